@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Core/Ref.h"
+
+namespace engine {
+
+class Node;
+
+// Something that changes a node over time. The action manager steps it once a step until it is done.
+class Action : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    // Called when the action begins on a node; a "to" action reads its start here.
+    virtual void startWithTarget(Node* target);
+    // Called when the action ends or is stopped.
+    virtual void stop();
+    virtual void step(float dt) = 0;
+    virtual bool isDone() const { return true; }
+    // A fresh copy that has not started.
+    virtual Action* clone() const = 0;
+    // The opposite motion, or null when there is none.
+    virtual Action* reverse() const { return nullptr; }
+
+    Node* getTarget() const { return target; }
+    Node* getOriginalTarget() const { return originalTarget; }
+    int getTag() const { return tag; }
+    void setTag(int t) { tag = t; }
+
+protected:
+    Node* target = nullptr;
+    Node* originalTarget = nullptr;
+    int tag = kInvalidTag;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Actions/Action.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Steps the running actions of every node. An action added during a step first advances in the next one.
+class ActionManager {
+public:
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t getNumberOfRunningActions() const;
+
+    // Drops every trace of a node that is being destroyed.
+    void forgetTarget(Node* target);
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+    void update(float dt);
+    void clear();
+
+private:
+    struct Entry {
+        RefPtr<Action> action;
+        bool fresh = true;
+        bool removed = false;
+    };
+    struct TargetActions {
+        std::vector<std::shared_ptr<Entry>> entries;
+        bool paused = false;
+    };
+
+    void remove(const std::shared_ptr<Entry>& entry);
+    void prune(Node* target);
+
+    std::unordered_map<const Node*, TargetActions> targets;
+    std::vector<Node*> order;
+    bool updating = false;
+};
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Core/Geometry.h"
+#include "Core/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// A chain of static edges owned by a node, given in the node's own space. A closed chain joins its last
+// point to its first. It answers ray casts as soon as it is added, follows its node, and goes with it.
+class PhysicsEdges {
+public:
+    PhysicsEdges(Node* owner, std::vector<Vec2> points, bool closed);
+
+    void setEnabled(bool on) { enabled = on; }
+    bool isEnabled() const { return enabled; }
+    Node* getNode() const { return owner.get(); }
+    const std::vector<Vec2>& getPoints() const { return points; }
+    bool isClosed() const { return closed; }
+    int getTag() const { return tag; }
+    void setTag(int t) { tag = t; }
+
+private:
+    WeakPtr<Node> owner;
+    std::vector<Vec2> points;
+    bool closed = true;
+    bool enabled = true;
+    int tag = 0;
+};
+
+struct RayCastHit {
+    PhysicsEdges* edges = nullptr;
+    Vec2 point;
+    Vec2 normal;
+    float fraction = 0;
+};
+
+// Nothing is simulated: the world is a set of static edges and a ray cast.
+class PhysicsWorld {
+public:
+    void setGravity(Vec2 g) { gravity = g; }
+    Vec2 getGravity() const { return gravity; }
+
+    // Edges of a node; at least two points. Returns null (and logs) for fewer.
+    PhysicsEdges* addEdges(Node* owner, std::vector<Vec2> points, bool closed = true);
+    void removeEdges(PhysicsEdges* edges);
+    void removeEdgesOf(const Node* owner);
+    size_t getEdgeCount() const;
+
+    // Every hit along the segment, nearest first; the callback returns false to stop.
+    void rayCast(const std::function<bool(const RayCastHit&)>& callback, Vec2 start, Vec2 end) const;
+    // The nearest hit, if any.
+    bool rayCastNearest(Vec2 start, Vec2 end, RayCastHit& hit) const;
+
+private:
+    std::vector<std::unique_ptr<PhysicsEdges>> all;
+    Vec2 gravity;
+};
+
+} // namespace engine

@@ -1,0 +1,196 @@
+#include "Render/Renderer.h"
+
+#include "Render/Texture.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+Renderer::Renderer(SDL_Renderer* d)
+    : device(d)
+{ }
+
+Renderer::~Renderer() = default;
+
+void Renderer::clear(Color4B color)
+{
+    flush();
+    SDL_SetRenderDrawColor(device, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(device);
+}
+
+void Renderer::use(Texture* texture, BlendMode blend)
+{
+    if (texture != batchTexture || blend != batchBlend)
+        flush();
+    batchTexture = texture;
+    batchBlend = blend;
+}
+
+void Renderer::drawTriangles(
+    Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices, int indexCount)
+{
+    if (vertexCount <= 0 || indexCount <= 0)
+        return;
+    use(texture, blend);
+    int base = static_cast<int>(batchVertices.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        Vertex v = vertices[i];
+        v.position = view.apply(v.position);
+        batchVertices.push_back(v);
+    }
+    for (int i = 0; i < indexCount; ++i)
+        batchIndices.push_back(base + indices[i]);
+}
+
+void Renderer::drawQuad(Texture* texture, const Transform& toWorld, const Rect& local, const Rect& uv, Color4B color,
+    BlendMode blend, bool flipX, bool flipY)
+{
+    if (color.a == 0)
+        return;
+    Transform m = view * toWorld;
+    float u0 = uv.getMinX(), u1 = uv.getMaxX();
+    // Texture rows run downward, node space upward.
+    float v0 = uv.getMaxY(), v1 = uv.getMinY();
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(v0, v1);
+    Vertex quad[4] = {
+        {m.apply({local.getMinX(), local.getMinY()}), color, {u0, v0}},
+        {m.apply({local.getMaxX(), local.getMinY()}), color, {u1, v0}},
+        {m.apply({local.getMaxX(), local.getMaxY()}), color, {u1, v1}},
+        {m.apply({local.getMinX(), local.getMaxY()}), color, {u0, v1}},
+    };
+    use(texture, blend);
+    int base = static_cast<int>(batchVertices.size());
+    batchVertices.insert(batchVertices.end(), quad, quad + 4);
+    for (int i : {0, 1, 2, 0, 2, 3})
+        batchIndices.push_back(base + i);
+}
+
+void Renderer::drawSolidRect(const Transform& toWorld, const Rect& local, Color4B color)
+{
+    drawQuad(nullptr, toWorld, local, {}, color);
+}
+
+void Renderer::drawSolidPolygon(const Transform& toWorld, const std::vector<Vec2>& points, Color4B color)
+{
+    if (points.size() < 3 || color.a == 0)
+        return;
+    use(nullptr, BlendMode::Alpha);
+    Transform m = view * toWorld;
+    int base = static_cast<int>(batchVertices.size());
+    for (Vec2 p : points)
+        batchVertices.push_back({m.apply(p), color, {}});
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        batchIndices.push_back(base);
+        batchIndices.push_back(base + static_cast<int>(i));
+        batchIndices.push_back(base + static_cast<int>(i) + 1);
+    }
+}
+
+void Renderer::drawSegment(const Transform& toWorld, Vec2 from, Vec2 to, float radius, Color4B color)
+{
+    Vec2 along = (to - from).normalized();
+    if (along == Vec2{})
+        along = {1, 0};
+    Vec2 side = Vec2{-along.y, along.x} * radius;
+    drawSolidPolygon(toWorld, {from - side, to - side, to + side, from + side}, color);
+}
+
+void Renderer::pushClip(const Rect& world)
+{
+    flush();
+    Vec2 a = view.apply(world.origin);
+    Vec2 b = view.apply({world.getMaxX(), world.getMaxY()});
+    Rect pixels{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    if (!clips.empty()) {
+        const Rect& outer = clips.back();
+        float x0 = std::max(pixels.getMinX(), outer.getMinX()), y0 = std::max(pixels.getMinY(), outer.getMinY());
+        float x1 = std::min(pixels.getMaxX(), outer.getMaxX()), y1 = std::min(pixels.getMaxY(), outer.getMaxY());
+        pixels = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    clips.push_back(pixels);
+    applyClip();
+}
+
+void Renderer::popClip()
+{
+    flush();
+    if (!clips.empty())
+        clips.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip()
+{
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(device, nullptr);
+        return;
+    }
+    const Rect& c = clips.back();
+    SDL_Rect r{static_cast<int>(std::floor(c.getMinX())), static_cast<int>(std::floor(c.getMinY())),
+        static_cast<int>(std::ceil(c.size.width)), static_cast<int>(std::ceil(c.size.height))};
+    if (r.w <= 0 || r.h <= 0) {
+        // SDL treats an empty clip as none; clip to one pixel off the target instead.
+        r = {-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(device, &r);
+}
+
+void Renderer::beginTarget(Texture* target, const Transform& worldToPixels)
+{
+    flush();
+    targets.push_back({view, clips});
+    targetTextures.push_back(target);
+    clips.clear();
+    view = worldToPixels;
+    SDL_SetRenderTarget(device, target ? target->getHandle() : nullptr);
+    applyClip();
+}
+
+void Renderer::endTarget()
+{
+    flush();
+    if (targets.empty())
+        return;
+    view = targets.back().view;
+    clips = targets.back().clips;
+    targets.pop_back();
+    targetTextures.pop_back();
+    SDL_SetRenderTarget(device, targetTextures.empty() ? nullptr : targetTextures.back()->getHandle());
+    applyClip();
+}
+
+void Renderer::flush()
+{
+    if (batchIndices.empty())
+        return;
+    SDL_Texture* handle = batchTexture ? batchTexture->getHandle() : nullptr;
+    if (handle)
+        SDL_SetTextureBlendMode(handle, batchBlend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(device, batchBlend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (!batchTexture || handle) {
+        SDL_RenderGeometry(device, handle, reinterpret_cast<const SDL_Vertex*>(batchVertices.data()),
+            static_cast<int>(batchVertices.size()), batchIndices.data(), static_cast<int>(batchIndices.size()));
+        ++drawCalls;
+    }
+    batchVertices.clear();
+    batchIndices.clear();
+}
+
+void Renderer::present()
+{
+    flush();
+    SDL_RenderPresent(device);
+}
+
+} // namespace engine

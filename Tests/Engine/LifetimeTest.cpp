@@ -1,0 +1,144 @@
+#include "Core/Director.h"
+#include "Core/Notifications.h"
+#include "Scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct Probe : Node {
+    explicit Probe(int* deaths)
+        : deaths(deaths)
+    { }
+    ~Probe() override { ++*deaths; }
+    int* deaths;
+};
+
+class LifetimeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scene = Scene::create();
+        Director::instance().runWithScene(scene);
+        Director::instance().step();
+    }
+    void TearDown() override { Director::instance().reset(); }
+
+    Scene* scene = nullptr;
+};
+
+TEST_F(LifetimeTest, NewNodeLivesUntilTheStepEndsAndCanChangeParents)
+{
+    int deaths = 0;
+    auto* node = make<Probe>(&deaths);
+    auto* a = Node::create();
+    auto* b = Node::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    a->addChild(node);
+    node->removeFromParentAndCleanup(false);
+    b->addChild(node);
+    Director::instance().step();
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(node->getParent(), b);
+    node->removeFromParent();
+    EXPECT_EQ(deaths, 1) << "dropping the last reference destroys at once";
+}
+
+TEST_F(LifetimeTest, WeakHandleReadsNullOnceTheNodeIsGone)
+{
+    auto* node = Node::create();
+    scene->addChild(node);
+    WeakPtr<Node> weak(node);
+    WeakPtr<Node> copy = weak;
+    Director::instance().step();
+    EXPECT_EQ(weak.get(), node);
+    node->removeFromParent();
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(copy.get(), nullptr);
+}
+
+TEST_F(LifetimeTest, AddingToARunningNodeEntersAtOnceAndOnEnterMayAddSiblings)
+{
+    struct Spawner : Node {
+        void onEnter() override
+        {
+            Node::onEnter();
+            if (getParent() && !spawned) {
+                spawned = true;
+                getParent()->addChild(Node::create());
+                addChild(Node::create());
+            }
+        }
+        bool spawned = false;
+    };
+    auto* spawner = make<Spawner>();
+    scene->addChild(spawner);
+    EXPECT_TRUE(spawner->isRunning());
+    ASSERT_EQ(scene->getChildrenCount(), 2u);
+    EXPECT_TRUE(scene->getChildren()[1]->isRunning());
+    EXPECT_TRUE(spawner->getChildren()[0]->isRunning());
+}
+
+TEST_F(LifetimeTest, SceneChangeWaitsForTheEndOfTheStep)
+{
+    std::vector<std::string> order;
+    struct Tracked : Scene {
+        Tracked(std::vector<std::string>* events, std::string name)
+            : events(events)
+            , label(std::move(name))
+        { }
+        void onEnter() override { Scene::onEnter(), events->push_back(label + " enter"); }
+        void onExit() override { Scene::onExit(), events->push_back(label + " exit"); }
+        ~Tracked() override { events->push_back(label + " destroyed"); }
+        std::vector<std::string>* events;
+        std::string label;
+    };
+    Director::instance().replaceScene(make<Tracked>(&order, "first"));
+    Director::instance().step();
+    Director::instance().replaceScene(make<Tracked>(&order, "second"));
+    EXPECT_EQ(order, (std::vector<std::string>{"first enter"}));
+    Director::instance().step();
+    EXPECT_EQ(order, (std::vector<std::string>{"first enter", "first exit", "first destroyed", "second enter"}));
+    Director::instance().reset(); // The scenes write to `order`, which ends with this test.
+}
+
+TEST(NotificationsTest, PostReachesThoseSubscribedWhenPostedAndSkipsThoseThatLeft)
+{
+    auto& center = Notifications::instance();
+    int a = 0, b = 0, late = 0;
+    int ownerA, ownerB, ownerLate;
+    center.addObserver(&ownerA, "ping", [&] {
+        ++a;
+        center.removeObserver(&ownerB, "ping");
+        center.addObserver(&ownerLate, "ping", [&] { ++late; });
+    });
+    center.addObserver(&ownerB, "ping", [&] { ++b; });
+    center.post("ping");
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(late, 0);
+    center.post("ping");
+    EXPECT_EQ(late, 1);
+    for (auto* owner : {&ownerA, &ownerB, &ownerLate})
+        center.removeAllObservers(owner);
+}
+
+TEST(NotificationsTest, PostsNest)
+{
+    auto& center = Notifications::instance();
+    std::vector<std::string> heard;
+    int owner;
+    center.addObserver(&owner, "outer", [&] {
+        heard.push_back("outer");
+        center.post("inner");
+    });
+    center.addObserver(&owner, "inner", [&] { heard.push_back("inner"); });
+    center.post("outer");
+    EXPECT_EQ(heard, (std::vector<std::string>{"outer", "inner"}));
+    center.removeAllObservers(&owner);
+}
+
+} // namespace
