@@ -1,0 +1,80 @@
+#include "Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <regex>
+
+namespace host {
+
+std::string languageFromLocale(const std::string& locale)
+{
+    if (locale.rfind("zh", 0) == 0)
+        return "zh";
+    if (locale.rfind("ko", 0) == 0)
+        return "ko";
+    return "en";
+}
+
+ParseResult parseOptions(int argc, const char* const* argv, const std::string& exeDir, const std::string& dataDir,
+    const std::string& systemLocale)
+{
+    CLI::App app{"Quillmar, a side-view adventure game", "quillmar"};
+    Options options;
+    options.resources = (std::filesystem::path(exeDir) / ".." / "Resources").lexically_normal().string();
+    options.saveDir = dataDir;
+    std::string size, stage;
+    app.add_option("--resources", options.resources, "Directory of the built resources");
+    app.add_option("--save-dir", options.saveDir, "Directory for saved games");
+    app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT");
+    app.add_option("--platform", options.platform, "Platform code reported by the SDK");
+    app.add_option("--language", options.language, "Language: zh, en or ko")->check(CLI::IsMember({"zh", "en", "ko"}));
+    app.add_option("--stage", stage, "Open one stage directly: LEVEL:puzzle|parkour|dispel, LEVEL 1 to 12");
+
+    ParseResult result;
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.message = app.help();
+        return result;
+    } catch (const CLI::ParseError& error) {
+        result.exitCode = error.get_exit_code() ? error.get_exit_code() : 2;
+        result.message = std::string("quillmar: ") + error.what();
+        return result;
+    }
+
+    auto fail = [&](const std::string& line) {
+        result.exitCode = 2;
+        result.message = "quillmar: " + line;
+        return result;
+    };
+    if (!size.empty()) {
+        std::smatch m;
+        if (!std::regex_match(size, m, std::regex(R"(([0-9]{2,5})x([0-9]{2,5}))")))
+            return fail("--size must be WIDTHxHEIGHT, such as 1136x640");
+        options.width = std::stoi(m[1]);
+        options.height = std::stoi(m[2]);
+        if (options.width < 160 || options.height < 120 || options.width > 8192 || options.height > 8192)
+            return fail("--size must lie between 160x120 and 8192x8192");
+    }
+    if (!stage.empty()) {
+        std::smatch m;
+        if (!std::regex_match(stage, m, std::regex(R"(([0-9]{1,2}):(puzzle|parkour|dispel))")))
+            return fail("--stage must be LEVEL:puzzle, LEVEL:parkour or LEVEL:dispel");
+        options.stageLevel = std::stoi(m[1]);
+        options.stageKind = m[2];
+        if (options.stageLevel < 1 || options.stageLevel > 12)
+            return fail("--stage: the level must be 1 to 12");
+    }
+    if (options.language.empty())
+        options.language = languageFromLocale(systemLocale);
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.resources, error))
+        return fail("no resources in " + options.resources + " (build them, or give --resources)");
+    if (options.saveDir.empty())
+        return fail("no directory for saved games (give --save-dir)");
+    result.options = options;
+    return result;
+}
+
+} // namespace host

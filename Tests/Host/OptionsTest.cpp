@@ -1,0 +1,78 @@
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+struct Row {
+    std::vector<const char*> args;
+    bool accepted;
+};
+
+class OptionsTest : public ::testing::Test {
+protected:
+    host::ParseResult parse(std::vector<const char*> args, const std::string& locale = "C")
+    {
+        args.insert(args.begin(), "quillmar");
+        return host::parseOptions(static_cast<int>(args.size()), args.data(), exeDir, "/nonexistent-saves", locale);
+    }
+    void SetUp() override
+    {
+        auto root = std::filesystem::temp_directory_path() / "quillmar-options-test";
+        std::filesystem::create_directories(root / "bin");
+        std::filesystem::create_directories(root / "Resources");
+        exeDir = (root / "bin").string();
+    }
+    std::string exeDir;
+};
+
+TEST_F(OptionsTest, AcceptsGoodOptionsAndRefusesBadOnesWithOneLine)
+{
+    const Row rows[] = {
+        {{}, true},
+        {{"--size", "1136x640"}, true},
+        {{"--stage", "12:dispel"}, true},
+        {{"--platform", "4", "--language", "ko"}, true},
+        {{"--size", "big"}, false},
+        {{"--size", "10x10"}, false},
+        {{"--stage", "0:puzzle"}, false},
+        {{"--stage", "13:puzzle"}, false},
+        {{"--stage", "3:race"}, false},
+        {{"--language", "fr"}, false},
+        {{"--platform", "four"}, false},
+        {{"--no-such-option"}, false},
+        {{"--resources", "/nonexistent-resources"}, false},
+    };
+    for (const auto& row : rows) {
+        auto result = parse(row.args);
+        std::string shown = row.args.empty() ? "(none)" : row.args[0];
+        EXPECT_EQ(result.options.has_value(), row.accepted) << shown;
+        if (!row.accepted) {
+            EXPECT_NE(result.exitCode, 0) << shown;
+            EXPECT_EQ(result.message.find('\n'), std::string::npos) << shown << ": " << result.message;
+        }
+    }
+}
+
+TEST_F(OptionsTest, StageAndSizeAreRead)
+{
+    auto result = parse({"--stage", "4:parkour", "--size", "1280x720"});
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->stageLevel, 4);
+    EXPECT_EQ(result.options->stageKind, "parkour");
+    EXPECT_EQ(result.options->width, 1280);
+    EXPECT_EQ(result.options->height, 720);
+}
+
+TEST_F(OptionsTest, LanguageDefaultsToTheSystemsAndToEnglishOtherwise)
+{
+    EXPECT_EQ(parse({}, "zh_CN.UTF-8").options->language, "zh");
+    EXPECT_EQ(parse({}, "ko_KR.UTF-8").options->language, "ko");
+    EXPECT_EQ(parse({}, "de_DE.UTF-8").options->language, "en");
+    EXPECT_EQ(parse({"--language", "zh"}, "ko_KR").options->language, "zh");
+}
+
+} // namespace

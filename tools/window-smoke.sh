@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Starts the game in a real window on a virtual display, lets it run for a while, takes a screenshot and
+# closes it. Fails when the game exits early or does not shut down when asked.
+set -euo pipefail
+program=$1
+seconds=${2:-8}
+shot=${3:-build/window-smoke.png}
+saves=$(mktemp -d)
+trap 'rm -rf "$saves"' EXIT
+
+run() {
+    "$program" --resources build/Resources --save-dir "$saves" --size 1136x640 &
+    local pid=$!
+    sleep "$seconds"
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" || true
+        echo "the game ended by itself" >&2
+        return 1
+    fi
+    if command -v import >/dev/null; then
+        import -window root "$shot" || true
+    fi
+    kill -TERM "$pid"
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid"
+        echo "the game did not close" >&2
+        return 1
+    fi
+    wait "$pid" || true
+}
+export -f run
+export program seconds shot saves
+LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x800x24" bash -c run
+echo "screenshot: $shot"
