@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Core/Geometry.h"
+#include "Core/Ref.h"
+
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+// A region of a picture shown as one image. `rect` is in the picture's pixels from its top left, in
+// the image's own orientation. A rotated region is stored turned a quarter clockwise, so it covers
+// rect.height × rect.width pixels there. Packers trim transparent borders: `originalSize` is the image
+// before trimming and `offset` moves the trimmed centre from the original centre (y up).
+class SpriteFrame : public Ref {
+public:
+    static SpriteFrame* create(Texture* texture, const Rect& rect);
+    static SpriteFrame* create(
+        Texture* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
+    // The whole picture of a file as one frame; null when it cannot be loaded.
+    static SpriteFrame* createFromFile(const std::string& fileName);
+
+    Texture* getTexture() const { return texture.get(); }
+    void setTexture(Texture* t) { texture = t; }
+    const Rect& getRect() const { return rect; }
+    void setRect(const Rect& r) { rect = r; }
+    bool isRotated() const { return rotated; }
+    void setRotated(bool r) { rotated = r; }
+    const Vec2& getOffset() const { return offset; }
+    void setOffset(const Vec2& o) { offset = o; }
+    const Size& getOriginalSize() const { return originalSize; }
+    void setOriginalSize(const Size& s) { originalSize = s; }
+
+    SpriteFrame* clone() const;
+
+private:
+    RefPtr<Texture> texture;
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size originalSize;
+};
+
+} // namespace engine
