@@ -57,8 +57,12 @@ FileUtils& FileUtils::instance()
 
 void FileUtils::setResourceRoot(const std::string& directory)
 {
+    if (directory.empty()) {
+        root.clear();
+        return;
+    }
     std::error_code error;
-    fs::path absolute = fs::weakly_canonical(fs::absolute(directory), error);
+    fs::path absolute = fs::weakly_canonical(fs::absolute(directory, error), error);
     root = (error ? directory : absolute.string());
     if (!root.empty() && root.back() == '/')
         root.pop_back();
