@@ -2,19 +2,20 @@
 
 #include "Render/Renderer.h"
 #include "Render/SpriteFrame.h"
+#include "Render/Texture.h"
 #include "Scene/Node.h"
 
 #include <string>
 
 namespace engine {
 
-class Texture;
-
 // A picture on screen: a whole texture, a rectangle of one, or a sprite frame. Its content size is the
 // frame's original size; setting another content size stretches the picture. It draws in its
 // displayed colour and opacity, and a missing picture leaves an empty sprite that draws nothing.
+// A sprite is anchored at its centre unless told otherwise.
 class Sprite : public Node {
 public:
+    Sprite() { setAnchorPoint({0.5f, 0.5f}); }
     static Sprite* create() { return make<Sprite>(); }
     static Sprite* create(const std::string& fileName);
     static Sprite* create(const std::string& fileName, const Rect& rect);

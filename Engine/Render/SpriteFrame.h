@@ -2,12 +2,11 @@
 
 #include "Core/Geometry.h"
 #include "Core/Ref.h"
+#include "Render/Texture.h"
 
 #include <string>
 
 namespace engine {
-
-class Texture;
 
 // A region of a picture shown as one image. `rect` is in the picture's pixels from its top left, in
 // the image's own orientation. A rotated region is stored turned a quarter clockwise, so it covers

@@ -24,7 +24,7 @@ TEST_F(RenderSpriteTest, SpriteLandsWhereItsPositionAndAnchorPutIt)
     writePicture("red.png", makeSurface(20, 20, 1, 1, {kRed}));
     auto* sprite = Sprite::create("red.png");
     EXPECT_EQ(sprite->getContentSize(), Size(20, 20));
-    sprite->setAnchorPoint({0.5f, 0.5f});
+    EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f)) << "sprites are anchored at their centre";
     sprite->setPosition(300, 200);
     sprite->setScale(2);
     scene->addChild(sprite);
@@ -50,6 +50,7 @@ TEST_F(RenderSpriteTest, FlipsMirrorThePictureInPlace)
     for (const Row& row : rows) {
         auto* sprite = Sprite::create("quarters.png");
         sprite->setScale(5);
+        sprite->setAnchorPoint({0, 0});
         sprite->setPosition(100, 100);
         sprite->setFlippedX(row.flipX);
         sprite->setFlippedY(row.flipY);
@@ -83,6 +84,7 @@ TEST_F(RenderSpriteTest, RotatedAndTrimmedFramesShowTheOriginalPicture)
     ASSERT_NE(sprite->getTexture(), nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(30, 30)) << "content size is the untrimmed size";
     sprite->setScale(5);
+    sprite->setAnchorPoint({0, 0});
     sprite->setPosition(100, 100);
     scene->addChild(sprite);
     draw();
@@ -102,6 +104,7 @@ TEST_F(RenderSpriteTest, OpacityAndColourCascadeOnlyWhenTheParentPassesThemOn)
     parent->setColor({255, 0, 0});
     scene->addChild(parent);
     auto* sprite = Sprite::create("white.png");
+    sprite->setAnchorPoint({0, 0});
     sprite->setPosition(100, 100);
     sprite->setScale(3);
     parent->addChild(sprite);
@@ -128,6 +131,7 @@ TEST_F(RenderSpriteTest, FramesReplaceTexturesAndSizes)
     sprite->setTextureRect({10, 0, 10, 10});
     EXPECT_EQ(sprite->getContentSize(), Size(10, 10));
     sprite->setScale(4);
+    sprite->setAnchorPoint({0, 0});
     sprite->setPosition(100, 100);
     scene->addChild(sprite);
     draw();
@@ -150,6 +154,7 @@ TEST_F(RenderSpriteTest, ContentSizeStretchesThePicture)
     writePicture("red.png", makeSurface(10, 10, 1, 1, {kRed}));
     auto* sprite = Sprite::create("red.png");
     sprite->setContentSize({100, 20});
+    sprite->setAnchorPoint({0, 0});
     sprite->setPosition(100, 100);
     scene->addChild(sprite);
     draw();
@@ -164,6 +169,7 @@ TEST_F(RenderSpriteTest, AdditiveBlendingAddsToWhatIsBehind)
     for (const char* name : {"blue.png", "red.png"}) {
         auto* sprite = Sprite::create(name);
         sprite->setScale(4);
+        sprite->setAnchorPoint({0, 0});
         sprite->setPosition(100, 100);
         sprite->setBlendMode(name[0] == 'r' ? BlendMode::Additive : BlendMode::Alpha);
         scene->addChild(sprite);
@@ -186,7 +192,7 @@ TEST_F(RenderSpriteTest, SpritesOutsideTheViewSubmitNothing)
     EXPECT_EQ(renderer->getDrawCalls(), 0);
 
     auto* visible = Sprite::create("red.png");
-    visible->setPosition(-5, 100); // Half on screen still draws.
+    visible->setPosition(0, 100); // Half on screen still draws.
     scene->addChild(visible);
     renderer->resetStats();
     draw();
