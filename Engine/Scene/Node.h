@@ -36,8 +36,8 @@ public:
     void removeChildByName(const std::string& name, bool cleanup = true);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
-    Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
     template <class T> T* getChildByName(const std::string& name) const
     {
         return dynamic_cast<T*>(getChildByName(name));

@@ -1,0 +1,376 @@
+#include "Ui/LayoutLoader.h"
+
+#include "Core/Log.h"
+#include "Io/FileUtils.h"
+#include "Render/Sprite.h"
+#include "Render/SpriteFrameCache.h"
+#include "Ui/Button.h"
+#include "Ui/ImageView.h"
+#include "Ui/LayoutParser.h"
+#include "Ui/ListView.h"
+#include "Ui/LoadingBar.h"
+#include "Ui/PageView.h"
+#include "Ui/Text.h"
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<const LayoutSpec>>& cache()
+{
+    static std::unordered_map<std::string, std::shared_ptr<const LayoutSpec>> files;
+    return files;
+}
+
+std::shared_ptr<const LayoutSpec> readSpec(const std::string& file)
+{
+    auto& files = cache();
+    if (auto it = files.find(file); it != files.end())
+        return it->second;
+    auto data = FileUtils::instance().getData(file);
+    if (!data) {
+        logResourceError(file, "layout file not found or unreadable");
+        return nullptr;
+    }
+    LayoutParseError error;
+    auto spec = parseLayout(file, std::string(data->begin(), data->end()), error);
+    if (!spec) {
+        logResourceError(file, (error.line > 0 ? "line " + std::to_string(error.line) + ": " : "") + error.message);
+        return nullptr;
+    }
+    auto shared = std::make_shared<const LayoutSpec>(std::move(*spec));
+    files[file] = shared;
+    return shared;
+}
+
+CapInsets insetsOf(const LayoutValue& v)
+{
+    return {v.x, v.y, v.z, v.w};
+}
+
+// Builds one file's tree; `including` holds the files being built above it, to refuse a file that
+// includes itself.
+class Builder {
+public:
+    LayoutRoot* build(const std::string& file)
+    {
+        if (including.count(file) || including.size() >= LayoutLimits::kMaxIncludeDepth) {
+            logResourceError(file, "includes itself, directly or through other layouts");
+            return nullptr;
+        }
+        auto spec = readSpec(file);
+        if (!spec)
+            return nullptr;
+        including.insert(file);
+        auto* root = make<LayoutRoot>(file);
+        bool ok = true;
+        applyCommon(root, spec->root);
+        for (const auto& child : spec->root.children)
+            ok = addChildTo(root, spec->root.type, child) && ok;
+        including.erase(file);
+        return ok ? root : nullptr;
+    }
+
+private:
+    bool addChildTo(Node* parent, LayoutNodeType parentType, const LayoutNodeSpec& spec)
+    {
+        Node* node = create(spec);
+        if (!node)
+            return false;
+        applyCommon(node, spec);
+        if (spec.type != LayoutNodeType::Include) {
+            for (const auto& child : spec.children)
+                if (!addChildTo(node, spec.type, child))
+                    return false;
+        }
+        auto* widget = dynamic_cast<Widget*>(node);
+        int z = node->getLocalZOrder();
+        if (parentType == LayoutNodeType::List && widget)
+            static_cast<ListView*>(parent)->pushBackCustomItem(widget);
+        else if (parentType == LayoutNodeType::Page && widget)
+            static_cast<PageView*>(parent)->addPage(widget);
+        else
+            parent->addChild(node, z);
+        return true;
+    }
+
+    static void applyCommon(Node* node, const LayoutNodeSpec& spec)
+    {
+        node->setName(spec.name);
+        node->setCascadeOpacityEnabled(true);
+        node->setCascadeColorEnabled(true);
+        if (auto* v = spec.find("anchor"))
+            node->setAnchorPoint(v->pair());
+        if (auto* v = spec.find("size"))
+            node->setContentSize({v->x, v->y});
+        if (auto* v = spec.find("pos"))
+            node->setPosition(v->pair());
+        if (auto* v = spec.find("scale"))
+            node->setScale(v->x, v->y);
+        if (auto* v = spec.find("rotation"))
+            node->setRotation(v->x);
+        if (auto* v = spec.find("visible"))
+            node->setVisible(v->flag);
+        if (auto* v = spec.find("hidden"))
+            node->setVisible(!v->flag);
+        if (auto* v = spec.find("opacity"))
+            node->setOpacity(static_cast<uint8_t>(v->x));
+        if (auto* v = spec.find("color"); v && spec.type != LayoutNodeType::Text)
+            node->setColor(v->color());
+        if (auto* v = spec.find("z"))
+            node->setLocalZOrder(static_cast<int>(v->x));
+        if (auto* v = spec.find("tag"))
+            node->setTag(static_cast<int>(v->x));
+        if (auto* widget = dynamic_cast<Widget*>(node)) {
+            if (auto* v = spec.find("touch"))
+                widget->setTouchEnabled(v->flag);
+            if (auto* v = spec.find("enabled"))
+                widget->setEnabled(v->flag);
+            if (auto* v = spec.find("data"))
+                widget->setUserData(v->text);
+            if (auto* v = spec.find("callback"))
+                widget->setCallbackName(v->text);
+            if (auto* v = spec.find("flipx"))
+                widget->setFlippedX(v->flag);
+            if (auto* v = spec.find("flipy"))
+                widget->setFlippedY(v->flag);
+        }
+    }
+
+    static void applyContainer(Panel* panel, const LayoutNodeSpec& spec)
+    {
+        if (auto* v = spec.find("bg"))
+            panel->setBackGroundColor(v->color());
+        if (auto* v = spec.find("bgopacity"))
+            panel->setBackGroundColorOpacity(static_cast<uint8_t>(v->x));
+        if (auto* v = spec.find("picture"))
+            panel->setBackGroundImage(v->text);
+        if (auto* v = spec.find("slice")) {
+            panel->setBackGroundImageScale9Enabled(true);
+            panel->setBackGroundImageCapInsets(insetsOf(*v));
+        }
+        if (auto* v = spec.find("clip"))
+            panel->setClippingEnabled(v->flag);
+    }
+
+    static void applyScrolling(ScrollView* view, const LayoutNodeSpec& spec)
+    {
+        applyContainer(view, spec);
+        if (auto* v = spec.find("dir"))
+            view->setDirection(v->text == "horizontal" ? ScrollView::Direction::Horizontal
+                    : v->text == "both"                ? ScrollView::Direction::Both
+                                                       : ScrollView::Direction::Vertical);
+        if (auto* v = spec.find("bounce"))
+            view->setBounceEnabled(v->flag);
+        if (auto* v = spec.find("inertia"))
+            view->setInertiaScrollEnabled(v->flag);
+        if (auto* v = spec.find("bar"))
+            view->setScrollBarEnabled(v->flag);
+        // The view's size first: the inner container is never smaller.
+        if (auto* v = spec.find("size"))
+            view->setContentSize({v->x, v->y});
+        if (auto* v = spec.find("inner"))
+            view->setInnerContainerSize({v->x, v->y});
+    }
+
+    Node* create(const LayoutNodeSpec& spec)
+    {
+        switch (spec.type) {
+        case LayoutNodeType::Layout:
+        case LayoutNodeType::Node:
+            return Node::create();
+        case LayoutNodeType::Include:
+            return build(spec.find("file")->text);
+        case LayoutNodeType::Sprite: {
+            auto* sprite = Sprite::create();
+            if (auto* frame = SpriteFrameCache::instance().getFrameOrPicture(spec.find("picture")->text))
+                sprite->setSpriteFrame(frame);
+            if (auto* v = spec.find("flipx"))
+                sprite->setFlippedX(v->flag);
+            if (auto* v = spec.find("flipy"))
+                sprite->setFlippedY(v->flag);
+            return sprite;
+        }
+        case LayoutNodeType::Image: {
+            auto* image = ImageView::create();
+            if (auto* v = spec.find("picture"))
+                image->loadTexture(v->text);
+            if (auto* v = spec.find("slice")) {
+                image->setScale9Enabled(true);
+                image->setCapInsets(insetsOf(*v));
+            }
+            return image;
+        }
+        case LayoutNodeType::Panel: {
+            auto* panel = Panel::create();
+            applyContainer(panel, spec);
+            return panel;
+        }
+        case LayoutNodeType::Button:
+            return createButton(spec);
+        case LayoutNodeType::Text:
+        case LayoutNodeType::BitmapText:
+        case LayoutNodeType::AtlasText:
+            return createText(spec);
+        case LayoutNodeType::LoadingBar: {
+            auto* bar = LoadingBar::create(spec.find("picture")->text);
+            if (auto* v = spec.find("percent"))
+                bar->setPercent(v->x);
+            if (auto* v = spec.find("direction"))
+                bar->setDirection(v->text == "right" ? LoadingBar::Direction::Right : LoadingBar::Direction::Left);
+            if (auto* v = spec.find("slice")) {
+                bar->setScale9Enabled(true);
+                bar->setCapInsets(insetsOf(*v));
+            }
+            return bar;
+        }
+        case LayoutNodeType::Scroll: {
+            auto* view = ScrollView::create();
+            applyScrolling(view, spec);
+            return view;
+        }
+        case LayoutNodeType::List: {
+            auto* list = ListView::create();
+            if (auto* v = spec.find("dir"))
+                list->setDirection(
+                    v->text == "horizontal" ? ScrollView::Direction::Horizontal : ScrollView::Direction::Vertical);
+            applyScrolling(list, spec);
+            if (auto* v = spec.find("gap"))
+                list->setItemsMargin(v->x);
+            if (auto* v = spec.find("gravity"))
+                list->setGravity(v->text == "start" ? ListView::Gravity::Start
+                        : v->text == "end"          ? ListView::Gravity::End
+                                                    : ListView::Gravity::Center);
+            return list;
+        }
+        case LayoutNodeType::Page: {
+            auto* pages = PageView::create();
+            applyContainer(pages, spec);
+            return pages;
+        }
+        }
+        return nullptr;
+    }
+
+    static Node* createButton(const LayoutNodeSpec& spec)
+    {
+        auto text = [&](const char* key) {
+            auto* v = spec.find(key);
+            return v ? v->text : std::string();
+        };
+        auto* button = Button::create(text("normal"), text("pressed"), text("disabled"));
+        if (auto* v = spec.find("slice")) {
+            button->setScale9Enabled(true);
+            button->setCapInsets(insetsOf(*v));
+        }
+        if (auto* v = spec.find("titlefont"))
+            button->setTitleFontName(v->text);
+        if (auto* v = spec.find("titlesize"))
+            button->setTitleFontSize(v->x);
+        if (auto* v = spec.find("titlecolor"))
+            button->setTitleColor(v->color());
+        if (auto* v = spec.find("title"))
+            button->setTitleText(v->text);
+        if (auto* v = spec.find("zoom"))
+            button->setPressedActionEnabled(v->flag);
+        if (auto* v = spec.find("zoomscale"))
+            button->setZoomScale(v->x);
+        return button;
+    }
+
+    static Node* createText(const LayoutNodeSpec& spec)
+    {
+        const LayoutValue* words = spec.find("text");
+        std::string string = words ? words->text : std::string();
+        if (spec.type == LayoutNodeType::BitmapText)
+            return TextBMFont::create(string, spec.find("font")->text);
+        if (spec.type == LayoutNodeType::AtlasText) {
+            const LayoutValue* start = spec.find("start");
+            char first = start && !start->text.empty() ? start->text[0] : '0';
+            const LayoutValue* glyph = spec.find("glyph");
+            return TextAtlas::create(string, spec.find("charmap")->text, glyph->x, glyph->y, first);
+        }
+        auto* label = Text::create();
+        if (auto* v = spec.find("font"))
+            label->setFontName(v->text);
+        if (auto* v = spec.find("fontsize"))
+            label->setFontSize(v->x);
+        if (auto* v = spec.find("align"))
+            label->setTextHorizontalAlignment(v->text == "left" ? TextHAlignment::Left
+                    : v->text == "right"                        ? TextHAlignment::Right
+                                                                : TextHAlignment::Center);
+        if (auto* v = spec.find("valign"))
+            label->setTextVerticalAlignment(v->text == "top" ? TextVAlignment::Top
+                    : v->text == "bottom"                    ? TextVAlignment::Bottom
+                                                             : TextVAlignment::Center);
+        if (auto* v = spec.find("area"))
+            label->setTextAreaSize({v->x, v->y});
+        if (auto* v = spec.find("shadow")) {
+            Color3B c = v->color();
+            label->enableShadow({c.r, c.g, c.b, 128});
+        }
+        if (auto* v = spec.find("color")) {
+            // A text's colour is its letters' colour; the node stays white so that children keep theirs.
+            Color3B c = v->color();
+            label->setTextColor({c.r, c.g, c.b, 255});
+        }
+        label->setString(string);
+        return label;
+    }
+
+    std::unordered_set<std::string> including;
+};
+
+} // namespace
+
+LayoutRoot* loadLayout(const std::string& file)
+{
+    Builder builder;
+    return builder.build(file);
+}
+
+TimelineAction* loadTimeline(const std::string& file)
+{
+    auto spec = readSpec(file);
+    if (!spec)
+        return nullptr;
+    return TimelineAction::create(spec->timeline);
+}
+
+void purgeLayoutCache()
+{
+    cache().clear();
+}
+
+bool setNodePicture(Node* node, const std::string& picture)
+{
+    if (auto* image = dynamic_cast<ImageView*>(node)) {
+        image->loadTexture(picture);
+        return image->getPictureName() == picture;
+    }
+    if (auto* button = dynamic_cast<Button*>(node)) {
+        button->loadTextureNormal(picture);
+        return button->getNormalPicture().getName() == picture;
+    }
+    if (auto* bar = dynamic_cast<LoadingBar*>(node)) {
+        bar->loadTexture(picture);
+        return bar->getPicture().getName() == picture;
+    }
+    if (auto* panel = dynamic_cast<Panel*>(node)) {
+        panel->setBackGroundImage(picture);
+        return panel->getBackGroundImageName() == picture;
+    }
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        SpriteFrame* frame = SpriteFrameCache::instance().getFrameOrPicture(picture);
+        if (frame)
+            sprite->setSpriteFrame(frame);
+        return frame != nullptr;
+    }
+    return false;
+}
+
+} // namespace engine

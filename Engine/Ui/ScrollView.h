@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Ui/Panel.h"
+
+#include <functional>
+
+namespace engine {
+
+// A view of a larger inner container, moved by dragging. Children added to it go into the inner container,
+// and name and tag lookups look there. It clips to its box. A touch that begins on a widget inside stays
+// that widget's press while it moves no more than kDragThreshold; beyond that the view scrolls and the
+// widget's press ends with event 3. Scrolling stops at the edges; with inertia it glides on after a flick.
+class ScrollView : public Panel {
+public:
+    enum class Direction { None, Vertical, Horizontal, Both };
+    enum class EventType { ScrollToTop = 0, ScrollToBottom, ScrollToLeft, ScrollToRight, Scrolling, AutoscrollEnded };
+    using EventCallback = std::function<void(Widget*, EventType)>;
+
+    static constexpr float kDragThreshold = 10;
+
+    ScrollView();
+    ~ScrollView() override;
+    static ScrollView* create() { return make<ScrollView>(); }
+
+    void setDirection(Direction direction);
+    Direction getDirection() const { return direction; }
+
+    Panel* getInnerContainer() const { return inner; }
+    // Never smaller than the view; a vertical view keeps its top edge where it was.
+    void setInnerContainerSize(const Size& size);
+    const Size& getInnerContainerSize() const { return inner->getContentSize(); }
+    // Clamped to the scrolling range.
+    void setInnerContainerPosition(const Vec2& position);
+    Vec2 getInnerContainerPosition() const { return inner->getPosition(); }
+
+    // Percent 0 is the top (or left), 100 the bottom (or right).
+    void jumpToTop();
+    void jumpToBottom();
+    void jumpToLeft();
+    void jumpToRight();
+    void jumpToPercentVertical(float percent);
+    void jumpToPercentHorizontal(float percent);
+    void scrollToTop(float seconds, bool attenuated = true);
+    void scrollToBottom(float seconds, bool attenuated = true);
+    void scrollToLeft(float seconds, bool attenuated = true);
+    void scrollToRight(float seconds, bool attenuated = true);
+    void scrollToPercentVertical(float percent, float seconds, bool attenuated = true);
+    void scrollToPercentHorizontal(float percent, float seconds, bool attenuated = true);
+    // Moves the inner container to a position over some seconds (0: at once).
+    void scrollTo(const Vec2& position, float seconds, bool attenuated = true);
+    void stopAutoScroll();
+    bool isScrolling() const { return dragging || autoScrolling || gliding; }
+
+    void setBounceEnabled(bool on) { bounce = on; }
+    bool isBounceEnabled() const { return bounce; }
+    void setInertiaScrollEnabled(bool on) { inertia = on; }
+    bool isInertiaScrollEnabled() const { return inertia; }
+    // No bar is drawn; the switch is kept for the game, which turns bars off.
+    void setScrollBarEnabled(bool on) { scrollBar = on; }
+    bool isScrollBarEnabled() const { return scrollBar; }
+
+    void addEventListener(EventCallback callback) { eventCallback = std::move(callback); }
+
+    // Children go into the inner container.
+    void addChild(Node* child) override;
+    void addChild(Node* child, int localZOrder) override;
+    void addChild(Node* child, int localZOrder, int tag) override;
+    void addChild(Node* child, int localZOrder, const std::string& name) override;
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    using Node::getChildByName;
+    Node* getChildByName(const std::string& name) const override;
+    Node* getChildByTag(int tag) const override;
+    // The children of the inner container.
+    const std::vector<Node*>& getItemsOfInner() const { return inner->getChildren(); }
+
+    void setContentSize(const Size& size) override;
+
+protected:
+    void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) override;
+    bool onTouchBegan(Touch* touch) override;
+    void onTouchMoved(Touch* touch) override;
+    void onTouchEnded(Touch* touch) override;
+    void onTouchCancelled(Touch* touch) override;
+    Widget* createCloneInstance() const override { return ScrollView::create(); }
+    void copySpecialProperties(const Widget* model) override;
+    void copyClonedWidgetChildren(const Widget* model) override;
+
+    // The drag, in the view's own space. Page views decide where to settle on release.
+    virtual void handlePress(Touch* touch);
+    virtual void handleMove(Touch* touch);
+    virtual void handleRelease(Touch* touch);
+    virtual void onAutoScrollEnded() { }
+    // Children came into or left the inner container.
+    virtual void onInnerChildrenChanged() { }
+    bool isDragging() const { return dragging; }
+    Vec2 minOffset() const;
+    Vec2 clampOffset(Vec2 offset) const;
+    // Moves the inner container by a delta, along the scrolling direction, within the range.
+    void moveInner(Vec2 delta);
+    void report(EventType event);
+    Vec2 releaseVelocity() const { return velocity; }
+    Vec2 getDragDistance() const { return dragDistance; }
+
+private:
+    void stepScrolling(float dt);
+    void startStepping();
+    Vec2 localDelta(Touch* touch) const;
+
+    Panel* inner = nullptr;
+    Direction direction = Direction::Vertical;
+    bool bounce = false;
+    bool inertia = true;
+    bool scrollBar = true;
+    EventCallback eventCallback;
+
+    bool pressing = false;
+    bool dragging = false;
+    Vec2 pressStart;
+    Vec2 dragDistance;
+    Vec2 velocity; // Units a second, measured over the last moves of a drag.
+    struct Sample {
+        Vec2 delta;
+        uint64_t step = 0;
+    };
+    std::vector<Sample> samples;
+
+    bool gliding = false;
+    bool autoScrolling = false;
+    Vec2 autoFrom;
+    Vec2 autoTo;
+    float autoSeconds = 0;
+    float autoElapsed = 0;
+    bool autoAttenuated = true;
+};
+
+} // namespace engine
