@@ -45,7 +45,7 @@ private:
 
 // A running scene with one node on it, stepped one fixed step at a time.
 class ActionsTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         scene = Scene::create();

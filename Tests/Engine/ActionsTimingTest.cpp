@@ -36,6 +36,8 @@ TEST_F(ActionsTest, ActionsLastTheirDurationInWholeStepsWithoutDrift)
         {"delay 0", [] { return delayTime(0); }, 1},
         {"delay 0.1 s", [] { return delayTime(0.1f); }, 6},
         {"delay of one step", [] { return delayTime(1.f / 60); }, 1},
+        // As a float this is a hair longer than 241 float steps; only the slack ends it on time.
+        {"delay of 241 steps", [] { return delayTime(241 / 60.f); }, 241},
         {"move of 0 s",
             [] {
                 return moveBy(0, {10, 0});
