@@ -54,6 +54,12 @@ TEST_F(ActionsTest, CallbacksMayRemoveTheNodeStopItsActionsOrStartNewOnes)
                     t.note("after"));
             },
             {"after", "new"}, true},
+        {"a callback that asks for the node is handed its own",
+            [](ActionsTest& t, Node* n) {
+                return sequence(delayTime(0),
+                    call([&t, n](Node* self) { t.journal.push_back(self == n ? "own node" : "another node"); }));
+            },
+            {"own node"}, true},
         {"stop all, then start afresh",
             [](ActionsTest& t, Node* n) {
                 return repeatForever(sequence(call([&t, n] {
