@@ -1,0 +1,56 @@
+#include "Animation/SkeletonData.h"
+
+#include "Animation/SkeletonReader.h"
+#include "Core/Log.h"
+#include "Io/FileUtils.h"
+
+namespace engine {
+
+SkeletonData* SkeletonData::load(const std::string& file, Atlas* atlas)
+{
+    auto bytes = FileUtils::instance().getData(file);
+    if (!bytes) {
+        logResourceError(file, "skeleton not found");
+        return nullptr;
+    }
+    return parse(file, std::string(bytes->begin(), bytes->end()), atlas);
+}
+
+SkeletonData* SkeletonData::parse(const std::string& name, const std::string& text, Atlas* atlas)
+{
+    if (!atlas) {
+        logResourceError(name, "no atlas to read the skeleton against");
+        return nullptr;
+    }
+    auto* data = make<SkeletonData>();
+    data->name = name;
+    data->atlas = atlas;
+    SkeletonReader reader(*data);
+    return reader.read(text) ? data : nullptr;
+}
+
+int SkeletonData::findBoneIndex(const std::string& boneName) const
+{
+    for (size_t i = 0; i < bones.size(); ++i)
+        if (bones[i].name == boneName)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int SkeletonData::findSlotIndex(const std::string& slotName) const
+{
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].name == slotName)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const SkeletonClip* SkeletonData::findAnimation(const std::string& animationName) const
+{
+    for (const SkeletonClip& clip : animations)
+        if (clip.name == animationName)
+            return &clip;
+    return nullptr;
+}
+
+} // namespace engine
