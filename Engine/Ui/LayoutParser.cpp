@@ -449,7 +449,7 @@ private:
             std::string frame, value;
             if (!tokens[i].split(':', frame, value))
                 throw Fault{"\"" + tokens[i].text + "\" is not a key, <frame>:<value>"};
-            TimelineKey key;
+            TimelineFrameKey key;
             key.frame = readFrame(frame, "frame");
             if (!keyed.keys.empty() && key.frame <= keyed.keys.back().frame)
                 throw Fault{"key frames go up: " + frame + " comes after " + std::to_string(keyed.keys.back().frame)};

@@ -14,7 +14,7 @@ class Node;
 enum class TimelineProperty { Position, Scale, Rotation, Opacity, Visible, Size, Picture };
 
 // One keyed value. Pairs use x and y; a single number (rotation, opacity) uses x; visibility is x != 0.
-struct TimelineKey {
+struct TimelineFrameKey {
     int frame = 0;
     Vec2 value;
     std::string picture;
@@ -22,7 +22,7 @@ struct TimelineKey {
 
 struct TimelinePropertyTrack {
     TimelineProperty property = TimelineProperty::Position;
-    std::vector<TimelineKey> keys; // Strictly increasing frames, at least one.
+    std::vector<TimelineFrameKey> keys; // Strictly increasing frames, at least one.
 
     // Numbers interpolate linearly between keys; visibility and pictures hold until the next key.
     // Before the first key the first holds, after the last the last.

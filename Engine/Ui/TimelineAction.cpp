@@ -46,9 +46,9 @@ Vec2 TimelinePropertyTrack::sampleValue(double frame) const
     if (frame >= keys.back().frame)
         return keys.back().value;
     auto next = std::upper_bound(
-        keys.begin(), keys.end(), frame, [](double f, const TimelineKey& key) { return f < key.frame; });
-    const TimelineKey& b = *next;
-    const TimelineKey& a = *(next - 1);
+        keys.begin(), keys.end(), frame, [](double f, const TimelineFrameKey& key) { return f < key.frame; });
+    const TimelineFrameKey& b = *next;
+    const TimelineFrameKey& a = *(next - 1);
     if (property == TimelineProperty::Visible)
         return a.value;
     double t = (frame - a.frame) / static_cast<double>(b.frame - a.frame);
@@ -62,7 +62,7 @@ const std::string& TimelinePropertyTrack::samplePicture(double frame) const
     if (keys.empty())
         return none;
     auto next = std::upper_bound(
-        keys.begin(), keys.end(), frame, [](double f, const TimelineKey& key) { return f < key.frame; });
+        keys.begin(), keys.end(), frame, [](double f, const TimelineFrameKey& key) { return f < key.frame; });
     return next == keys.begin() ? keys.front().picture : (next - 1)->picture;
 }
 
@@ -322,7 +322,9 @@ void TimelineAction::step(float dt)
     if (state != State::Playing || !target)
         return;
     unsigned since = generation;
-    double advance = static_cast<double>(speed) * dt * 60.0;
+    // One frame a step at speed 1, exactly: the step's float seconds are rounded back to whole frames.
+    double frames = std::round(static_cast<double>(dt) * 60.0 * 1e6) / 1e6;
+    double advance = static_cast<double>(speed) * frames;
     double from = position;
     double to = position + advance;
     bool includeFrom = firstStep;
