@@ -16,10 +16,13 @@ PhysicsEdges::PhysicsEdges(Node* node, std::vector<Vec2> pts, bool isClosed)
 
 PhysicsEdges* PhysicsWorld::addEdges(Node* owner, std::vector<Vec2> points, bool closed)
 {
-    if (!owner || points.size() < 2) {
-        logAssert(false, "PhysicsWorld::addEdges needs a node and two points");
+    bool finite
+        = std::all_of(points.begin(), points.end(), [](Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+    if (!owner || points.size() < 2 || !finite) {
+        logAssert(false, "PhysicsWorld::addEdges needs a node and two finite points");
         return nullptr;
     }
+    forgetDeadNodes();
     all.push_back(std::make_unique<PhysicsEdges>(owner, std::move(points), closed));
     return all.back().get();
 }
@@ -32,6 +35,25 @@ void PhysicsWorld::removeEdges(PhysicsEdges* edges)
 void PhysicsWorld::removeEdgesOf(const Node* owner)
 {
     std::erase_if(all, [&](const auto& e) { return e->getNode() == owner; });
+}
+
+PhysicsEdges* PhysicsWorld::getEdgesOf(const Node* owner) const
+{
+    for (const auto& e : all)
+        if (owner && e->getNode() == owner)
+            return e.get();
+    return nullptr;
+}
+
+void PhysicsWorld::forgetDeadNodes()
+{
+    // A level part leaves its terrain behind when its nodes go; the next part must not pay for it.
+    std::erase_if(all, [](const auto& e) { return e->getNode() == nullptr; });
+}
+
+bool PhysicsWorld::holds(const PhysicsEdges* edges) const
+{
+    return std::any_of(all.begin(), all.end(), [&](const auto& e) { return e.get() == edges; });
 }
 
 size_t PhysicsWorld::getEdgeCount() const
@@ -78,9 +100,12 @@ void PhysicsWorld::rayCast(const std::function<bool(const RayCastHit&)>& callbac
         }
     }
     std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
-    for (const auto& hit : hits)
+    for (const auto& hit : hits) {
+        if (!holds(hit.edges) || !hit.edges->getNode() || !hit.edges->isEnabled())
+            continue;
         if (!callback(hit))
             return;
+    }
 }
 
 bool PhysicsWorld::rayCastNearest(Vec2 start, Vec2 end, RayCastHit& hit) const

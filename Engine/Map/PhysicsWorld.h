@@ -46,18 +46,26 @@ public:
     void setGravity(Vec2 g) { gravity = g; }
     Vec2 getGravity() const { return gravity; }
 
-    // Edges of a node; at least two points. Returns null (and logs) for fewer.
+    // Edges of a node; at least two finite points. Returns null (and logs) otherwise. The edges answer
+    // ray casts at once, whether or not the node is on stage yet, and go when the node is destroyed.
     PhysicsEdges* addEdges(Node* owner, std::vector<Vec2> points, bool closed = true);
     void removeEdges(PhysicsEdges* edges);
     void removeEdgesOf(const Node* owner);
+    // The first edges added for a node, or null.
+    PhysicsEdges* getEdgesOf(const Node* owner) const;
+    // Edges whose node still lives.
     size_t getEdgeCount() const;
 
-    // Every hit along the segment, nearest first; the callback returns false to stop.
+    // Every hit along the segment, nearest first; the callback returns false to stop. It may add or
+    // remove edges: hits on edges removed meanwhile are not reported.
     void rayCast(const std::function<bool(const RayCastHit&)>& callback, Vec2 start, Vec2 end) const;
     // The nearest hit, if any.
     bool rayCastNearest(Vec2 start, Vec2 end, RayCastHit& hit) const;
 
 private:
+    void forgetDeadNodes();
+    bool holds(const PhysicsEdges* edges) const;
+
     std::vector<std::unique_ptr<PhysicsEdges>> all;
     Vec2 gravity;
 };

@@ -20,6 +20,13 @@ Scene* Scene::createWithPhysics()
     return scene;
 }
 
+PhysicsWorld* Scene::initPhysicsWorld()
+{
+    if (!physics)
+        physics = std::make_unique<PhysicsWorld>();
+    return physics.get();
+}
+
 Layer::Layer()
 {
     setContentSize(Director::instance().getWinSize());

@@ -16,6 +16,8 @@ public:
     static Scene* create() { return make<Scene>(); }
     // A scene that holds a physics world of static edges.
     static Scene* createWithPhysics();
+    // Gives the scene a physics world when it has none yet; returns the world.
+    PhysicsWorld* initPhysicsWorld();
 
     PhysicsWorld* getPhysicsWorld() const { return physics.get(); }
 
