@@ -6,27 +6,38 @@
 
 namespace engine {
 
-SkeletonData* SkeletonData::load(const std::string& file, Atlas* atlas)
+namespace {
+SkeletonData* refuse(const std::string& name, const std::string& what, std::string* error)
+{
+    logResourceError(name, what);
+    if (error)
+        *error = name + ": " + what;
+    return nullptr;
+}
+} // namespace
+
+SkeletonData* SkeletonData::load(const std::string& file, Atlas* atlas, std::string* error)
 {
     auto bytes = FileUtils::instance().getData(file);
-    if (!bytes) {
-        logResourceError(file, "skeleton not found");
-        return nullptr;
-    }
-    return parse(file, std::string(bytes->begin(), bytes->end()), atlas);
+    if (!bytes)
+        return refuse(file, "skeleton not found", error);
+    return parse(file, std::string(bytes->begin(), bytes->end()), atlas, error);
 }
 
-SkeletonData* SkeletonData::parse(const std::string& name, const std::string& text, Atlas* atlas)
+SkeletonData* SkeletonData::parse(const std::string& name, const std::string& text, Atlas* atlas, std::string* error)
 {
-    if (!atlas) {
-        logResourceError(name, "no atlas to read the skeleton against");
-        return nullptr;
-    }
+    if (!atlas)
+        return refuse(name, "no atlas to read the skeleton against", error);
     auto* data = make<SkeletonData>();
     data->name = name;
     data->atlas = atlas;
     SkeletonReader reader(*data);
-    return reader.read(text) ? data : nullptr;
+    if (!reader.read(text)) {
+        if (error)
+            *error = name + ": " + reader.getFault();
+        return nullptr;
+    }
+    return data;
 }
 
 int SkeletonData::findBoneIndex(const std::string& boneName) const

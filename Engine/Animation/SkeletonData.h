@@ -53,10 +53,11 @@ struct SlotData {
 // shows it; nothing in it changes after loading.
 class SkeletonData : public Ref {
 public:
-    // Reads a skeleton file against an atlas. Null (logged with the file's name) when it is missing or malformed;
-    // a faulty slot or animation is logged and left out.
-    static SkeletonData* load(const std::string& file, Atlas* atlas);
-    static SkeletonData* parse(const std::string& name, const std::string& text, Atlas* atlas);
+    // Reads a skeleton file against an atlas. Null (logged with the file's name) when it is missing or malformed,
+    // with the reason in `error` when asked; a faulty slot or animation is logged and left out.
+    static SkeletonData* load(const std::string& file, Atlas* atlas, std::string* error = nullptr);
+    static SkeletonData* parse(
+        const std::string& name, const std::string& text, Atlas* atlas, std::string* error = nullptr);
 
     const std::string& getName() const { return name; }
     // The size the file declares, which the game uses as the figure's size.

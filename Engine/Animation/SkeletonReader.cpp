@@ -5,6 +5,8 @@
 #include "Core/Log.h"
 #include "Io/FileUtils.h"
 
+#include <rapidjson/error/en.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -94,18 +96,22 @@ void SkeletonReader::log(const std::string& what) const
     logResourceError(data.name, what);
 }
 
+bool SkeletonReader::refuse(const std::string& what)
+{
+    log(what);
+    fatal = what;
+    return false;
+}
+
 bool SkeletonReader::read(const std::string& source)
 {
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseIterativeFlag>(source.data(), source.size());
-    if (doc.HasParseError()) {
-        log("not valid JSON (at byte " + std::to_string(doc.GetErrorOffset()) + ")");
-        return false;
-    }
-    if (!doc.IsObject()) {
-        log("a skeleton file is one object");
-        return false;
-    }
+    if (doc.HasParseError())
+        return refuse(std::string("not valid JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) + " (at byte "
+            + std::to_string(doc.GetErrorOffset()) + ")");
+    if (!doc.IsObject())
+        return refuse("a skeleton file is one object");
     try {
         data.width = number(doc, "width", 0, "the skeleton", 0);
         data.height = number(doc, "height", 0, "the skeleton", 0);
@@ -122,14 +128,11 @@ bool SkeletonReader::read(const std::string& source)
                 readSlot(slot);
         }
     } catch (const SkeletonFault& f) {
-        log(f.what);
-        return false;
+        return refuse(f.what);
     }
     const Json* clips = member(doc, "animations");
-    if (clips && !clips->IsObject()) {
-        log("\"animations\" is not an object");
-        return false;
-    }
+    if (clips && !clips->IsObject())
+        return refuse("\"animations\" is not an object");
     if (clips)
         for (const auto& clip : clips->GetObject())
             readAnimation(std::string(clip.name.GetString(), clip.name.GetStringLength()), clip.value);

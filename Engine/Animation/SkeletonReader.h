@@ -25,6 +25,8 @@ public:
 
     // False (after logging) when the file gives no skeleton.
     bool read(const std::string& text);
+    // Why it gave none.
+    const std::string& getFault() const { return fatal; }
 
 private:
     void readBones(const Json& list);
@@ -36,8 +38,10 @@ private:
     void readEvents(SkeletonClip& clip, const Json& events);
 
     void log(const std::string& what) const;
+    bool refuse(const std::string& what);
 
     SkeletonData& data;
+    std::string fatal;
 };
 
 namespace skeleton_json {

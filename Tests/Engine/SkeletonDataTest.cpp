@@ -99,7 +99,9 @@ TEST_F(SkeletonDataTest, MalformedSkeletonGivesNothingAndSaysWhy)
     for (const Row& row : rows) {
         problems.clear();
         resetResourceErrorLog();
-        EXPECT_EQ(parse(row.text), nullptr) << row.text;
+        std::string error;
+        EXPECT_EQ(SkeletonData::parse("bad.json", row.text, heroAtlas(), &error), nullptr) << row.text;
+        EXPECT_NE(error.find(row.why), std::string::npos) << "the reason is handed back: " << error;
         EXPECT_TRUE(logged("bad.json: ") && logged(row.why))
             << row.text << " logged " << ::testing::PrintToString(problems);
     }
