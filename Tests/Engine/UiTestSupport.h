@@ -4,6 +4,7 @@
 // resource folder, the log) plus touches at design-space points and layouts written on the spot.
 
 #include "Input/EventDispatcher.h"
+#include "Render/TrueTypeFont.h"
 #include "RenderTestSupport.h"
 #include "Ui/LayoutLoader.h"
 #include "Ui/Widget.h"
@@ -18,10 +19,21 @@ using rendertest::RenderTest;
 
 class UiTest : public RenderTest {
 protected:
+    void SetUp() override
+    {
+        RenderTest::SetUp();
+        // Texts use the game's font; the system's copy stands in for the built one.
+        const char* system = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+        if (std::filesystem::exists(system)) {
+            std::filesystem::create_directories(folder / "fonts");
+            std::filesystem::create_symlink(system, folder / "fonts/wqy-microhei.ttc");
+        }
+    }
     void TearDown() override
     {
         purgeLayoutCache();
         RenderTest::TearDown();
+        TrueTypeFont::removeUnused();
     }
 
     static void steps(int count = 1)
