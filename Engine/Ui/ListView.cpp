@@ -70,7 +70,10 @@ void ListView::onInnerChildrenChanged()
         return;
     // An item may leave by itself (removeFromParent); a widget added straight to the view becomes an item.
     Panel* container = getInnerContainer();
-    std::erase_if(items, [&](Widget* item) { return item->getParent() != container; });
+    // A removed child may be gone already: compare pointers, never read through them.
+    const auto& present = container->getChildren();
+    std::erase_if(
+        items, [&](Widget* item) { return std::find(present.begin(), present.end(), item) == present.end(); });
     for (Node* child : container->getChildren())
         if (auto* widget = dynamic_cast<Widget*>(child); widget && getIndex(widget) < 0)
             items.push_back(widget);

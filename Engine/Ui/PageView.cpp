@@ -53,7 +53,10 @@ void PageView::onInnerChildrenChanged()
     if (adding)
         return;
     Panel* container = getInnerContainer();
-    std::erase_if(pages, [&](Widget* page) { return page->getParent() != container; });
+    // A removed child may be gone already: compare pointers, never read through them.
+    const auto& present = container->getChildren();
+    std::erase_if(
+        pages, [&](Widget* page) { return std::find(present.begin(), present.end(), page) == present.end(); });
     for (Node* child : container->getChildren())
         if (auto* widget = dynamic_cast<Widget*>(child);
             widget && std::find(pages.begin(), pages.end(), widget) == pages.end())
