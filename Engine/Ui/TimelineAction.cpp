@@ -2,32 +2,12 @@
 
 #include "Core/Log.h"
 #include "Ui/LayoutRoot.h"
+#include "Ui/NodeLookup.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
-
-namespace {
-
-Node* findByPath(Node* root, const std::string& path)
-{
-    if (path == ".")
-        return root;
-    Node* node = root;
-    size_t begin = 0;
-    while (node && begin <= path.size()) {
-        size_t slash = path.find('/', begin);
-        std::string name = path.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
-        node = node->getChildByName(name);
-        if (slash == std::string::npos)
-            break;
-        begin = slash + 1;
-    }
-    return node;
-}
-
-} // namespace
 
 const TimelineAnimation* TimelineData::findAnimation(const std::string& name) const
 {
@@ -205,7 +185,7 @@ bool TimelineAction::resolve()
     root = found;
     for (size_t i = 0; i < data->tracks.size(); ++i) {
         const auto& track = data->tracks[i];
-        trackNodes[i] = findByPath(found, track.path);
+        trackNodes[i] = findNodeByPath(found, track.path);
         written[i].resize(track.properties.size());
         if (!trackNodes[i])
             logResourceError(data->file, "timeline track \"" + track.path + "\" names no node of the layout");

@@ -5,6 +5,7 @@
 #include "Ui/ImageView.h"
 #include "Ui/ListView.h"
 #include "Ui/LoadingBar.h"
+#include "Ui/NodeLookup.h"
 #include "Ui/PageView.h"
 #include "Ui/Text.h"
 
@@ -232,6 +233,33 @@ TEST_F(LayoutTest, NodeLinesAreShortWhereTheValuesAreUsual)
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getFontName(), Text::getDefaultFont());
     EXPECT_EQ(text->getFontSize(), Text::kDefaultFontSize);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LayoutTest, NodesAreFoundByPathOrByNameAnywhereBelow)
+{
+    LayoutRoot* root = layout("deep.csb", R"(layout
+  node contentNode
+    node ImagNode
+      panel Panel_bg size=10,10
+  scroll qiqiuScroll size=10,10
+    node qiqiuNode
+      panel Panel_bg size=5,5
+)");
+    ASSERT_TRUE(root);
+    Node* first = findNodeByPath(root, "contentNode/ImagNode/Panel_bg");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getContentSize(), Size(10, 10));
+    EXPECT_EQ(findNodeByPath(root, "."), root);
+    EXPECT_EQ(findNodeByPath(root, "contentNode/Panel_bg"), nullptr) << "a path goes one level per name";
+    EXPECT_EQ(findNodeByPath(root, "contentNode/ImagNode/"), nullptr);
+    EXPECT_TRUE(findNodeByPath(root, "qiqiuScroll/qiqiuNode")) << "through a scroll view's inner container";
+    EXPECT_EQ(root->getChildByName("ImagNode"), nullptr) << "a child lookup is one level deep";
+    EXPECT_EQ(seekNodeByName(root, "Panel_bg"), first) << "the first in depth-first order";
+    EXPECT_EQ(seekNodeByName<Panel>(root, "qiqiuNode"), nullptr) << "of the asked type";
 }
 
 } // namespace
