@@ -113,6 +113,8 @@ bool readNumber(const std::string& text, double& out)
 
 std::vector<std::string> splitCommas(const std::string& text)
 {
+    if (text.empty())
+        return {""};
     std::vector<std::string> parts;
     std::string part;
     std::istringstream in(text);

@@ -3,6 +3,7 @@
 #include "Render/Sprite.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
+#include "Ui/LayoutParser.h"
 #include "Ui/ListView.h"
 #include "Ui/LoadingBar.h"
 #include "Ui/NodeLookup.h"
@@ -260,6 +261,44 @@ TEST_F(LayoutTest, NodesAreFoundByPathOrByNameAnywhereBelow)
     EXPECT_EQ(root->getChildByName("ImagNode"), nullptr) << "a child lookup is one level deep";
     EXPECT_EQ(seekNodeByName(root, "Panel_bg"), first) << "the first in depth-first order";
     EXPECT_EQ(seekNodeByName<Panel>(root, "qiqiuNode"), nullptr) << "of the asked type";
+}
+
+} // namespace
+
+namespace {
+
+TEST(LayoutParseTest, TheDocumentedExampleReads)
+{
+    const char* text = R"(# The revive dialog.
+layout size=1136,640
+  panel stopTouchLayer size=1136,640 bg=#000000 bgopacity=0 touch
+  image bgImag pos=568,320 picture=Play/ditu.png size=400,300 slice=12
+    text title pos=200,260 text="Come back?" fontsize=30 color=#ffcc00
+    button reviveBtn pos=200,60 normal=Play/btn.png pressed=Play/btn_p.png title=Revive zoom
+  include tip file=res/Tip.csb pos=100,0 hidden
+
+timeline
+  animation showAnim 0 20
+  animation hideAnim 30 45
+  event endShow 20
+  event endHide 45
+  track bgImag
+    scale 0:0.2 14:1.1 20:1
+    opacity 0:0 20:255 30:255 45:0
+  track bgImag/reviveBtn
+    visible 0:false 20:true
+)";
+    LayoutParseError error;
+    auto spec = parseLayout("res/UIRevive.csb", text, error);
+    ASSERT_TRUE(spec) << error.line << ": " << error.message;
+    ASSERT_EQ(spec->root.children.size(), 3u);
+    EXPECT_EQ(spec->root.children[1].children[0].find("text")->text, "Come back?");
+    const TimelineData& timeline = *spec->timeline;
+    EXPECT_EQ(timeline.lastFrame, 45);
+    EXPECT_EQ(timeline.animations.size(), 2u);
+    ASSERT_EQ(timeline.tracks.size(), 2u);
+    EXPECT_FLOAT_EQ(timeline.tracks[0].properties[0].sampleValue(7).x, 0.65f);
+    EXPECT_EQ(timeline.tracks[1].properties[0].sampleValue(19).x, 0) << "visibility holds until its next key";
 }
 
 } // namespace
