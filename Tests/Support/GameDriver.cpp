@@ -1,11 +1,14 @@
 #include "GameDriver.h"
 
+#include "Audio/AudioEngine.h"
 #include "Core/Clock.h"
 #include "Core/Director.h"
 #include "Core/Log.h"
 #include "Core/MainLoop.h"
 #include "Input/EventDispatcher.h"
 #include "Io/FileUtils.h"
+#include "Io/UserDefault.h"
+#include "Net/HttpClient.h"
 #include "Scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +71,9 @@ GameDriver::GameDriver(Setup s)
 GameDriver::~GameDriver()
 {
     Director::instance().reset();
+    engine::HttpClient::getInstance().cancelAll();
+    engine::AudioEngine::instance().end();
+    engine::UserDefault::instance().close();
     engine::setLogSink(nullptr);
     engine::Clock::instance().useSystemClock();
     std::error_code error;
