@@ -48,7 +48,7 @@ bool readPoints(const char* text, ValueVector& out, std::string& error)
             return false;
         }
         p = end;
-        out.push_back(ValueMap{{"x", x}, {"y", y}});
+        out.emplace_back(ValueMap{{"x", x}, {"y", y}});
     }
     if (out.empty()) {
         error = "an outline has no points";
@@ -140,7 +140,7 @@ RefPtr<TMXObjectGroup> readObjectGroup(pugi::xml_node node, float mapHeight, Vec
             error += " (object group '" + group->getGroupName() + "')";
             return {};
         }
-        group->getObjects().push_back(std::move(object));
+        group->getObjects().emplace_back(std::move(object));
     }
     return group;
 }
