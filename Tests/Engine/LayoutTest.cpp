@@ -302,3 +302,24 @@ timeline
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LayoutTest, ACharacterMapTextTakesOneCellACharacter)
+{
+    writePicture("digits.png",
+        rendertest::makeSurface(100, 16, 10, 1,
+            {rendertest::kRed, rendertest::kGreen, rendertest::kBlue, rendertest::kRed, rendertest::kGreen,
+                rendertest::kBlue, rendertest::kRed, rendertest::kGreen, rendertest::kBlue, rendertest::kRed}));
+    LayoutRoot* root = layout("count.csb", "layout\n  atlastext num charmap=digits.png glyph=10,16 text=307\n");
+    ASSERT_TRUE(root);
+    auto* num = root->getChildByName<TextAtlas>("num");
+    ASSERT_TRUE(num);
+    EXPECT_EQ(num->getString(), "307");
+    EXPECT_EQ(num->getContentSize(), Size(30, 16));
+    num->setString("12");
+    EXPECT_EQ(num->getContentSize(), Size(20, 16));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+} // namespace

@@ -305,3 +305,22 @@ TEST_F(TimelineTest, AnimationEndCallbackFiresForItsAnimationOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TimelineTest, AHandlerMayRemoveTheLayoutItAnimates)
+{
+    root->runAction(timeline);
+    WeakPtr<Node> weakRoot(root);
+    timeline->setFrameEventCallFunc([&](Frame* frame) {
+        events.push_back(static_cast<EventFrame*>(frame)->getEvent());
+        if (events.back() == "middle")
+            frame->getNode()->removeFromParent();
+    });
+    timeline->play("walk", false);
+    steps(20);
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "middle"})) << "nothing more once it is gone";
+    EXPECT_FALSE(weakRoot) << "the layout went with its last reference";
+}
+
+} // namespace
