@@ -72,7 +72,8 @@ void Renderer::drawQuad(Texture* texture, const Transform& toWorld, const Rect& 
     use(texture, blend);
     int base = static_cast<int>(batchVertices.size());
     batchVertices.insert(batchVertices.end(), quad, quad + 4);
-    for (int i : {0, 1, 2, 0, 2, 3})
+    // Split along the top-left to bottom-right diagonal: the software rasteriser maps texels one to one that way.
+    for (int i : {0, 1, 3, 1, 2, 3})
         batchIndices.push_back(base + i);
 }
 
