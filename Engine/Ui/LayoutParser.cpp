@@ -293,8 +293,10 @@ private:
         node.line = number;
         size_t i = 1;
         std::string head, tail;
+        // A flag of the kind written alone is the flag; any other word is the name.
+        const LayoutKeyRule* asKey = tokens.size() > 1 ? findLayoutKey(type, tokens[1].text) : nullptr;
         if (tokens.size() > 1 && !tokens[1].quoted() && !tokens[1].split('=', head, tail)
-            && !findLayoutKey(type, tokens[1].text)) {
+            && !(asKey && asKey->kind == LayoutValueKind::Flag)) {
             if (!validName(tokens[1].text))
                 throw Fault{"\"" + tokens[1].text + "\" cannot be a name: names hold no '/', '=' and are not \".\""};
             node.name = tokens[1].text;

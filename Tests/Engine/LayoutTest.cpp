@@ -221,7 +221,8 @@ TEST_F(LayoutTest, AMissingPictureIsLoggedButTheLayoutStillLoads)
 TEST_F(LayoutTest, NodeLinesAreShortWhereTheValuesAreUsual)
 {
     picture("dot.png");
-    LayoutRoot* root = layout("short.csb", "layout\n  sprite s picture=dot.png\n  image i\n  text t\n");
+    LayoutRoot* root
+        = layout("short.csb", "layout\n  sprite s picture=dot.png\n  image i\n  text t\n  panel bg touch\n");
     ASSERT_TRUE(root);
     auto* sprite = root->getChildByName<Sprite>("s");
     ASSERT_TRUE(sprite);
@@ -234,6 +235,9 @@ TEST_F(LayoutTest, NodeLinesAreShortWhereTheValuesAreUsual)
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getFontName(), Text::getDefaultFont());
     EXPECT_EQ(text->getFontSize(), Text::kDefaultFontSize);
+    auto* panel = root->getChildByName<Panel>("bg");
+    ASSERT_TRUE(panel) << "a word that is a key needing a value is a name";
+    EXPECT_TRUE(panel->isTouchEnabled()) << "a flag alone is the flag";
 }
 
 } // namespace

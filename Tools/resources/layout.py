@@ -255,8 +255,10 @@ class Spec:
 def read_node(kind, tokens, number):
     node = Spec(kind, "", number)
     i = 1
+    # A flag of the kind written alone is the flag; any other word is the name.
+    as_key = find_key(kind, tokens[1].text) if len(tokens) > 1 else None
     if len(tokens) > 1 and tokens[1].quote_at is None and tokens[1].split("=") is None \
-            and find_key(kind, tokens[1].text) is None:
+            and not (as_key and as_key[1] == "flag"):
         if not valid_name(tokens[1].text):
             raise Fault(f"\"{tokens[1].text}\" cannot be a name: names hold no '/', '=' and are not \".\"")
         node.name = tokens[1].text

@@ -12,6 +12,7 @@ from resources import layout  # noqa: E402
 GOOD = """# The revive dialog.
 layout size=1136,640
   panel stopTouchLayer size=1136,640 bg=#000000 bgopacity=0 touch
+  panel bg touch
   image bgImag pos=568,320 picture=Play/ditu.png size=400,300 slice=12
     text title pos=200,260 text="Come back?" fontsize=30 color=#ffcc00 align=center
     button reviveBtn pos=200,60 normal=Play/btn.png pressed=Play/btn_p.png title="Revive \\"now\\"" zoom
