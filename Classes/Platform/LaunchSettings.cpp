@@ -1,0 +1,7 @@
+#include "Platform/LaunchSettings.h"
+
+LaunchSettings& LaunchSettings::current()
+{
+    static LaunchSettings settings;
+    return settings;
+}
