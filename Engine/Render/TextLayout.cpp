@@ -21,6 +21,14 @@ bool standsAlone(char32_t c)
         || (c >= 0x20000 && c <= 0x2fa1f);
 }
 
+// Closing punctuation stays at the end of the line with what it closes, never starting the next one.
+bool closesBefore(char32_t c)
+{
+    static const std::u32string closing = U",.!?;:)]}%\u3001\u3002\uff0c\uff0e\uff01\uff1f\uff1b\uff1a\uff09"
+                                          U"\u300d\u300f\u300b\u3009\u3011\u201d\u2019\u2026\u30fc";
+    return closing.find(c) != std::u32string::npos;
+}
+
 bool isSpace(char32_t c)
 {
     return c == ' ' || c == '\t' || c == 0x3000;
@@ -117,8 +125,8 @@ TextLayout TextLayout::make(FontSource& font, const std::u32string& text, const 
             if (g)
                 word.push_back({g, code, g->advance + settings.spacing});
             ++end;
-        } while (!isSpace(text[end - 1]) && !standsAlone(text[end - 1]) && end < text.size() && text[end] != '\n'
-            && !isSpace(text[end]) && !standsAlone(text[end]));
+        } while (end < text.size() && !isSpace(text[end - 1]) && text[end] != '\n' && !isSpace(text[end])
+            && (closesBefore(text[end]) || (!standsAlone(text[end - 1]) && !standsAlone(text[end]))));
         i = end;
         if (word.empty())
             continue;

@@ -35,7 +35,8 @@ protected:
         writeFile("fonts/cells.fnt",
             "info face=cells\ncommon lineHeight=12 base=10\npage id=0 file=\"cells.png\"\n"
             "strip x=0 y=0 width=10 height=10 chars=\"abcdefghij\"\n"
-            "char id=32 x=0 y=0 width=0 height=0 xadvance=10\n");
+            "char id=32 x=0 y=0 width=0 height=0 xadvance=10\n"
+            "char id=65292 x=0 y=0 width=10 height=10\n"); // A full-width comma.
     }
     void TearDown() override
     {
@@ -90,6 +91,7 @@ TEST_F(RenderLabelTest, LinesBreakBetweenWordsAndBetweenCharactersThatStandAlone
         {"abcdefghij", 35, 4, 30}, // A word longer than a line breaks between letters.
         {"ab\n\ncd", 100, 3, 20}, // Explicit breaks, an empty line included.
         {"abc   def", 40, 2, 30}, // Spaces do not start the wrapped line.
+        {"ab cd\uff0c", 55, 2, 30}, // The comma does not start a line: "cd," wraps together.
     };
     for (const Row& row : rows) {
         auto* label = Label::createWithBMFont("fonts/cells.fnt", row.text, TextHAlignment::Left, row.width);
