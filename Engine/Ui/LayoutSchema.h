@@ -60,7 +60,7 @@ struct LayoutLimits {
     static constexpr int kMaxDepth = 64;
     static constexpr int kMaxFrame = 1000000;
     static constexpr double kMaxCoordinate = 1e6;
-    static constexpr double kMaxFontSize = 512;
+    static constexpr double kMaxFontSize = 256;
     static constexpr int kMaxIncludeDepth = 16;
 };
 

@@ -305,6 +305,31 @@ timeline
     EXPECT_EQ(timeline.tracks[1].properties[0].sampleValue(19).x, 0) << "visibility holds until its next key";
 }
 
+TEST(LayoutParseTest, EveryTruncationOfAFileEitherReadsOrSaysWhereItIsWrong)
+{
+    const std::string text
+        = "layout size=10,10\n  panel p bg=#102030 touch\n    text t text=\"a \\\"b\\\"\" fontsize=20\n"
+          "  include i file=x.csb\ntimeline\n  animation a 0 10\n  event e 10\n  track p/t\n"
+          "    pos 0:1,2 10:3,4\n    picture 0:\"x y.png\"\n";
+    LayoutParseError whole;
+    ASSERT_TRUE(parseLayout("cut.csb", text, whole)) << whole.line << ": " << whole.message;
+    bool inQuote = false;
+    for (size_t length = 0; length < text.size(); ++length) {
+        LayoutParseError error;
+        auto spec = parseLayout("cut.csb", text.substr(0, length), error);
+        if (!spec) {
+            EXPECT_FALSE(error.message.empty()) << length;
+        }
+        if (inQuote) {
+            EXPECT_FALSE(spec) << "cut inside quoted text at " << length;
+        }
+        if (text[length] == '\\')
+            ++length;
+        else if (text[length] == '"')
+            inQuote = !inQuote;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -13,7 +13,7 @@ MAX_NODES = 20000
 MAX_DEPTH = 64
 MAX_FRAME = 1000000
 BIG = 1e6
-MAX_FONT = 512
+MAX_FONT = 256
 
 WIDGETS = {"image", "panel", "button", "text", "bmtext", "atlastext", "loadingbar", "scroll", "list", "page"}
 CONTAINERS = {"panel", "scroll", "list", "page"}
