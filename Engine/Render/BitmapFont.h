@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Render/FontSource.h"
+#include "Render/Texture.h"
 
 #include <string>
 #include <unordered_map>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace engine {
-
-class Texture;
 
 // A font drawn in advance: pictures of characters cut from pages, described by a text file of lines
 // "keyword key=value ...":

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Render/FontSource.h"
+#include "Render/Texture.h"
 
 #include <string>
 #include <unordered_map>
 
 namespace engine {
-
-class Texture;
 
 // A strip (or grid, read row by row) of equal cells holding consecutive characters from `startChar`,
 // as in a picture of ". / 0 1 2 ... 9" for numbers.
