@@ -244,4 +244,49 @@ TEST_F(RenderSpriteTest, TextureCacheKeepsOnePictureAndDropsWhatNothingHolds)
     EXPECT_EQ(TextureCache::instance().getTextureForKey("red.png"), nullptr);
 }
 
+TEST_F(RenderSpriteTest, UnusedFramesGoFirstAndTheirPictureFollows)
+{
+    writePicture("pair.png", makeSurface(20, 10, 2, 1, {kRed, kGreen}));
+    writeFile("pair.sheet", "picture pair.png\nframe left 0 0 10 10\nframe right 10 0 10 10\n");
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("pair.sheet"));
+    auto* shown = Sprite::createWithSpriteFrameName("left");
+    scene->addChild(shown);
+    Director::instance().step();
+    SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    EXPECT_NE(SpriteFrameCache::instance().getSpriteFrameByName("left"), nullptr) << "a sprite shows it";
+    EXPECT_EQ(SpriteFrameCache::instance().getSpriteFrameByName("right"), nullptr);
+    TextureCache::instance().removeUnusedTextures();
+    EXPECT_NE(TextureCache::instance().getTextureForKey("pair.png"), nullptr);
+
+    shown->removeFromParent();
+    SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    TextureCache::instance().removeUnusedTextures();
+    EXPECT_EQ(TextureCache::instance().getTextureForKey("pair.png"), nullptr);
+    EXPECT_FALSE(SpriteFrameCache::instance().isSpriteFramesWithFileLoaded("pair.sheet"));
+    EXPECT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("pair.sheet")) << "and it loads again";
+    EXPECT_NE(SpriteFrameCache::instance().getSpriteFrameByName("right"), nullptr);
+}
+
+TEST_F(RenderSpriteTest, BadSheetsAddNoFrameAtAll)
+{
+    writePicture("pair.png", makeSurface(20, 10, 2, 1, {kRed, kGreen}));
+    struct Row {
+        const char* name;
+        const char* text;
+    } rows[] = {
+        {"late.sheet", "picture pair.png\nframe a 0 0 10 10\nframe b 0 0 ten 10\n"},
+        {"outside.sheet", "picture pair.png\nframe a 0 0 10 10\nframe b 15 0 10 10\n"},
+        {"turned.sheet", "picture pair.png\nframe a 0 0 10 10\nframe b 10 0 5 15 rotated\n"}, // Covers 15 × 5.
+        {"orphan.sheet", "frame a 0 0 10 10\n"},
+        {"nopicture.sheet", "picture none.png\nframe a 0 0 10 10\n"},
+        {"empty.sheet", ""},
+    };
+    for (const Row& row : rows) {
+        writeFile(row.name, row.text);
+        EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(row.name)) << row.name;
+        EXPECT_EQ(SpriteFrameCache::instance().getSpriteFrameByName("a"), nullptr) << row.name;
+        EXPECT_TRUE(logged(row.name)) << row.name;
+    }
+}
+
 } // namespace
