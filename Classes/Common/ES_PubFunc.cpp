@@ -3,6 +3,7 @@
 #include "Common/VuqString.h"
 #include "Common/VuqUtils.h"
 #include "Core/Log.h"
+#include "Data/ConfigDataCenter.h"
 #include "Scene/Node.h"
 
 #include <cstring>
@@ -41,6 +42,11 @@ std::vector<std::string> ES_PubFunc::getDataStringArrByName(
             values = vuq::VuqUtils::SplitString(parts[1], ",");
     }
     return values;
+}
+
+std::vector<std::string> ES_PubFunc::getDataStringArrByName(const std::vector<std::string>& entries, int id)
+{
+    return getDataStringArrByName(entries, ConfigDataCenter::instance()->eventActionParam().text(id, "paramname"));
 }
 
 void GameUseAddChild(engine::Node* parent, engine::Node* child)

@@ -22,6 +22,8 @@ public:
     // The values of the entry "name:{p,q,...}" among the entries; the last entry of that name wins.
     static std::vector<std::string> getDataStringArrByName(
         const std::vector<std::string>& entries, const std::string& name);
+    // The same, with the name taken from column "paramname" of the event-action parameter table's row `id`.
+    static std::vector<std::string> getDataStringArrByName(const std::vector<std::string>& entries, int id);
 };
 
 void GameUseAddChild(engine::Node* parent, engine::Node* child);

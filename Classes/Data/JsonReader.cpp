@@ -1,0 +1,43 @@
+#include "Data/JsonReader.h"
+
+#include "Core/Log.h"
+#include "Io/FileUtils.h"
+
+#include <rapidjson/error/en.h>
+
+JsonReader::~JsonReader()
+{
+    purgeAll();
+}
+
+const rapidjson::Document* JsonReader::open(const std::string& path)
+{
+    if (auto found = documents.find(path); found != documents.end())
+        return found->second.get();
+
+    // A file that cannot be found or read is logged by the file loader itself.
+    auto data = engine::FileUtils::instance().getData(path);
+    auto document = std::make_unique<rapidjson::Document>();
+    if (!data) {
+        document.reset();
+    } else if (document->Parse(reinterpret_cast<const char*>(data->data()), data->size()).HasParseError()) {
+        engine::logResourceError(path,
+            std::string("not valid JSON: ") + rapidjson::GetParseError_En(document->GetParseError()) + " at byte "
+                + std::to_string(document->GetErrorOffset()));
+        document.reset();
+    } else if (!document->IsObject()) {
+        engine::logResourceError(path, "a table must be a JSON object of rows");
+        document.reset();
+    }
+    return documents.emplace(path, std::move(document)).first->second.get();
+}
+
+int JsonReader::purge(const std::string& path)
+{
+    return documents.erase(path) > 0 ? 1 : 0;
+}
+
+void JsonReader::purgeAll()
+{
+    documents.clear();
+}
