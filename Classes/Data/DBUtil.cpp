@@ -1,0 +1,243 @@
+#include "Data/DBUtil.h"
+
+#include "Core/Log.h"
+#include "Io/FileUtils.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+// Another copy of the game holding the file waits this long before a statement gives up.
+constexpr int kBusyMillis = 2000;
+
+// Finalises a statement whatever way its scope ends.
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    ~Statement() { sqlite3_finalize(handle); }
+};
+
+int prepare(sqlite3* db, const std::string& text, const DBUtil::Parameters& parameters, Statement& statement)
+{
+    int code = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &statement.handle, nullptr);
+    if (code != SQLITE_OK)
+        return code;
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const std::string& value = parameters[i];
+        code = sqlite3_bind_text(
+            statement.handle, static_cast<int>(i + 1), value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        if (code != SQLITE_OK)
+            return code;
+    }
+    return SQLITE_OK;
+}
+} // namespace
+
+DBUtil::DBUtil(std::string name)
+    : fileName(std::move(name))
+{ }
+
+DBUtil::~DBUtil() = default;
+
+std::string DBUtil::quoteIdentifier(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+void DBUtil::logError(const char* what, int code)
+{
+    engine::log("Error in %s,code:%d, msg:%s", what, code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+}
+
+bool DBUtil::openDB()
+{
+    const std::string& directory = engine::FileUtils::instance().getWritablePath();
+    engine::log("path=%s", directory.c_str());
+    path = directory + fileName;
+    if (!openFile())
+        return false;
+    if (checkHealth() == Health::Damaged) {
+        // A damaged file is kept aside for whoever wants to look at it, and the game starts a new one.
+        engine::logResourceError(path, "damaged; kept as " + fileName + ".broken and a new save file is started");
+        closeDB();
+        std::rename(path.c_str(), (path + ".broken").c_str());
+        std::remove((path + "-wal").c_str());
+        std::remove((path + "-shm").c_str());
+        if (!openFile() || checkHealth() == Health::Damaged) {
+            closeDB();
+            return false;
+        }
+    }
+    if (isReadOnly()) {
+        engine::logResourceError(path, "read-only; progress is read from it but not saved");
+        return true;
+    }
+    // WAL keeps the last commit intact whatever moment the process dies at; FULL makes each commit wait
+    // for the disk. Without WAL (a file system that lacks it) the rollback journal is just as safe.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    return true;
+}
+
+bool DBUtil::openFile()
+{
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        engine::logResourceError(path, std::string("cannot be opened: ") + sqlite3_errstr(code));
+        closeDB();
+        return false;
+    }
+    sqlite3_busy_timeout(db, kBusyMillis);
+    return true;
+}
+
+DBUtil::Health DBUtil::checkHealth()
+{
+    // quick_check reads every page, which is cheap for a few hundred values and catches a file that only
+    // begins like a database. A file that is merely busy is not taken for a damaged one.
+    Statement check;
+    int code = prepare(db, "PRAGMA quick_check", {}, check);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(check.handle);
+    if (code == SQLITE_ROW) {
+        const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
+        return answer && std::string(answer) == "ok" ? Health::Sound : Health::Damaged;
+    }
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        return Health::Damaged;
+    logError("select db", code);
+    return Health::Unknown;
+}
+
+void DBUtil::closeDB()
+{
+    if (db)
+        sqlite3_close(db);
+    db = nullptr;
+}
+
+bool DBUtil::isReadOnly() const
+{
+    return db && sqlite3_db_readonly(db, "main") == 1;
+}
+
+int DBUtil::run(const std::string& text, const Parameters& parameters, const char* what)
+{
+    if (!db)
+        return SQLITE_MISUSE;
+    Statement statement;
+    int code = prepare(db, text, parameters, statement);
+    while (code == SQLITE_OK && (code = sqlite3_step(statement.handle)) == SQLITE_ROW)
+        code = SQLITE_OK;
+    if (code == SQLITE_DONE)
+        return SQLITE_OK;
+    logError(what, code);
+    return code;
+}
+
+bool DBUtil::isExistTableByName(const std::string& name)
+{
+    if (!db)
+        return false;
+    Statement statement;
+    int code = prepare(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", {name}, statement);
+    if (code == SQLITE_OK && (code = sqlite3_step(statement.handle)) == SQLITE_ROW)
+        return sqlite3_column_int(statement.handle, 0) > 0;
+    logError("select db", code);
+    return false;
+}
+
+void DBUtil::createTable(const std::string& statement, const std::string& name)
+{
+    if (!isExistTableByName(name))
+        run(statement, {}, "Create Table");
+}
+
+int DBUtil::beginTransaction()
+{
+    return run("BEGIN IMMEDIATE TRANSACTION", {}, "Transaction begin");
+}
+
+int DBUtil::comitTransaction(int code)
+{
+    if (code != SQLITE_OK)
+        return run("ROLLBACK TRANSACTION", {}, "Transaction rollback");
+    return run("COMMIT TRANSACTION", {}, "Transaction commit");
+}
+
+int DBUtil::change(const std::string& statement, const Parameters& parameters, const char* what)
+{
+    int code = beginTransaction();
+    if (code != SQLITE_OK)
+        return code;
+    code = run(statement, parameters, what);
+    // Some failures (a full disk) roll the transaction back by themselves.
+    int ended = sqlite3_get_autocommit(db) ? SQLITE_OK : comitTransaction(code);
+    // A commit that fails leaves the transaction open; rolling it back keeps the next change apart.
+    if (code == SQLITE_OK && ended != SQLITE_OK && !sqlite3_get_autocommit(db))
+        comitTransaction(ended);
+    return code != SQLITE_OK ? code : ended;
+}
+
+int DBUtil::insertData(const std::string& statement, const Parameters& parameters)
+{
+    return change(statement, parameters, "insert");
+}
+
+int DBUtil::updateData(const std::string& statement, const Parameters& parameters)
+{
+    return change(statement, parameters, "update");
+}
+
+int DBUtil::deleteData(const std::string& statement, const Parameters& parameters)
+{
+    return change(statement, parameters, "delete");
+}
+
+int DBUtil::deleteTable(const std::string& statement, const std::string& name)
+{
+    if (!isExistTableByName(name))
+        return SQLITE_OK;
+    return change(statement, {}, "delete table");
+}
+
+std::vector<DBUtil::Row> DBUtil::searchData(const std::string& text, const Parameters& parameters)
+{
+    std::vector<Row> rows;
+    if (!db)
+        return rows;
+    Statement statement;
+    int code = prepare(db, text, parameters, statement);
+    while (code == SQLITE_OK && (code = sqlite3_step(statement.handle)) == SQLITE_ROW) {
+        Row row;
+        int columns = sqlite3_column_count(statement.handle);
+        for (int c = 0; c < columns; ++c) {
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, c));
+            int bytes = sqlite3_column_bytes(statement.handle, c);
+            row[sqlite3_column_name(statement.handle, c)] = value ? std::string(value, static_cast<size_t>(bytes)) : "";
+        }
+        rows.push_back(std::move(row));
+        code = SQLITE_OK;
+    }
+    if (code != SQLITE_DONE)
+        logError("search", code);
+    return rows;
+}
+
+int DBUtil::searchDataCount(const std::string& text, const Parameters& parameters)
+{
+    if (!db)
+        return 0;
+    Statement statement;
+    int code = prepare(db, text, parameters, statement);
+    if (code == SQLITE_OK && (code = sqlite3_step(statement.handle)) == SQLITE_ROW)
+        return sqlite3_column_int(statement.handle, 0);
+    logError("search count", code);
+    return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+// A thin connection to one SQLite file in the writable directory. Every statement is prepared with its
+// texts bound as parameters; table names are the program's own and go in as quoted identifiers. Each
+// change runs in a transaction of its own, and the file keeps its last commit whenever the process dies.
+class DBUtil {
+public:
+    using Row = std::map<std::string, std::string>;
+    using Parameters = std::vector<std::string>;
+
+    explicit DBUtil(std::string fileName);
+    // The owner closes the connection first.
+    virtual ~DBUtil();
+    DBUtil(const DBUtil&) = delete;
+    DBUtil& operator=(const DBUtil&) = delete;
+
+    // Opens the file; a damaged one is logged, kept aside and replaced by a new one, a read-only one is
+    // logged and read as it is.
+    bool openDB();
+    void closeDB();
+    bool isOpen() const { return db != nullptr; }
+    bool isReadOnly() const;
+
+    bool isExistTableByName(const std::string& name);
+    void createTable(const std::string& statement, const std::string& name);
+    int insertData(const std::string& statement, const Parameters& parameters);
+    int updateData(const std::string& statement, const Parameters& parameters);
+    int deleteData(const std::string& statement, const Parameters& parameters);
+    int deleteTable(const std::string& statement, const std::string& name);
+    // Every result row in order; on an error the rows read so far.
+    std::vector<Row> searchData(const std::string& statement, const Parameters& parameters = {});
+    int searchDataCount(const std::string& statement, const Parameters& parameters = {});
+
+    int beginTransaction();
+    // Commits when `code` is 0 and rolls back otherwise.
+    int comitTransaction(int code);
+
+    // "name" with inner quotes doubled.
+    static std::string quoteIdentifier(const std::string& name);
+
+    const std::string& getFilePath() const { return path; }
+
+private:
+    enum class Health { Sound, Damaged, Unknown };
+
+    bool openFile();
+    Health checkHealth();
+    // Runs one statement to its end; the SQLite code, with the error logged under `what`.
+    int run(const std::string& statement, const Parameters& parameters, const char* what);
+    int change(const std::string& statement, const Parameters& parameters, const char* what);
+    void logError(const char* what, int code);
+
+    std::string fileName;
+    std::string path;
+    sqlite3* db = nullptr;
+};

@@ -1,0 +1,269 @@
+#include "DataTestFixture.h"
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace {
+
+constexpr int kAccountPlatform = 4;
+
+class SaveManagerTest : public DataTest {
+protected:
+    static SaveManager* saves() { return SaveManager::instance(); }
+
+    // Rows of a query on the save file, read over a connection of the test's own.
+    std::vector<std::vector<std::string>> query(const std::string& sql) const
+    {
+        std::vector<std::vector<std::string>> rows;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(savePath("game.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            ADD_FAILURE() << "cannot open the save file";
+            return rows;
+        }
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+                row.push_back(text ? text : "");
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    std::vector<std::string> directoryTables() const
+    {
+        std::vector<std::string> names;
+        for (auto& row : query("SELECT Value FROM userInfo ORDER BY rowid"))
+            names.push_back(row[0]);
+        return names;
+    }
+
+    std::string fileBytes(const std::string& name) const
+    {
+        std::ifstream in(savePath(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(SaveManagerTest, OnTheAccountPlatformNothingIsKeptBeforeAnAccountIsChosen)
+{
+    setPlatform(kAccountPlatform);
+    saves()->SaveDataIntegerForKey("Revive", 5);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("Revive", 7), 7);
+    EXPECT_TRUE(directoryTables().empty()) << "the directory exists from the first use on, and is empty";
+    EXPECT_EQ(query("SELECT name FROM sqlite_master WHERE type = 'table'").size(), 1u);
+}
+
+TEST_F(SaveManagerTest, EachAccountGetsATableOfItsOwnAndKeepsIt)
+{
+    setPlatform(kAccountPlatform);
+    const std::string first = "player-one@example";
+    const std::string second = "\xE7\x8E\xA9\xE5\xAE\xB6 two";
+    saves()->initDateTable(first);
+    saves()->SaveDataIntegerForKey("GameGold", 100);
+    saves()->initDateTable(second);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 0) << "the second account starts afresh";
+    saves()->SaveDataIntegerForKey("GameGold", 5);
+    saves()->initDateTable(first);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 100);
+
+    EXPECT_EQ(directoryTables(), (std::vector<std::string>{"table0", "table1"})) << "a known account adds no row";
+    EXPECT_EQ(query("SELECT Value FROM table1 WHERE key = 'GameGold'"), (std::vector<std::vector<std::string>>{{"5"}}));
+
+    SaveManager::release();
+    saves()->initDateTable(second);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 5) << "and keeps it across a restart";
+
+    saves()->SaveDataIntegerForKey("GameGold", 6);
+    for (const auto& account : {first, second}) {
+        EXPECT_EQ(fileBytes("game.db").find(account), std::string::npos) << "the account text is not stored in clear";
+        EXPECT_EQ(fileBytes("game.db-wal").find(account), std::string::npos);
+        EXPECT_FALSE(logged(account)) << "nor logged";
+    }
+}
+
+TEST_F(SaveManagerTest, ValuesOfEveryKindComeBackAsSaved)
+{
+    setPlatform(kAccountPlatform);
+    saves()->initDateTable("account");
+    saves()->SaveDataIntegerForKey("Tips", 3);
+    saves()->SaveDataIntegerForKey("Tips", -12);
+    saves()->SaveDataBoolForKey("firstRevive", true);
+    saves()->SaveDataBoolForKey("firstTips", false);
+    const std::string quoted = R"(it's "quoted"; DROP TABLE userInfo;--)";
+    saves()->SaveDataStringForKey("LastPlayReviveVideoData", quoted);
+    saves()->SaveDataStringForKey(quoted, "key with quotes");
+    saves()->SaveDataStringForKey("words", "no number");
+
+    EXPECT_EQ(saves()->GetDataIntegerForKey("Tips", 0), -12);
+    EXPECT_TRUE(saves()->GetDataBoolForKey("firstRevive", false));
+    EXPECT_FALSE(saves()->GetDataBoolForKey("firstTips", true));
+    EXPECT_EQ(saves()->GetDataDataStringForKey("LastPlayReviveVideoData", "0_0_0_0_0"), quoted);
+    EXPECT_EQ(saves()->GetDataDataStringForKey(quoted, ""), "key with quotes");
+    EXPECT_EQ(saves()->GetDataIntegerForKey("words", 9), 0) << "text that is no number reads as 0";
+    EXPECT_FALSE(saves()->GetDataBoolForKey("words", true));
+
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(query("SELECT Value FROM table0 WHERE key = 'Tips'"), (Rows{{"-12"}})) << "one row per key";
+    EXPECT_EQ(query("SELECT Value FROM table0 WHERE key LIKE 'first%' ORDER BY key"), (Rows{{"1"}, {"0"}}));
+    EXPECT_EQ(directoryTables().size(), 1u);
+}
+
+TEST_F(SaveManagerTest, ATableNameReadBackFromTheDirectoryIsQuoted)
+{
+    setPlatform(kAccountPlatform);
+    saves()->initDateTable("account");
+    SaveManager::release();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(savePath("game.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, R"(UPDATE userInfo SET Value = 'x" (key, Value); DROP TABLE userInfo; --')", 0, 0, 0),
+        SQLITE_OK);
+    sqlite3_close(db);
+
+    saves()->initDateTable("account");
+    saves()->SaveDataIntegerForKey("Save", 2);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("Save", 0), 2);
+    EXPECT_EQ(directoryTables().size(), 1u) << "the directory survives";
+}
+
+TEST_F(SaveManagerTest, OtherPlatformsUseTheKeyValueStoreFlushedAtEveryWrite)
+{
+    saves()->SaveDataIntegerForKey("GameGold", 40);
+    saves()->SaveDataBoolForKey("HomeChip", true);
+    saves()->SaveDataStringForKey("name", "Mira");
+    // A second connection sees only what was committed.
+    engine::UserDefault other(savePath(engine::UserDefault::kFileName).string());
+    EXPECT_EQ(other.getIntegerForKey("GameGold", 0), 40);
+    EXPECT_TRUE(other.getBoolForKey("HomeChip", false));
+    EXPECT_EQ(other.getStringForKey("name", ""), "Mira");
+    other.close();
+
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 40);
+    setPlatform(kAccountPlatform);
+    saves()->initDateTable("account");
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 1), 1) << "the two stores do not see each other";
+}
+
+TEST_F(SaveManagerTest, ADamagedSaveFileIsLoggedKeptAsideAndReplaced)
+{
+    std::ofstream(savePath("game.db"), std::ios::binary) << std::string(4096, 'Q');
+    setPlatform(kAccountPlatform);
+    saves()->initDateTable("account");
+    saves()->SaveDataIntegerForKey("Revive", 2);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("Revive", 0), 2);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("damaged"), std::string::npos) << problems[0];
+    EXPECT_EQ(fileBytes("game.db.broken"), std::string(4096, 'Q'));
+}
+
+TEST_F(SaveManagerTest, ASaveFileThatCannotBeOpenedLeavesTheGameGoing)
+{
+    std::filesystem::create_directories(savePath("game.db"));
+    setPlatform(kAccountPlatform);
+    saves()->initDateTable("account");
+    saves()->SaveDataIntegerForKey("Revive", 2);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("Revive", 8), 8);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("cannot be opened"), std::string::npos) << problems[0];
+}
+
+// Makes a file read-only even for a privileged user, where the file system allows it.
+bool makeReadOnly(const std::filesystem::path& path)
+{
+    ::chmod(path.c_str(), 0444);
+    if (int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+    int fd = ::open(path.c_str(), O_WRONLY);
+    if (fd >= 0)
+        ::close(fd);
+    return fd < 0;
+}
+
+void makeWritable(const std::filesystem::path& path)
+{
+    if (int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+    ::chmod(path.c_str(), 0644);
+}
+
+TEST_F(SaveManagerTest, AReadOnlySaveFileIsReadAndLoggedWhileTheGameGoesOn)
+{
+    setPlatform(kAccountPlatform);
+    saves()->initDateTable("account");
+    saves()->SaveDataIntegerForKey("GameGold", 70);
+    SaveManager::release();
+    // Fold the journal back so that the file alone holds everything.
+    sqlite3* db = nullptr;
+    sqlite3_open(savePath("game.db").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE", 0, 0, 0);
+    sqlite3_close(db);
+    if (!makeReadOnly(savePath("game.db"))) {
+        makeWritable(savePath("game.db"));
+        GTEST_SKIP() << "this file system lets this user write to any file";
+    }
+
+    saves()->initDateTable("account");
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 70);
+    saves()->SaveDataIntegerForKey("GameGold", 80);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 70);
+    makeWritable(savePath("game.db"));
+    EXPECT_TRUE(logged("read-only"));
+    EXPECT_TRUE(logged("readonly")) << "the refused write is logged";
+}
+
+TEST_F(SaveManagerTest, KillingTheGameWhileItSavesLeavesAReadableStore)
+{
+    setPlatform(kAccountPlatform);
+    saves()->initDateTable("account");
+    saves()->SaveDataIntegerForKey("GameGold", 0);
+    SaveManager::release();
+
+    pid_t child = fork();
+    if (child == 0) {
+        engine::setLogSink(nullptr);
+        saves()->initDateTable("account");
+        for (int gold = 1;; ++gold) {
+            saves()->SaveDataIntegerForKey("GameGold", gold);
+            saves()->SaveDataStringForKey("LastPlayStoreVideoData", "2027_0_8_0_" + std::to_string(gold));
+        }
+    }
+    // Let it write for a while, then end it with no chance to clean up.
+    usleep(300 * 1000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    saves()->initDateTable("account");
+    int gold = saves()->GetDataIntegerForKey("GameGold", -1);
+    EXPECT_GT(gold, 0) << "the child's commits are kept";
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    saves()->SaveDataIntegerForKey("GameGold", gold + 1);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", -1), gold + 1) << "and the store takes new ones";
+}
+
+} // namespace
