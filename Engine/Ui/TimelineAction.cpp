@@ -117,6 +117,9 @@ void TimelineAction::startRange(int start, int end, bool loop)
     position = start;
     state = State::Playing;
     firstStep = true;
+    // A timeline run on a parent before the layout was added to it finds the layout now.
+    if (target && !root)
+        resolve(true);
     if (target)
         applyPose(position, true);
 }
@@ -147,7 +150,8 @@ void TimelineAction::startWithTarget(Node* node)
 {
     Action::startWithTarget(node);
     ++generation;
-    resolve();
+    // Quiet here: the layout may be added to this node before anything is played.
+    resolve(false);
     applyPose(position, true);
 }
 
@@ -157,7 +161,7 @@ void TimelineAction::stop()
     Action::stop();
 }
 
-bool TimelineAction::resolve()
+bool TimelineAction::resolve(bool logFailure)
 {
     root = nullptr;
     trackNodes.assign(data->tracks.size(), WeakPtr<Node>());
@@ -179,7 +183,9 @@ bool TimelineAction::resolve()
     if (!found && dynamic_cast<LayoutRoot*>(target))
         found = target; // Loaded under another spelling of the same name.
     if (!found) {
-        logResourceError(data->file, "timeline run on a node that is neither its layout nor that layout's parent");
+        if (logFailure)
+            logResourceError(
+                data->file, "timeline played on a node that is neither its layout nor that layout's parent");
         return false;
     }
     root = found;

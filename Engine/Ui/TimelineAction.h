@@ -84,7 +84,7 @@ private:
     };
 
     void startRange(int start, int end, bool loop);
-    bool resolve();
+    bool resolve(bool logFailure);
     // Writes the pose at a frame; `full` writes every keyed property, otherwise only those that changed.
     void applyPose(double frame, bool full);
     // Fires the events in the frame range; false when a handler restarted or stopped the timeline.

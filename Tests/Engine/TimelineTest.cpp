@@ -324,3 +324,33 @@ TEST_F(TimelineTest, AHandlerMayRemoveTheLayoutItAnimates)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TimelineTest, ATimelineRunOnAParentBeforeItsLayoutArrivesFindsItWhenPlayed)
+{
+    Node* form = Node::create();
+    scene->addChild(form);
+    form->runAction(timeline);
+    root->removeFromParentAndCleanup(false);
+    form->addChild(root);
+    timeline->play("walk", false);
+    playOut();
+    EXPECT_EQ(box->getPositionX(), 100);
+    EXPECT_EQ(events.size(), 3u);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(TimelineTest, ATimelinePlayedAwayFromItsLayoutIsLogged)
+{
+    Node* stranger = Node::create();
+    scene->addChild(stranger);
+    stranger->runAction(timeline);
+    EXPECT_TRUE(problems.empty()) << "not yet: the layout may still be added";
+    timeline->play("walk", false);
+    EXPECT_TRUE(logged("walker.csb"));
+    steps(20);
+    EXPECT_EQ(box->getPositionX(), 50) << "nothing was animated";
+}
+
+} // namespace
