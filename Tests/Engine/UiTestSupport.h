@@ -9,6 +9,7 @@
 #include "Ui/LayoutLoader.h"
 #include "Ui/Widget.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,29 @@ namespace uitest {
 using namespace engine;
 using rendertest::RenderTest;
 
+// Where the game's font is installed, as the font configuration finds it; empty when it is not.
+inline std::string installedFont()
+{
+    std::string path;
+    if (FILE* pipe = popen("fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null", "r")) {
+        char buffer[512];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+            path.append(buffer, n);
+        pclose(pipe);
+    }
+    return path.find("wqy-microhei") == std::string::npos ? std::string() : path;
+}
+
 class UiTest : public RenderTest {
 protected:
     void SetUp() override
     {
         RenderTest::SetUp();
-        // Texts use the game's font; the system's copy stands in for the built one.
-        const char* system = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-        if (std::filesystem::exists(system)) {
+        // Texts use the game's font; the installed copy stands in for the built one.
+        std::string installed = installedFont();
+        if (!installed.empty()) {
             std::filesystem::create_directories(folder / "fonts");
-            std::filesystem::create_symlink(system, folder / "fonts/wqy-microhei.ttc");
+            std::filesystem::create_symlink(installed, folder / "fonts/wqy-microhei.ttc");
         }
     }
     void TearDown() override
