@@ -1,8 +1,8 @@
 """Layouts (.csb): a node tree, one node a line, and an optional timeline section.
 
-The checks are those of the game's reader (Engine/Ui/LayoutParser.cpp and LayoutSchema.cpp): what
-this refuses, the game would refuse, at the same line and for the same reason. The two change
-together. A good file is copied as it is."""
+The checks are those of the game's reader (Engine/Ui/LayoutSchema.cpp, LayoutWords.cpp,
+LayoutParser.cpp and LayoutTimelineReader.cpp): what this refuses, the game would refuse, at the
+same line and for the same reason. The two change together. A good file is copied as it is."""
 
 import math
 import re
