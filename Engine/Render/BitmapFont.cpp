@@ -173,6 +173,11 @@ BitmapFont* BitmapFont::get(const std::string& fontFile)
     return font;
 }
 
+void BitmapFont::removeAll()
+{
+    fonts().clear();
+}
+
 void BitmapFont::removeUnused()
 {
     std::erase_if(fonts(), [](const auto& entry) { return entry.second->getReferenceCount() == 1; });

@@ -25,6 +25,7 @@ public:
     // Null (logged) when the file, or a page picture, is missing or malformed.
     static BitmapFont* get(const std::string& fontFile);
     static void removeUnused();
+    static void removeAll();
 
     const Glyph* glyph(char32_t code) override;
     float kerning(char32_t left, char32_t right) override;

@@ -62,6 +62,11 @@ TrueTypeFont* TrueTypeFont::get(const std::string& fontFile, float size)
     return font;
 }
 
+void TrueTypeFont::removeAll()
+{
+    fonts().clear();
+}
+
 void TrueTypeFont::removeUnused()
 {
     std::erase_if(fonts(), [](const auto& entry) { return entry.second->getReferenceCount() == 1; });

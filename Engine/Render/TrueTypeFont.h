@@ -21,6 +21,7 @@ public:
     static TrueTypeFont* get(const std::string& fontFile, float size);
     // Forgets the fonts that no label uses.
     static void removeUnused();
+    static void removeAll();
 
     const Glyph* glyph(char32_t code) override;
     float kerning(char32_t left, char32_t right) override;

@@ -38,12 +38,6 @@ protected:
             "char id=32 x=0 y=0 width=0 height=0 xadvance=10\n"
             "char id=65292 x=0 y=0 width=10 height=10\n"); // A full-width comma.
     }
-    void TearDown() override
-    {
-        RenderTest::TearDown();
-        BitmapFont::removeUnused();
-        TrueTypeFont::removeUnused();
-    }
     bool copySystemFont()
     {
         std::string font = systemFont();

@@ -3,7 +3,9 @@
 #include "Render/Renderer.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteFrame.h"
+#include "Render/SpriteFrameCache.h"
 #include "Render/Texture.h"
+#include "Render/TextureCache.h"
 
 using namespace engine;
 using namespace rendertest;

@@ -6,6 +6,7 @@
 #include "Core/Director.h"
 #include "Core/Log.h"
 #include "Io/FileUtils.h"
+#include "Render/RenderCaches.h"
 #include "Render/SpriteFrameCache.h"
 #include "Render/TextureCache.h"
 #include "Scene/Scene.h"
@@ -104,8 +105,7 @@ protected:
     void TearDown() override
     {
         Director::instance().reset();
-        SpriteFrameCache::instance().removeSpriteFrames();
-        TextureCache::instance().removeAllTextures();
+        purgeRenderCaches();
         setLogSink({});
         resetResourceErrorLog();
         if (!oldRoot.empty())
