@@ -37,6 +37,19 @@ TEST_F(RenderSpriteTest, SpriteLandsWhereItsPositionAndAnchorPutIt)
     EXPECT_TRUE(near(at({300, 222}), kBlack));
 }
 
+TEST_F(RenderSpriteTest, JpegPicturesLoadLikePng)
+{
+    SDL_Surface* red = makeSurface(16, 16, 1, 1, {kRed});
+    ASSERT_EQ(IMG_SaveJPG(red, (folder / "red.jpg").c_str(), 90), 0);
+    SDL_FreeSurface(red);
+    auto* sprite = Sprite::create("red.jpg");
+    EXPECT_EQ(sprite->getContentSize(), Size(16, 16));
+    sprite->setPosition(300, 200);
+    scene->addChild(sprite);
+    draw();
+    EXPECT_TRUE(near(at({300, 200}), kRed, 40)) << at({300, 200});
+}
+
 TEST_F(RenderSpriteTest, FlipsMirrorThePictureInPlace)
 {
     writeQuarters("quarters.png");
