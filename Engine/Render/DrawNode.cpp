@@ -82,6 +82,11 @@ void DrawNode::drawPoly(const std::vector<Vec2>& points, bool closed, const Colo
         drawLine(points[i], points[i + 1], color);
     if (closed && points.size() > 2)
         drawLine(points.back(), points.front(), color);
+    // Round joints, so that a drawn stroke has no notches where it turns.
+    // Translucent lines would show the overlap, so they keep plain joints.
+    if (lineWidth > 2 && color.a >= 1)
+        for (size_t i = closed ? 0 : 1; i + (closed ? 0 : 1) < points.size(); ++i)
+            drawDot(points[i], lineWidth / 2, color);
 }
 
 void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color)

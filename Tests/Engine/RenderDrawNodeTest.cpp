@@ -52,4 +52,15 @@ TEST_F(RenderDrawNodeTest, ShapesTakeTheDisplayedColourAndOpacity)
     EXPECT_TRUE(near(at({220, 120}), kBlack)) << "a clear fill";
 }
 
+TEST_F(RenderDrawNodeTest, StrokesTurnWithoutNotches)
+{
+    // A right-angled turn at (200, 100) of a line 10 wide: the outer corner is filled round.
+    auto* stroke = DrawNode::create(10);
+    stroke->drawPoly({{100, 100}, {200, 100}, {200, 200}}, false, Color4F{1, 1, 1, 1});
+    scene->addChild(stroke);
+    draw();
+    EXPECT_TRUE(near(at({202, 98}), kWhite)) << "inside the rounded corner";
+    EXPECT_TRUE(near(at({204.5f, 95.5f}), kBlack)) << "beyond its radius";
+}
+
 } // namespace
