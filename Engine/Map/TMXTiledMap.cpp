@@ -193,8 +193,8 @@ bool MapReader::readLayers(pugi::xml_node parent, const Inherited& inherited)
 
 bool MapReader::readTileLayer(pugi::xml_node node, const Inherited& inherited)
 {
-    LayerSpec spec;
-    TMXLayer::Setup& setup = spec.setup;
+    LayerSpec plan;
+    TMXLayer::Setup& setup = plan.setup;
     setup.name = node.attribute("name").value();
     setup.mapTileSize = tileSize;
     setup.renderOrder = renderOrder;
@@ -229,10 +229,10 @@ bool MapReader::readTileLayer(pugi::xml_node node, const Inherited& inherited)
         }
     }
     setup.tilesets = tilesets;
-    spec.offset = own.offset;
-    spec.opacity = own.opacity;
-    spec.visible = own.visible;
-    layers.push_back(std::move(spec));
+    plan.offset = own.offset;
+    plan.opacity = own.opacity;
+    plan.visible = own.visible;
+    layers.push_back(std::move(plan));
     return true;
 }
 
@@ -328,11 +328,11 @@ bool TMXTiledMap::load(const std::string& file)
     objectGroups = std::move(reader.groups);
     setContentSize({mapSize.width * tileSize.width, mapSize.height * tileSize.height});
     int z = 0;
-    for (LayerSpec& spec : reader.layers) {
-        TMXLayer* layer = TMXLayer::create(std::move(spec.setup));
-        layer->setPosition(spec.offset.x, -spec.offset.y);
-        layer->setOpacity(static_cast<uint8_t>(spec.opacity * 255 + 0.5f));
-        layer->setVisible(spec.visible);
+    for (LayerSpec& plan : reader.layers) {
+        TMXLayer* layer = TMXLayer::create(std::move(plan.setup));
+        layer->setPosition(plan.offset.x, -plan.offset.y);
+        layer->setOpacity(static_cast<uint8_t>(plan.opacity * 255 + 0.5f));
+        layer->setVisible(plan.visible);
         addChild(layer, z++);
     }
     return true;

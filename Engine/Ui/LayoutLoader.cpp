@@ -37,12 +37,12 @@ std::shared_ptr<const LayoutSpec> readSpec(const std::string& file)
         return nullptr;
     }
     LayoutParseError error;
-    auto spec = parseLayout(file, std::string(data->begin(), data->end()), error);
-    if (!spec) {
+    auto plan = parseLayout(file, std::string(data->begin(), data->end()), error);
+    if (!plan) {
         logResourceError(file, (error.line > 0 ? "line " + std::to_string(error.line) + ": " : "") + error.message);
         return nullptr;
     }
-    auto shared = std::make_shared<const LayoutSpec>(std::move(*spec));
+    auto shared = std::make_shared<const LayoutSpec>(std::move(*plan));
     files[file] = shared;
     return shared;
 }
@@ -62,29 +62,29 @@ public:
             logResourceError(file, "includes itself, directly or through other layouts");
             return nullptr;
         }
-        auto spec = readSpec(file);
-        if (!spec)
+        auto plan = readSpec(file);
+        if (!plan)
             return nullptr;
         including.insert(file);
         auto* root = make<LayoutRoot>(file);
         bool ok = true;
-        applyCommon(root, spec->root);
-        for (const auto& child : spec->root.children)
-            ok = addChildTo(root, spec->root.type, child) && ok;
+        applyCommon(root, plan->root);
+        for (const auto& child : plan->root.children)
+            ok = addChildTo(root, plan->root.type, child) && ok;
         including.erase(file);
         return ok ? root : nullptr;
     }
 
 private:
-    bool addChildTo(Node* parent, LayoutNodeType parentType, const LayoutNodeSpec& spec)
+    bool addChildTo(Node* parent, LayoutNodeType parentType, const LayoutNodeSpec& plan)
     {
-        Node* node = create(spec);
+        Node* node = create(plan);
         if (!node)
             return false;
-        applyCommon(node, spec);
-        if (spec.type != LayoutNodeType::Include) {
-            for (const auto& child : spec.children)
-                if (!addChildTo(node, spec.type, child))
+        applyCommon(node, plan);
+        if (plan.type != LayoutNodeType::Include) {
+            for (const auto& child : plan.children)
+                if (!addChildTo(node, plan.type, child))
                     return false;
         }
         auto* widget = dynamic_cast<Widget*>(node);
@@ -98,108 +98,108 @@ private:
         return true;
     }
 
-    static void applyCommon(Node* node, const LayoutNodeSpec& spec)
+    static void applyCommon(Node* node, const LayoutNodeSpec& plan)
     {
-        node->setName(spec.name);
+        node->setName(plan.name);
         node->setCascadeOpacityEnabled(true);
         node->setCascadeColorEnabled(true);
-        if (auto* v = spec.find("anchor"))
+        if (auto* v = plan.find("anchor"))
             node->setAnchorPoint(v->pair());
-        if (auto* v = spec.find("size"))
+        if (auto* v = plan.find("size"))
             node->setContentSize({v->x, v->y});
-        if (auto* v = spec.find("pos"))
+        if (auto* v = plan.find("pos"))
             node->setPosition(v->pair());
-        if (auto* v = spec.find("scale"))
+        if (auto* v = plan.find("scale"))
             node->setScale(v->x, v->y);
-        if (auto* v = spec.find("rotation"))
+        if (auto* v = plan.find("rotation"))
             node->setRotation(v->x);
-        if (auto* v = spec.find("visible"))
+        if (auto* v = plan.find("visible"))
             node->setVisible(v->flag);
-        if (auto* v = spec.find("hidden"))
+        if (auto* v = plan.find("hidden"))
             node->setVisible(!v->flag);
-        if (auto* v = spec.find("opacity"))
+        if (auto* v = plan.find("opacity"))
             node->setOpacity(static_cast<uint8_t>(v->x));
-        if (auto* v = spec.find("color"); v && spec.type != LayoutNodeType::Text)
+        if (auto* v = plan.find("color"); v && plan.type != LayoutNodeType::Text)
             node->setColor(v->color());
-        if (auto* v = spec.find("z"))
+        if (auto* v = plan.find("z"))
             node->setLocalZOrder(static_cast<int>(v->x));
-        if (auto* v = spec.find("tag"))
+        if (auto* v = plan.find("tag"))
             node->setTag(static_cast<int>(v->x));
         if (auto* widget = dynamic_cast<Widget*>(node)) {
-            if (auto* v = spec.find("touch"))
+            if (auto* v = plan.find("touch"))
                 widget->setTouchEnabled(v->flag);
-            if (auto* v = spec.find("enabled"))
+            if (auto* v = plan.find("enabled"))
                 widget->setEnabled(v->flag);
-            if (auto* v = spec.find("data"))
+            if (auto* v = plan.find("data"))
                 widget->setUserData(v->text);
-            if (auto* v = spec.find("callback"))
+            if (auto* v = plan.find("callback"))
                 widget->setCallbackName(v->text);
-            if (auto* v = spec.find("flipx"))
+            if (auto* v = plan.find("flipx"))
                 widget->setFlippedX(v->flag);
-            if (auto* v = spec.find("flipy"))
+            if (auto* v = plan.find("flipy"))
                 widget->setFlippedY(v->flag);
         }
     }
 
-    static void applyContainer(Panel* panel, const LayoutNodeSpec& spec)
+    static void applyContainer(Panel* panel, const LayoutNodeSpec& plan)
     {
-        if (auto* v = spec.find("bg"))
+        if (auto* v = plan.find("bg"))
             panel->setBackGroundColor(v->color());
-        if (auto* v = spec.find("bgopacity"))
+        if (auto* v = plan.find("bgopacity"))
             panel->setBackGroundColorOpacity(static_cast<uint8_t>(v->x));
-        if (auto* v = spec.find("picture"))
+        if (auto* v = plan.find("picture"))
             panel->setBackGroundImage(v->text);
-        if (auto* v = spec.find("slice")) {
+        if (auto* v = plan.find("slice")) {
             panel->setBackGroundImageScale9Enabled(true);
             panel->setBackGroundImageCapInsets(insetsOf(*v));
         }
-        if (auto* v = spec.find("clip"))
+        if (auto* v = plan.find("clip"))
             panel->setClippingEnabled(v->flag);
     }
 
-    static void applyScrolling(ScrollView* view, const LayoutNodeSpec& spec)
+    static void applyScrolling(ScrollView* view, const LayoutNodeSpec& plan)
     {
-        applyContainer(view, spec);
-        if (auto* v = spec.find("dir"))
+        applyContainer(view, plan);
+        if (auto* v = plan.find("dir"))
             view->setDirection(v->text == "horizontal" ? ScrollView::Direction::Horizontal
                     : v->text == "both"                ? ScrollView::Direction::Both
                                                        : ScrollView::Direction::Vertical);
-        if (auto* v = spec.find("bounce"))
+        if (auto* v = plan.find("bounce"))
             view->setBounceEnabled(v->flag);
-        if (auto* v = spec.find("inertia"))
+        if (auto* v = plan.find("inertia"))
             view->setInertiaScrollEnabled(v->flag);
-        if (auto* v = spec.find("bar"))
+        if (auto* v = plan.find("bar"))
             view->setScrollBarEnabled(v->flag);
         // The view's size first: the inner container is never smaller.
-        if (auto* v = spec.find("size"))
+        if (auto* v = plan.find("size"))
             view->setContentSize({v->x, v->y});
-        if (auto* v = spec.find("inner"))
+        if (auto* v = plan.find("inner"))
             view->setInnerContainerSize({v->x, v->y});
     }
 
-    Node* create(const LayoutNodeSpec& spec)
+    Node* create(const LayoutNodeSpec& plan)
     {
-        switch (spec.type) {
+        switch (plan.type) {
         case LayoutNodeType::Layout:
         case LayoutNodeType::Node:
             return Node::create();
         case LayoutNodeType::Include:
-            return build(spec.find("file")->text);
+            return build(plan.find("file")->text);
         case LayoutNodeType::Sprite: {
             auto* sprite = Sprite::create();
-            if (auto* frame = SpriteFrameCache::instance().getFrameOrPicture(spec.find("picture")->text))
+            if (auto* frame = SpriteFrameCache::instance().getFrameOrPicture(plan.find("picture")->text))
                 sprite->setSpriteFrame(frame);
-            if (auto* v = spec.find("flipx"))
+            if (auto* v = plan.find("flipx"))
                 sprite->setFlippedX(v->flag);
-            if (auto* v = spec.find("flipy"))
+            if (auto* v = plan.find("flipy"))
                 sprite->setFlippedY(v->flag);
             return sprite;
         }
         case LayoutNodeType::Image: {
             auto* image = ImageView::create();
-            if (auto* v = spec.find("picture"))
+            if (auto* v = plan.find("picture"))
                 image->loadTexture(v->text);
-            if (auto* v = spec.find("slice")) {
+            if (auto* v = plan.find("slice")) {
                 image->setScale9Enabled(true);
                 image->setCapInsets(insetsOf(*v));
             }
@@ -207,22 +207,22 @@ private:
         }
         case LayoutNodeType::Panel: {
             auto* panel = Panel::create();
-            applyContainer(panel, spec);
+            applyContainer(panel, plan);
             return panel;
         }
         case LayoutNodeType::Button:
-            return createButton(spec);
+            return createButton(plan);
         case LayoutNodeType::Text:
         case LayoutNodeType::BitmapText:
         case LayoutNodeType::AtlasText:
-            return createText(spec);
+            return createText(plan);
         case LayoutNodeType::LoadingBar: {
-            auto* bar = LoadingBar::create(spec.find("picture")->text);
-            if (auto* v = spec.find("percent"))
+            auto* bar = LoadingBar::create(plan.find("picture")->text);
+            if (auto* v = plan.find("percent"))
                 bar->setPercent(v->x);
-            if (auto* v = spec.find("direction"))
+            if (auto* v = plan.find("direction"))
                 bar->setDirection(v->text == "right" ? LoadingBar::Direction::Right : LoadingBar::Direction::Left);
-            if (auto* v = spec.find("slice")) {
+            if (auto* v = plan.find("slice")) {
                 bar->setScale9Enabled(true);
                 bar->setCapInsets(insetsOf(*v));
             }
@@ -230,18 +230,18 @@ private:
         }
         case LayoutNodeType::Scroll: {
             auto* view = ScrollView::create();
-            applyScrolling(view, spec);
+            applyScrolling(view, plan);
             return view;
         }
         case LayoutNodeType::List: {
             auto* list = ListView::create();
-            if (auto* v = spec.find("dir"))
+            if (auto* v = plan.find("dir"))
                 list->setDirection(
                     v->text == "horizontal" ? ScrollView::Direction::Horizontal : ScrollView::Direction::Vertical);
-            applyScrolling(list, spec);
-            if (auto* v = spec.find("gap"))
+            applyScrolling(list, plan);
+            if (auto* v = plan.find("gap"))
                 list->setItemsMargin(v->x);
-            if (auto* v = spec.find("gravity"))
+            if (auto* v = plan.find("gravity"))
                 list->setGravity(v->text == "start" ? ListView::Gravity::Start
                         : v->text == "end"          ? ListView::Gravity::End
                                                     : ListView::Gravity::Center);
@@ -249,71 +249,71 @@ private:
         }
         case LayoutNodeType::Page: {
             auto* pages = PageView::create();
-            applyContainer(pages, spec);
+            applyContainer(pages, plan);
             return pages;
         }
         }
         return nullptr;
     }
 
-    static Node* createButton(const LayoutNodeSpec& spec)
+    static Node* createButton(const LayoutNodeSpec& plan)
     {
         auto text = [&](const char* key) {
-            auto* v = spec.find(key);
+            auto* v = plan.find(key);
             return v ? v->text : std::string();
         };
         auto* button = Button::create(text("normal"), text("pressed"), text("disabled"));
-        if (auto* v = spec.find("slice")) {
+        if (auto* v = plan.find("slice")) {
             button->setScale9Enabled(true);
             button->setCapInsets(insetsOf(*v));
         }
-        if (auto* v = spec.find("titlefont"))
+        if (auto* v = plan.find("titlefont"))
             button->setTitleFontName(v->text);
-        if (auto* v = spec.find("titlesize"))
+        if (auto* v = plan.find("titlesize"))
             button->setTitleFontSize(v->x);
-        if (auto* v = spec.find("titlecolor"))
+        if (auto* v = plan.find("titlecolor"))
             button->setTitleColor(v->color());
-        if (auto* v = spec.find("title"))
+        if (auto* v = plan.find("title"))
             button->setTitleText(v->text);
-        if (auto* v = spec.find("zoom"))
+        if (auto* v = plan.find("zoom"))
             button->setPressedActionEnabled(v->flag);
-        if (auto* v = spec.find("zoomscale"))
+        if (auto* v = plan.find("zoomscale"))
             button->setZoomScale(v->x);
         return button;
     }
 
-    static Node* createText(const LayoutNodeSpec& spec)
+    static Node* createText(const LayoutNodeSpec& plan)
     {
-        const LayoutValue* words = spec.find("text");
+        const LayoutValue* words = plan.find("text");
         std::string string = words ? words->text : std::string();
-        if (spec.type == LayoutNodeType::BitmapText)
-            return TextBMFont::create(string, spec.find("font")->text);
-        if (spec.type == LayoutNodeType::AtlasText) {
-            const LayoutValue* start = spec.find("start");
+        if (plan.type == LayoutNodeType::BitmapText)
+            return TextBMFont::create(string, plan.find("font")->text);
+        if (plan.type == LayoutNodeType::AtlasText) {
+            const LayoutValue* start = plan.find("start");
             char first = start && !start->text.empty() ? start->text[0] : '0';
-            const LayoutValue* glyph = spec.find("glyph");
-            return TextAtlas::create(string, spec.find("charmap")->text, glyph->x, glyph->y, first);
+            const LayoutValue* glyph = plan.find("glyph");
+            return TextAtlas::create(string, plan.find("charmap")->text, glyph->x, glyph->y, first);
         }
         auto* label = Text::create();
-        if (auto* v = spec.find("font"))
+        if (auto* v = plan.find("font"))
             label->setFontName(v->text);
-        if (auto* v = spec.find("fontsize"))
+        if (auto* v = plan.find("fontsize"))
             label->setFontSize(v->x);
-        if (auto* v = spec.find("align"))
+        if (auto* v = plan.find("align"))
             label->setTextHorizontalAlignment(v->text == "left" ? TextHAlignment::Left
                     : v->text == "right"                        ? TextHAlignment::Right
                                                                 : TextHAlignment::Center);
-        if (auto* v = spec.find("valign"))
+        if (auto* v = plan.find("valign"))
             label->setTextVerticalAlignment(v->text == "top" ? TextVAlignment::Top
                     : v->text == "bottom"                    ? TextVAlignment::Bottom
                                                              : TextVAlignment::Center);
-        if (auto* v = spec.find("area"))
+        if (auto* v = plan.find("area"))
             label->setTextAreaSize({v->x, v->y});
-        if (auto* v = spec.find("shadow")) {
+        if (auto* v = plan.find("shadow")) {
             Color3B c = v->color();
             label->enableShadow({c.r, c.g, c.b, 128});
         }
-        if (auto* v = spec.find("color")) {
+        if (auto* v = plan.find("color")) {
             // A text's colour is its letters' colour; the node stays white so that children keep theirs.
             Color3B c = v->color();
             label->setTextColor({c.r, c.g, c.b, 255});
@@ -335,10 +335,10 @@ LayoutRoot* loadLayout(const std::string& file)
 
 TimelineAction* loadTimeline(const std::string& file)
 {
-    auto spec = readSpec(file);
-    if (!spec)
+    auto plan = readSpec(file);
+    if (!plan)
         return nullptr;
-    return TimelineAction::create(spec->timeline);
+    return TimelineAction::create(plan->timeline);
 }
 
 void purgeLayoutCache()

@@ -37,8 +37,8 @@ struct Open {
 // Reads node lines into a tree.
 class TreeReader {
 public:
-    explicit TreeReader(LayoutSpec& spec)
-        : spec(spec)
+    explicit TreeReader(LayoutSpec& plan)
+        : plan(plan)
     { }
 
     void line(int indent, const std::vector<Token>& tokens, int number)
@@ -49,8 +49,8 @@ public:
         if (stack.empty()) {
             if (indent != 0 || type != LayoutNodeType::Layout)
                 throw Fault{"a layout file begins with its root line, \"layout\", at the left edge"};
-            read(spec.root, type, tokens, number);
-            stack.push_back({0, &spec.root, -1});
+            read(plan.root, type, tokens, number);
+            stack.push_back({0, &plan.root, -1});
             return;
         }
         if (type == LayoutNodeType::Layout)
@@ -67,7 +67,7 @@ public:
         parent.childIndent = indent;
         if (static_cast<int>(stack.size()) >= LayoutLimits::kMaxDepth)
             throw Fault{"nodes are nested too deeply"};
-        if (++spec.nodeCount > LayoutLimits::kMaxNodes)
+        if (++plan.nodeCount > LayoutLimits::kMaxNodes)
             throw Fault{"too many nodes"};
         parent.node->children.emplace_back();
         LayoutNodeSpec* node = &parent.node->children.back();
@@ -110,7 +110,7 @@ private:
                 throw Fault{std::string("a ") + layoutTypeWord(type) + " needs key '" + key + "'"};
     }
 
-    LayoutSpec& spec;
+    LayoutSpec& plan;
     std::vector<Open> stack;
 };
 
@@ -118,10 +118,10 @@ private:
 
 std::optional<LayoutSpec> parseLayout(const std::string& file, const std::string& text, LayoutParseError& error)
 {
-    LayoutSpec spec;
+    LayoutSpec plan;
     auto timeline = std::make_shared<TimelineData>();
     timeline->file = file;
-    TreeReader tree(spec);
+    TreeReader tree(plan);
     std::unique_ptr<TimelineReader> times;
     int number = 0;
     bool sawRoot = false;
@@ -151,7 +151,7 @@ std::optional<LayoutSpec> parseLayout(const std::string& file, const std::string
                     throw Fault{"the timeline section comes after the node tree"};
                 if (times)
                     throw Fault{"a second timeline section"};
-                times = std::make_unique<TimelineReader>(spec.root, *timeline);
+                times = std::make_unique<TimelineReader>(plan.root, *timeline);
                 continue;
             }
             if (times) {
@@ -172,8 +172,8 @@ std::optional<LayoutSpec> parseLayout(const std::string& file, const std::string
     }
     std::stable_sort(timeline->events.begin(), timeline->events.end(),
         [](const TimelineEventKey& a, const TimelineEventKey& b) { return a.frame < b.frame; });
-    spec.timeline = std::move(timeline);
-    return spec;
+    plan.timeline = std::move(timeline);
+    return plan;
 }
 
 } // namespace engine

@@ -293,11 +293,11 @@ timeline
     visible 0:false 20:true
 )";
     LayoutParseError error;
-    auto spec = parseLayout("res/UIRevive.csb", text, error);
-    ASSERT_TRUE(spec) << error.line << ": " << error.message;
-    ASSERT_EQ(spec->root.children.size(), 3u);
-    EXPECT_EQ(spec->root.children[1].children[0].find("text")->text, "Come back?");
-    const TimelineData& timeline = *spec->timeline;
+    auto plan = parseLayout("res/UIRevive.csb", text, error);
+    ASSERT_TRUE(plan) << error.line << ": " << error.message;
+    ASSERT_EQ(plan->root.children.size(), 3u);
+    EXPECT_EQ(plan->root.children[1].children[0].find("text")->text, "Come back?");
+    const TimelineData& timeline = *plan->timeline;
     EXPECT_EQ(timeline.lastFrame, 45);
     EXPECT_EQ(timeline.animations.size(), 2u);
     ASSERT_EQ(timeline.tracks.size(), 2u);
@@ -316,12 +316,12 @@ TEST(LayoutParseTest, EveryTruncationOfAFileEitherReadsOrSaysWhereItIsWrong)
     bool inQuote = false;
     for (size_t length = 0; length < text.size(); ++length) {
         LayoutParseError error;
-        auto spec = parseLayout("cut.csb", text.substr(0, length), error);
-        if (!spec) {
+        auto plan = parseLayout("cut.csb", text.substr(0, length), error);
+        if (!plan) {
             EXPECT_FALSE(error.message.empty()) << length;
         }
         if (inQuote) {
-            EXPECT_FALSE(spec) << "cut inside quoted text at " << length;
+            EXPECT_FALSE(plan) << "cut inside quoted text at " << length;
         }
         if (text[length] == '\\')
             ++length;
