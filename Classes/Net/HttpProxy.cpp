@@ -1,15 +1,14 @@
 #include "Net/HttpProxy.h"
 
+#include "AppDelegate/SceneManager.h"
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Data/ConfigDataCenter.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
-#include "Net/Channels.h"
 #include "Net/HttpClient.h"
 #include "Platform/GameFrame.h"
 #include "Platform/LaunchSettings.h"
-#include "Platform/SDKMgr.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -44,16 +43,16 @@ void HttpProxy::initNetServer()
         baseAddress = (*document)["url"].GetString();
     else if (table)
         engine::logResourceError(table.path(), "no text \"url\"");
-    const std::string& served = LaunchSettings::current().gameServerAddress;
-    if (!served.empty())
-        baseAddress = served;
+    const LaunchSettings& launch = LaunchSettings::current();
+    if (!launch.sampleServedAt.empty() && baseAddress == launch.sampleServerAddress)
+        baseAddress = launch.sampleServedAt;
 }
 
 int HttpProxy::sendParameters(RequestType type, Delivery delivery, Parameters& parameters, void* userData)
 {
     gameframe::showWaitingForm();
     lastParameters = parameters;
-    parameters["channel"] = channelForPlatform(SDKMgr::instance()->getPlatfrom());
+    parameters["channel"] = SceneManager::instance()->getChanneId();
     return sendBody(type, std::move(delivery), compactJson(parameters), userData);
 }
 

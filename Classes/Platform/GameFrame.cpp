@@ -1,33 +1,48 @@
 #include "Platform/GameFrame.h"
 
+#include "AppDelegate/SceneManager.h"
 #include "Core/Director.h"
+#include "GUI/MessageBox.h"
+#include "GUI/UIFactory.h"
+#include "Platform/SDKMgr.h"
 #include "Scene/Scene.h"
 
 namespace gameframe {
 
 engine::Node* currentScene()
 {
+    if (SceneManager::exists())
+        if (engine::Scene* scene = SceneManager::instance()->getCurrScene())
+            return scene;
     return engine::Director::instance().getRunningScene();
 }
 
 int currentSceneId()
 {
-    return -1;
+    return SceneManager::exists() ? SceneManager::instance()->getCurrSceneID() : SCENE_NONE;
 }
 
 void showWaitingForm()
-{ }
+{
+    UIFactory::instance()->showWaitingForm();
+}
 
 void hideWaitingForm()
-{ }
+{
+    UIFactory::instance()->hideWaitingForm();
+}
 
-void showExitConfirmation(SDKMgr*)
-{ }
+void showExitConfirmation(SDKMgr* bridge)
+{
+    showMessageBoxID("Item1", AlertHandler(bridge, &SDKMgr::LogoutBtnCallBack), MT_EXIT);
+}
 
 void showLoginForm()
 { }
 
-void showMessage(const std::string&)
-{ }
+void showMessage(const std::string& text)
+{
+    showMessageBox(text);
+}
 
 } // namespace gameframe

@@ -9,8 +9,10 @@ struct LaunchSettings {
     // usual road from the logo.
     int stageLevel = 0;
     std::string stageKind;
-    // Where the game server is really reached when the host serves it itself; empty to use the net table's.
-    std::string gameServerAddress;
+    // A host that serves the sample game server itself says where: a net table naming the sample address
+    // is sent there instead. Any other address is left alone.
+    std::string sampleServerAddress;
+    std::string sampleServedAt;
 
     static LaunchSettings& current();
 };

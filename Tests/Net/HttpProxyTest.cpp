@@ -1,5 +1,6 @@
 #include "Net/HttpProxy.h"
 
+#include "AppDelegate/SceneManager.h"
 #include "Core/Clock.h"
 #include "Core/Director.h"
 #include "Core/Log.h"
@@ -7,7 +8,6 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "Io/FileUtils.h"
-#include "Net/Channels.h"
 #include "Net/HttpClient.h"
 #include "Platform/SDKMgr.h"
 
@@ -133,12 +133,12 @@ TEST_F(HttpProxyTest, LoginPostsOneCompactObjectOfStringsInKeyOrder)
     engine::RefPtr<Requester> requester = engine::make<Requester>();
     net::Parameters parameters{{"version", "12"}, {"id", "login"}, {"note", "say \"hi\""}};
     net::HttpProxy::instance()->sendRequest(net::RequestType_Post, requester.get(), &Requester::onReply, parameters);
-    EXPECT_EQ(parameters["channel"], net::channelForPlatform(SDKMgr::instance()->getPlatfrom()))
+    EXPECT_EQ(parameters["channel"], SceneManager::channelOf(SDKMgr::instance()->getPlatfrom()))
         << "the caller's parameters gain the channel";
     settle();
     EXPECT_EQ(path, "/login");
     EXPECT_EQ(body,
-        "{\"channel\":\"" + net::channelForPlatform(SDKMgr::instance()->getPlatfrom())
+        "{\"channel\":\"" + SceneManager::channelOf(SDKMgr::instance()->getPlatfrom())
             + "\",\"id\":\"login\",\"note\":\"say \\\"hi\\\"\",\"version\":\"12\"}");
     EXPECT_EQ(requester->answered, true);
 }

@@ -1,0 +1,184 @@
+#include "Platform/SDKMgr.h"
+
+#include "Core/Director.h"
+#include "Core/Notifications.h"
+#include "Data/ConfigDataCenter.h"
+#include "Data/SaveManager.h"
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/UIManager.h"
+#include "GUI/WindowId.h"
+#include "Io/FileUtils.h"
+#include "Io/UserDefault.h"
+#include "Scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An SDK that writes down what it is asked.
+class RecordingSdk : public SDKBase {
+public:
+    explicit RecordingSdk(std::vector<std::string>& calls)
+        : calls(calls)
+    { }
+    void Logout() override { calls.push_back("Logout"); }
+    void Share(const char* text, int kind) override
+    {
+        calls.push_back(std::string("Share ") + text + " " + std::to_string(kind));
+        waitingDuringShare = waitingFormOpen();
+    }
+    static bool waitingFormOpen() { return UIManager::instance()->findForm(WINDOW_ID_WAITING) != nullptr; }
+
+    bool waitingDuringShare = false;
+    void PlayVideo() override { calls.push_back("PlayVideo"); }
+
+    std::vector<std::string>& calls;
+};
+
+// The bridge over a recording SDK, on a running scene, with a save directory of its own.
+class SDKMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saves = fs::temp_directory_path() / ("sdk-mgr-" + std::to_string(::getpid()));
+        fs::create_directories(saves);
+        engine::FileUtils::instance().setWritablePath(saves.string());
+        SDKMgr::installHostSdk(std::make_unique<RecordingSdk>(calls));
+        engine::Director::instance().runWithScene(engine::Scene::create());
+        step();
+        for (const char* name : {"NotFinishLogin", "Not_Video_Play_Success", "Not_Video_Play_Failure"})
+            engine::Notifications::instance().addObserver(this, name, [this, name] { heard.push_back(name); });
+    }
+    void TearDown() override
+    {
+        engine::Notifications::instance().removeAllObservers(this);
+        engine::Director::instance().reset();
+        EntityMgr::release();
+        SDKMgr::release();
+        SaveManager::release();
+        ConfigDataCenter::release();
+        engine::UserDefault::instance().close();
+        fs::remove_all(saves);
+    }
+    static SDKMgr* bridge() { return SDKMgr::instance(); }
+    static void step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i)
+            engine::Director::instance().step();
+    }
+
+    fs::path saves;
+    std::vector<std::string> calls;
+    std::vector<std::string> heard;
+};
+
+TEST_F(SDKMgrTest, BackKeyLogsOutAtOnceOnlyWhereThePlatformAsksItself)
+{
+    struct Row {
+        int platform;
+        bool atOnce;
+    };
+    for (const Row& row : {Row{9, true}, Row{5, true}, Row{23, true}, Row{10, false}, Row{4, false}, Row{0, false}}) {
+        calls.clear();
+        bridge()->setPlatfrom(row.platform);
+        bridge()->Logout();
+        EXPECT_EQ(calls.size(), row.atOnce ? 1u : 0u) << "platform " << row.platform;
+    }
+    calls.clear();
+    bridge()->LogoutBtnCallBack(1, nullptr);
+    EXPECT_TRUE(calls.empty()) << "the no button keeps the game";
+    bridge()->LogoutBtnCallBack(0, nullptr);
+    EXPECT_EQ(calls, std::vector<std::string>{"Logout"});
+
+    bridge()->LogoutCallback(2);
+    EXPECT_FALSE(engine::Director::instance().isEnding());
+    bridge()->LogoutCallback(1);
+    EXPECT_TRUE(engine::Director::instance().isEnding());
+}
+
+TEST_F(SDKMgrTest, LoginOnTheAccountPlatformChoosesTheAccountsSaves)
+{
+    struct Row {
+        int platform;
+        std::string account;
+        int state;
+        bool logsIn;
+    };
+    const std::vector<Row> rows = {
+        {4, "alice", 0, false},
+        {4, "", 1, false},
+        {0, "alice", 1, false},
+        {4, "alice", 1, true},
+    };
+    for (const Row& row : rows) {
+        heard.clear();
+        bridge()->setPlatfrom(row.platform);
+        bridge()->LoginCallback(row.account, row.state);
+        EXPECT_EQ(bridge()->getIsLogin(), row.logsIn) << row.platform << " " << row.account << " " << row.state;
+        EXPECT_EQ(heard.size(), row.logsIn ? 1u : 0u);
+    }
+    SaveManager::instance()->SaveDataIntegerForKey("GameGold", 30);
+    bridge()->LoginCallback("bob", 1);
+    EXPECT_EQ(SaveManager::instance()->GetDataIntegerForKey("GameGold", 0), 0) << "bob has saves of his own";
+    bridge()->LoginCallback("alice", 1);
+    EXPECT_EQ(SaveManager::instance()->GetDataIntegerForKey("GameGold", 0), 30);
+}
+
+TEST_F(SDKMgrTest, AccountChangeGivesANewPlayerAtOnceExceptWhereALoginFollows)
+{
+    bridge()->setPlatfrom(0);
+    EntityMgr::instance()->createPlayer()->setServerNowTime(99);
+    bridge()->ChangeAccountCallback(0);
+    ASSERT_NE(EntityMgr::instance()->pPlayer(), nullptr);
+    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getServerNowTime(), 99) << "a failed change keeps the player";
+
+    bridge()->ChangeAccountCallback(1);
+    ASSERT_NE(EntityMgr::instance()->pPlayer(), nullptr) << "the same saves belong to the next account";
+    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getServerNowTime(), 0) << "and it is a new player";
+
+    bridge()->setPlatfrom(4);
+    bridge()->LoginCallback("alice", 1);
+    bridge()->ChangeAccountCallback(1);
+    EXPECT_EQ(EntityMgr::instance()->pPlayer(), nullptr) << "the new account logs in first";
+    EXPECT_FALSE(bridge()->getIsLogin());
+    step(10);
+}
+
+TEST_F(SDKMgrTest, VideoSuccessIsHeardJustAfterTheAnswerAndFailureAtOnce)
+{
+    bridge()->PlayVideo();
+    EXPECT_EQ(calls, std::vector<std::string>{"PlayVideo"});
+    bridge()->PlayVideoCallback(2);
+    EXPECT_TRUE(heard.empty()) << "any state but 0 is success, heard 0.02 s later";
+    step(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"Not_Video_Play_Success"});
+    heard.clear();
+    bridge()->PlayVideoCallback(0);
+    EXPECT_EQ(heard, std::vector<std::string>{"Not_Video_Play_Failure"});
+    step(400);
+    EXPECT_EQ(heard.size(), 1u) << "the wait's own time-out posts nothing";
+}
+
+TEST_F(SDKMgrTest, ShareWaitsOnlyForTheCallAndGrantsNothing)
+{
+    Player* player = EntityMgr::instance()->createPlayer();
+    player->setShareReward(true);
+    int gold = player->getGameGold();
+    bridge()->Share("capture.png", 2);
+    EXPECT_EQ(calls, std::vector<std::string>{"Share capture.png 2"});
+    EXPECT_TRUE(static_cast<RecordingSdk*>(bridge()->sdk())->waitingDuringShare);
+    step(15);
+    EXPECT_FALSE(RecordingSdk::waitingFormOpen()) << "the platform sends no answer, so the wait ends with the call";
+    bridge()->ShareCallback(1);
+    EXPECT_EQ(player->getGameGold(), gold) << "a share that cannot be confirmed earns nothing";
+    EXPECT_TRUE(player->getShareReward());
+}
+
+} // namespace
