@@ -7,9 +7,13 @@
 #include "Data/ConfigDataCenter.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Form.h"
+#include "GUI/UIManager.h"
+#include "GUI/WindowId.h"
 #include "Io/FileUtils.h"
 #include "Net/HttpClient.h"
 #include "Platform/SDKMgr.h"
+#include "Scene/Scene.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -71,6 +75,8 @@ protected:
         files.setWritablePath(root.string());
         engine::setLogSink([this](engine::LogKind, const std::string& line) { logged.push_back(line); });
         net::HttpProxy::instance()->initNetServer();
+        engine::Director::instance().runWithScene(engine::Scene::create());
+        engine::Director::instance().step();
     }
     void TearDown() override
     {
@@ -148,17 +154,19 @@ TEST_F(HttpProxyTest, RepliesReachTheRequesterOnlyWhenTheyCarryAnIntegerFlag)
     struct Row {
         std::string reply;
         std::optional<bool> answered;
+        bool errorBox;
     };
     const std::vector<Row> rows = {
-        {"{\"ackMsgFlag\":0,\"time\":1798761600.75}", true},
-        {"{\"ackMsgFlag\":3}", false},
-        {"<html><body>502 Bad Gateway</body></html>", std::nullopt},
-        {"{\"ackMsgFlag\":\"0\"}", std::nullopt},
-        {"{\"ackMsgFlag\":0.5}", std::nullopt},
-        {"{\"version\":3}", std::nullopt},
-        {"[0]", std::nullopt},
-        {"", std::nullopt},
-        {std::string(net::HttpProxy::kMaxReplyBytes + 1, ' ') + "{\"ackMsgFlag\":0}", std::nullopt},
+        {"{\"ackMsgFlag\":0,\"time\":1798761600.75}", true, false},
+        {"{\"ackMsgFlag\":3}", false, false},
+        {"<html><body>502 Bad Gateway</body></html>", std::nullopt, true},
+        {"{\"ackMsgFlag\":\"0\"}", std::nullopt, true},
+        {"{\"ackMsgFlag\":0.5}", std::nullopt, true},
+        {"{\"version\":3}", std::nullopt, true},
+        {"[0]", std::nullopt, true},
+        {"", std::nullopt, true},
+        // Too long to be an answer: the transfer itself fails, as without a server.
+        {std::string(net::HttpProxy::kMaxReplyBytes + 1, ' ') + "{\"ackMsgFlag\":0}", std::nullopt, false},
     };
     for (const auto& row : rows) {
         setReply(row.reply);
@@ -169,6 +177,10 @@ TEST_F(HttpProxyTest, RepliesReachTheRequesterOnlyWhenTheyCarryAnIntegerFlag)
         if (row.answered) {
             EXPECT_EQ(requester->userData, this);
         }
+        Form* box = UIManager::instance()->findForm(WINDOW_ID_MESSAGE);
+        EXPECT_EQ(box != nullptr, row.errorBox) << "\"Server returns error data!\" for " << row.reply.substr(0, 60);
+        if (box)
+            box->removeFromParent();
     }
 }
 
