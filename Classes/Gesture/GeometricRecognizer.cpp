@@ -275,7 +275,22 @@ double GeometricRecognizer::pathDistance(const Path2D& stroke, const Path2D& tem
 double GeometricRecognizer::distanceAtAngle(
     const Path2D& points, const GestureTemplate& gestureTemplate, double radians) const
 {
-    return pathDistance(rotateBy(points, radians), gestureTemplate.points);
+    // The same arithmetic as rotateBy followed by pathDistance, without building the rotated copy: this runs twice
+    // for every template on every stroke.
+    const Path2D& target = gestureTemplate.points;
+    if (points.empty() || target.size() < points.size())
+        return kUndefined;
+    const Point2D c = centroid(points);
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    double sum = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double dx = points[i].x - c.x;
+        const double dy = points[i].y - c.y;
+        const Point2D turned{dx * cosine - dy * sine + c.x, dx * sine + dy * cosine + c.y};
+        sum += getDistance(turned, target[i]);
+    }
+    return sum / static_cast<double>(points.size());
 }
 
 double GeometricRecognizer::distanceAtBestAngle(const Path2D& points, const GestureTemplate& gestureTemplate) const
@@ -285,7 +300,8 @@ double GeometricRecognizer::distanceAtBestAngle(const Path2D& points, const Gest
     double x1 = goldenRatio * a + (1.0 - goldenRatio) * b;
     double f1 = distanceAtAngle(points, gestureTemplate, x1);
     double x2 = (1.0 - goldenRatio) * a + goldenRatio * b;
-    double f2 = distanceAtAngle(points, gestureTemplate, x2);
+    // Without rotation both probes sit at angle 0; the second measurement would repeat the first.
+    double f2 = x2 == x1 ? f1 : distanceAtAngle(points, gestureTemplate, x2);
     while (std::fabs(b - a) > anglePrecision) {
         if (f1 < f2) {
             b = x2;
