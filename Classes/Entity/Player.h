@@ -10,6 +10,14 @@
 
 class BalloonControl;
 
+// Where an achievement track stands: its next step still ahead, reached and waiting to be claimed, or every
+// step claimed.
+enum EAchieveState : int {
+    ACHIEVE_AHEAD = 0,
+    ACHIEVE_CLAIMABLE = 1,
+    ACHIEVE_ALL_CLAIMED = 2,
+};
+
 // Everything the game knows about the person playing: the saved progress and inventory, loaded when the
 // player is made and written back by each change; values that the server's login answer and the screens
 // set; and the state of the running stage. The entity manager owns the one player.
@@ -43,6 +51,93 @@ public:
     // Starts the one-second tick and decides whether a share today still earns its reward.
     void startServerNowTimeUpdate();
     void serverNowTimeUpdate(float dt);
+
+    // Props and chips per level and stage type, read from the save store each time. A level holds the
+    // props its row of the pass table names, at most as many as a saved mask has bits.
+    int getLevelPropTota(ELevelID level, ELevelType type) const;
+    int getCurrLevelPropTota() const;
+    int getLevelPropData(ELevelID level, ELevelType type) const;
+    int getCurrLevelPropData() const;
+    // The props of the level that the mask marks as collected.
+    int onNumToCount(ELevelID level, ELevelType type, int mask) const;
+    int getLevelPropNum(ELevelID level, ELevelType type) const;
+    int getCurrLevelPropNum() const;
+    int onCurrNumToCount() const;
+    bool getLevelChip(ELevelID level, ELevelType type) const;
+    // The chips owned: those of the adventure and runner stages of the ring levels and the two hidden ones.
+    int getGameChip() const;
+    void setHomeChip(bool found);
+    void setVersionChip(bool found);
+
+    // What a won stage adds to the saved progress. Nothing resets the run's counters here, so a second
+    // call adds the run's gold and props once more.
+    void saveCurrLevelTypeProp();
+    void saveCurrLevelTypeGold();
+    void addGameGold();
+    void addGameProp();
+    void saveGameGold();
+    void saveGameProp();
+    void saveCurrLevelTypeChip();
+    // Counts a stage won without a revive, but only while no earlier such win waits to be claimed.
+    void addRevivePass(ELevelType type);
+    int getLevelPassType(ELevelID level) const;
+    // Raises the highest unlocked level; never lowers it.
+    void setCurrMaxUnLockLevel(int level);
+
+    // The running stage, reset at every start and restart; returns whether the level's chip is owned.
+    bool initCurrData();
+    bool initCurrChip() const;
+    void addCurrGold(int amount);
+    void addCurrProp(int index, int count);
+    void addCurrChip() { runChip = true; }
+    bool getPropIsGainByIndex(int index) const;
+    bool onGameResult(bool won);
+
+    // The sign balloons of the dispel stage.
+    void insertSign(BalloonControl* balloon);
+    // Offers the sign to every balloon; those that pop leave the list.
+    bool removeSign(int sign);
+    bool removeSign(BalloonControl* balloon);
+    void removeAllSign() { signList.clear(); }
+    BalloonControl* getSignById(int id) const;
+
+    // Daily quotas of rewarded videos on the device's calendar; a quota renews when it is next asked.
+    int getLeavePlayReviveVideoTimes();
+    void playOnceReviveVideoCall();
+    // -1 when no shop video is left today, 0 when one may play now, else the seconds still to wait.
+    int getCanPlayStoreVideoLeaveTime();
+    int playOnceStoreVideoTimesCall();
+    void setNowVideoCount(int count);
+    int getNowVideoCount() const;
+
+    // Lifetime totals and the achievement tracks built on them and on the props collected.
+    void addTotalGameRevive(int count);
+    void addRewardTotalGameGold();
+    void addRewardTotalGameRevive();
+    void addRewardPassLevel(ELevelType type);
+    void addRewardRevivePassLevel(ELevelType type);
+    EAchieveState isRewardTotalGold() const;
+    EAchieveState isRewardTotalRevive() const;
+    EAchieveState isRewardPass(ELevelType type) const;
+    EAchieveState isRewardRevivePass(ELevelType type) const;
+    // Whether any track has a step waiting to be claimed.
+    bool isReward() const;
+    // The score reported to the platform: levels with a prop and the revive-free and lifetime steps claimed.
+    int getTheCJ_FirstPassLevelScore() const;
+
+    // Counters and flags that the menus keep here; each setter saves at once.
+    void setGameFontType(EGameFontType type);
+    void setMinPlayGameVersionId(int id);
+    void setReceivedDays(int days);
+    void setSignInDays(int days);
+    void setfirstSignInDays(long seconds);
+    void setlastSignInDays(long seconds);
+    long getfirstSignInDays() const;
+    long getlastSignInDays() const;
+    void setLookedPages(int pages);
+    int getLookedPages() const;
+    void setFirstRevive(bool granted);
+    void setFirstTips(bool granted);
 
     void setCurrPass(int pass) { currentPass = pass; }
     int getCurrPass() const { return currentPass; }
@@ -108,6 +203,11 @@ private:
     static constexpr const char* kServerClockKey = "serverNowTimeUpdate";
 
     static size_t index(ELevelType type);
+    // Logs a stage type outside the three, which indexes no name, column or array.
+    static bool knownType(ELevelType type);
+    // A saved mask has this many bits; a bit beyond them is never set.
+    static constexpr int kMaskBits = 32;
+    static bool hasBit(int mask, int bit);
 
     int currentPass = 0;
     float speedKey = 2.0f;
