@@ -64,7 +64,7 @@ public:
     void ShowGameCenter();
     void ExpandFun(const std::string& text);
 
-    // The SDK in use, for the host and the bridge's own tests.
+    // The SDK the bridge forwards to.
     SDKBase* sdk() const { return sdkImpl.get(); }
 
 private:
