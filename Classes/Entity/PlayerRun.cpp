@@ -42,10 +42,12 @@ void Player::addCurrGold(int amount)
 
 void Player::addCurrProp(int index, int count)
 {
-    runProps += count;
+    // A prop that the level does not hold is counted nowhere, or the props owned would grow past what the
+    // levels hold.
     auto prop = runPropMap.find(index);
     if (prop == runPropMap.end())
         return;
+    runProps += count;
     prop->second = count != 0;
     post("Not_Game_Prop");
 }
