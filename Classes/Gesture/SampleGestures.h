@@ -4,9 +4,10 @@
 
 namespace FingerRecognizer {
 
-// The game's template strokes, in view coordinates and drawing order. The recorded ones were drawn by hand; each
-// reversed one (name ending in R, or running the other way) is its recorded stroke from the last point back to the
-// second, without the first.
+// The game's template strokes, in view coordinates and drawing order, as whole-number points. Each reversed one (name
+// ending in R, or running the other way) is a recorded stroke from its last point back to its second, without its
+// first. Only shape and direction matter to the recogniser; near-level and near-upright lines keep their lean or bow,
+// since a straight slanted line would be stretched into a diagonal.
 class SampleGestures {
 public:
     static Path2D getGestureUpToDownLine();
