@@ -81,9 +81,9 @@ class _Strip:
                     raise Fault(number, 'the first line must be "strip runner" or "strip picture"')
                 if "\t" in raw:
                     raise Fault(number, "a row holds a tab: write each tile as one character")
-                row = stripped[1:]
-                if row.endswith("|"):
-                    row = row[:-1]
+                row, closed, rest = stripped[1:].partition("|")
+                if closed and rest.strip() and not rest.strip().startswith("#"):
+                    raise Fault(number, "after a row's closing | only a comment may follow")
                 if block is None:
                     block = ([], [])
                     self.blocks.append(block)

@@ -17,7 +17,7 @@ RUN = """strip runner
 legend g item type=1
 legend r item type=3 trap=4
 legend D dj name=4 type=3
-|.....g..r....|
+|.....g..r....|   # a row may end in a comment
 |.@...g..$.D..|
 |+....g..$.D+A|
 |######.##^###|
@@ -118,6 +118,7 @@ class StripTest(unittest.TestCase):
             ("strip runner\ntile 16\n|#|\n", 2, "a runner map has tiles of 32"),
             ("strip runner\n|@.A|\n|###|\n|##|\n", 4, "this row is 2 wide"),
             ("strip runner\n|@A|\n|##|\n\n|#|\n", 5, "this block has 1 rows"),
+            ("strip runner\n|@A| A\n|##|\n", 2, "only a comment may follow"),
             ("strip runner\n|@xA|\n|###|\n", 2, '"x" (map column 1) is not in the legend'),
             ("strip runner\n" + "|.|\n" * 21, 2, "higher than the window"),
             ("strip runner\n|..A|\n|###|\n", 2, "the map has no player"),
