@@ -15,7 +15,7 @@ LARGEST_PICTURE = 4096  # a texture side the phones take
 _INT = re.compile(r"^[+-]?\d+$")
 _FLOAT = re.compile(r"^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$")
 _COLOUR = re.compile(r"^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6})$")
-_NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_.-]*$")
+NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_.-]*$")
 
 
 class Fault(Exception):
@@ -76,7 +76,7 @@ def split_pair(word, line):
     key, equals, value = word.partition("=")
     if not equals:
         return None
-    if not _NAME.match(key):
+    if not NAME.match(key):
         raise Fault(line, f'"{key}" is not a key: keys are letters, digits and _')
     typed = Word(value)
     typed.quoted = word.quoted
@@ -150,7 +150,8 @@ def check_map_file(value, line, key):
         raise Fault(line, f'{key}={value} must name a .tmx file relative to res/Map/, with "/"')
 
 
-def _fmt(value):
+def fmt(value):
+    """A number as a map file writes it: no trailing zeros."""
     if isinstance(value, float):
         text = f"{value:.3f}".rstrip("0").rstrip(".")
         return "0" if text in ("-0", "") else text
@@ -242,15 +243,15 @@ def _object(obj, object_id):
         attributes += f" name={quoteattr(obj['name'])}"
     if obj.get("type"):
         attributes += f" type={quoteattr(obj['type'])}"
-    attributes += f' x="{_fmt(obj["x"])}" y="{_fmt(obj["y"])}"'
+    attributes += f' x="{fmt(obj["x"])}" y="{fmt(obj["y"])}"'
     shape = obj.get("shape", "rect")
     if shape == "rect":
-        attributes += f' width="{_fmt(obj["width"])}" height="{_fmt(obj["height"])}"'
+        attributes += f' width="{fmt(obj["width"])}" height="{fmt(obj["height"])}"'
     inner = _properties(obj.get("properties", []), "   ")
     if shape == "point":
         inner.append("   <point/>")
     elif isinstance(shape, list):
-        inner.append("   <polyline points=\"" + " ".join(f"{_fmt(x)},{_fmt(y)}" for x, y in shape) + '"/>')
+        inner.append("   <polyline points=\"" + " ".join(f"{fmt(x)},{fmt(y)}" for x, y in shape) + '"/>')
     if not inner:
         return [f"  <object {attributes}/>"]
     return [f"  <object {attributes}>"] + inner + ["  </object>"]
@@ -270,6 +271,6 @@ def svg_document(width, height, body):
 def svg_path(points, closed=True):
     if not points:
         return ""
-    d = "M" + " L".join(f"{_fmt(float(x))} {_fmt(float(y))}" for x, y in points)
+    d = "M" + " L".join(f"{fmt(float(x))} {fmt(float(y))}" for x, y in points)
     return d + ("Z" if closed else "")
 

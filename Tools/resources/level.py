@@ -214,7 +214,7 @@ class Level:
     def _layer_name(self, value, line):
         if self.kind == "puzzle" and value not in PUZZLE_LAYERS:
             raise Fault(line, f'layer={value}: an adventure map paints one of {", ".join(PUZZLE_LAYERS)}')
-        if not ms._NAME.match(value):
+        if not ms.NAME.match(value):
             raise Fault(line, f"layer={value} is not a layer name")
         if self.layer_names is not None and value not in self.layer_names:
             raise Fault(line, f'layer={value} is not one of the layers: {", ".join(self.layer_names)}')
@@ -347,6 +347,13 @@ class _Checks:
         if height_at(ground, role["x"]) is None:
             raise Fault(role["line"], f"no terrain that starts on lies under the heroine at x={role['x']:g}: she would "
                         "start at height 0")
+        terrain = {}
+        for region in level.regions:
+            if region.name and "scenery" not in region.flags:
+                if region.name in terrain:
+                    raise Fault(region.line, f'a second terrain named "{region.name}" (the first at line '
+                                f'{terrain[region.name]}): the stage finds only the first')
+                terrain[region.name] = region.line
         names = {}
         for obj in objects:
             if obj["name"] and obj["name"] in names:
@@ -457,7 +464,7 @@ def _tmx_object(level, obj):
         if key == "path":
             # The mover reads the editor's corner: left edge and top edge, y down from the map's top.
             items = [ms.point(item, obj["line"], "the path point") for item in str(value).split("|")]
-            value = ms.Word("|".join("{%s,%s}" % (ms._fmt(float(x)), ms._fmt(float(level.height - height - y)))
+            value = ms.Word("|".join("{%s,%s}" % (ms.fmt(float(x)), ms.fmt(float(level.height - height - y)))
                                      for x, y in items))
             value.quoted = True
             key = "points"

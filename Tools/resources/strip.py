@@ -183,7 +183,6 @@ class _Strip:
         first_lines, first_rows = self.blocks[0]
         self.rows = len(first_rows)
         self.grid = ["" for _ in range(self.rows)]
-        self.lines = []  # the source line of each column's top row
         self.cell_line = []  # per column: the line of each row
         for lines, rows in self.blocks:
             if len(rows) != self.rows:
@@ -313,7 +312,7 @@ class _Objects:
         for obj in self.groups[group]:
             obj["index"] = obj["values"]["name"] if "name" in obj["values"] else next(free)
 
-    def tmx_objects(self, group, rows):
+    def tmx_objects(self, group):
         tile = self.tile
         made = []
         for obj in self.groups[group]:
@@ -453,7 +452,7 @@ def convert(path, text):
         document.add_layer(layer, _cells(strip, layer, first))
     if objects is not None:
         for group in GROUP_ORDER:
-            document.add_group(group, objects.tmx_objects(group, strip.rows))
+            document.add_group(group, objects.tmx_objects(group))
     return {tmx_path: document.text().encode("utf-8"), picture_path: ms.picture_png(svg)}
 
 

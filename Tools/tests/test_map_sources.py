@@ -222,6 +222,8 @@ class LevelTest(unittest.TestCase):
             (head + "ground 0,40 320,40\n" + role + "  gate g 1,1 path=1,1|2,2\n", 6, "needs its size"),
             (head + "ground 0,40 320,40\n" + role + "  gate g1 1,1\n  gate g1 2,2\n", 7, 'a second object named "g1"'),
             (head + 'property note="open\n', 3, "is not closed"),
+            (head + "ground road 0,40 320,40\nshape road 0,100 50,100 50,80\n" + role, 4,
+             'a second terrain named "road"'),
         ]
         for text, line, why in rows:
             with self.subTest(why=why):
