@@ -17,26 +17,33 @@ engine::Size windowSize()
 }
 } // namespace
 
-float VuqLayout::VuqLayoutInit()
+VuqLayout::Design VuqLayout::designFor(const engine::Size& window)
 {
-    engine::Size size = windowSize();
-    float w = size.width;
-    float h = size.height;
-    // A window without a usable size is laid out as the reference area rather than as NaN.
-    if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h))) {
-        w = kReferenceWidth;
-        h = kReferenceHeight;
-    }
+    float w = window.width;
+    float h = window.height;
+    Design design;
+    if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h)))
+        return design;
     float aspect = w / h;
     if (aspect > kAspectThreshold) {
-        VUQ_DEFAULT_W = aspect * kReferenceHeight;
-        VUQ_DEFAULT_H = kReferenceHeight;
+        design.width = aspect * kReferenceHeight;
+        design.height = kReferenceHeight;
     } else {
-        VUQ_DEFAULT_W = kReferenceWidth;
-        VUQ_DEFAULT_H = h / w * kReferenceWidth;
+        design.width = kReferenceWidth;
+        design.height = h / w * kReferenceWidth;
     }
-    VUQ_SCALE_X = VUQ_DEFAULT_W / kReferenceWidth;
-    VUQ_SCALE_Y = VUQ_DEFAULT_H / kReferenceHeight;
+    design.scaleX = design.width / kReferenceWidth;
+    design.scaleY = design.height / kReferenceHeight;
+    return design;
+}
+
+float VuqLayout::VuqLayoutInit()
+{
+    Design design = designFor(windowSize());
+    VUQ_DEFAULT_W = design.width;
+    VUQ_DEFAULT_H = design.height;
+    VUQ_SCALE_X = design.scaleX;
+    VUQ_SCALE_Y = design.scaleY;
     return VUQ_SCALE_Y;
 }
 

@@ -45,7 +45,15 @@ public:
     // 1136 / 640: a window of exactly the reference aspect keeps the reference width.
     static constexpr float kAspectThreshold = 1.775f;
 
-    // Computes the design size and the scales from the engine's window size; returns VUQ_SCALE_Y.
+    struct Design {
+        float width = kReferenceWidth;
+        float height = kReferenceHeight;
+        float scaleX = 1;
+        float scaleY = 1;
+    };
+    // The design size and scales for a window; one without a usable size is laid out as the reference.
+    static Design designFor(const engine::Size& window);
+    // Sets the design globals for the engine's window size; returns VUQ_SCALE_Y.
     static float VuqLayoutInit();
     // Computed on the spot while they still read as unset.
     static float VuqGetScaleX();
