@@ -1,0 +1,66 @@
+#include "GUI/Controls/BlackEdgeControl.h"
+
+#include "Actions/Actions.h"
+#include "Core/Log.h"
+#include "Ui/LayoutLoader.h"
+
+namespace {
+constexpr const char* kLayoutFile = "BlackEdgeLayer.csb";
+constexpr int kLayoutZ = 10;
+constexpr int kSlideTag = 0xb1ac;
+} // namespace
+
+bool BlackEdgeControl::init()
+{
+    if (!BaseControl::init())
+        return false;
+    engine::LayoutRoot* layout = engine::loadLayout(kLayoutFile);
+    engine::Node* panel = layout ? layout->getChildByName("Panel_4") : nullptr;
+    if (panel) {
+        upperBar = panel->getChildByName("upBlackLayer");
+        lowerBar = panel->getChildByName("downBlackLayer");
+        frontLayer = panel->getChildByName("frontLayer");
+    }
+    // The layout is logged when it is missing or malformed; without its bars there is nothing to slide.
+    if (!engine::logAssert(upperBar && lowerBar && frontLayer, "BlackEdgeLayer.csb lacks its bars or front layer"))
+        return false;
+    upperStart = upperBar->getPosition();
+    lowerStart = lowerBar->getPosition();
+    frontLayer->setVisible(false);
+    addChild(layout, kLayoutZ);
+    return true;
+}
+
+void BlackEdgeControl::showBlackEdge()
+{
+    frontLayer->setVisible(true);
+    slide(upperBar, upperStart.y - kTravel, engine::call([this] { run(endShowCallback); }));
+    slide(lowerBar, lowerStart.y + kTravel, nullptr);
+}
+
+void BlackEdgeControl::hideBlackEdge()
+{
+    // The front layer goes before the owner hears the end, since the owner may remove the bars with it.
+    slide(upperBar, upperStart.y, engine::call([this] {
+        frontLayer->setVisible(false);
+        run(endCallback);
+    }));
+    slide(lowerBar, lowerStart.y, nullptr);
+}
+
+void BlackEdgeControl::slide(engine::Node* bar, float y, engine::FiniteTimeAction* then)
+{
+    // Moves add up, so the bar's earlier slide stops before this one starts.
+    bar->stopActionByTag(kSlideTag);
+    engine::FiniteTimeAction* move = engine::moveTo(kSlideSeconds, {0, y});
+    engine::Action* action = then ? engine::sequence(move, then) : move;
+    action->setTag(kSlideTag);
+    bar->runAction(action);
+}
+
+void BlackEdgeControl::run(const Callback& callback)
+{
+    // A copy, because the owner may drop the control, and with it the callback, from inside the call.
+    if (Callback copy = callback)
+        copy();
+}
