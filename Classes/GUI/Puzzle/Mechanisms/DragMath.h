@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Core/Geometry.h"
+
+#include <functional>
+
+namespace engine {
+class Node;
+class Touch;
+} // namespace engine
+
+// The hit tests and the glide home of things the player drags. Each drag keeps its own rules.
+namespace drag {
+
+// The touch in the node's own space.
+engine::Vec2 touchIn(const engine::Node* node, const engine::Touch* touch);
+// Whether the touch lies in a rectangle of the node's own space, edges included.
+bool touchInRect(const engine::Node* node, const engine::Rect& local, const engine::Touch* touch);
+// Whether the touch lies on the node's content box (origin 0, 0 and its content size).
+bool touchOnNode(const engine::Node* node, const engine::Touch* touch);
+// A step toward a target, each axis at most `maxStep` (a negative limit counts as 0).
+engine::Vec2 limitStep(const engine::Vec2& step, const engine::Vec2& maxStep);
+// Moves the node back to `home` at `speed` units a second by the larger axis, then calls `done`; a speed
+// that does not give a finite time puts it there at once. Any glide it had is replaced.
+void glideHome(engine::Node* node, const engine::Vec2& home, float speed, std::function<void()> done = {});
+
+// The action tag of a glide home.
+constexpr int kGlideTag = 0x61D3;
+
+} // namespace drag

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+// Handlers of a timeline's frame events by event name, as a look's frame callback: frames that are not
+// event frames and events without a handler are ignored.
+//
+//     setActionTimeLineCallLinstener(byFrameEvent({{"endShow", [this] { shown(); }}}));
+BaseObsControl::FrameCall byFrameEvent(std::map<std::string, std::function<void()>> handlers);

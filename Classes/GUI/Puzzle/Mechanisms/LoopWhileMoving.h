@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+class BaseObsControl;
+
+// A looping sound that is on while something moves: a creaking swing, a turning wheel, a sliding stone.
+// It is started when the movement starts (not again while it plays) and stopped when the movement stops,
+// and it is stopped when its owner goes, so that a restart never leaves it running.
+class LoopWhileMoving {
+public:
+    LoopWhileMoving(BaseObsControl* owner, std::string sound)
+        : owner(owner)
+        , sound(std::move(sound))
+    { }
+    ~LoopWhileMoving();
+    LoopWhileMoving(const LoopWhileMoving&) = delete;
+    LoopWhileMoving& operator=(const LoopWhileMoving&) = delete;
+
+    void setMoving(bool moving);
+    void stop();
+    bool isOn() const { return on; }
+    const std::string& getSound() const { return sound; }
+
+private:
+    // The obstacle that holds this as a member.
+    BaseObsControl* owner = nullptr;
+    std::string sound;
+    bool on = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+
+#include <string>
+
+// What a guide trigger's "guideType" means.
+enum EGuideType : int {
+    // Shown only until the stage has been won once.
+    GUIDE_FIRST_PLAY = 2,
+};
+
+// The guide trigger ("GuideNode"): on first contact it hands its guide step to the runner, which decides
+// what the step means; the step that ends a level lights the altar through `makeJiTanEffected`. A first-play
+// guide of a stage already won starts switched off.
+class GuideNodeObsControl : public vuq::Creatable<GuideNodeObsControl, BaseObsControl> {
+public:
+    // The part of the design height below map y 0 that the world shows.
+    static constexpr float kWorldBottom = 224;
+    static constexpr float kDesignHeight = 640;
+
+    void initWithValueArr(engine::ValueMap& values) override;
+    // Lights the altar of `jitanName` in the trigger list.
+    void makeJiTanEffected();
+
+    // Where the level-1 runner opens its guide dialogues, in map coordinates.
+    const engine::Vec2& getDreamPos() const { return dreamPos; }
+    // Where the level-1 runner puts its tap hint, in the coordinates of the level node its camera moves.
+    const engine::Vec2& getHandPos() const { return handPos; }
+    int getGuideTag() const { return guideTag; }
+    int getGuideType() const { return guideType; }
+    const std::string& getJitanName() const { return jitanName; }
+
+private:
+    engine::Vec2 dreamPos;
+    engine::Vec2 handPos;
+    int guideTag = 0;
+    int guideType = 0;
+    std::string jitanName;
+};

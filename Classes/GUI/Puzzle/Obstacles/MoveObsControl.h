@@ -1,0 +1,79 @@
+#pragma once
+
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+
+#include <functional>
+#include <vector>
+
+// How a path-moving obstacle runs its path: the map object's "moveType".
+enum EMoveType : int {
+    MOVE_TYPE_NONE = 0,
+    // start → p0 → … → pn-1 → p0 → … for ever.
+    MOVE_TYPE_CYCLE = 1,
+    // start → p0 → … → pn-1 → pn-2 → … → p0 → p1 → … for ever.
+    MOVE_TYPE_BACK_AND_FORTH = 2,
+    // start → p0 → … → pn-1, a jump back to p0, and again.
+    MOVE_TYPE_ONE_WAY_REPEAT = 3,
+    // start → p0 → … → pn-1 once.
+    MOVE_TYPE_ONCE = 4,
+};
+
+// Which run of a back-and-forth move begins.
+enum EBackMovePhase : int {
+    BACK_MOVE_FORWARD = 1,
+    BACK_MOVE_BACKWARD = 2,
+};
+
+// An obstacle that moves by itself along the path of its map object ("points", "speed", "moveType"):
+// platforms, lifts, sliding doors, spiders and projectiles. Nothing starts it but `startMove`. Each leg is a
+// move-to whose time goes by the larger axis of the leg. A speed that is not above 0, or a path that is
+// malformed or too short for its move type, is logged and leaves the obstacle standing.
+class MoveObsControl : public vuq::Creatable<MoveObsControl, BaseObsControl> {
+public:
+    using MoveEndCall = std::function<void()>;
+    using PhaseCall = std::function<void(int phase)>;
+
+    bool init() override;
+    void initWithValueArr(engine::ValueMap& values) override;
+
+    virtual void startMove();
+    virtual void setSignalMoveEndCall(MoveEndCall call) { signalMoveEndCall = std::move(call); }
+    virtual void clearSingnalMoveEndCall() { signalMoveEndCall = nullptr; }
+    virtual void setBackMoveJieDuanCall(PhaseCall call) { backMoveJieDuanCall = std::move(call); }
+    // Copies a template mover: the base's copy, then move type, speed and path; it starts from the
+    // template's place.
+    virtual void cloneWithObs(MoveObsControl* source);
+    // Back at the start, at the first point of the path, not moving.
+    virtual void stopTheMoveAndReInit();
+    virtual void startCycleMove();
+    virtual void startBackMove1();
+    virtual void startBackMove2();
+    virtual void startSingalBackMove();
+    virtual void startSingalMove();
+
+    using BaseObsControl::cloneWithObs;
+
+    const std::vector<engine::Vec2>& getPoints() const { return points; }
+    float getSpeed() const { return speed; }
+    int getMoveType() const { return moveType; }
+    const engine::Vec2& getStartPos() const { return startPos; }
+    int getPointIndex() const { return pointIndex; }
+    int getBackMovePhase() const { return backMovePhase; }
+    // Whether the path and speed let the move type run.
+    bool canMove() const;
+
+protected:
+    // One leg from wherever the node stands to the point at `pointIndex`, then `then`.
+    void runLeg(std::function<void()> then);
+
+    std::vector<engine::Vec2> points;
+    float speed = 0;
+    int moveType = MOVE_TYPE_NONE;
+    engine::Vec2 startPos;
+    int pointIndex = 0;
+    int backMovePhase = 0;
+    PhaseCall backMoveJieDuanCall;
+    MoveEndCall signalMoveEndCall;
+    // The path text did not read; the obstacle stays where it is.
+    bool pathMalformed = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+
+#include <functional>
+
+// A collectible prop of the stage ("Prop"). Whether it was collected lives in the player's run, so a prop
+// taken earlier in the run, or in a won run of the stage, starts hidden. A pass prop starts invisible and
+// out of play.
+class PropObsControl : public vuq::Creatable<PropObsControl, BaseObsControl> {
+public:
+    static constexpr float kPassPropFadeSeconds = 1;
+
+    void initWithValueArr(engine::ValueMap& values) override;
+    void collisionShiQuProp();
+    // Fades a pass prop in, then calls `done`; at once when it was collected already.
+    void passNodeStartShow(std::function<void()> done);
+
+    int getPropTag() const { return propTag; }
+    bool isPassProp() const { return passProp == 1; }
+
+private:
+    bool collectedInRun() const;
+
+    // 1-based within the stage.
+    int propTag = 0;
+    int passProp = 0;
+};

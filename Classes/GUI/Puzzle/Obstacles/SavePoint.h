@@ -1,0 +1,18 @@
+#pragma once
+
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+
+// The check point ("SaveNode"): the heroine's first contact records it with the runner, which revives her
+// at its bottom centre and bounds its camera by its x plus the range.
+class SaveNodeObsControl : public vuq::Creatable<SaveNodeObsControl, BaseObsControl> {
+public:
+    void initWithValueArr(engine::ValueMap& values) override;
+    void collisionSaveNode();
+
+    int getSaveTag() const { return saveTag; }
+    float getRangDis() const { return rangDis; }
+
+private:
+    int saveTag = 0;
+    float rangDis = 0;
+};
