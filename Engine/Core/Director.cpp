@@ -192,7 +192,7 @@ void Director::step()
     AutoreleasePool::instance().drain();
 }
 
-void Director::drawScene()
+void Director::drawScene(bool present)
 {
     if (!renderer)
         return;
@@ -200,7 +200,10 @@ void Director::drawScene()
     renderer->clear(clearColor);
     if (runningScene)
         runningScene->visit(*renderer, Transform{});
-    renderer->present();
+    if (present)
+        renderer->present();
+    else
+        renderer->flush();
 }
 
 SDL_Surface* Director::readPixels() const

@@ -69,8 +69,9 @@ public:
 
     // One fixed step: input, finished work, actions and timelines, updates, timers, scene change, pool.
     void step();
-    // Draws the running scene.
-    void drawScene();
+    // Draws the running scene. Without `present` the frame stays in the back buffer for a screenshot to
+    // read: after a present, what that buffer holds is undefined on some renderers.
+    void drawScene(bool present = true);
     // A copy of what was drawn last, for screenshots.
     SDL_Surface* readPixels() const;
     uint64_t getTotalFrames() const { return totalFrames; }
