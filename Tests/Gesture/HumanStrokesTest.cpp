@@ -1,82 +1,113 @@
 #include "Gesture/GeometricRecognizer.h"
 #include "Gesture/GestureKind.h"
+#include "HandDrawnStrokes.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cstdint>
 #include <map>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
 using namespace FingerRecognizer;
 
-struct DrawnStroke {
-    int sign = kNoGesture;
-    Path2D points;
+// Every sign is drawn as often as every other; a sign people draw in two ways splits its strokes between them.
+constexpr int kStrokesPerSign = 120;
+
+// The least share of a figure's strokes that must be read right. Each figure has a template for every way round it is
+// drawn, and nearly all its strokes are read right; one that lost the templates of a direction would fall to about
+// half.
+constexpr double kFigureFloor = 0.90;
+
+// The signs the templates read poorly. These floors only keep them from getting worse.
+const std::map<int, double> kWeakSignFloors = {
+    // The recogniser stretches the narrow side of a line to the full square, so the line's lean and bow become its
+    // shape. An upright line that leans turns into a diagonal, which counts as the level line; only one that bows to
+    // the left or hooks at its foot comes close to an upright template.
+    {0, 0.12},
+    // A level line that leans turns into a diagonal and counts; one that bows upward, or bows at all when drawn
+    // leftward, comes closest to a peak or a vee.
+    {1, 0.30},
+    // The circle templates begin at the top: a circle begun more than about thirty degrees either side of it is too
+    // far off, point for point, to count.
+    {4, 0.50},
 };
 
-// One stroke a line: the sign meant, then x y pairs; lines starting with # are notes.
-std::vector<DrawnStroke> readStrokes(const char* path)
+struct Tally {
+    int drawn = 0;
+    int right = 0;
+    // How the misses were read, by the way the sign was drawn.
+    std::map<std::string, std::map<std::string, int>> misses;
+
+    double share() const { return static_cast<double>(right) / drawn; }
+};
+
+std::string readingOf(const RecognitionResult& result)
 {
-    std::vector<DrawnStroke> strokes;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line.front() == '#')
-            continue;
-        std::istringstream fields(line);
-        DrawnStroke stroke;
-        fields >> stroke.sign;
-        Point2D p;
-        while (fields >> p.x >> p.y)
-            stroke.points.push_back(p);
-        strokes.push_back(std::move(stroke));
-    }
-    return strokes;
+    const int sign = gestureKindFor(result);
+    std::ostringstream out;
+    if (sign == kNoGesture)
+        out << "nothing";
+    else
+        out << "sign " << sign;
+    out << " (template kind " << result.kind << ")";
+    return out.str();
 }
 
-class HumanStrokes : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        strokes = readStrokes(HUMAN_STROKES_FILE);
-        ASSERT_FALSE(strokes.empty()) << "no strokes in " << HUMAN_STROKES_FILE;
-        recognizer.loadTemplates();
-    }
+std::string describe(int sign, const Tally& tally)
+{
+    std::ostringstream out;
+    out << "  sign " << sign << ": " << tally.right << " of " << tally.drawn << " right\n";
+    for (const auto& [drawing, readings] : tally.misses)
+        for (const auto& [reading, count] : readings)
+            out << "    " << drawing << " read as " << reading << ": " << count << "\n";
+    return out.str();
+}
 
-    std::vector<DrawnStroke> strokes;
-    GeometricRecognizer recognizer;
+class HandDrawnSigns : public testing::TestWithParam<std::uint32_t> {
+protected:
+    static void SetUpTestSuite() { recognizer.loadTemplates(); }
+
+    static GeometricRecognizer recognizer;
 };
 
-// Strokes that people drew for the signs on the balloons: the templates alone must read most of them right.
-TEST_F(HumanStrokes, AtLeastEightyFivePercentPopTheBalloonsTheyWereDrawnFor)
+GeometricRecognizer HandDrawnSigns::recognizer;
+
+TEST_P(HandDrawnSigns, MostAreReadAsTheSignTheyWereDrawnFor)
 {
-    std::size_t right = 0;
-    std::map<int, std::pair<int, int>> missedOfSign;
-    std::ostringstream misses;
-    for (std::size_t i = 0; i < strokes.size(); ++i) {
-        const RecognitionResult result = recognizer.recognize(strokes[i].points);
-        const int sign = gestureKindFor(result);
-        auto& [missed, drawn] = missedOfSign[strokes[i].sign];
-        ++drawn;
-        if (sign == strokes[i].sign) {
-            ++right;
-        } else {
-            ++missed;
-            misses << "  stroke " << i << ": sign " << strokes[i].sign << " read as " << sign << " (template kind "
-                   << result.kind << ", score " << result.score << ")\n";
+    std::map<int, int> drawingsOfSign;
+    for (const HandDrawn::Outline& outline : HandDrawn::outlines())
+        ++drawingsOfSign[outline.sign];
+
+    HandDrawn::Hand hand(GetParam());
+    std::map<int, Tally> bySign;
+    for (const HandDrawn::Outline& outline : HandDrawn::outlines()) {
+        Tally& tally = bySign[outline.sign];
+        for (int i = 0; i < kStrokesPerSign / drawingsOfSign[outline.sign]; ++i) {
+            const RecognitionResult result = recognizer.recognize(hand.draw(outline));
+            ++tally.drawn;
+            if (gestureKindFor(result) == outline.sign)
+                ++tally.right;
+            else
+                ++tally.misses[outline.name][readingOf(result)];
         }
     }
 
-    std::ostringstream bySign;
-    for (const auto& [sign, counts] : missedOfSign)
-        bySign << "  sign " << sign << ": " << counts.first << " of " << counts.second << " missed\n";
-    const double share = static_cast<double>(right) / static_cast<double>(strokes.size());
-    RecordProperty("correct", static_cast<int>(right));
-    EXPECT_GE(share, 0.85) << right << " of " << strokes.size() << " right\n" << bySign.str() << misses.str();
+    int drawn = 0;
+    int right = 0;
+    std::string report;
+    for (const auto& [sign, tally] : bySign) {
+        drawn += tally.drawn;
+        right += tally.right;
+        report += describe(sign, tally);
+        const auto weak = kWeakSignFloors.find(sign);
+        EXPECT_GE(tally.share(), weak == kWeakSignFloors.end() ? kFigureFloor : weak->second) << describe(sign, tally);
+    }
+    EXPECT_GE(static_cast<double>(right) / drawn, 0.85) << right << " of " << drawn << " right\n" << report;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HandDrawnSigns, testing::Values(1u, 2u));
 
 } // namespace
