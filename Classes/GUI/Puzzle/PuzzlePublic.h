@@ -52,7 +52,6 @@ public:
     static void openChildrenOpacitySet(engine::Node* node);
     static void pauseNodeAndChildren(engine::Node* node);
     static void resumeNodeAndChildren(engine::Node* node);
-    static void setAllChildrenKangJuChi(engine::Node* node);
     // Moves the node through the points from the `index`-th (1-based) on, each leg timed by its larger axis,
     // then calls `done`. A speed that is not above 0 or an index outside the points is logged and nothing moves.
     static void nodeMoveToSeveralPonit(

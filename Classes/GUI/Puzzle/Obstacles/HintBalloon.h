@@ -21,7 +21,6 @@ public:
     void otherRelationWithRoleInUpdate(float dt) override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
-    void ActLineFrameCall(engine::Frame* frame);
 
     int getTipId() const { return tipId; }
     bool getIsShown() const { return isShown; }

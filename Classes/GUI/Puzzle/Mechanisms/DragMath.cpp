@@ -1,0 +1,52 @@
+#include "GUI/Puzzle/Mechanisms/DragMath.h"
+
+#include "Actions/Actions.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "Input/Touch.h"
+#include "Scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drag {
+
+engine::Vec2 touchIn(const engine::Node* node, const engine::Touch* touch)
+{
+    return node->convertToNodeSpace(touch->getLocation());
+}
+
+bool touchInRect(const engine::Node* node, const engine::Rect& local, const engine::Touch* touch)
+{
+    return node && touch && local.containsPoint(touchIn(node, touch));
+}
+
+bool touchOnNode(const engine::Node* node, const engine::Touch* touch)
+{
+    return node && touchInRect(node, {{0, 0}, node->getContentSize()}, touch);
+}
+
+engine::Vec2 limitStep(const engine::Vec2& step, const engine::Vec2& maxStep)
+{
+    auto limit = [](float d, float most) {
+        most = std::max(most, 0.f);
+        return std::abs(d) > most ? std::copysign(most, d) : d;
+    };
+    return {limit(step.x, maxStep.x), limit(step.y, maxStep.y)};
+}
+
+void glideHome(engine::Node* node, const engine::Vec2& home, float speed, std::function<void()> done)
+{
+    if (!node)
+        return;
+    node->stopAllActionsByTag(kGlideTag);
+    const engine::Vec2 from = node->getPosition();
+    const float distance = std::max(std::abs(home.x - from.x), std::abs(home.y - from.y));
+    engine::Action* glide = node->runAction(
+        engine::sequence(engine::moveTo(legSeconds(distance, speed), home), engine::call([done = std::move(done)] {
+            if (done)
+                done();
+        })));
+    glide->setTag(kGlideTag);
+}
+
+} // namespace drag

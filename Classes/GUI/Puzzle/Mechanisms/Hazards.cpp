@@ -1,0 +1,48 @@
+#include "GUI/Puzzle/Mechanisms/Hazards.h"
+
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/PuzzleGame.h"
+
+namespace hazard {
+
+void killHeroine(BaseObsControl* hazard, float reviveDelay)
+{
+    if (!hazard)
+        return;
+    hazard->setCanCol(false);
+    if (PuzzleBaseGame* runner = puzzleRunner())
+        runner->roleDiedColImmediatelyObs(reviveDelay);
+}
+
+void rearmOnEveryCheckPoint(BaseObsControl* obstacle)
+{
+    if (obstacle)
+        obstacle->setOnCheckCallListener([obstacle](int /*tag*/) { obstacle->setCanCol(true); });
+}
+
+void makeDeadly(BaseObsControl* hazard)
+{
+    if (!hazard)
+        return;
+    hazard->setCollisionCallListener([hazard](int kind) {
+        if (kind != COLLISION_NONE)
+            killHeroine(hazard);
+    });
+    rearmOnEveryCheckPoint(hazard);
+}
+
+} // namespace hazard
+
+void fireOnce(BaseObsControl* trigger, std::function<void()> action)
+{
+    if (!trigger)
+        return;
+    trigger->setCollisionCallListener([trigger, action = std::move(action)](int kind) {
+        if (kind == COLLISION_NONE || !trigger->getCanCol())
+            return;
+        trigger->setCanCol(false);
+        if (action)
+            action();
+    });
+}

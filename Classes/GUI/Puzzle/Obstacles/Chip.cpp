@@ -1,0 +1,79 @@
+#include "GUI/Puzzle/Obstacles/Chip.h"
+
+#include "Actions/Actions.h"
+#include "Data/SaveManager.h"
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/Controls/TipsControl.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
+
+namespace {
+
+constexpr const char* kChipSound = "prop";
+
+// The shake before the fall: 0.12 s that ends where it began.
+struct ShakeStep {
+    float seconds;
+    float dx;
+};
+constexpr ShakeStep kShake[] = {{0.02f, 5}, {0.04f, -10}, {0.03f, 8}, {0.02f, -5}, {0.01f, 2}};
+
+} // namespace
+
+bool SuiPianObsControl::init()
+{
+    if (!MoveObsControl::init())
+        return false;
+    haveChip = false;
+    return true;
+}
+
+void SuiPianObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    MoveObsControl::initWithValueArr(values);
+    Player* player = EntityMgr::instance()->pPlayer();
+    haveChip = player && player->getCurrChip();
+    if (haveChip) {
+        setCanCol(false);
+        setVisible(false);
+    } else if (moveType == kHiddenChipMoveType) {
+        // Present but transparent until a tap area reveals it.
+        PuzzlePublic::openChildrenOpacitySet(this);
+        setOpacity(0);
+        setCanCol(false);
+    }
+    setCollisionCallListener([this](int /*kind*/) {
+        if (!haveChip)
+            collected();
+    });
+}
+
+void SuiPianObsControl::collected()
+{
+    setCanCol(false);
+    setVisible(false);
+    playTheSound(kChipSound);
+    TipsControl::createInst(kCollectedText);
+    SaveManager::instance()->SaveDataBoolForKey(kChipTipKey, true);
+    if (Player* player = EntityMgr::instance()->pPlayer())
+        player->addCurrChip();
+}
+
+void SuiPianObsControl::startFallDown()
+{
+    if (haveChip)
+        return;
+    std::vector<engine::FiniteTimeAction*> steps;
+    for (const ShakeStep& step : kShake)
+        steps.push_back(engine::moveBy(step.seconds, {step.dx, 0}));
+    steps.push_back(engine::call([this] { startMove(); }));
+    runAction(engine::sequence(steps));
+}
+
+void SuiPianObsControl::opacityShow()
+{
+    if (haveChip || moveType != kHiddenChipMoveType || !isVisible())
+        return;
+    PuzzlePublic::openChildrenOpacitySet(this);
+    runAction(engine::sequence(engine::fadeIn(kRevealSeconds), engine::call([this] { setCanCol(true); })));
+}

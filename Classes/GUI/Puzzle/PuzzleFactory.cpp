@@ -1,0 +1,60 @@
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/PuzzleObsTables.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
+
+namespace {
+
+constexpr const char* kRoleType = "role";
+constexpr const char* kCategoryKey = "returnNum";
+
+const ObsTypeRow* findIn(ObsTypeTable table, std::string_view typeName)
+{
+    for (const ObsTypeRow& row : table)
+        if (row.typeName == typeName)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+ObsTypeTable levelObsTypes(int gameLevel)
+{
+    static ObsTypeTable (*const kLevels[PuzzlePublic::kLastGameLevel])()
+        = {level1ObsTypes, level2ObsTypes, level3ObsTypes, level4ObsTypes, level5ObsTypes, level6ObsTypes,
+            level7ObsTypes, level8ObsTypes, level9ObsTypes, level10ObsTypes, level11ObsTypes, level12ObsTypes};
+    if (gameLevel < 1 || gameLevel > PuzzlePublic::kLastGameLevel)
+        return {};
+    return kLevels[gameLevel - 1]();
+}
+
+const ObsTypeRow* findObsType(int gameLevel, std::string_view typeName)
+{
+    if (const ObsTypeRow* common = findIn(commonObsTypes(), typeName))
+        return common;
+    return findIn(levelObsTypes(gameLevel), typeName);
+}
+
+BaseObsControl* PuzzlePublic::createObsWithValueArr(int gameLevel, const std::string& baseType)
+{
+    const ObsTypeRow* row = findObsType(gameLevel, baseType);
+    if (!row || !row->create)
+        return nullptr;
+    BaseObsControl* obstacle = row->create();
+    if (obstacle)
+        obstacle->setBaseType(baseType);
+    return obstacle;
+}
+
+int PuzzlePublic::getTypeByTypeName(int gameLevel, const std::string& baseType, engine::ValueMap& values)
+{
+    if (baseType == kRoleType)
+        return OBJECT_ROLE;
+    if (const ObsTypeRow* common = findIn(commonObsTypes(), baseType))
+        return common->category;
+    if (gameLevel > kLastFixedCategoryLevel)
+        return engine::valueAt(values, kCategoryKey).asInt();
+    if (gameLevel < 1)
+        return OBJECT_NONE;
+    const ObsTypeRow* row = findIn(levelObsTypes(gameLevel), baseType);
+    return row ? row->category : OBJECT_NONE;
+}
