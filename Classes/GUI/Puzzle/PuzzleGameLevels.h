@@ -1,0 +1,54 @@
+#pragma once
+
+#include "GUI/Puzzle/PuzzleGame.h"
+
+// The runners of the game levels. Each passes the stage the same way; level 1 carries the tutorial, the
+// others light their altar at guide step 2; level 12 also plays the story's ending talks.
+class PuzzleLevelGame : public PuzzleBaseGame {
+public:
+    static constexpr int kAltarGuideTag = 2;
+
+    // Input off, the heroine stopped, and the form's pass sequence.
+    void passGameCall() override;
+    // Guide step 2 lights the altar and walks her right to it with input off.
+    void doGuide(int tag, GuideNodeObsControl* guide) override;
+
+protected:
+    // She walks right on her own at her walking speed.
+    void walkRightAlone(float speedY);
+};
+
+// Level 1: the far layers move with the world, and the guide steps teach the arrows, the jump and the first
+// mechanisms.
+class PuzzleGame1 : public PuzzleLevelGame {
+public:
+    bool init(int levelNumber, int part) override;
+    void doGuide(int tag, GuideNodeObsControl* guide) override;
+
+private:
+    void showLetterbox();
+    void teachRightArrow();
+    void teachUpButton();
+    void giveBackArrows();
+    // A dialogue of a step that teaches a mechanism: at its end a hint at the guide's hand position and the
+    // mechanism's touch on.
+    void teachMechanism(int tag, GuideNodeObsControl* guide);
+    void endTutorial(GuideNodeObsControl* guide);
+    // Stops her and turns input off at a step's arrival.
+    void stopForStep(int tag);
+    void addHintToForm(int kind, engine::Node* target);
+};
+
+class PuzzleGame2 : public PuzzleLevelGame { };
+class PuzzleGame3 : public PuzzleLevelGame { };
+class PuzzleGame4 : public PuzzleLevelGame { };
+class PuzzleGame5 : public PuzzleLevelGame { };
+class PuzzleGame6 : public PuzzleLevelGame { };
+class PuzzleGame7 : public PuzzleLevelGame { };
+class PuzzleGame8 : public PuzzleLevelGame { };
+// Game levels 9 and 10 both play with this runner.
+class PuzzleGame9 : public PuzzleLevelGame { };
+class PuzzleGame10 : public PuzzleLevelGame { };
+class PuzzleGame11 : public PuzzleLevelGame { };
+// The ending talks come with level 12's own mechanisms.
+class PuzzleGame12 : public PuzzleLevelGame { };
