@@ -10,7 +10,6 @@
 #include "Input/EventDispatcher.h"
 #include "Input/EventListener.h"
 #include "Render/DrawNode.h"
-#include "Render/RenderTexture.h"
 #include "Render/Sprite.h"
 #include "Ui/ImageView.h"
 
@@ -74,21 +73,13 @@ void LineControl::doTipByType(int type)
 {
     if (type == GUIDE_DASHED_LINE) {
         dash = engine::Sprite::create(kDashPicture);
-        const engine::Size window = engine::Director::instance().getWinSize();
-        guideCanvas = engine::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
-        if (guideCanvas) {
-            // The canvas is as large as the screen and lies over the control's space from its origin, so each
-            // dash is drawn where its points are.
-            guideCanvas->begin();
-            for (size_t i = 1; i < tips.size(); ++i)
-                if (tips[i - 1] >= 0 && tips[i - 1] < static_cast<int>(points.size()) && tips[i] >= 0
-                    && tips[i] < static_cast<int>(points.size()))
-                    drawLine(points[static_cast<size_t>(tips[i - 1])], points[static_cast<size_t>(tips[i])]);
-            guideCanvas->end();
-            guideCanvas->setPosition(window.width / 2, window.height / 2);
-            guide = guideCanvas.get();
-            addChild(guide);
-        }
+        // The dashes lie in the control's own space, so the guide runs through the points wherever the
+        // control stands.
+        guide = engine::Node::create();
+        addChild(guide);
+        for (size_t i = 1; i < tips.size(); ++i)
+            if (isPoint(tips[i - 1]) && isPoint(tips[i]))
+                drawLine(points[static_cast<size_t>(tips[i - 1])], points[static_cast<size_t>(tips[i])]);
         initPointImg(0);
     } else if (type == GUIDE_PICTURE) {
         const std::string picture = ConfigDataCenter::instance()->catenate().text(
@@ -103,17 +94,22 @@ void LineControl::doTipByType(int type)
     }
 }
 
+bool LineControl::isPoint(int index) const
+{
+    return index >= 0 && static_cast<size_t>(index) < points.size();
+}
+
 void LineControl::drawLine(engine::Vec2 from, engine::Vec2 to)
 {
     const float distance = from.distance(to);
     const float dashWidth = dash ? dash->getContentSize().width : 0;
-    if (distance <= 1 || dashWidth <= 0 || !guideCanvas)
+    if (distance <= 1 || dashWidth <= 0 || !guide)
         return;
+    // Dashes as wide as the picture, one touching the next from end to end.
     const int count = static_cast<int>(distance / dashWidth + 1);
     const engine::Vec2 along = to - from;
     // The engine turns clockwise; the segment's angle is counted the other way.
     const float degrees = -std::atan2(along.y, along.x) / kDashPi * 180;
-    dashes.clear();
     for (int i = 0; i < count; ++i) {
         engine::Sprite* piece = engine::Sprite::createWithTexture(dash->getTexture());
         piece->setColor(dash->getColor());
@@ -123,8 +119,7 @@ void LineControl::drawLine(engine::Vec2 from, engine::Vec2 to)
         piece->setAnchorPoint({0, 0.5f});
         piece->setPosition(from + along * (static_cast<float>(i) / static_cast<float>(count)));
         piece->setRotation(degrees);
-        guideCanvas->render(piece);
-        dashes.emplace_back(piece);
+        guide->addChild(piece);
     }
 }
 

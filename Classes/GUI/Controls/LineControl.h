@@ -9,7 +9,6 @@
 namespace engine {
 class DrawNode;
 class EventListenerTouchOneByOne;
-class RenderTexture;
 class Sprite;
 class Touch;
 } // namespace engine
@@ -31,7 +30,7 @@ public:
     void doTipByType(int type);
     // The points appear one after another, `fadeSeconds` apart; 0 shows them all at once.
     void initPointImg(float fadeSeconds);
-    // One dashed segment of the guide, into its picture.
+    // One dashed segment of the guide.
     void drawLine(engine::Vec2 from, engine::Vec2 to);
     // A finger at p, in the control's space.
     void judgePoint(engine::Vec2 p);
@@ -60,6 +59,7 @@ public:
 private:
     // Whether the point of tag `from` is among the allowed neighbours of the point of tag `to`.
     bool isNeighbour(int from, int to) const;
+    bool isPoint(int index) const;
     void endPuzzle();
     void finish(bool won);
     engine::DrawNode* newDrawer();
@@ -85,8 +85,7 @@ private:
     int joints = 0;
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+    // The picture each dash copies.
     engine::RefPtr<engine::Sprite> dash;
-    engine::RefPtr<engine::RenderTexture> guideCanvas;
-    std::vector<engine::RefPtr<engine::Sprite>> dashes;
     engine::Node* guide = nullptr;
 };
