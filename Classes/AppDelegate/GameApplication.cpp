@@ -59,6 +59,8 @@ bool GameApplication::applicationDidFinishLaunching()
 {
     auto& director = engine::Director::instance();
     if (!director.hasWindow()) {
+        // The size file is a resource like the others, enciphered by the build.
+        SceneManager::useResourceKey();
         engine::Size size = readWindowSize();
         if (!director.openWindow(kTitle, static_cast<int>(size.width), static_cast<int>(size.height), false)) {
             engine::log("Quillmar: the window could not be opened");

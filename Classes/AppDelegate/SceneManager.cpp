@@ -12,6 +12,7 @@
 #include "GUI/UIManager.h"
 #include "Io/FileUtils.h"
 #include "Net/HttpProxy.h"
+#include "Platform/LaunchSettings.h"
 #include "Platform/SDKMgr.h"
 #include "Render/SpriteFrameCache.h"
 #include "Render/TextureCache.h"
@@ -91,14 +92,36 @@ void SceneManager::onGameInit()
     auto& files = engine::FileUtils::instance();
     for (const char* path : kSearchPaths)
         files.addSearchPath(path);
-    files.setCipher(kResourceSign, QUILLMAR_RESOURCE_KEY);
+    useResourceKey();
     net::HttpProxy::instance()->initNetServer();
     onStartGame();
 }
 
+void SceneManager::useResourceKey()
+{
+    engine::FileUtils::instance().setCipher(kResourceSign, QUILLMAR_RESOURCE_KEY);
+}
+
 void SceneManager::onStartGame()
 {
-    onStatusChanged(SCENE_LOGO);
+    const LaunchSettings& launch = LaunchSettings::current();
+    if (launch.stageLevel > 0)
+        startStage(launch.stageLevel, launch.stageKind);
+    else
+        onStatusChanged(SCENE_LOGO);
+}
+
+void SceneManager::startStage(int level, const std::string& kind)
+{
+    Player* player = EntityMgr::instance()->createPlayer();
+    player->setCurrLevel(static_cast<ELevelID>(level - 1));
+    ELevelType type = LEVEL_TYPE_PUZZLE;
+    if (kind == "parkour")
+        type = LEVEL_TYPE_PARKOUR;
+    else if (kind == "dispel")
+        type = LEVEL_TYPE_DISPEL;
+    player->setCurrLevelType(type);
+    onStatusChanged(SCENE_PLAY);
 }
 
 void SceneManager::onStatusChanged(ESceneID id)
@@ -116,7 +139,7 @@ void SceneManager::onStatusChanged(ESceneID id)
             return;
         }
         auto& director = engine::Director::instance();
-        if (id == SCENE_LOGO && !director.getRunningScene())
+        if (!director.getRunningScene())
             director.runWithScene(scene);
         else
             director.replaceScene(scene);

@@ -27,11 +27,15 @@ public:
 
     ~SceneManager() override;
 
+    // Hands the engine's file loader the sign and the key of the build's resource files.
+    static void useResourceKey();
+
     // Search paths, resource deciphering and the server address, then the logo scene.
     void onGameInit();
+    // The logo scene, or the one stage the program was asked to open.
     void onStartGame();
-    // Replaces the running scene without a transition. Only start-up passes the logo scene. An id outside
-    // the four is recorded and changes nothing else.
+    // Replaces the running scene without a transition; the first scene simply runs. An id outside the
+    // four is recorded and changes nothing else.
     void onStatusChanged(ESceneID id);
 
     ESceneID getCurrSceneID() const { return currentId; }
@@ -52,6 +56,9 @@ public:
     void startShowTextureMemeryInfo();
 
 private:
+    // A stage of level 1 to 12 of a kind ("puzzle", "parkour" or "dispel") at once, for a new player.
+    void startStage(int level, const std::string& kind);
+
     ESceneID currentId = SCENE_NONE;
     ESceneID frontId = SCENE_NONE;
     engine::WeakPtr<engine::Scene> currentScene;

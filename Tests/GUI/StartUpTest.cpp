@@ -4,10 +4,12 @@
 #include "Common/VuqLayout.h"
 #include "Data/ConfigDataCenter.h"
 #include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
 #include "GUI/Menu/LogoForm.h"
 #include "GUI/MenuScenes.h"
 #include "GUI/UIFactory.h"
 #include "Net/HttpProxy.h"
+#include "Platform/LaunchSettings.h"
 #include "Spine/SpineCache.h"
 #include "Ui/ImageView.h"
 
@@ -162,6 +164,39 @@ TEST_F(StartUpTest, ShutDownReleasesEveryServiceItStarted)
     EXPECT_FALSE(UIManager::exists());
     EXPECT_FALSE(SoundManage::exists());
     EXPECT_FALSE(SDKMgr::exists());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartUpTest, AStageAskedForOnTheCommandLineOpensAtOnceForANewPlayer)
+{
+    LaunchSettings& launch = LaunchSettings::current();
+    launch.stageLevel = 12;
+    launch.stageKind = "parkour";
+    start();
+    launch = LaunchSettings();
+    EXPECT_EQ(sceneId(), SCENE_PLAY);
+    EXPECT_EQ(SceneManager::instance()->getFrontSceneID(), SCENE_NONE);
+    Player* player = EntityMgr::instance()->pPlayer();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->getCurrLevel(), LEVEL_ID_12);
+    EXPECT_EQ(player->getCurrLevelType(), LEVEL_TYPE_PARKOUR);
+    EXPECT_EQ(player->getCurrPass(), 2);
+}
+
+TEST_F(StartUpTest, EveryPlatformCodeOfTheTableHasAChannelAndOthersNone)
+{
+    start(38);
+    EXPECT_EQ(SceneManager::instance()->getChanneId(), SceneManager::channelOf(38));
+    EXPECT_FALSE(SceneManager::channelOf(0).empty());
+    EXPECT_FALSE(SceneManager::channelOf(38).empty());
+    EXPECT_NE(SceneManager::channelOf(0), SceneManager::channelOf(1));
+    EXPECT_EQ(SceneManager::channelOf(39), "");
+    EXPECT_EQ(SceneManager::channelOf(-1), "");
+    SDKMgr::instance()->setPlatfrom(40);
+    EXPECT_EQ(SceneManager::instance()->getChanneId(), "");
 }
 
 } // namespace
