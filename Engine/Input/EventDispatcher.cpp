@@ -40,13 +40,22 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listeners.emplace_back(listener);
 }
 
+void EventDispatcher::unregister(EventListener* listener)
+{
+    listener->registered = false;
+    listener->owner = nullptr;
+    // Its claims die with it: touch ids come back (the mouse is always 0), and a listener added again must not
+    // hear the rest of a later touch that it never claimed.
+    if (auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener))
+        one->claimed.clear();
+}
+
 void EventDispatcher::removeEventListener(EventListener* listener)
 {
     if (!listener)
         return;
     RefPtr<EventListener> hold(listener);
-    listener->registered = false;
-    listener->owner = nullptr;
+    unregister(listener);
     std::erase_if(listeners, [&](const auto& l) { return l.get() == listener; });
 }
 
@@ -55,8 +64,7 @@ void EventDispatcher::removeListenersForNode(const Node* node)
     std::vector<RefPtr<EventListener>> leaving;
     for (auto& l : listeners) {
         if (l->owner == node) {
-            l->registered = false;
-            l->owner = nullptr;
+            unregister(l.get());
             leaving.push_back(l);
         }
     }
@@ -227,7 +235,9 @@ void EventDispatcher::touchBegan(const Input& input)
         RefPtr<Node> owner(one->owner);
         auto began = one->onTouchBegan;
         if (began(touch.get())) {
-            one->claimed.insert(input.id);
+            // One that took itself off in its own handler claims nothing, but its answer still swallows.
+            if (one->registered)
+                one->claimed.insert(input.id);
             if (one->swallow)
                 break;
         }
@@ -258,12 +268,6 @@ void EventDispatcher::touchMovedOrEnded(const Input& input)
                                                                         : one->onTouchCancelled;
         if (handler)
             handler(touch.get());
-    }
-    if (finishing) {
-        // The claim dies with the touch, also for listeners that were removed meanwhile.
-        for (auto& listener : listeners)
-            if (auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener.get()))
-                one->claimed.erase(input.id);
     }
 }
 
@@ -300,10 +304,8 @@ void EventDispatcher::focusLost()
 
 void EventDispatcher::clear()
 {
-    for (auto& l : listeners) {
-        l->registered = false;
-        l->owner = nullptr;
-    }
+    for (auto& l : listeners)
+        unregister(l.get());
     listeners.clear();
     touches.clear();
     keysDown.clear();

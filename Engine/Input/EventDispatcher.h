@@ -52,6 +52,7 @@ private:
 
     std::vector<RefPtr<EventListener>> ordered() const;
     bool isLive(const EventListener* listener) const;
+    void unregister(EventListener* listener);
     void touchBegan(const Input& input);
     void touchMovedOrEnded(const Input& input);
     void key(KeyCode code, bool down);

@@ -140,6 +140,32 @@ TEST_F(TouchTest, DisabledListenerGetsNothingAndItsClaimDiesWithTheTouch)
     EXPECT_FALSE(listener->hasClaimed(make<Touch>(0, Vec2{})));
 }
 
+TEST_F(TouchTest, AListenerTakenOffDuringATouchHearsNothingOfALaterTouchWithTheSameId)
+{
+    auto* node = Node::create();
+    scene->addChild(node);
+    RefPtr<EventListenerTouchOneByOne> listener(listen(node, "n", true, true));
+    // It claims only touches that begin left of x = 50.
+    listener->onTouchBegan = [this](Touch* t) {
+        events.push_back("n began");
+        return t->getLocation().x < 50;
+    };
+    input().queueTouchBegan(0, {0, 0});
+    step();
+    input().removeEventListener(listener.get());
+    input().queueTouchEnded(0, {0, 0});
+    step();
+    input().addEventListenerWithSceneGraphPriority(listener.get(), node);
+    // The mouse is always finger 0: the next press reuses the id, and this one the listener turns down.
+    input().queueTouchBegan(0, {100, 0});
+    step();
+    input().queueTouchMoved(0, {110, 0});
+    step();
+    input().queueTouchEnded(0, {110, 0});
+    step();
+    EXPECT_EQ(events, (std::vector<std::string>{"n began", "n began"}));
+}
+
 TEST_F(TouchTest, ListenerSwitchedFromItsOwnHandlerTakesEffectAtOnce)
 {
     auto* top = Node::create();
