@@ -42,7 +42,8 @@ public:
     // A swallowing listener that claims a touch keeps it from the listeners below.
     void setSwallowTouches(bool on) { swallow = on; }
     bool isSwallowTouches() const { return swallow; }
-    bool hasClaimed(const Touch* touch) const { return claimed.count(touch->getId()) > 0; }
+    bool hasClaimed(const Touch* touch) const { return hasClaimed(touch->getId()); }
+    bool hasClaimed(int touchId) const { return claimed.count(touchId) > 0; }
 
 private:
     friend class EventDispatcher;

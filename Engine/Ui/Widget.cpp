@@ -44,6 +44,14 @@ void Widget::setTouchEnabled(bool on)
     listener->setEnabled(on);
     if (on)
         registerListener();
+    else
+        dropPress(); // It will hear nothing more of the touch under way.
+}
+
+void Widget::dropPress()
+{
+    activeTouch = -1;
+    setHighlighted(false);
 }
 
 void Widget::setEnabled(bool on)
@@ -175,6 +183,10 @@ void Widget::report(TouchEventType event)
 
 bool Widget::onTouchBegan(Touch* touch)
 {
+    // A press whose end never reached it (it was paused or taken off the stage meanwhile) is over: the
+    // dispatcher dropped the claim with the touch.
+    if (activeTouch >= 0 && !listener->hasClaimed(activeTouch))
+        dropPress();
     if (!touchEnabled || !enabled || activeTouch >= 0 || !allAncestorsVisible())
         return false;
     Vec2 at = touch->getLocation();

@@ -112,6 +112,8 @@ protected:
 
 private:
     bool allAncestorsVisible() const;
+    // Forgets the touch under way without a word to the listeners.
+    void dropPress();
     void registerListener();
     void propagate(TouchEventType event, Touch* touch);
 

@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include <functional>
+
 #include "Input/EventListener.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -221,6 +223,37 @@ TEST_F(UiTouchTest, AWidgetAddedAgainAfterCleanUpTakesTouchesAgain)
     scene->addChild(button);
     tap(middleOf(button));
     EXPECT_EQ(events, (std::vector<int>{0, 2}));
+}
+
+TEST_F(UiTouchTest, AWidgetThatMissedTheEndOfItsTouchTakesTheNextOne)
+{
+    struct Miss {
+        const char* name;
+        std::function<void(Button*)> during; // While the finger is down.
+        std::function<void(Button*)> after; // Once it is up.
+    };
+    const Miss misses[] = {
+        {"touch switched off and on", [](Button* b) { b->setTouchEnabled(false); },
+            [](Button* b) { b->setTouchEnabled(true); }},
+        {"paused and resumed", [](Button* b) { b->pause(); }, [](Button* b) { b->resume(); }},
+        {"removed with clean-up and added again", [](Button* b) { b->removeFromParent(); },
+            [this](Button* b) { scene->addChild(b); }},
+    };
+    for (const Miss& miss : misses) {
+        SCOPED_TRACE(miss.name);
+        RefPtr<Button> button(placed(Button::create()));
+        std::vector<int> events;
+        journal(button.get(), events);
+        press(middleOf(button.get()));
+        miss.during(button.get());
+        release(middleOf(button.get()));
+        miss.after(button.get());
+        EXPECT_EQ(events, (std::vector<int>{0})) << "it heard nothing of the end";
+        tap(middleOf(button.get()));
+        EXPECT_EQ(events, (std::vector<int>{0, 0, 2}));
+        EXPECT_FALSE(button->isHighlighted());
+        button->removeFromParent();
+    }
 }
 
 TEST_F(UiTouchTest, APressedButtonShowsItsPressedPictureAndADisabledOneItsDisabledPicture)
