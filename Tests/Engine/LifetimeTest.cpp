@@ -1,8 +1,13 @@
+#include "Actions/Actions.h"
 #include "Core/Director.h"
 #include "Core/Notifications.h"
+#include "Input/EventDispatcher.h"
 #include "Scene/Scene.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 using namespace engine;
 
@@ -103,6 +108,94 @@ TEST_F(LifetimeTest, SceneChangeWaitsForTheEndOfTheStep)
     Director::instance().step();
     EXPECT_EQ(order, (std::vector<std::string>{"first enter", "first exit", "first destroyed", "second enter"}));
     Director::instance().reset(); // The scenes write to `order`, which ends with this test.
+}
+
+// Every way the engine calls into a node: the dispatcher holds the callable and the one node that owns it
+// until the call returns, and nothing above that node, so a form that removes itself is gone inside the call.
+TEST_F(LifetimeTest, DispatchersHoldTheOwningNodeForTheCallAndNoneOfItsAncestors)
+{
+    struct Owner : Probe {
+        using Probe::Probe;
+        void update(float) override
+        {
+            if (auto once = std::exchange(onUpdate, nullptr))
+                once();
+        }
+        std::function<void()> onUpdate;
+    };
+    using Body = std::function<void()>;
+    struct Dispatch {
+        const char* name;
+        std::function<void(Owner*, Body)> arm; // Makes the owner run the body from inside that dispatch.
+        std::function<void()> fire;
+    };
+    auto& input = Director::instance().getEventDispatcher();
+    auto step = [] { Director::instance().step(); };
+    const Dispatch dispatches[] = {
+        {"action", [](Owner* o, Body body) { o->runAction(call(body)); }, step},
+        {"timer", [](Owner* o, Body body) { o->scheduleOnce([body](float) { body(); }, 0, "once"); }, step},
+        {"update",
+            [](Owner* o, Body body) {
+                o->onUpdate = body;
+                o->scheduleUpdate();
+            },
+            step},
+        {"touch listener",
+            [&input](Owner* o, Body body) {
+                auto* listener = EventListenerTouchOneByOne::create();
+                listener->onTouchBegan = [body](Touch*) {
+                    body();
+                    return true;
+                };
+                input.addEventListenerWithSceneGraphPriority(listener, o);
+            },
+            [&input, step] {
+                input.queueTouchBegan(0, {});
+                step();
+                input.queueTouchEnded(0, {});
+                step();
+            }},
+        {"key listener",
+            [&input](Owner* o, Body body) {
+                auto* listener = EventListenerKeyboard::create();
+                listener->onKeyPressed = [body](KeyCode) { body(); };
+                input.addEventListenerWithSceneGraphPriority(listener, o);
+            },
+            [&input, step] {
+                input.queueKeyPressed(KeyCode::Back);
+                step();
+                input.queueKeyReleased(KeyCode::Back);
+                step();
+            }},
+    };
+    for (const Dispatch& dispatch : dispatches) {
+        for (bool removeForm : {true, false}) {
+            SCOPED_TRACE(std::string(dispatch.name) + (removeForm ? ", the form goes" : ", the node goes itself"));
+            int formDeaths = 0, panelDeaths = 0, ownerDeaths = 0;
+            auto* form = make<Probe>(&formDeaths);
+            auto* panel = make<Probe>(&panelDeaths);
+            auto* owner = make<Owner>(&ownerDeaths);
+            scene->addChild(form);
+            form->addChild(panel);
+            panel->addChild(owner);
+            Director::instance().step(); // The pool lets go: only the stage holds them now.
+            int calls = 0;
+            dispatch.arm(owner, [&] {
+                ++calls;
+                (removeForm ? static_cast<Node*>(form) : owner)->removeFromParent();
+                EXPECT_EQ(formDeaths, removeForm ? 1 : 0) << "the form is gone inside the call";
+                EXPECT_EQ(panelDeaths, removeForm ? 1 : 0);
+                EXPECT_EQ(ownerDeaths, 0) << "the node that owns the call lives until it returns";
+                owner->setTag(7); // Under the address sanitizer, a use after free if it did not.
+                EXPECT_EQ(owner->getParent(), nullptr);
+            });
+            dispatch.fire();
+            EXPECT_EQ(calls, 1);
+            EXPECT_EQ(ownerDeaths, 1) << "and is destroyed once the call returned";
+            if (!removeForm)
+                form->removeFromParent();
+        }
+    }
 }
 
 TEST(NotificationsTest, PostReachesThoseSubscribedWhenPostedAndSkipsThoseThatLeft)
