@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -39,6 +40,18 @@ void Renderer::drawTriangles(
 {
     if (vertexCount <= 0 || indexCount <= 0)
         return;
+    if (texture && vertexCount == 4 && indexCount == 6) {
+        // A textured quad, its corners in order round its edge.
+        Vertex corners[4];
+        for (int i = 0; i < 4; ++i) {
+            corners[i] = vertices[i];
+            corners[i].position = view.apply(vertices[i].position);
+        }
+        if (needsGrid(corners)) {
+            submitQuad(texture, blend, corners);
+            return;
+        }
+    }
     use(texture, blend);
     int base = static_cast<int>(batchVertices.size());
     for (int i = 0; i < vertexCount; ++i) {
@@ -48,6 +61,64 @@ void Renderer::drawTriangles(
     }
     for (int i = 0; i < indexCount; ++i)
         batchIndices.push_back(base + indices[i]);
+}
+
+namespace {
+Vertex mix(const Vertex& a, const Vertex& b, float t)
+{
+    auto channel = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5f); };
+    return {a.position + (b.position - a.position) * t,
+        {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+            channel(a.color.a, b.color.a)},
+        a.uv + (b.uv - a.uv) * t};
+}
+} // namespace
+
+namespace {
+// How many cells no longer than `side` pixels a quad needs across and up.
+std::pair<int, int> gridOf(const Vertex corners[4], float side)
+{
+    float across = std::max(
+        corners[0].position.distance(corners[1].position), corners[3].position.distance(corners[2].position));
+    float up = std::max(
+        corners[0].position.distance(corners[3].position), corners[1].position.distance(corners[2].position));
+    return {std::clamp(static_cast<int>(std::ceil(across / side)), 1, 64),
+        std::clamp(static_cast<int>(std::ceil(up / side)), 1, 64)};
+}
+} // namespace
+
+bool Renderer::needsGrid(const Vertex corners[4]) const
+{
+    auto [columns, rows] = gridOf(corners, kMaxQuadSide);
+    return columns > 1 || rows > 1;
+}
+
+void Renderer::submitQuad(Texture* texture, BlendMode blend, const Vertex corners[4])
+{
+    // The software rasteriser loses its way in the texture over long edges, so large pictures go down as a
+    // grid of cells no longer than kMaxQuadSide pixels.
+    auto [columns, rows] = gridOf(corners, kMaxQuadSide);
+    use(texture, blend);
+    int base = static_cast<int>(batchVertices.size());
+    for (int r = 0; r <= rows; ++r) {
+        float t = static_cast<float>(r) / static_cast<float>(rows);
+        Vertex left = mix(corners[0], corners[3], t), right = mix(corners[1], corners[2], t);
+        for (int c = 0; c <= columns; ++c)
+            batchVertices.push_back(mix(left, right, static_cast<float>(c) / static_cast<float>(columns)));
+    }
+    // Each cell is split along the diagonal that runs from its top-left to its bottom-right on screen, which
+    // the rasteriser maps one texel to one pixel.
+    auto reach = [this](int i) { return batchVertices[i].position.x + batchVertices[i].position.y; };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            int a = base + r * (columns + 1) + c, b = a + 1, d = a + columns + 1, e = d + 1;
+            float lowAE = std::min(reach(a), reach(e)), highAE = std::max(reach(a), reach(e));
+            bool alongAE = lowAE <= std::min(reach(b), reach(d)) && highAE >= std::max(reach(b), reach(d));
+            const int split[2][6] = {{a, b, d, b, e, d}, {a, b, e, a, e, d}};
+            for (int i : split[alongAE ? 1 : 0])
+                batchIndices.push_back(i);
+        }
+    }
 }
 
 void Renderer::drawQuad(Texture* texture, const Transform& toWorld, const Rect& local, const Rect& uv, Color4B color,
@@ -69,12 +140,7 @@ void Renderer::drawQuad(Texture* texture, const Transform& toWorld, const Rect& 
         {m.apply({local.getMaxX(), local.getMaxY()}), color, {u1, v1}},
         {m.apply({local.getMinX(), local.getMaxY()}), color, {u0, v1}},
     };
-    use(texture, blend);
-    int base = static_cast<int>(batchVertices.size());
-    batchVertices.insert(batchVertices.end(), quad, quad + 4);
-    // Split along the top-left to bottom-right diagonal: the software rasteriser maps texels one to one that way.
-    for (int i : {0, 1, 3, 1, 2, 3})
-        batchIndices.push_back(base + i);
+    submitQuad(texture, blend, quad);
 }
 
 void Renderer::drawSolidRect(const Transform& toWorld, const Rect& local, Color4B color)

@@ -62,7 +62,12 @@ private:
         std::vector<Rect> clips;
     };
 
+    static constexpr float kMaxQuadSide = 256;
+
     void use(Texture* texture, BlendMode blend);
+    // Corners in pixels, in order round the edge.
+    void submitQuad(Texture* texture, BlendMode blend, const Vertex corners[4]);
+    bool needsGrid(const Vertex corners[4]) const;
     void applyClip();
 
     SDL_Renderer* device = nullptr;
