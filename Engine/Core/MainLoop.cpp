@@ -24,6 +24,13 @@ int fingerId(SDL_FingerID finger)
 bool inBackground = false;
 bool mouseDown = false;
 
+// Every touch and key ends, the mouse's press too: its button may be let go where the window cannot see it.
+void endAllInput(EventDispatcher& input)
+{
+    input.queueFocusLost();
+    mouseDown = false;
+}
+
 Vec2 fingerPoint(const SDL_TouchFingerEvent& e)
 {
     Size frame = Director::instance().getFrameSize();
@@ -45,7 +52,7 @@ bool MainLoop::handleEvent(const void* raw, Application& app)
         case SDL_WINDOWEVENT_HIDDEN:
             if (!inBackground) {
                 inBackground = true;
-                input.queueFocusLost();
+                endAllInput(input);
                 director.stopAnimation();
                 app.applicationDidEnterBackground();
             }
@@ -59,8 +66,7 @@ bool MainLoop::handleEvent(const void* raw, Application& app)
             }
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            input.queueFocusLost();
-            mouseDown = false;
+            endAllInput(input);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             director.setFrameSize({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
