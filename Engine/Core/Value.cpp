@@ -1,7 +1,7 @@
 #include "Core/Value.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -75,15 +75,17 @@ float Value::asFloat() const
 
 std::string Value::asString() const
 {
-    char buffer[64];
     switch (getType()) {
     case Type::Bool:
         return std::get<bool>(data) ? "true" : "false";
     case Type::Int:
         return std::to_string(std::get<int>(data));
-    case Type::Float:
-        std::snprintf(buffer, sizeof buffer, "%g", std::get<float>(data));
-        return buffer;
+    case Type::Float: {
+        // The shortest text that reads back as the same float: no digit of a far map coordinate is lost.
+        char buffer[64];
+        auto written = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(data));
+        return std::string(buffer, written.ptr);
+    }
     case Type::String:
         return std::get<std::string>(data);
     default:
