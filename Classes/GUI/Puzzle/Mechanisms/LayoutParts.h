@@ -3,12 +3,9 @@
 #include "Core/Geometry.h"
 #include "Core/Ref.h"
 #include "Scene/Node.h"
+#include "Ui/TimelineAction.h"
 
 #include <string>
-
-namespace engine {
-class TimelineAction;
-}
 
 // A layout file loaded with its own timeline, running on its root and posed at frame 0.
 struct LayoutWithTimeline {

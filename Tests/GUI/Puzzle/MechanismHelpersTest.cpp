@@ -1,0 +1,187 @@
+// The helpers every level's mechanisms share: dial angles, drag steps and the glide home, delayed calls,
+// frame events by name, landing-only platforms, hit boxes that follow an animated node, and a loop sound
+// that runs while something moves.
+
+#include "ObstacleTestSupport.h"
+
+#include "Common/SoundManage.h"
+#include "GUI/Puzzle/Mechanisms/DialMath.h"
+#include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
+#include "GUI/Puzzle/Mechanisms/Platforms.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "GUI/Puzzle/Obstacles/PlainObstacles.h"
+#include "Ui/Timeline.h"
+#include "Ui/TimelineAction.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using controltest::near;
+using engine::Vec2;
+
+class MechanismHelpersTest : public obstest::ObstacleTest { };
+
+TEST(DialMathTest, AnglesUseTheTunedPiAndTurnTheShortWay)
+{
+    // A quarter turn is 90 degrees by 3.14, a hair more than by pi.
+    EXPECT_FLOAT_EQ(dial::degreesOf({0, 1}), static_cast<float>(std::atan2(1.0, 0.0)) * 180 / 3.14f);
+    EXPECT_GT(dial::degreesOf({0, 1}), 90);
+    EXPECT_FLOAT_EQ(dial::degreesOf({1, 0}), 0);
+    // From just above the negative x axis to just below it is a small turn, not most of a circle.
+    const float across = dial::turnAbout({0, 0}, {-10, 1}, {-10, -1});
+    EXPECT_GT(across, 0);
+    EXPECT_LT(across, 20);
+    struct Wrap {
+        float degrees;
+        float limit;
+        float wrapped;
+    };
+    const Wrap wraps[] = {{190, 180, -170}, {-190, 180, 170}, {180, 180, 180}, {901, 900, 541}, {-901, 900, -541},
+        {5000, 900, 680}, {-5000, 900, -680}, {30, 10, 30}};
+    for (const Wrap& w : wraps)
+        EXPECT_FLOAT_EQ(dial::wrapWithin(w.degrees, w.limit), w.wrapped) << w.degrees << " within " << w.limit;
+    EXPECT_EQ(dial::wrapWithin(std::numeric_limits<float>::infinity(), 900), 0);
+    EXPECT_EQ(dial::clampTo(70, 45), 45);
+    EXPECT_EQ(dial::clampTo(-70, -45), -45);
+}
+
+TEST(DragMathTest, AStepKeepsItsSignAndStaysWithinItsLimitOnEachAxis)
+{
+    EXPECT_EQ(drag::limitStep({12, -3}, {5, 5}), Vec2(5, -3));
+    EXPECT_EQ(drag::limitStep({-12, 30}, {5, 5}), Vec2(-5, 5));
+    EXPECT_EQ(drag::limitStep({0, 0}, {5, 5}), Vec2(0, 0));
+    EXPECT_EQ(drag::limitStep({3, 3}, {-1, 0}), Vec2(0, 0));
+}
+
+TEST_F(MechanismHelpersTest, AGlideHomeTakesItsLargerAxisOverTheSpeedAndASpeedOfZeroGoesAtOnce)
+{
+    engine::Node* piece = engine::Node::create();
+    layer->addChild(piece);
+    piece->setPosition({300, 400});
+    int done = 0;
+    drag::glideHome(piece, {0, 0}, 200, [&] { ++done; });
+    wait(1.5f);
+    EXPECT_EQ(done, 0);
+    wait(0.6f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(piece->getPosition(), Vec2(0, 0));
+
+    piece->setPosition({300, 400});
+    drag::glideHome(piece, {10, 10}, 0, [&] { ++done; });
+    play.step(2);
+    EXPECT_EQ(piece->getPosition(), Vec2(10, 10));
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(play.logged("Action duration"));
+}
+
+TEST_F(MechanismHelpersTest, ADelayedCallWaitsItsTimeAndABadDelayIsTakenAsNone)
+{
+    engine::Node* owner = engine::Node::create();
+    layer->addChild(owner);
+    int calls = 0;
+    callAfter(owner, 0.5f, [&] { ++calls; });
+    play.step(29);
+    EXPECT_EQ(calls, 0);
+    play.step(1);
+    EXPECT_EQ(calls, 1);
+    callAfter(owner, std::nanf(""), [&] { ++calls; });
+    play.step(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(play.logged("callAfter"));
+    // A tagged call replaces the one of its tag that was waiting.
+    callAfter(owner, 0.2f, 7, [&] { calls += 10; });
+    callAfter(owner, 0.2f, 7, [&] { calls += 100; });
+    wait(0.5f);
+    EXPECT_EQ(calls, 102);
+}
+
+TEST(FrameEventsTest, EachEventReachesItsOwnHandlerAndOtherFramesNone)
+{
+    std::vector<std::string> heard;
+    auto handler
+        = byFrameEvent({{"endShow", [&] { heard.push_back("show"); }}, {"endHide", [&] { heard.push_back("hide"); }}});
+    engine::EventFrame show(10, nullptr, "endShow");
+    engine::EventFrame other(12, nullptr, "somethingElse");
+    engine::EventFrame hide(40, nullptr, "endHide");
+    handler(&show);
+    handler(&other);
+    handler(nullptr);
+    handler(&hide);
+    EXPECT_EQ(heard, (std::vector<std::string>{"show", "hide"}));
+}
+
+TEST(PlatformsTest, OnlyALandingStaysOnALandingOnlyPlatform)
+{
+    const Vec2 wanted{40, 30};
+    for (int kind : {COLLISION_LEFT, COLLISION_RIGHT, COLLISION_BELOW, COLLISION_NONE, COLLISION_CONTACT}) {
+        ColStruct swept{{1, 2}, {3, 4}, kind};
+        ColStruct passed = landingOnly(swept, wanted);
+        EXPECT_EQ(passed.colType, COLLISION_NONE) << kind;
+        EXPECT_EQ(passed.rolePos, wanted);
+        EXPECT_EQ(passed.obsPos, Vec2(3, 4));
+    }
+    ColStruct landed{{1, 2}, {3, 4}, COLLISION_TOP};
+    EXPECT_EQ(landingOnly(landed, wanted).rolePos, Vec2(1, 2));
+    EXPECT_EQ(landingOnly(landed, wanted).colType, COLLISION_TOP);
+}
+
+TEST_F(MechanismHelpersTest, AHitBoxFollowsItsAnimatedNodeInTheObstaclesSpace)
+{
+    // An obstacle at (600, 100) whose look holds a blade 40 x 10 that its animation moves and turns.
+    engine::Node* look = engine::Node::create();
+    look->setPosition({600, 100});
+    layer->addChild(look);
+    engine::Node* blade = engine::Node::create();
+    blade->setContentSize({40, 10});
+    blade->setPosition({20, 50});
+    look->addChild(blade);
+    AnimatedHitBox box(blade, layer);
+    EXPECT_EQ(box.rect(), engine::Rect(620, 150, 40, 10));
+    EXPECT_EQ(box.bottomCentre(), Vec2(640, 150));
+    blade->setRotation(90);
+    // Turned a quarter clockwise about its lower left corner, it hangs down from there.
+    EXPECT_TRUE(near(box.rect().origin, {620, 110})) << box.rect().origin;
+    EXPECT_TRUE(near({box.rect().size.width, box.rect().size.height}, {10, 40}));
+    EXPECT_EQ(box.rectAt({0, 0}).origin, Vec2(-box.rect().size.width / 2, 0));
+    EXPECT_EQ(positionIn(blade, layer), Vec2(620, 150));
+    EXPECT_EQ(pointIn(blade, {0, 0}, look), Vec2(20, 50));
+    EXPECT_FALSE(AnimatedHitBox().isSet());
+}
+
+TEST_F(MechanismHelpersTest, ALoopSoundRunsWhileSomethingMovesAndStopsWithItsOwner)
+{
+    SoundManage* sound = SoundManage::instance();
+    BaseObsControl* owner = make<GrondObsControl>("generics", "plain");
+    {
+        LoopWhileMoving creak(owner, "m_level_1");
+        creak.setMoving(true);
+        EXPECT_TRUE(sound->findPlaySound("m_level_1"));
+        creak.setMoving(true);
+        EXPECT_TRUE(creak.isOn());
+        creak.setMoving(false);
+        EXPECT_FALSE(sound->findPlaySound("m_level_1"));
+        creak.setMoving(true);
+        EXPECT_TRUE(sound->findPlaySound("m_level_1"));
+    }
+    EXPECT_FALSE(sound->findPlaySound("m_level_1")) << "the owner went while it moved";
+}
+
+TEST_F(MechanismHelpersTest, AMissingNodeOfALayoutIsLoggedWithItsPath)
+{
+    BaseObsControl* cover = make<BaseObsControl>("generics", "cover");
+    EXPECT_NE(childByPath(cover->getImageNode(), "CoverImage"), nullptr);
+    play.expectLog("qiqiuScroll/qiqiuNode");
+    EXPECT_EQ(childByPath(cover->getImageNode(), "qiqiuScroll/qiqiuNode"), nullptr);
+    EXPECT_TRUE(play.logged("qiqiuScroll/qiqiuNode"));
+    LayoutWithTimeline balloon = LayoutWithTimeline::load("PuzzleTest/balloon");
+    ASSERT_NE(balloon.root, nullptr);
+    EXPECT_TRUE(balloon.play("chuxian", false));
+    EXPECT_FALSE(balloon.play("noSuchAnimation", false));
+}
+
+} // namespace
