@@ -64,7 +64,7 @@ protected:
         write("Sound/beep.wav", wave(kWaveRate / 2));
         write("Sound/long.wav", wave(kWaveRate * 2));
         std::string tone = (directory / "Sound/tone.ogg").string();
-        hasOgg = std::system(("sox -n -r 22050 -c 1 '" + tone + "' synth 0.5 sine 440 2>/dev/null").c_str()) == 0;
+        bool madeOgg = std::system(("sox -n -r 22050 -c 1 '" + tone + "' synth 0.5 sine 440 2>/dev/null").c_str()) == 0;
         savedRoot = FileUtils::instance().getResourceRoot();
         savedPaths = FileUtils::instance().getSearchPaths();
         FileUtils::instance().setResourceRoot(directory.string());
@@ -74,6 +74,8 @@ protected:
             if (kind != LogKind::Plain)
                 errors.push_back(line);
         });
+        // The game's sounds are Ogg: sox and its formats come with the package list, so a missing one fails.
+        ASSERT_TRUE(madeOgg) << "sox could not write an Ogg sample (see packages.txt)";
     }
     void TearDown() override
     {
@@ -102,7 +104,6 @@ protected:
 
     AudioEngine& audio = AudioEngine::instance();
     fs::path directory;
-    bool hasOgg = false;
     std::string savedRoot;
     std::vector<std::string> savedPaths;
     std::vector<std::string> errors;
@@ -111,8 +112,7 @@ protected:
 TEST_F(AudioTest, WithoutADeviceASoundFinishesAfterItsLengthInGameTime)
 {
     std::vector<std::string> files = {"beep.wav"};
-    if (hasOgg)
-        files.push_back("tone.ogg");
+    files.push_back("tone.ogg");
     for (const auto& file : files) {
         std::vector<std::pair<int, std::string>> finished;
         int id = audio.play(file, false, 0.8f);
@@ -242,15 +242,13 @@ TEST_F(AudioTest, BrokenSoundFilesAreLoggedByNameAndGiveTheInvalidId)
         {"silent.wav", wave(0)},
         {"picture.png", "\x89PNG\r\n\x1a\n0000000000000000"},
     };
-    if (hasOgg) {
-        std::string ogg = read("Sound/tone.ogg");
-        std::string flipped = ogg;
-        flipped[flipped.size() / 2] ^= 0x40;
-        files.push_back({"cut.ogg", ogg.substr(0, ogg.size() * 2 / 3)});
-        files.push_back({"flipped.ogg", flipped});
-        files.push_back({"headonly.ogg", ogg.substr(0, 58)});
-        files.push_back({"twice.ogg", ogg + ogg});
-    }
+    std::string ogg = read("Sound/tone.ogg");
+    std::string flipped = ogg;
+    flipped[flipped.size() / 2] ^= 0x40;
+    files.push_back({"cut.ogg", ogg.substr(0, ogg.size() * 2 / 3)});
+    files.push_back({"flipped.ogg", flipped});
+    files.push_back({"headonly.ogg", ogg.substr(0, 58)});
+    files.push_back({"twice.ogg", ogg + ogg});
     for (const auto& [name, bytes] : files)
         write("Sound/" + name, bytes);
     files.push_back({"missing.ogg", ""});

@@ -85,8 +85,10 @@ protected:
     void SetUp() override
     {
         RenderTest::SetUp();
-        if (!haveTool("tmxrasterizer") || !haveTool("rsvg-convert"))
-            GTEST_SKIP() << "the map editor's rasterizer or the SVG renderer is not installed";
+        // Both come with the project's package list, which the test script installs: missing, they fail the
+        // test rather than skip the comparison with the editor.
+        ASSERT_TRUE(haveTool("tmxrasterizer") && haveTool("rsvg-convert"))
+            << "the map editor's rasterizer or the SVG renderer is not installed (see packages.txt)";
         Director::instance().setDesignResolutionSize(1136, 640);
         for (const char* name : {"flipped_tiles.tmx", "paper_tiles.tsx"})
             std::filesystem::copy_file(kData / name, folder / name);

@@ -145,8 +145,7 @@ TEST_F(RenderLabelTest, CharacterMapDrawsCellsFromItsFirstCharacter)
 
 TEST_F(RenderLabelTest, TrueTypeTextIsLegibleInChineseEnglishAndKorean)
 {
-    if (!copySystemFont())
-        GTEST_SKIP() << "the game's font is not installed";
+    ASSERT_TRUE(copySystemFont()) << "the game's font is not installed (see packages.txt)";
     TrueTypeFont* font = TrueTypeFont::get("fonts/wqy-microhei.ttc", 24);
     ASSERT_NE(font, nullptr);
     for (char32_t c : std::u32string(U"开始游戏Start게임시작"))
@@ -172,8 +171,7 @@ TEST_F(RenderLabelTest, TrueTypeTextIsLegibleInChineseEnglishAndKorean)
 
 TEST_F(RenderLabelTest, TrueTypeLinesWrapInTheirWidth)
 {
-    if (!copySystemFont())
-        GTEST_SKIP() << "the game's font is not installed";
+    ASSERT_TRUE(copySystemFont()) << "the game's font is not installed (see packages.txt)";
     // Ideographs are one em wide in this face, so eight of them at 20 points make 160.
     auto* label = Label::createWithTTF("一二三四五六七八", "fonts/wqy-microhei.ttc", 20);
     EXPECT_NEAR(label->getContentSize().width, 160, 0.5);
