@@ -3,6 +3,7 @@
 # closes it. Fails when the game exits early or does not shut down when asked.
 set -euo pipefail
 program=$1
+[[ -x $program ]] || { echo "no program at $program" >&2; exit 1; }
 seconds=${2:-8}
 shot=${3:-build/window-smoke.png}
 saves=$(mktemp -d)
