@@ -184,6 +184,9 @@ private:
     void loadScenery();
     void addFishInLevel8(engine::Node* layer);
     void startSeaInLevel8(engine::Node* sea);
+    // The x of a point of the form's bottom edge in a layer's space, and of a node's position in the form's.
+    float pointInLayer(engine::Node* layer, float formX) const;
+    float formX(engine::Node* node) const;
     engine::Node* holderOfGroup(const std::string& name) const;
     // The heroine's move against the solid obstacles; returns whether she landed on one.
     bool collideWithSolids(engine::Vec2& will, float dt, BaseObsControl* sled);

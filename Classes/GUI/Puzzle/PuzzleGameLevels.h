@@ -27,16 +27,19 @@ public:
 
 private:
     void showLetterbox();
-    void teachRightArrow();
-    void teachUpButton();
+    void teachRightArrow(GuideNodeObsControl* guide);
+    void teachUpButton(GuideNodeObsControl* guide);
     void giveBackArrows();
-    // A dialogue of a step that teaches a mechanism: at its end a hint at the guide's hand position and the
+    // A step that teaches a mechanism: at the end of its dialogue a hint at the guide's hand position and the
     // mechanism's touch on.
     void teachMechanism(int tag, GuideNodeObsControl* guide);
     void endTutorial(GuideNodeObsControl* guide);
-    // Stops her and turns input off at a step's arrival.
+    // Stops her at a step's arrival.
     void stopForStep(int tag);
-    void addHintToForm(int kind, engine::Node* target);
+    void releaseArrows();
+    void playStepDialogue(const char* dialogue, GuideNodeObsControl* guide, std::function<void()> then);
+    // A tap hint on a widget of the form.
+    void addHintToForm(engine::Node* target);
 };
 
 class PuzzleGame2 : public PuzzleLevelGame { };

@@ -13,7 +13,7 @@ namespace engine {
 class Button;
 class ImageView;
 class ScrollView;
-class TextAtlas;
+class LabelWidget;
 } // namespace engine
 
 // One page of a hint: a question mark until the hint is revealed, then its picture.
@@ -79,11 +79,11 @@ private:
     int tipId = 0;
     bool tipShown = false;
     int costTips = 0;
-    engine::TextAtlas* tipCountLabel = nullptr;
+    engine::LabelWidget* tipCountLabel = nullptr;
     // Children of the scroll view.
     std::vector<PuzzleTipItemNode*> tipPages;
     engine::Button* tipBtn = nullptr;
     engine::ImageView* tipTagImag = nullptr;
-    engine::TextAtlas* costTipLabel = nullptr;
+    engine::LabelWidget* costTipLabel = nullptr;
     engine::ScrollView* scroll = nullptr;
 };

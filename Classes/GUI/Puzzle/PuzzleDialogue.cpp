@@ -1,0 +1,165 @@
+#include "GUI/Puzzle/PuzzleDialogue.h"
+
+#include "Actions/Actions.h"
+#include "AppDelegate/SceneManager.h"
+#include "Core/Director.h"
+#include "GUI/Controls/TouchTiShiControl.h"
+#include "GUI/Form.h"
+#include "Ui/ImageView.h"
+#include "Ui/LayoutLoader.h"
+#include "Ui/Panel.h"
+#include "Ui/Text.h"
+#include "Ui/Timeline.h"
+#include "Ui/TimelineAction.h"
+
+namespace {
+
+constexpr const char* kLayouts[] = {"Dialogue/DialogueNode1.csb", "Dialogue/DialogueNode2.csb"};
+constexpr uint8_t kShown = 255;
+constexpr uint8_t kGone = 0;
+
+} // namespace
+
+PuzzleDialogue::PuzzleDialogue(int bubbleType)
+    : bubbleType(bubbleType == DIALOGUE_BUBBLE_RIGHT ? DIALOGUE_BUBBLE_RIGHT : DIALOGUE_BUBBLE_LEFT)
+{ }
+
+PuzzleDialogue::~PuzzleDialogue()
+{
+    dropTouchLayer();
+}
+
+engine::Size PuzzleDialogue::textAreaFor(float oneLineWidth, float minWidth, float maxWidth, float lineHeight)
+{
+    int lines = maxWidth > 0 ? static_cast<int>(oneLineWidth / maxWidth) : 0;
+    if (lines < 1)
+        return {oneLineWidth > minWidth ? oneLineWidth : minWidth, lineHeight};
+    if (oneLineWidth > maxWidth * lines)
+        return {maxWidth, lineHeight * (lines + 1)};
+    return {maxWidth, lineHeight * lines};
+}
+
+bool PuzzleDialogue::init()
+{
+    if (!BaseControl::init())
+        return false;
+    const char* file = kLayouts[bubbleType];
+    layout = engine::loadLayout(file);
+    timeline = engine::loadTimeline(file);
+    if (!layout || !timeline)
+        return false;
+    addChild(layout);
+    layout->runAction(timeline.get());
+    timeline->setFrameEventCallFunc([this](engine::Frame* frame) { onFrameEvent(frame); });
+    bgNode = findWidget<engine::Node>(layout, "bgnode");
+    dialogueText = findWidget<engine::Text>(bgNode, "DialogueText");
+    dialogueBG = findWidget<engine::ImageView>(bgNode, "DialogueBG");
+    if (!dialogueText || !dialogueBG)
+        return false;
+    textDefaultSize = dialogueText->getContentSize();
+    bgDefaultSize = dialogueBG->getContentSize();
+    textHomePos = dialogueText->getPosition();
+    setVisible(false);
+    return true;
+}
+
+void PuzzleDialogue::onExit()
+{
+    // The catcher lies on the scene: a bubble that leaves, however it leaves, takes it along.
+    dropTouchLayer();
+    BaseControl::onExit();
+}
+
+void PuzzleDialogue::showDialogue(const std::string& text)
+{
+    // Without an area the text lies on one line, whose width decides the area it wraps in.
+    dialogueText->setTextAreaSize({0, 0});
+    dialogueText->setString(text);
+    resetTheTextAndBgSizeAndPos();
+    state = State::ShowingIn;
+    timeline->play("showAnim", false);
+    setVisible(true);
+}
+
+void PuzzleDialogue::makeTouchLayer()
+{
+    dropTouchLayer();
+    engine::Node* scene = SceneManager::instance()->getCurrScene();
+    if (!scene)
+        return;
+    engine::Panel* catcher = engine::Panel::create();
+    catcher->setContentSize(engine::Director::instance().getWinSize());
+    catcher->setBackGroundColor(engine::Color3B::BLACK);
+    catcher->setBackGroundColorOpacity(0);
+    catcher->setTouchEnabled(false);
+    catcher->addTouchEventListener(
+        [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onLayoutClicked(sender, event); });
+    scene->addChild(catcher, kTouchLayerZ);
+    touchLayer = catcher;
+}
+
+void PuzzleDialogue::dropTouchLayer()
+{
+    if (engine::Panel* catcher = touchLayer.get())
+        catcher->removeFromParentAndCleanup(true);
+    touchLayer = nullptr;
+}
+
+void PuzzleDialogue::resetTheTextAndBgSizeAndPos()
+{
+    makeTouchLayer();
+    float oneLine = dialogueText->getContentSize().width;
+    dialogueText->setTextAreaSize(textAreaFor(oneLine, minWidth, maxWidth, rolHeight));
+    engine::Size text = dialogueText->getContentSize();
+    engine::Size background{bgDefaultSize.width + text.width - textDefaultSize.width,
+        bgDefaultSize.height + text.height - textDefaultSize.height};
+    dialogueBG->setContentSize(background);
+    float dx = (background.width - bgDefaultSize.width) / 2;
+    float dy = (background.height - bgDefaultSize.height) / 2;
+    dialogueText->setPosition(textHomePos + engine::Vec2{bubbleType == DIALOGUE_BUBBLE_LEFT ? dx : -dx, dy});
+}
+
+void PuzzleDialogue::onFrameEvent(engine::Frame* frame)
+{
+    auto* event = dynamic_cast<engine::EventFrame*>(frame);
+    if (!event)
+        return;
+    if (event->getEvent() == "endShow" && state == State::ShowingIn) {
+        state = State::Waiting;
+        bgNode->setOpacity(kShown);
+        runAction(engine::sequence(engine::delayTime(kTouchDelay), engine::call([this] {
+            if (engine::Panel* catcher = touchLayer.get())
+                catcher->setTouchEnabled(true);
+        }),
+            engine::delayTime(kHintDelay), engine::call([this] {
+                touchHint = TouchTiShiControl::createInst(TOUCH_TISHI_TAP, TOUCH_TISHI_POS_NONE);
+                if (touchHint)
+                    addChild(touchHint, kHintZ);
+            })));
+    } else if (event->getEvent() == "endHide" && state == State::ShowingOut) {
+        state = State::Done;
+        bgNode->setOpacity(kGone);
+        endDialogue();
+    }
+}
+
+void PuzzleDialogue::onLayoutClicked(engine::Widget*, engine::Widget::TouchEventType event)
+{
+    if (event != engine::Widget::TouchEventType::Ended || state != State::Waiting)
+        return;
+    state = State::ShowingOut;
+    stopAllActions();
+    timeline->play("hideAnim", false);
+    if (engine::Panel* catcher = touchLayer.get())
+        catcher->setTouchEnabled(false);
+}
+
+void PuzzleDialogue::endDialogue()
+{
+    // The next line's bubble comes from this call; a copy runs in case the callback is replaced meanwhile.
+    std::function<void()> next = endShowDialogueCall;
+    if (next)
+        next();
+    dropTouchLayer();
+    removeFromParentAndCleanup(true);
+}

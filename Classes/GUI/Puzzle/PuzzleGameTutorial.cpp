@@ -1,0 +1,280 @@
+// Level 1's tutorial. Each guide step stops the heroine, plays its dialogue and then shows what to press or
+// touch; the player's answer (an arrow, the up button, the taught mechanism) ends the step. A step is met
+// until its saved key says it was seen, so a death or a restart replays only what is left.
+
+#include "GUI/Puzzle/PuzzleGameLevels.h"
+
+#include "Actions/Actions.h"
+#include "Core/Director.h"
+#include "Data/SaveManager.h"
+#include "GUI/Controls/BlackEdgeControl.h"
+#include "GUI/Controls/TouchTiShiControl.h"
+#include "GUI/Puzzle/Obstacles/GuideTrigger.h"
+#include "GUI/Puzzle/PuzzleDialogueManager.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+#include "Ui/Button.h"
+#include "Ui/ImageView.h"
+
+namespace {
+
+enum TutorialStep : int {
+    STEP_LETTERBOX = 1,
+    STEP_RIGHT_ARROW = 2,
+    STEP_UP_BUTTON = 3,
+    STEP_ARROWS_BACK = 4,
+    STEP_TABLET = 5,
+    STEP_BRIDGE = 6,
+    STEP_SWING = 7,
+    STEP_WHEEL = 8,
+    STEP_ROLLING_ROCK = 9,
+    STEP_LAMP = 10,
+    STEP_END = 11,
+};
+
+constexpr const char* kLetterboxKey = "haveShowHeiBianInPuzzleLevel1";
+constexpr const char* kUpButtonKey = "haveShowUpBtnGuideInPuzzleLevel1";
+constexpr const char* kEndKey = "haveGuideEndInPuzzleLevel1";
+constexpr const char* kPassedKey = "PuzzleHavePassGuideLevel_1";
+constexpr int kLetterboxZ = 1000;
+constexpr int kFormHintZ = 100;
+constexpr int kWorldHintZ = 1000;
+constexpr float kLetterboxLeaveDelay = 0.1f;
+
+// A step that teaches one mechanism: its key, its dialogue, the hint at the guide's hand and the mechanism
+// whose touch the end of the dialogue switches on (none for the rolling rock, which needs no touch).
+struct MechanismStep {
+    int tag;
+    const char* key;
+    const char* dialogue;
+    TouchTiShiType hint;
+    TouchTiShiPos hintText;
+    const char* mechanism;
+    bool solid;
+};
+
+constexpr MechanismStep kMechanismSteps[] = {
+    {STEP_TABLET, "haveGuideShiBeiInPuzzleLevel1", "puzzle_103", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT, "shibei1",
+        true},
+    {STEP_BRIDGE, "haveGuideShuQiaoInPuzzleLevel1", "puzzle_104", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_LEFT,
+        "verBridgeObs1", true},
+    {STEP_SWING, "haveGuideQiuQianInPuzzleLevel1", "puzzle_105", TOUCH_TISHI_SWIPE_DOWN, TOUCH_TISHI_POS_UP_LEFT,
+        "touchMoveObs1", true},
+    {STEP_WHEEL, "haveGuideFengLunInPuzzleLevel1", "puzzle_106", TOUCH_TISHI_CIRCLE, TOUCH_TISHI_POS_UP_LEFT,
+        "fengLun2", true},
+    {STEP_ROLLING_ROCK, "haveGuideGunShiInPuzzleLevel1", "puzzle_107", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT,
+        nullptr, true},
+    {STEP_LAMP, "haveGuideDengInPuzzleLevel1", "puzzle_108", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT,
+        "controlLuoShiObs1", false},
+};
+
+const MechanismStep* mechanismStep(int tag)
+{
+    for (const MechanismStep& step : kMechanismSteps)
+        if (step.tag == tag)
+            return &step;
+    return nullptr;
+}
+
+bool saved(const char* key)
+{
+    return SaveManager::instance()->GetDataBoolForKey(key, false);
+}
+
+void save(const char* key)
+{
+    SaveManager::instance()->SaveDataBoolForKey(key, true);
+}
+
+} // namespace
+
+bool PuzzleGame1::init(int levelNumber, int part)
+{
+    if (!PuzzleLevelGame::init(levelNumber, part))
+        return false;
+    parallaxOn = false;
+    return true;
+}
+
+void PuzzleGame1::doGuide(int tag, GuideNodeObsControl* guide)
+{
+    switch (tag) {
+    case STEP_LETTERBOX:
+        if (!saved(kLetterboxKey))
+            showLetterbox();
+        return;
+    case STEP_RIGHT_ARROW:
+        if (!saved(kLetterboxKey))
+            teachRightArrow(guide);
+        return;
+    case STEP_UP_BUTTON:
+        if (!saved(kUpButtonKey))
+            teachUpButton(guide);
+        return;
+    case STEP_ARROWS_BACK:
+        if (!saved(kUpButtonKey))
+            giveBackArrows();
+        return;
+    case STEP_END:
+        endTutorial(guide);
+        return;
+    default:
+        if (const MechanismStep* step = mechanismStep(tag); step && !saved(step->key))
+            teachMechanism(tag, guide);
+        return;
+    }
+}
+
+void PuzzleGame1::stopForStep(int tag)
+{
+    guideStep = tag;
+    if (PuzzleRole* heroine = getRole())
+        heroine->stopWalkAndBeControled();
+}
+
+void PuzzleGame1::releaseArrows()
+{
+    if (PuzzleGameForm* stage = getForm()) {
+        stage->setLeftBtnTouchedState(false);
+        stage->setRightBtnTouchedState(false);
+    }
+}
+
+void PuzzleGame1::playStepDialogue(const char* dialogue, GuideNodeObsControl* guide, std::function<void()> then)
+{
+    engine::Vec2 girl = guide ? guide->getDreamPos() : engine::Vec2{};
+    startDialogue(dialogue, girl, true);
+    if (PuzzleDialogueManager* player = getDialogueManager())
+        player->setEndDialogueCall(std::move(then));
+}
+
+void PuzzleGame1::showLetterbox()
+{
+    guideStep = STEP_LETTERBOX;
+    setTheWinTouchEnable(false);
+    if (PuzzleRole* heroine = getRole())
+        walkRightAlone(heroine->getBaseSpeed().y);
+    PuzzleGameForm* stage = getForm();
+    BlackEdgeControl* bars = BlackEdgeControl::createInst();
+    if (stage && bars) {
+        blackEdge = bars;
+        stage->addChild(bars, kLetterboxZ);
+        bars->setPosition(0, tallWindowMargin(engine::Director::instance().getWinSize().height));
+        bars->showBlackEdge();
+        bars->setEndCallLinstener([this, bars] {
+            bars->runAction(engine::sequence(engine::delayTime(kLetterboxLeaveDelay), engine::removeSelf()));
+            blackEdge = nullptr;
+        });
+    }
+    guideStep = 0;
+}
+
+void PuzzleGame1::teachRightArrow(GuideNodeObsControl* guide)
+{
+    stopForStep(STEP_RIGHT_ARROW);
+    setTheWinTouchEnable(false);
+    playStepDialogue("puzzle_101", guide, [this] {
+        if (BlackEdgeControl* bars = blackEdge.get())
+            bars->hideBlackEdge();
+        PuzzleGameForm* stage = getForm();
+        if (stage && !saved(kPassedKey)) {
+            stage->setRightBtnVisible(true);
+            stage->setRightBtnAble(true);
+            addHintToForm(stage->getArrowPicture(false, false));
+        }
+        setTheWinTouchEnable(true);
+        save(kLetterboxKey);
+    });
+}
+
+void PuzzleGame1::teachUpButton(GuideNodeObsControl* guide)
+{
+    stopForStep(STEP_UP_BUTTON);
+    if (PuzzleGameForm* stage = getForm()) {
+        stage->setRightBtnTouchedState(false);
+        stage->setDirectionState(ArrowHold::None);
+    }
+    setTheWinTouchEnable(false);
+    playStepDialogue("puzzle_102", guide, [this] {
+        if (PuzzleGameForm* stage = getForm()) {
+            stage->getUpBtn()->setVisible(true);
+            stage->setRightBtnAble(false);
+            addHintToForm(stage->getUpBtn());
+        }
+        setTheWinTouchEnable(true);
+    });
+}
+
+void PuzzleGame1::giveBackArrows()
+{
+    stopForStep(STEP_ARROWS_BACK);
+    if (PuzzleGameForm* stage = getForm()) {
+        stage->setRightBtnAble(true);
+        stage->setLeftBtnVisible(true);
+        stage->setLeftBtnAble(true);
+    }
+    setTheWinTouchEnable(true);
+    save(kUpButtonKey);
+    guideStep = 0;
+}
+
+void PuzzleGame1::teachMechanism(int tag, GuideNodeObsControl* guide)
+{
+    const MechanismStep& step = *mechanismStep(tag);
+    stopForStep(step.tag);
+    setTheWinTouchEnable(false);
+    releaseArrows();
+    engine::Vec2 hand = guide ? guide->getHandPos() : engine::Vec2{};
+    playStepDialogue(step.dialogue, guide, [this, &step, hand] {
+        if (!step.mechanism) {
+            guideStep = 0;
+            setTheWinTouchEnable(true);
+            save(step.key);
+            return;
+        }
+        if (TouchTiShiControl* hint = TouchTiShiControl::createInst(step.hint, step.hintText)) {
+            hint->setPosition(hand);
+            getWorldHolder()->addChild(hint, kWorldHintZ);
+            touchHint = hint;
+        }
+        setTheWinTouchEnable(true);
+        BaseObsControl* mechanism = step.solid ? getObsInColArr(step.mechanism) : getObsInPickArr(step.mechanism);
+        if (mechanism)
+            mechanism->setTheTouchEnabled(true);
+        save(step.key);
+    });
+}
+
+void PuzzleGame1::endTutorial(GuideNodeObsControl* guide)
+{
+    stopForStep(STEP_END);
+    setTheWinTouchEnable(false);
+    releaseArrows();
+    if (guide)
+        guide->makeJiTanEffected();
+    auto walkToAltar = [this](bool saveKey) {
+        guideStep = 0;
+        if (PuzzleRole* heroine = getRole())
+            walkRightAlone(heroine->getInitBaseSpeed().y);
+        if (saveKey)
+            save(kEndKey);
+    };
+    if (saved(kEndKey)) {
+        walkToAltar(false);
+        return;
+    }
+    playStepDialogue("puzzle_109", guide, [walkToAltar] { walkToAltar(true); });
+}
+
+void PuzzleGame1::addHintToForm(engine::Node* target)
+{
+    PuzzleGameForm* stage = getForm();
+    if (!stage || !target || !target->getParent())
+        return;
+    TouchTiShiControl* hint = TouchTiShiControl::createInst(TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT);
+    if (!hint)
+        return;
+    hint->setPosition(stage->convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition())));
+    stage->addChild(hint, kFormHintZ);
+    touchHint = hint;
+}

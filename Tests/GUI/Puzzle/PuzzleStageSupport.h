@@ -1,0 +1,134 @@
+#pragma once
+
+#include "../GameTestSupport.h"
+
+#include "AppDelegate/SceneManager.h"
+#include "Data/SaveManager.h"
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace puzzletest {
+
+// The test part of generic obstacles: level 9 (a runner that lights its altar at guide step 2), part 9,
+// which no real level has.
+constexpr ELevelID kTestLevel = LEVEL_ID_9;
+constexpr int kTestPart = 9;
+
+// The sample resources with the test part's map and scenery laid over them. The test sources are built
+// once a process by the resource build itself; the sample files are linked, not copied.
+inline const std::string& stageResources()
+{
+    static const std::string root = [] {
+        namespace fs = std::filesystem;
+        const fs::path sources = fs::path(__FILE__).parent_path();
+        const fs::path repository = sources.parent_path().parent_path().parent_path();
+        const fs::path base = fs::temp_directory_path() / ("quillmar-puzzle-stage-" + std::to_string(getpid()));
+        fs::remove_all(base);
+        const fs::path built = base / "built";
+        const fs::path overlay = base / "root";
+        std::string command = "python3 -B '" + (repository / "Tools" / "build_resources.py").string() + "' '"
+            + (sources / "Resources").string() + "' '" + built.string() + "' >'" + (base / "log.txt").string()
+            + "' 2>&1";
+        fs::create_directories(base);
+        if (std::system(command.c_str()) != 0)
+            return std::string();
+        auto link = [](const fs::path& from, const fs::path& to) {
+            for (const auto& entry : fs::recursive_directory_iterator(from)) {
+                const fs::path target = to / fs::relative(entry.path(), from);
+                if (entry.is_directory()) {
+                    fs::create_directories(target);
+                } else if (entry.path().filename().string()[0] != '.') {
+                    fs::remove(target);
+                    fs::create_symlink(fs::absolute(entry.path()), target);
+                }
+            }
+        };
+        link(QUILLMAR_TEST_RESOURCES, overlay);
+        link(built, overlay);
+        return overlay.string();
+    }();
+    return root;
+}
+
+// The real game on the stage's resources, with the test part open in an adventure form.
+class PuzzleStageTest : public ::testing::Test {
+protected:
+    static constexpr int kFramesPerSecond = 60;
+
+    static driver::GameDriver::Setup stageSetup(int width = 1136, int height = 640)
+    {
+        driver::GameDriver::Setup s;
+        s.resources = stageResources();
+        s.width = width;
+        s.height = height;
+        return s;
+    }
+
+    void SetUp() override { ASSERT_FALSE(stageResources().empty()) << "the test part's resources build"; }
+
+    void TearDown() override
+    {
+        engine::Director::instance().reset();
+        app.reset();
+    }
+
+    engine::UserDefault& store() { return engine::UserDefault::instance(); }
+
+    // Starts the game, reaches the home scene and opens the test part in a new adventure form.
+    void openStage()
+    {
+        store().setBoolForKey("Screen", true);
+        store().flush();
+        SDKMgr::installHostSdk(std::make_unique<guitest::RecordingSdk>(sdkCalls));
+        SDKMgr::instance()->setPlatfrom(0);
+        app.reset(static_cast<GameApplication*>(engine::createApplication()));
+        ASSERT_TRUE(play.launch(*app));
+        ASSERT_TRUE(play.waitUntil(
+            [] { return SceneManager::instance()->getCurrSceneID() == SCENE_HOME; }, kFramesPerSecond * 10, "home"));
+        Player* player = EntityMgr::instance()->pPlayer();
+        ASSERT_TRUE(player);
+        player->setCurrLevel(kTestLevel);
+        player->setCurrLevelType(LEVEL_TYPE_PUZZLE);
+        SceneManager::instance()->onStatusChanged(SCENE_PLAY);
+        play.step();
+        // The stage opens here in place of the load form, which knows only each level's first part.
+        if (Form* load = UIManager::instance()->findForm(WINDOW_ID_LOAD))
+            load->removeFromParentAndCleanup(true);
+        player->setCurrLevelPart(static_cast<ELevelPart>(kTestPart));
+        PuzzleGameForm* stage = PuzzleGameForm::createInst();
+        ASSERT_TRUE(stage);
+        SceneManager::instance()->getCurrScene()->addChild(stage);
+        ASSERT_TRUE(play.waitUntil([&] { return form() && form()->isWinTouchEnabled(); }, kFramesPerSecond * 3,
+            "the stage hands over to the player"));
+    }
+
+    PuzzleGameForm* form() const { return UIManager::instance()->findForm<PuzzleGameForm>(WINDOW_ID_PUZZLE_GAME); }
+    PuzzleBaseGame* runner() const { return form() ? form()->getGameData() : nullptr; }
+    PuzzleRole* heroine() const { return runner() ? runner()->getRole() : nullptr; }
+    engine::Vec2 at() const { return heroine()->getPosition(); }
+
+    // Holds D until she is past x, or the limit passes.
+    bool walkRightTo(float x, int maxFrames = kFramesPerSecond * 10)
+    {
+        play.pressKey(engine::KeyCode::D);
+        bool reached = play.waitUntil([&] { return at().x >= x; }, maxFrames, "walking right");
+        play.releaseKey(engine::KeyCode::D);
+        play.step();
+        return reached;
+    }
+
+    driver::GameDriver play{stageSetup()};
+    std::shared_ptr<std::vector<std::string>> sdkCalls = std::make_shared<std::vector<std::string>>();
+    std::unique_ptr<GameApplication> app;
+};
+
+} // namespace puzzletest
