@@ -27,13 +27,8 @@ void ListView::pushBackCustomItem(Widget* item)
 
 void ListView::insertCustomItem(Widget* item, size_t index)
 {
-    if (!item || item->getParent())
-        return;
-    adding = true;
-    ScrollView::addChild(item);
-    adding = false;
-    items.insert(items.begin() + static_cast<long>(std::min(index, items.size())), item);
-    doLayout();
+    if (insertOrdered(items, item, index))
+        doLayout();
 }
 
 void ListView::removeItem(size_t index)
@@ -50,10 +45,7 @@ void ListView::removeLastItem()
 
 void ListView::removeAllItems()
 {
-    auto copy = items;
-    for (Widget* item : copy)
-        ScrollView::removeChild(item, true);
-    items.clear();
+    removeAllOrdered(items);
     selected = -1;
     doLayout();
 }
@@ -66,17 +58,8 @@ long ListView::getIndex(const Widget* item) const
 
 void ListView::onInnerChildrenChanged()
 {
-    if (adding)
-        return;
     // An item may leave by itself (removeFromParent); a widget added straight to the view becomes an item.
-    Panel* container = getInnerContainer();
-    // A removed child may be gone already: compare pointers, never read through them.
-    const auto& present = container->getChildren();
-    std::erase_if(
-        items, [&](Widget* item) { return std::find(present.begin(), present.end(), item) == present.end(); });
-    for (Node* child : container->getChildren())
-        if (auto* widget = dynamic_cast<Widget*>(child); widget && getIndex(widget) < 0)
-            items.push_back(widget);
+    syncOrdered(items);
     if (selected >= static_cast<long>(items.size()))
         selected = -1;
     doLayout();

@@ -62,7 +62,6 @@ private:
     Gravity gravity = Gravity::Center;
     long selected = -1;
     long pressedItem = -1;
-    bool adding = false;
     ListCallback listCallback;
 };
 

@@ -18,13 +18,8 @@ void PageView::addPage(Widget* page)
 
 void PageView::insertPage(Widget* page, size_t index)
 {
-    if (!page || page->getParent())
-        return;
-    adding = true;
-    ScrollView::addChild(page);
-    adding = false;
-    pages.insert(pages.begin() + static_cast<long>(std::min(index, pages.size())), page);
-    layoutPages();
+    if (insertOrdered(pages, page, index))
+        layoutPages();
 }
 
 void PageView::removePage(Widget* page)
@@ -41,26 +36,13 @@ void PageView::removePageAtIndex(size_t index)
 
 void PageView::removeAllPages()
 {
-    auto copy = pages;
-    for (Widget* page : copy)
-        ScrollView::removeChild(page, true);
-    pages.clear();
+    removeAllOrdered(pages);
     layoutPages();
 }
 
 void PageView::onInnerChildrenChanged()
 {
-    if (adding)
-        return;
-    Panel* container = getInnerContainer();
-    // A removed child may be gone already: compare pointers, never read through them.
-    const auto& present = container->getChildren();
-    std::erase_if(
-        pages, [&](Widget* page) { return std::find(present.begin(), present.end(), page) == present.end(); });
-    for (Node* child : container->getChildren())
-        if (auto* widget = dynamic_cast<Widget*>(child);
-            widget && std::find(pages.begin(), pages.end(), widget) == pages.end())
-            pages.push_back(widget);
+    syncOrdered(pages);
     layoutPages();
 }
 

@@ -56,7 +56,6 @@ private:
 
     std::vector<Widget*> pages;
     long current = 0;
-    bool adding = false;
     bool turning = false;
     PageCallback pageCallback;
 };

@@ -30,7 +30,10 @@ protected:
 ScrollView::ScrollView()
 {
     auto* container = make<InnerContainer>();
-    container->changed = [this] { onInnerChildrenChanged(); };
+    container->changed = [this] {
+        if (!insertingOrdered)
+            onInnerChildrenChanged();
+    };
     inner = container;
     inner->setAnchorPoint({0, 0});
     Node::addChild(inner, 0);
@@ -353,6 +356,37 @@ void ScrollView::addChild(Node* child, int localZOrder, int tag)
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 {
     inner->addChild(child, localZOrder, name);
+}
+
+bool ScrollView::insertOrdered(std::vector<Widget*>& ordered, Widget* widget, size_t index)
+{
+    if (!widget || widget->getParent())
+        return false;
+    insertingOrdered = true;
+    inner->addChild(widget);
+    insertingOrdered = false;
+    ordered.insert(ordered.begin() + static_cast<long>(std::min(index, ordered.size())), widget);
+    return true;
+}
+
+void ScrollView::syncOrdered(std::vector<Widget*>& ordered) const
+{
+    // A removed child may be gone already: compare pointers, never read through them.
+    const auto& present = inner->getChildren();
+    std::erase_if(
+        ordered, [&](Widget* widget) { return std::find(present.begin(), present.end(), widget) == present.end(); });
+    for (Node* child : present)
+        if (auto* widget = dynamic_cast<Widget*>(child);
+            widget && std::find(ordered.begin(), ordered.end(), widget) == ordered.end())
+            ordered.push_back(widget);
+}
+
+void ScrollView::removeAllOrdered(std::vector<Widget*>& ordered)
+{
+    auto leaving = ordered;
+    for (Widget* widget : leaving)
+        inner->removeChild(widget, true);
+    ordered.clear();
 }
 
 void ScrollView::removeChild(Node* child, bool cleanup)

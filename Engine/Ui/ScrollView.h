@@ -91,8 +91,14 @@ protected:
     virtual void handleMove(Touch* touch);
     virtual void handleRelease(Touch* touch);
     virtual void onAutoScrollEnded() { }
-    // Children came into or left the inner container.
+    // Children came into or left the inner container (not while insertOrdered adds one).
     virtual void onInnerChildrenChanged() { }
+    // Widgets of the inner container in an order of the view's own (list items, pages). Inserting adds the
+    // widget to the container at a place in `ordered`, false when it has a parent already; syncing drops
+    // what left the container and appends widget children that came by other ways; removing empties both.
+    bool insertOrdered(std::vector<Widget*>& ordered, Widget* widget, size_t index);
+    void syncOrdered(std::vector<Widget*>& ordered) const;
+    void removeAllOrdered(std::vector<Widget*>& ordered);
     bool isDragging() const { return dragging; }
     Vec2 minOffset() const;
     Vec2 clampOffset(Vec2 offset) const;
@@ -108,6 +114,7 @@ private:
     Vec2 localDelta(Touch* touch) const;
 
     Panel* inner = nullptr;
+    bool insertingOrdered = false;
     Direction direction = Direction::Vertical;
     bool bounce = false;
     bool inertia = true;
