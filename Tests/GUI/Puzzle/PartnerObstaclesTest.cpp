@@ -13,12 +13,15 @@
 #include "GUI/Puzzle/Obstacles/ChipTapArea.h"
 #include "GUI/Puzzle/Obstacles/DeadlyDrops.h"
 #include "GUI/Puzzle/Obstacles/GuideTrigger.h"
+#include "GUI/Puzzle/Obstacles/HintBalloon.h"
 #include "GUI/Puzzle/Obstacles/PlainObstacles.h"
 #include "GUI/Puzzle/Obstacles/Prop.h"
 #include "GUI/Puzzle/Obstacles/RoadSign.h"
 #include "GUI/Puzzle/Obstacles/SavePoint.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+#include "Ui/TimelineAction.h"
 
 #include <vector>
 
@@ -47,13 +50,20 @@ public:
     int passes = 0;
 };
 
+// The adventure form, unbuilt: it only writes down the hints asked for.
+class RecordingForm : public PuzzleGameForm {
+public:
+    void addTipLayer(int tipId) override { tips.push_back(tipId); }
+    std::vector<int> tips;
+};
+
 class PartnerObstaclesTest : public obstest::ObstacleTest {
 protected:
     void SetUp() override
     {
         ObstacleTest::SetUp();
         // Registered under the adventure window, unbuilt: only its runner is used.
-        form = engine::make<PuzzleGameForm>();
+        form = engine::make<RecordingForm>();
         runner = new RecordingRunner;
         form->setGameData(runner);
         player->setCurrLevel(LEVEL_ID_1);
@@ -88,7 +98,29 @@ protected:
         lift(finger, at);
     }
 
-    engine::RefPtr<PuzzleGameForm> form;
+    // The heroine of the map, standing where the test puts her.
+    PuzzleRole* heroine()
+    {
+        auto* role = PuzzleRole::createInst(false);
+        engine::ValueMap values = object("generics", "heroine");
+        role->initWithValueArr(values);
+        layer->addChild(role);
+        runner->setRole(role);
+        return role;
+    }
+    // The runner's frame for one trigger while the heroine stands where she is.
+    void frame(BaseObsControl* trigger, PuzzleRole* role)
+    {
+        const engine::Rect at = role->getCollisionRectByPos(role->getPosition());
+        if (trigger->getCanCol()) {
+            if (trigger->getCollisionRectByPosition(trigger->getNowPos()).intersectsRect(at))
+                trigger->CollisionWithRole(COLLISION_CONTACT);
+            trigger->otherRelationWithRoleInUpdate(1.f / kFramesPerSecond);
+        }
+        play.step();
+    }
+
+    engine::RefPtr<RecordingForm> form;
     RecordingRunner* runner = nullptr;
 };
 
@@ -259,6 +291,76 @@ TEST_F(PartnerObstaclesTest, APropIsCollectedOnceAndAPassPropWaitsOutOfPlay)
     int shown = 0;
     pass->passNodeStartShow([&] { ++shown; });
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PartnerObstaclesTest, ALitAltarFadesTheHeroineOutAndPassesTheStageAtItsNearStrip)
+{
+    auto* altar = place<PassLevelJiTanObsControl>("altar1");
+    PuzzleRole* role = heroine();
+    // The altar's middle is at x 960: she fades crossing 760..790 and passes at 910..940.
+    role->setPosition({745, 200});
+    frame(altar, role);
+    EXPECT_FALSE(altar->isRoleFaded()) << "a dark altar does nothing";
+    altar->jiTanJiHuo();
+    role->setPosition({700, 200});
+    frame(altar, role);
+    EXPECT_FALSE(altar->isRoleFaded());
+    role->setPosition({745, 200});
+    frame(altar, role);
+    EXPECT_TRUE(altar->isRoleFaded());
+    wait(0.5f);
+    EXPECT_EQ(role->getSkeleton()->getOpacity(), 0);
+    role->setPosition({850, 200});
+    frame(altar, role);
+    EXPECT_EQ(runner->passes, 0) << "she meets the altar's box but not yet its near strip";
+    role->setPosition({890, 200});
+    frame(altar, role);
+    EXPECT_EQ(runner->passes, 1);
+}
+
+TEST_F(PartnerObstaclesTest, TheBalloonRisesForANearHeroineAndATapOnItOpensItsHint)
+{
+    auto* balloon = place<TipShowObsControl>("balloon");
+    PuzzleRole* role = heroine();
+    EXPECT_FALSE(balloon->isVisible());
+    role->setPosition({400, 300});
+    frame(balloon, role);
+    EXPECT_FALSE(balloon->getIsShown());
+    // Near: it rises over ten frames and only then takes a tap.
+    role->setPosition({700, 300});
+    frame(balloon, role);
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_FALSE(balloon->isTouchEnabled());
+    for (int i = 0; i < 12; ++i)
+        frame(balloon, role);
+    EXPECT_TRUE(balloon->isTouchEnabled());
+    // The balloon's picture is 720..780 by 320..380 once risen; its lower left quarter takes the tap.
+    press(1, {730, 330});
+    lift(1, {730, 330});
+    EXPECT_EQ(form->tips, std::vector<int>{7});
+    EXPECT_FALSE(balloon->isTouchEnabled());
+    wait(0.2f);
+    EXPECT_TRUE(balloon->isTouchEnabled());
+    press(2, {770, 370});
+    lift(2, {770, 370});
+    EXPECT_EQ(form->tips.size(), 1u);
+
+    // Away, it sinks and hides; back near and away again before it has risen, it sinks at once, untouchable.
+    role->setPosition({400, 300});
+    for (int i = 0; i < 12; ++i)
+        frame(balloon, role);
+    EXPECT_FALSE(balloon->isVisible());
+    EXPECT_FALSE(balloon->isTouchEnabled());
+    role->setPosition({700, 300});
+    frame(balloon, role);
+    role->setPosition({400, 300});
+    frame(balloon, role);
+    EXPECT_FALSE(balloon->getIsShown());
+    for (int i = 0; i < 12; ++i) {
+        frame(balloon, role);
+        EXPECT_FALSE(balloon->isTouchEnabled());
+    }
+    EXPECT_FALSE(balloon->isVisible());
 }
 
 } // namespace
