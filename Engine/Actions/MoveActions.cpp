@@ -16,6 +16,12 @@ float hopHeight(float t, float height, int jumps)
     float phase = std::fmod(t * static_cast<float>(jumps), 1.f);
     return height * 4 * phase * (1 - phase);
 }
+
+// Along the line from `start` by `delta`, lifted by the hops.
+Vec2 hopPath(Vec2 start, Vec2 delta, float t, float height, int jumps)
+{
+    return start + Vec2{delta.x * t, delta.y * t + hopHeight(t, height, jumps)};
+}
 } // namespace
 
 void MoveAction::startWithTarget(Node* t)
@@ -71,7 +77,7 @@ JumpBy::JumpBy(float seconds, const Vec2& delta, float height, int jumps)
 
 Vec2 JumpBy::pathAt(float t) const
 {
-    return start + Vec2{delta.x * t, delta.y * t + hopHeight(t, height, jumps)};
+    return hopPath(start, delta, t, height, jumps);
 }
 
 JumpBy* JumpBy::clone() const
@@ -93,10 +99,7 @@ JumpTo::JumpTo(float seconds, const Vec2& destination, float height, int jumps)
 
 Vec2 JumpTo::pathAt(float t) const
 {
-    if (t == 1)
-        return destination;
-    Vec2 delta = destination - start;
-    return start + Vec2{delta.x * t, delta.y * t + hopHeight(t, height, jumps)};
+    return t == 1 ? destination : hopPath(start, destination - start, t, height, jumps);
 }
 
 JumpTo* JumpTo::clone() const

@@ -99,23 +99,23 @@ void Scheduler::unscheduleAll(const void* owner)
 void Scheduler::pauseTarget(const void* owner)
 {
     pausedOwners.insert(owner);
-    for (auto& e : updateEntries)
-        if (e->owner == owner)
-            e->paused = true;
-    for (auto& e : timerEntries)
-        if (e->owner == owner)
-            e->paused = true;
+    setOwnerPaused(owner, true);
 }
 
 void Scheduler::resumeTarget(const void* owner)
 {
     pausedOwners.erase(owner);
+    setOwnerPaused(owner, false);
+}
+
+void Scheduler::setOwnerPaused(const void* owner, bool paused)
+{
     for (auto& e : updateEntries)
         if (e->owner == owner)
-            e->paused = false;
+            e->paused = paused;
     for (auto& e : timerEntries)
         if (e->owner == owner)
-            e->paused = false;
+            e->paused = paused;
 }
 
 bool Scheduler::isTargetPaused(const void* owner) const

@@ -73,6 +73,8 @@ private:
         bool fresh = true;
     };
 
+    void setOwnerPaused(const void* owner, bool paused);
+
     std::vector<std::shared_ptr<Update>> updateEntries;
     std::vector<std::shared_ptr<Timer>> timerEntries;
     std::unordered_set<const void*> pausedOwners;
