@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <unistd.h>
 
@@ -48,6 +49,8 @@ GameDriver::GameDriver(Setup s)
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
 
+    // No sound device, whatever the machine has: sounds still give ids and finish after their length.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Clock::instance().setFixed(setup.clockMillis);
     engine::Random::instance().seed(setup.seed);
     engine::resetResourceErrorLog();
@@ -267,7 +270,8 @@ void GameDriver::foreground()
 
 bool GameDriver::screenshot(const std::string& fullPath)
 {
-    Director::instance().drawScene();
+    // Unpresented, so that the pixels read back are the frame just drawn.
+    Director::instance().drawScene(/*present*/ false);
     return engine::MainLoop::saveScreenshot(fullPath);
 }
 
