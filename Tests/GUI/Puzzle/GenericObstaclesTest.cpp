@@ -166,16 +166,18 @@ TEST_F(GenericObstaclesTest, HazardsDisarmAtTheirContactAndReArmAtEveryCheckPoin
 
 TEST_F(GenericObstaclesTest, AGuideTurnsEditorPlacesIntoTheStageAndAWonStageSwitchesOffItsFirstPlayGuide)
 {
-    // The map is 800 high: the dream place (300, 800 - 100), the hand (420, 800 - 500 - 224).
+    // The map is 800 high: the dream place (300, 800 - 100), the hand (420, 800 - 500 - 224) on a window of the
+    // design height, and on a taller one half of what it has more.
+    const engine::Size window = engine::Director::instance().getWinSize();
+    engine::Director::instance().setDesignResolutionSize(1136, 640);
     auto* guide = generic<GuideNodeObsControl>("guide");
     EXPECT_EQ(guide->getDreamPos(), Vec2(300, 700));
     EXPECT_EQ(guide->getHandPos(), Vec2(420, 76));
     EXPECT_EQ(guide->getJitanName(), "altar1");
     EXPECT_TRUE(guide->getCanCol());
-    // A window 740 high shows 50 more below the map's bottom.
     engine::Director::instance().setDesignResolutionSize(1136, 740);
     EXPECT_EQ(generic<GuideNodeObsControl>("guide")->getHandPos(), Vec2(420, 126));
-    engine::Director::instance().setDesignResolutionSize(1136, 640);
+    engine::Director::instance().setDesignResolutionSize(window.width, window.height);
 
     SaveManager::instance()->SaveDataBoolForKey("PuzzleHavePassGuideLevel_1", true);
     EXPECT_FALSE(generic<GuideNodeObsControl>("guide")->getCanCol());
