@@ -289,6 +289,15 @@ Color3B Node::getDisplayedColor() const
         static_cast<uint8_t>(std::lround(b))};
 }
 
+void Node::forEachChildStillHere(const std::function<void(Node*)>& visit)
+{
+    // A child's own call may take out or destroy a sibling still to come; that one is skipped, and not held.
+    std::vector<WeakPtr<Node>> now(children.begin(), children.end());
+    for (auto& weak : now)
+        if (Node* child = weak.get(); child && child->parent == this)
+            visit(child);
+}
+
 void Node::onEnter()
 {
     running = true;
@@ -296,22 +305,22 @@ void Node::onEnter()
         actions().resumeTarget(this);
         scheduler().resumeTarget(this);
     }
-    auto copy = children;
     RefPtr<Node> hold(this);
-    for (Node* child : copy)
-        if (child->parent == this && !child->running)
+    forEachChildStillHere([](Node* child) {
+        if (!child->running)
             child->onEnter();
+    });
 }
 
 void Node::onExit()
 {
     actions().pauseTarget(this);
     scheduler().pauseTarget(this);
-    auto copy = children;
     RefPtr<Node> hold(this);
-    for (Node* child : copy)
-        if (child->parent == this && child->running)
+    forEachChildStillHere([](Node* child) {
+        if (child->running)
             child->onExit();
+    });
     running = false;
 }
 
@@ -320,9 +329,7 @@ void Node::cleanup()
     actions().removeAllActionsFromTarget(this);
     scheduler().unscheduleAll(this);
     dispatcher().removeListenersForNode(this);
-    auto copy = children;
-    for (Node* child : copy)
-        child->cleanup();
+    forEachChildStillHere([](Node* child) { child->cleanup(); });
 }
 
 Action* Node::runAction(Action* action)

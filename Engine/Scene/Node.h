@@ -162,6 +162,8 @@ protected:
     std::vector<Node*> children;
 
 private:
+    // Calls `visit` for each child there now that is still a child when its turn comes.
+    void forEachChildStillHere(const std::function<void(Node*)>& visit);
     void insertChild(Node* child, int z);
     void detachChild(Node* child, size_t index, bool cleanup);
     bool stageLive() const { return running && !paused; }

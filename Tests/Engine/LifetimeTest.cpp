@@ -87,6 +87,47 @@ TEST_F(LifetimeTest, AddingToARunningNodeEntersAtOnceAndOnEnterMayAddSiblings)
     EXPECT_TRUE(spawner->getChildren()[0]->isRunning());
 }
 
+TEST_F(LifetimeTest, EnteringOrLeavingMayTakeOutASiblingThatIsStillToGo)
+{
+    // The first child's enter or exit removes the second, which only its parent holds.
+    struct Remover : Node {
+        void onEnter() override
+        {
+            Node::onEnter();
+            if (onEntering)
+                std::exchange(onEntering, nullptr)();
+        }
+        void onExit() override
+        {
+            Node::onExit();
+            if (onLeaving)
+                std::exchange(onLeaving, nullptr)();
+        }
+        std::function<void()> onEntering, onLeaving;
+    };
+    for (bool entering : {true, false}) {
+        SCOPED_TRACE(entering ? "entering" : "leaving");
+        int deaths = 0;
+        RefPtr<Node> parent(Node::create());
+        auto* first = make<Remover>();
+        auto* second = make<Probe>(&deaths);
+        parent->addChild(first);
+        parent->addChild(second);
+        if (!entering)
+            scene->addChild(parent.get());
+        Director::instance().step(); // The pool lets go of the second child.
+        (entering ? first->onEntering : first->onLeaving) = [second] { second->removeFromParent(); };
+        if (entering)
+            scene->addChild(parent.get());
+        else
+            parent->removeFromParent();
+        EXPECT_EQ(deaths, 1) << "the sibling went at once";
+        EXPECT_EQ(parent->getChildrenCount(), 1u);
+        if (entering)
+            parent->removeFromParent();
+    }
+}
+
 TEST_F(LifetimeTest, SceneChangeWaitsForTheEndOfTheStep)
 {
     std::vector<std::string> order;
