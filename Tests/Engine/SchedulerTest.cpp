@@ -1,4 +1,6 @@
+#include "Actions/Actions.h"
 #include "Core/Director.h"
+#include "Input/EventDispatcher.h"
 #include "Scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,55 @@ TEST_F(SchedulerTest, RemovalWithCleanupCancelsTheWholeSubtree)
     scene->addChild(child);
     steps(3);
     EXPECT_EQ(ticks, 0);
+}
+
+// Whatever a node runs, it runs while hidden, and a removal with clean-up ends it for the whole subtree.
+TEST_F(SchedulerTest, HiddenNodesRunEverythingAndCleanUpEndsItForTheSubtree)
+{
+    struct Ticking : Node {
+        void update(float) override { ++*updates; }
+        int* updates = nullptr;
+    };
+    auto* parent = Node::create();
+    auto* child = make<Ticking>();
+    parent->addChild(child);
+    scene->addChild(parent);
+    RefPtr<Node> keep(child);
+    int updates = 0, timers = 0, actions = 0, touches = 0;
+    child->updates = &updates;
+    child->scheduleUpdate();
+    child->schedule([&](float) { ++timers; }, "t", 0);
+    child->runAction(repeatForever(sequence(delayTime(0), call([&] { ++actions; }))));
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*) { return ++touches, false; };
+    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, child);
+    auto touch = [] {
+        auto& input = Director::instance().getEventDispatcher();
+        input.queueTouchBegan(0, {});
+        input.queueTouchEnded(0, {});
+        Director::instance().step();
+        Director::instance().step();
+    };
+
+    parent->setVisible(false);
+    child->setVisible(false);
+    steps(3);
+    touch();
+    EXPECT_EQ(updates, 5);
+    EXPECT_EQ(timers, 5);
+    EXPECT_EQ(actions, 5);
+    EXPECT_EQ(touches, 1) << "a plain listener ignores visibility";
+
+    parent->removeFromParent();
+    child->removeFromParentAndCleanup(false);
+    scene->addChild(child);
+    steps(3);
+    touch();
+    EXPECT_EQ(updates, 5);
+    EXPECT_EQ(timers, 5);
+    EXPECT_EQ(actions, 5);
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
 }
 
 } // namespace
