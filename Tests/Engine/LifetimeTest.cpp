@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -237,6 +238,56 @@ TEST_F(LifetimeTest, DispatchersHoldTheOwningNodeForTheCallAndNoneOfItsAncestors
                 form->removeFromParent();
         }
     }
+}
+
+TEST_F(LifetimeTest, AStepRunsInputFinishedWorkActionsUpdatesTimersTheSceneChangeAndThePoolInThatOrder)
+{
+    std::vector<std::string> order;
+    struct Part : Node {
+        explicit Part(std::vector<std::string>* order)
+            : order(order)
+        { }
+        void update(float) override { order->push_back("update"); }
+        std::vector<std::string>* order;
+    };
+    struct Next : Scene {
+        explicit Next(std::vector<std::string>* order)
+            : order(order)
+        { }
+        void onEnter() override { Scene::onEnter(), order->push_back("scene change"); }
+        std::vector<std::string>* order;
+    };
+    struct Pooled : Ref {
+        explicit Pooled(std::vector<std::string>* order)
+            : order(order)
+        { }
+        ~Pooled() override { order->push_back("pool"); }
+        std::vector<std::string>* order;
+    };
+    auto& director = Director::instance();
+    auto* part = make<Part>(&order);
+    scene->addChild(part);
+    director.step();
+    // Set up in the reverse order, so that only the step decides.
+    make<Pooled>(&order);
+    director.replaceScene(make<Next>(&order));
+    part->schedule([&](float) { order.push_back("timer"); }, "t", 0, 0);
+    part->scheduleUpdate();
+    part->runAction(call([&] { order.push_back("action"); }));
+    int service = 0;
+    director.addStepService(&service, [&] { order.push_back("service"); });
+    director.runOnEngineThread([&] { order.push_back("finished work"); });
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyPressed = [&](KeyCode) { order.push_back("input"); };
+    director.getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, part);
+    director.getEventDispatcher().queueKeyPressed(KeyCode::A);
+
+    director.step();
+    director.removeStepService(&service);
+    EXPECT_EQ(order,
+        (std::vector<std::string>{
+            "input", "finished work", "service", "action", "update", "timer", "scene change", "pool"}));
+    Director::instance().reset(); // The new scene writes to `order`, which ends with this test.
 }
 
 TEST(NotificationsTest, PostReachesThoseSubscribedWhenPostedAndSkipsThoseThatLeft)
