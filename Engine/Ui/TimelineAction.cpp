@@ -116,7 +116,7 @@ void TimelineAction::startRange(int start, int end, bool loop)
     looping = loop;
     position = start;
     state = State::Playing;
-    firstStep = true;
+    lastFired = -1;
     // A timeline run on a parent before the layout was added to it finds the layout now.
     if (target && !root)
         resolve(true);
@@ -250,8 +250,10 @@ void TimelineAction::applyPose(double frame, bool full)
     }
 }
 
-bool TimelineAction::fire(const TimelineEventKey& event)
+bool TimelineAction::fire(size_t index)
 {
+    const TimelineEventKey& event = data->events[index];
+    lastFired = static_cast<long>(index);
     unsigned since = generation;
     applyPose(event.frame, false);
     position = event.frame;
@@ -265,7 +267,7 @@ bool TimelineAction::fire(const TimelineEventKey& event)
     return !interrupted(since);
 }
 
-bool TimelineAction::fireEvents(double from, double to, bool includeFrom)
+bool TimelineAction::fireEvents(double from, double to)
 {
     auto first = std::lower_bound(data->events.begin(), data->events.end(), from,
         [](const TimelineEventKey& e, double f) { return e.frame < f; });
@@ -274,9 +276,9 @@ bool TimelineAction::fireEvents(double from, double to, bool includeFrom)
         const auto& event = data->events[i];
         if (event.frame > to)
             break;
-        if (event.frame == from && !includeFrom)
+        if (static_cast<long>(i) <= lastFired)
             continue;
-        if (!fire(event))
+        if (!fire(i))
             return false;
     }
     return true;
@@ -313,11 +315,9 @@ void TimelineAction::step(float dt)
     double advance = static_cast<double>(speed) * frames;
     double from = position;
     double to = position + advance;
-    bool includeFrom = firstStep;
-    firstStep = false;
     for (int pass = 0; pass < kMaxPassesPerStep; ++pass) {
         double reach = std::min(to, static_cast<double>(rangeEnd));
-        if (!fireEvents(from, reach, includeFrom))
+        if (!fireEvents(from, reach))
             return;
         applyPose(reach, false);
         position = reach;
@@ -334,12 +334,10 @@ void TimelineAction::step(float dt)
         from = rangeStart;
         to = rangeStart + leftover;
         position = rangeStart;
-        includeFrom = true;
+        lastFired = -1;
         applyPose(position, false);
-        if (rangeEnd == rangeStart || interrupted(since)) {
-            firstStep = true;
+        if (rangeEnd == rangeStart || interrupted(since))
             return;
-        }
     }
 }
 

@@ -88,8 +88,8 @@ private:
     // Writes the pose at a frame; `full` writes every keyed property, otherwise only those that changed.
     void applyPose(double frame, bool full);
     // Fires the events in the frame range; false when a handler restarted or stopped the timeline.
-    bool fireEvents(double from, double to, bool includeFrom);
-    bool fire(const TimelineEventKey& event);
+    bool fireEvents(double from, double to);
+    bool fire(size_t index);
     bool endPass();
     bool interrupted(unsigned since) const { return generation != since || !target || state != State::Playing; }
 
@@ -99,7 +99,9 @@ private:
     int rangeStart = 0;
     int rangeEnd = 0;
     bool looping = false;
-    bool firstStep = false; // The first step of a pass also fires the events of its first frame.
+    // The index of the last event fired in this pass: a frame's events that are still to fire when a handler
+    // pauses fire on the resume, and those that fired never fire again in the pass.
+    long lastFired = -1;
     std::string playingName;
     float speed = 1;
     unsigned generation = 0;

@@ -228,6 +228,32 @@ TEST_F(TimelineTest, AHandlerMayPlayTheSameAnimationAgain)
     EXPECT_EQ(box->getPositionX(), 100);
 }
 
+TEST_F(TimelineTest, AHandlerThatPausesLeavesTheOtherEventsOfItsFrameForTheResume)
+{
+    // A cue that waits for the player, keyed on the frame of another event: both fire, in file order.
+    writeFile("cue.csb",
+        "layout\n  node box\ntimeline\n  animation show 0 10\n  event wait 5\n  event chime 5\n"
+        "  event done 10\n  track box\n    pos 0:0,0 10:100,0\n");
+    LayoutRoot* cue = loadLayout("cue.csb");
+    ASSERT_TRUE(cue);
+    scene->addChild(cue);
+    TimelineAction* show = loadTimeline("cue.csb");
+    ASSERT_TRUE(show);
+    cue->runAction(show);
+    std::vector<std::string> heard;
+    show->setFrameEventCallFunc([&](Frame* frame) {
+        heard.push_back(static_cast<EventFrame*>(frame)->getEvent());
+        if (heard.back() == "wait")
+            show->pause();
+    });
+    show->play("show", false);
+    steps(20);
+    EXPECT_EQ(heard, (std::vector<std::string>{"wait"}));
+    show->resume();
+    steps(20);
+    EXPECT_EQ(heard, (std::vector<std::string>{"wait", "chime", "done"}));
+}
+
 TEST_F(TimelineTest, ResumingAFinishedOrUnplayedTimelineDoesNothing)
 {
     root->runAction(timeline);
