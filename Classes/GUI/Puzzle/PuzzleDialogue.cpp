@@ -26,7 +26,7 @@ PuzzleDialogue::PuzzleDialogue(int bubbleType)
 
 PuzzleDialogue::~PuzzleDialogue()
 {
-    dropTouchLayer();
+    dropTouchLayerLater();
 }
 
 engine::Size PuzzleDialogue::textAreaFor(float oneLineWidth, float minWidth, float maxWidth, float lineHeight)
@@ -66,7 +66,7 @@ bool PuzzleDialogue::init()
 void PuzzleDialogue::onExit()
 {
     // The catcher lies on the scene: a bubble that leaves, however it leaves, takes it along.
-    dropTouchLayer();
+    dropTouchLayerLater();
     BaseControl::onExit();
 }
 
@@ -103,6 +103,23 @@ void PuzzleDialogue::dropTouchLayer()
     if (engine::Panel* catcher = touchLayer.get())
         catcher->removeFromParentAndCleanup(true);
     touchLayer = nullptr;
+}
+
+void PuzzleDialogue::dropTouchLayerLater()
+{
+    engine::Panel* catcher = touchLayer.get();
+    touchLayer = nullptr;
+    if (!catcher)
+        return;
+    // The bubble may be leaving because the whole scene is: the scene is then walking its children, and the
+    // catcher, one of them, must not go in the middle of that walk. It stops catching at once and goes next step.
+    catcher->setTouchEnabled(false);
+    catcher->setVisible(false);
+    engine::WeakPtr<engine::Panel> weak(catcher);
+    engine::Director::instance().runOnEngineThread([weak] {
+        if (engine::Panel* left = weak.get())
+            left->removeFromParentAndCleanup(true);
+    });
 }
 
 void PuzzleDialogue::resetTheTextAndBgSizeAndPos()

@@ -82,6 +82,7 @@ private:
 
     void makeTouchLayer();
     void dropTouchLayer();
+    void dropTouchLayerLater();
 
     int bubbleType = DIALOGUE_BUBBLE_LEFT;
     State state = State::Hidden;

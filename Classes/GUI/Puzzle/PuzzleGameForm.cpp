@@ -5,6 +5,7 @@
 
 #include "AppDelegate/SceneManager.h"
 #include "Common/SoundManage.h"
+#include "Common/VuqLayout.h"
 #include "Core/Director.h"
 #include "Core/Notifications.h"
 #include "GUI/Controls/GoldControl.h"
@@ -132,6 +133,9 @@ void PuzzleGameForm::findWidgets()
     upBtn = widget<engine::Button>("uiLayer/upBtn");
     if (arrowButton)
         arrowButton->setOpacity(0);
+    // The up button keeps its distance from the right edge, which a wide window moves out.
+    if (upBtn)
+        upBtn->setPositionX(windowSize.width - (VuqLayout::kReferenceWidth - upBtn->getPositionX()));
     leftImag1 = widget<engine::ImageView>("uiLayer/leftImag_1");
     leftImag2 = widget<engine::ImageView>("uiLayer/leftImag_2");
     rightImag1 = widget<engine::ImageView>("uiLayer/rightImag_1");

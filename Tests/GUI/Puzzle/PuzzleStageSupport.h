@@ -64,12 +64,15 @@ class PuzzleStageTest : public ::testing::Test {
 protected:
     static constexpr int kFramesPerSecond = 60;
 
-    static driver::GameDriver::Setup stageSetup(int width = 1136, int height = 640)
+    // The window of the tests of a suite; a suite of another size sets it in its SetUpTestSuite.
+    static inline engine::Size window{1136, 640};
+
+    static driver::GameDriver::Setup stageSetup()
     {
         driver::GameDriver::Setup s;
         s.resources = stageResources();
-        s.width = width;
-        s.height = height;
+        s.width = static_cast<int>(window.width);
+        s.height = static_cast<int>(window.height);
         return s;
     }
 
@@ -88,6 +91,8 @@ protected:
     {
         store().setBoolForKey("Screen", true);
         store().flush();
+        // A reset director keeps the design size of the run before; the game lays itself out by the window.
+        engine::Director::instance().setDesignResolutionSize(window.width, window.height);
         SDKMgr::installHostSdk(std::make_unique<guitest::RecordingSdk>(sdkCalls));
         SDKMgr::instance()->setPlatfrom(0);
         app.reset(static_cast<GameApplication*>(engine::createApplication()));

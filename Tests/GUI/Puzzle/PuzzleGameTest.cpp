@@ -1,0 +1,209 @@
+// The runner's rules on the test part that a playthrough cannot show by itself: what a part is built into,
+// terrain switches, lookups and removals, the camera's bounds and lag, the carry back, and the shakes.
+
+#include "PuzzleStageSupport.h"
+
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
+
+using namespace puzzletest;
+
+namespace {
+
+constexpr float kMapWidth = 2048;
+constexpr float kMapHeight = 800;
+
+class PuzzleGameTest : public PuzzleStageTest {
+protected:
+    void SetUp() override
+    {
+        PuzzleStageTest::SetUp();
+        openStage();
+        ASSERT_TRUE(heroine());
+    }
+
+    std::vector<std::string> names(PuzzleBaseGame::ObstacleList& list)
+    {
+        std::vector<std::string> out;
+        for (const auto& obstacle : list)
+            out.push_back(obstacle->getName());
+        return out;
+    }
+
+    // A plain solid obstacle of that name, standing off the path.
+    BaseObsControl* extraSolid(const std::string& name)
+    {
+        BaseObsControl* obstacle = PuzzlePublic::createObsWithValueArr(9, "Grond");
+        engine::ValueMap values{{"x", 0}, {"y", 700}, {"width", 10}, {"height", 10}, {"name", name}};
+        obstacle->initWithValueArr(values);
+        runner()->getContentHolder("MidObj1")->addChild(obstacle);
+        runner()->getColArr().emplace_back(obstacle);
+        return obstacle;
+    }
+};
+
+TEST_F(PuzzleGameTest, APartIsBuiltIntoTheFormInMapOrderWithTheSceneryCopiedAcross)
+{
+    PuzzleBaseGame* game = runner();
+    EXPECT_EQ(names(game->getColArr()), std::vector<std::string>{"block1"});
+    EXPECT_EQ(
+        names(game->getPickArr()), (std::vector<std::string>{"save1", "prop1", "pit1", "pit2", "guide1", "jitan1"}));
+    EXPECT_EQ(game->getMapSize(), engine::Size(kMapWidth, kMapHeight));
+    EXPECT_EQ(game->getSceneSize(), engine::Size(kMapWidth, kMapHeight - 320));
+    EXPECT_EQ(game->getSavePosition(), engine::Vec2(100, 360)) << "her start on the ground under her x";
+    EXPECT_EQ(game->getSaveRange(), kMapWidth);
+    EXPECT_EQ(game->getCheckPointTag(), 1);
+    EXPECT_TRUE(game->parallaxOn);
+
+    // A 640-high window shows map y 224 at its bottom; the terrain answers in map coordinates.
+    EXPECT_EQ(game->getContentHolder("MidObj1")->getPosition(), engine::Vec2(0, -224));
+    EXPECT_EQ(game->getContentHolder("MidBlock1")->getChildByName("MidBlock1")->getParent(),
+        game->getContentHolder("MidBlock1"))
+        << "the painted ground moved into its holder";
+    EXPECT_EQ(game->getTerrainHolder()->getParent(), form());
+    EXPECT_EQ(game->getTerrainHolder()->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(form()->getMidLayer()->getChildrenCount(), 5u) << "sky, three far planes and the world; the map is gone";
+
+    // Far factors 0.2 and 0.5 need one copy of a 1136-wide plane over a 2048-wide map; the plane without
+    // width gets none, and FarLayer2 is never copied.
+    EXPECT_EQ(game->getFarHolder(0)->getChildrenCount(), 3u);
+    EXPECT_EQ(game->getFarHolder(1)->getChildrenCount(), 2u);
+    EXPECT_EQ(game->getFarHolder(1)->getChildren()[1]->getPositionX(), 1136);
+    EXPECT_EQ(game->getFarHolder(2)->getChildrenCount(), 1u);
+}
+
+TEST_F(PuzzleGameTest, ADisabledTerrainEdgeIsNotGroundUntilItIsSwitchedOn)
+{
+    PuzzleBaseGame* game = runner();
+    engine::Node* lift = game->getDiXingByName("lift");
+    ASSERT_TRUE(lift);
+    EXPECT_EQ(game->getPosyByPosx(1350), 0) << "the map starts it switched off";
+    game->setDiXingEffect(lift, true);
+    EXPECT_FLOAT_EQ(game->getPosyByPosx(1350), 360);
+    game->setDiXingEffect(lift, false);
+    EXPECT_EQ(game->getPosyByPosx(1350), 0);
+    EXPECT_EQ(game->getDiXingByName("nowhere"), nullptr);
+    EXPECT_FLOAT_EQ(game->getPosyByPosx(200), 360);
+}
+
+TEST_F(PuzzleGameTest, LookupsFindTheFirstOfANameAndRemovalByPointerTakesTheFirstOut)
+{
+    PuzzleBaseGame* game = runner();
+    BaseObsControl* first = extraSolid("twin");
+    BaseObsControl* second = extraSolid("twin");
+    EXPECT_EQ(game->getObsInColArr("twin"), first);
+    EXPECT_EQ(game->getObsInPickArr("twin"), nullptr);
+    game->removeObsInColArr(second);
+    EXPECT_EQ(game->getObsInColArr("twin"), second) << "the first of that name left the list";
+    EXPECT_TRUE(first->getParent()) << "its node stays on the stage";
+
+    game->removeObsInPickArr("nothing of this name");
+    EXPECT_EQ(game->getPickArr().size(), 6u);
+    game->removeObsInPickArr(game->getObsInPickArr("pit1"));
+    EXPECT_EQ(game->getObsInPickArr("pit1"), nullptr);
+}
+
+TEST_F(PuzzleGameTest, AFlaggedObstacleIsHiddenAtTheEndOfItsStepAndLeavesATenthOfASecondLater)
+{
+    engine::RefPtr<BaseObsControl> prop(runner()->getObsInPickArr("prop1"));
+    prop->setShouldRemove(true);
+    play.step();
+    EXPECT_EQ(runner()->getObsInPickArr("prop1"), nullptr);
+    EXPECT_FALSE(prop->isVisible());
+    EXPECT_TRUE(prop->getParent());
+    play.step(7);
+    EXPECT_FALSE(prop->getParent());
+}
+
+TEST_F(PuzzleGameTest, TheCameraStaysInsideTheMapAndTheCheckPointsRangeAndMovesAtMost30AStep)
+{
+    PuzzleBaseGame* game = runner();
+    form()->unscheduleUpdate();
+    engine::Node* world = game->getWorldHolder();
+    EXPECT_EQ(world->getPosition(), engine::Vec2(0, 0)) << "she stands left of a third of the screen";
+
+    heroine()->setPosition(1900, 360);
+    game->setRoleInCenter();
+    EXPECT_EQ(world->getPosition(), engine::Vec2(-30, 0));
+    for (int i = 0; i < 100; ++i)
+        game->setRoleInCenter();
+    // Her start x plus the map's width bounds the right edge: 1136 - (100 + 2048).
+    EXPECT_EQ(world->getPosition(), engine::Vec2(-1012, 0));
+    EXPECT_EQ(game->getFarHolder(0)->getPositionX(), -1012 * 0.2f);
+    EXPECT_EQ(game->getFarHolder(2)->getPositionX(), -1012 * 0.8f);
+
+    game->setSaveNode(2, {900, 360}, 600);
+    for (int i = 0; i < 100; ++i)
+        game->setRoleInCenter();
+    EXPECT_EQ(world->getPositionX(), 1136 - (900 + 600));
+
+    heroine()->setPosition(10, 360);
+    for (int i = 0; i < 100; ++i)
+        game->setRoleInCenter();
+    EXPECT_EQ(world->getPosition(), engine::Vec2(0, 0)) << "never left of the map's x 0";
+}
+
+TEST_F(PuzzleGameTest, ADeathIsHeardByEveryObstacleAndTheReviveCarriesHerBackAt1500PointsASecond)
+{
+    PuzzleBaseGame* game = runner();
+    guitest::BroadcastCounter died(BaseObsControl::kRoleDiedEvent);
+    int heardTag = 0;
+    game->getObsInPickArr("guide1")->setOnCheckCallListener([&](int tag) { heardTag = tag; });
+    game->setSaveNode(3, {100, 360}, kMapWidth);
+    heroine()->setPosition(3100, 360);
+    game->roleDiedColImmediatelyObs(10);
+    EXPECT_EQ(died.count, 1);
+    EXPECT_EQ(heroine()->getRoleState(), PUZZLE_ROLE_DEAD);
+    EXPECT_FALSE(form()->isWinTouchEnabled());
+
+    engine::Notifications::instance().post("Not_Game_Revive");
+    play.step(61);
+    EXPECT_NEAR(at().x, 1600, 30) << "halfway after one of the two seconds";
+    play.step(61);
+    EXPECT_EQ(at(), engine::Vec2(100, 360));
+    EXPECT_EQ(heardTag, 3);
+    EXPECT_EQ(heroine()->getRoleState(), PUZZLE_ROLE_DEAD) << "she is handed back 2.5 s later";
+    play.step(kFramesPerSecond * 5 / 2 + 1);
+    EXPECT_EQ(heroine()->getRoleState(), PUZZLE_ROLE_PLAYING);
+    EXPECT_TRUE(form()->isWinTouchEnabled());
+}
+
+TEST_F(PuzzleGameTest, AShakeTakesInputAndTheCameraAndPutsTheWorldBackWhereItWas)
+{
+    PuzzleBaseGame* game = runner();
+    engine::Node* world = game->getWorldHolder();
+    engine::Vec2 rest = world->getPosition();
+    game->startSceneShake(false);
+    EXPECT_FALSE(form()->isWinTouchEnabled());
+    EXPECT_FALSE(game->getRoleCenterEnable());
+    game->startSceneShake(true);
+    play.step(10);
+    EXPECT_EQ(form()->getMidLayer()->getPosition(), engine::Vec2(0, 0)) << "a second shake changes nothing";
+    game->stopSceneShake();
+    EXPECT_EQ(world->getPosition(), rest);
+    EXPECT_TRUE(form()->isWinTouchEnabled());
+    EXPECT_TRUE(game->getRoleCenterEnable());
+    play.step(10);
+    EXPECT_EQ(world->getPosition(), rest) << "no cycle runs on";
+    game->stopSceneShake();
+    EXPECT_TRUE(form()->isWinTouchEnabled());
+}
+
+TEST_F(PuzzleGameTest, TheMidLayerShakesOfKindsOneAndTwoEndWhereTheyBegan)
+{
+    engine::Node* mid = form()->getMidLayer();
+    form()->sceneShake(3);
+    EXPECT_EQ(mid->getActionByTag(PuzzleGameForm::kShakeTag), nullptr);
+    form()->sceneShake(1);
+    play.step(3);
+    EXPECT_NE(mid->getPosition(), engine::Vec2(0, 0));
+    form()->sceneShake(1);
+    EXPECT_EQ(mid->getPosition(), engine::Vec2(0, 0)) << "a second shake starts again from the rest";
+    play.step(20);
+    EXPECT_EQ(mid->getPosition(), engine::Vec2(0, 0));
+    form()->sceneShake(2);
+    play.step(10);
+    EXPECT_EQ(mid->getPosition(), engine::Vec2(0, 0));
+}
+
+} // namespace
