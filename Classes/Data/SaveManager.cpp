@@ -81,6 +81,8 @@ std::string SaveManager::digestOf(const std::string& accountKey)
 
 void SaveManager::initDateTable(const std::string& accountKey)
 {
+    // Until the new account's table is sure, nothing goes to the account before it, nor comes from it.
+    accountTable.clear();
     if (!database)
         return;
     const std::string directoryKey = digestOf(accountKey);

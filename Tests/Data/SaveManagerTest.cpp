@@ -56,6 +56,15 @@ protected:
         std::ifstream in(savePath(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+
+    // Changes the save file over a connection of the test's own, beside the game's.
+    void change(const std::string& sql) const
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(savePath("game.db").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
 };
 
 TEST_F(SaveManagerTest, OnTheAccountPlatformNothingIsKeptBeforeAnAccountIsChosen)
@@ -93,6 +102,24 @@ TEST_F(SaveManagerTest, EachAccountGetsATableOfItsOwnAndKeepsIt)
         EXPECT_EQ(fileBytes("game.db-wal").find(account), std::string::npos);
         EXPECT_FALSE(logged(account)) << "nor logged";
     }
+}
+
+TEST_F(SaveManagerTest, AnAccountWhoseTableCannotBeMadeNeitherSeesNorChangesTheLastAccountsSaves)
+{
+    setPlatform(kAccountPlatform);
+    saves()->initDateTable("first");
+    saves()->SaveDataIntegerForKey("GameGold", 100);
+    // The directory takes no new account, as on a full disk.
+    change("CREATE TRIGGER refuse BEFORE INSERT ON userInfo BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+
+    saves()->initDateTable("second");
+    EXPECT_FALSE(saves()->hasAccountTable());
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 0) << "the second account is shown nothing of the first's";
+    saves()->SaveDataIntegerForKey("GameGold", 7);
+    EXPECT_TRUE(logged("Error in insert,code:19, msg:disk full"));
+
+    saves()->initDateTable("first");
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 100) << "nor does it write over them";
 }
 
 TEST_F(SaveManagerTest, ValuesOfEveryKindComeBackAsSaved)
