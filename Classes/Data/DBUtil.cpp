@@ -11,6 +11,19 @@ namespace {
 // Another copy of the game holding the file waits this long before a statement gives up.
 constexpr int kBusyMillis = 2000;
 
+// What each kind of statement logs when it fails, with SQLite's code and text.
+constexpr const char* kSelectDbError = "Error in select db,code:%d, msg:%s";
+constexpr const char* kCreateTableError = "Error in Create Table, code:%d, msg:%s";
+constexpr const char* kInsertError = "Error in insert,code:%d, msg:%s";
+constexpr const char* kUpdateError = "Error in update,code:%d, msg:%s";
+constexpr const char* kDeleteError = "Error in delete,code:%d, msg:%s";
+constexpr const char* kDeleteTableError = "Error in delete table,code:%d, msg:%s";
+constexpr const char* kSearchError = "Error in search,code:%d, msg:%s";
+constexpr const char* kSearchCountError = "Error in search count,code:%d, msg:%s";
+constexpr const char* kBeginError = "Error in Transaction begin,code:%d, msg:%s";
+constexpr const char* kCommitError = "Error in Transaction commit,code:%d, msg:%s";
+constexpr const char* kRollbackError = "Error in Transaction rollback,code:%d, msg:%s";
+
 // Finalises a statement whatever way its scope ends.
 struct Statement {
     sqlite3_stmt* handle = nullptr;
@@ -50,9 +63,9 @@ std::string DBUtil::quoteIdentifier(const std::string& name)
     return quoted + "\"";
 }
 
-void DBUtil::logError(const char* what, int code)
+void DBUtil::logError(const char* message, int code)
 {
-    engine::log("Error in %s,code:%d, msg:%s", what, code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    engine::log(message, code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
 }
 
 bool DBUtil::openDB()
@@ -111,7 +124,7 @@ DBUtil::Health DBUtil::checkHealth()
     }
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
         return Health::Damaged;
-    logError("select db", code);
+    logError(kSelectDbError, code);
     return Health::Unknown;
 }
 
@@ -127,7 +140,7 @@ bool DBUtil::isReadOnly() const
     return db && sqlite3_db_readonly(db, "main") == 1;
 }
 
-int DBUtil::run(const std::string& text, const Parameters& parameters, const char* what)
+int DBUtil::run(const std::string& text, const Parameters& parameters, const char* message)
 {
     if (!db)
         return SQLITE_MISUSE;
@@ -137,7 +150,7 @@ int DBUtil::run(const std::string& text, const Parameters& parameters, const cha
         code = SQLITE_OK;
     if (code == SQLITE_DONE)
         return SQLITE_OK;
-    logError(what, code);
+    logError(message, code);
     return code;
 }
 
@@ -149,34 +162,34 @@ bool DBUtil::isExistTableByName(const std::string& name)
     int code = prepare(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", {name}, statement);
     if (code == SQLITE_OK && (code = sqlite3_step(statement.handle)) == SQLITE_ROW)
         return sqlite3_column_int(statement.handle, 0) > 0;
-    logError("select db", code);
+    logError(kSelectDbError, code);
     return false;
 }
 
 void DBUtil::createTable(const std::string& statement, const std::string& name)
 {
     if (!isExistTableByName(name))
-        run(statement, {}, "Create Table");
+        run(statement, {}, kCreateTableError);
 }
 
 int DBUtil::beginTransaction()
 {
-    return run("BEGIN IMMEDIATE TRANSACTION", {}, "Transaction begin");
+    return run("BEGIN IMMEDIATE TRANSACTION", {}, kBeginError);
 }
 
 int DBUtil::comitTransaction(int code)
 {
     if (code != SQLITE_OK)
-        return run("ROLLBACK TRANSACTION", {}, "Transaction rollback");
-    return run("COMMIT TRANSACTION", {}, "Transaction commit");
+        return run("ROLLBACK TRANSACTION", {}, kRollbackError);
+    return run("COMMIT TRANSACTION", {}, kCommitError);
 }
 
-int DBUtil::change(const std::string& statement, const Parameters& parameters, const char* what)
+int DBUtil::change(const std::string& statement, const Parameters& parameters, const char* message)
 {
     int code = beginTransaction();
     if (code != SQLITE_OK)
         return code;
-    code = run(statement, parameters, what);
+    code = run(statement, parameters, message);
     // Some failures (a full disk) roll the transaction back by themselves.
     int ended = sqlite3_get_autocommit(db) ? SQLITE_OK : comitTransaction(code);
     // A commit that fails leaves the transaction open; rolling it back keeps the next change apart.
@@ -187,24 +200,24 @@ int DBUtil::change(const std::string& statement, const Parameters& parameters, c
 
 int DBUtil::insertData(const std::string& statement, const Parameters& parameters)
 {
-    return change(statement, parameters, "insert");
+    return change(statement, parameters, kInsertError);
 }
 
 int DBUtil::updateData(const std::string& statement, const Parameters& parameters)
 {
-    return change(statement, parameters, "update");
+    return change(statement, parameters, kUpdateError);
 }
 
 int DBUtil::deleteData(const std::string& statement, const Parameters& parameters)
 {
-    return change(statement, parameters, "delete");
+    return change(statement, parameters, kDeleteError);
 }
 
 int DBUtil::deleteTable(const std::string& statement, const std::string& name)
 {
     if (!isExistTableByName(name))
         return SQLITE_OK;
-    return change(statement, {}, "delete table");
+    return change(statement, {}, kDeleteTableError);
 }
 
 std::vector<DBUtil::Row> DBUtil::searchData(const std::string& text, const Parameters& parameters)
@@ -226,7 +239,7 @@ std::vector<DBUtil::Row> DBUtil::searchData(const std::string& text, const Param
         code = SQLITE_OK;
     }
     if (code != SQLITE_DONE)
-        logError("search", code);
+        logError(kSearchError, code);
     return rows;
 }
 
@@ -238,6 +251,6 @@ int DBUtil::searchDataCount(const std::string& text, const Parameters& parameter
     int code = prepare(db, text, parameters, statement);
     if (code == SQLITE_OK && (code = sqlite3_step(statement.handle)) == SQLITE_ROW)
         return sqlite3_column_int(statement.handle, 0);
-    logError("search count", code);
+    logError(kSearchCountError, code);
     return 0;
 }

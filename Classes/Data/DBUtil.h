@@ -51,10 +51,11 @@ private:
 
     bool openFile();
     Health checkHealth();
-    // Runs one statement to its end; the SQLite code, with the error logged under `what`.
-    int run(const std::string& statement, const Parameters& parameters, const char* what);
-    int change(const std::string& statement, const Parameters& parameters, const char* what);
-    void logError(const char* what, int code);
+    // Runs one statement to its end; the SQLite code, with a failure logged by `message` (a format that takes
+    // the code and SQLite's text).
+    int run(const std::string& statement, const Parameters& parameters, const char* message);
+    int change(const std::string& statement, const Parameters& parameters, const char* message);
+    void logError(const char* message, int code);
 
     std::string fileName;
     std::string path;

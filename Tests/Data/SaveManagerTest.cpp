@@ -122,6 +122,19 @@ TEST_F(SaveManagerTest, AnAccountWhoseTableCannotBeMadeNeitherSeesNorChangesTheL
     EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 100) << "nor does it write over them";
 }
 
+TEST_F(SaveManagerTest, AStatementThatFailsIsLoggedWithSqlitesCodeAndText)
+{
+    DBUtil db("statements.db");
+    ASSERT_TRUE(db.openDB());
+    db.createTable("CREATE TABLE", "broken");
+    EXPECT_TRUE(logged("Error in Create Table, code:1, msg:incomplete input")) << lines.back();
+    db.updateData("UPDATE nowhere SET Value = ?1", {"1"});
+    EXPECT_TRUE(logged("Error in update,code:1, msg:no such table: nowhere")) << lines.back();
+    db.searchData("SELECT * FROM nowhere");
+    EXPECT_TRUE(logged("Error in search,code:1, msg:no such table: nowhere")) << lines.back();
+    db.closeDB();
+}
+
 TEST_F(SaveManagerTest, ValuesOfEveryKindComeBackAsSaved)
 {
     setPlatform(kAccountPlatform);
