@@ -37,16 +37,27 @@ bool DialogBase::init()
     return true;
 }
 
-void DialogBase::wireButton(const std::string& name, MBCLICK_TYPE click, const std::string& titleId)
+void DialogBase::wireButton(const std::string& name, Handler handler, const std::string& titleId)
 {
     auto* button = findWidget<engine::Button>(background, name);
     if (!button)
         return;
     button->setTitleText(ConfigDataCenter::instance()->Text().text(titleId, kTextColumn));
-    button->addTouchEventListener([this, click](engine::Widget*, engine::Widget::TouchEventType event) {
-        if (event == engine::Widget::TouchEventType::Ended)
-            answer(click);
+    button->addTouchEventListener([this, handler](engine::Widget* sender, engine::Widget::TouchEventType event) {
+        (this->*handler)(sender, event);
     });
+}
+
+void DialogBase::onYesButtonClicked(engine::Widget*, engine::Widget::TouchEventType event)
+{
+    if (event == engine::Widget::TouchEventType::Ended)
+        answer(MBCLICK_YES);
+}
+
+void DialogBase::onNoButtonClicked(engine::Widget*, engine::Widget::TouchEventType event)
+{
+    if (event == engine::Widget::TouchEventType::Ended)
+        answer(MBCLICK_NO);
 }
 
 void DialogBase::answer(MBCLICK_TYPE click)
@@ -61,7 +72,7 @@ bool Dialog_Yes::init()
 {
     if (!DialogBase::init())
         return false;
-    wireButton("Button_yes", MBCLICK_YES, kYesTitle);
+    wireButton("Button_yes", &DialogBase::onYesButtonClicked, kYesTitle);
     if (auto* yes = findWidget<engine::Button>(background, "Button_yes"))
         yes->setPositionX(background->getContentSize().width / 2);
     if (auto* no = findWidget<engine::Button>(background, "Button_no"))
@@ -73,7 +84,7 @@ bool Dialog_YesNo::init()
 {
     if (!DialogBase::init())
         return false;
-    wireButton("Button_yes", MBCLICK_YES, kYesTitle);
-    wireButton("Button_no", MBCLICK_NO, kNoTitle);
+    wireButton("Button_yes", &DialogBase::onYesButtonClicked, kYesTitle);
+    wireButton("Button_no", &DialogBase::onNoButtonClicked, kNoTitle);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "GUI/Form.h"
 #include "GUI/MessageBox.h"
+#include "Ui/Widget.h"
 
 #include <string>
 
@@ -18,9 +19,14 @@ public:
 
     bool init() override;
 
+    // The touch handlers of the two buttons: the end of a touch reports the button and closes the box.
+    void onYesButtonClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
+    void onNoButtonClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
+
 protected:
-    // Wires a button to report the click when a touch ends on it, and titles it from the text table.
-    void wireButton(const std::string& name, MBCLICK_TYPE click, const std::string& titleId);
+    using Handler = void (DialogBase::*)(engine::Widget*, engine::Widget::TouchEventType);
+    // Gives a button its handler and its title from the text table.
+    void wireButton(const std::string& name, Handler handler, const std::string& titleId);
     void answer(MBCLICK_TYPE click);
 
     std::string text;
