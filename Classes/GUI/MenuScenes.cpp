@@ -1,7 +1,9 @@
 #include "GUI/MenuScenes.h"
 
 #include "Entity/EntityMgr.h"
+#include "GUI/Menu/HomeForm.h"
 #include "GUI/Menu/LogoForm.h"
+#include "GUI/Menu/SelectForm.h"
 #include "GUI/UIFactory.h"
 #include "Io/UserDefault.h"
 #include "Platform/SDKMgr.h"
@@ -32,9 +34,19 @@ bool HomeScene::init()
 {
     if (!SceneBase::init())
         return false;
-    // The opening pictures, the login form and the home form are the menus' forms; they take their places
-    // here as the factory learns to show them. The player exists from the home entry on.
-    if (chooseEntry() == Entry::Home)
+    // The opening pictures and the login form are the menus' forms; they take their places here as the
+    // factory learns to show them. The player exists from the home entry on.
+    if (chooseEntry() == Entry::Home) {
         EntityMgr::instance()->createPlayer();
+        addForm(UIFactory::instance()->showHomeForm(), 0);
+    }
+    return true;
+}
+
+bool SelectScene::init()
+{
+    if (!SceneBase::init())
+        return false;
+    addForm(UIFactory::instance()->showSelectForm(), 0);
     return true;
 }

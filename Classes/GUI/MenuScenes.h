@@ -21,4 +21,7 @@ public:
 };
 
 // The level selection.
-class SelectScene : public vuq::Creatable<SelectScene, SceneBase> { };
+class SelectScene : public vuq::Creatable<SelectScene, SceneBase> {
+public:
+    bool init() override;
+};

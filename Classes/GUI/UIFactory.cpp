@@ -6,8 +6,27 @@
 #include "Core/Director.h"
 #include "Core/Log.h"
 #include "GUI/Dialog.h"
+#include "GUI/Menu/HomeForm.h"
 #include "GUI/Menu/LogoForm.h"
+#include "GUI/Menu/ReviveForm.h"
+#include "GUI/Menu/SelectForm.h"
 #include "GUI/Menu/WaitForm.h"
+#include "GUI/Play/LoadForm.h"
+#include "GUI/Play/PauseForm.h"
+#include "GUI/Play/ResultForm.h"
+
+#include <set>
+
+namespace {
+// A form that this build of the game does not hold: said once, and the caller gets nothing to add.
+Form* notInThisGame(const char* form)
+{
+    static std::set<std::string> told;
+    if (told.insert(form).second)
+        engine::log("this build of the game has no %s", form);
+    return nullptr;
+}
+} // namespace
 
 UIFactory::UIFactory()
 {
@@ -17,6 +36,106 @@ UIFactory::UIFactory()
 LogoForm* UIFactory::showLogoForm()
 {
     return show<LogoForm>();
+}
+
+HomeForm* UIFactory::showHomeForm()
+{
+    return show<HomeForm>();
+}
+
+SelectForm* UIFactory::showSelectForm()
+{
+    return show<SelectForm>();
+}
+
+LoadForm* UIFactory::showLoadForm()
+{
+    return show<LoadForm>();
+}
+
+ResultForm* UIFactory::showResultForm()
+{
+    return show<ResultForm>();
+}
+
+PauseForm* UIFactory::showPauseForm()
+{
+    return show<PauseForm>();
+}
+
+ReviveForm* UIFactory::showReviveForm()
+{
+    return show<ReviveForm>();
+}
+
+Form* UIFactory::showPuzzleGameForm()
+{
+    return notInThisGame("adventure stage");
+}
+
+Form* UIFactory::showParkourForm()
+{
+    return notInThisGame("runner stage");
+}
+
+Form* UIFactory::showDispelForm()
+{
+    return notInThisGame("gesture-battle stage");
+}
+
+Form* UIFactory::showStoreForm()
+{
+    return notInThisGame("shop");
+}
+
+Form* UIFactory::showStoryForm()
+{
+    return notInThisGame("story viewer");
+}
+
+Form* UIFactory::showSetUpForm()
+{
+    return notInThisGame("settings form");
+}
+
+Form* UIFactory::showAchieveForm()
+{
+    return notInThisGame("achievements form");
+}
+
+Form* UIFactory::showSignInForm()
+{
+    return notInThisGame("sign-in form");
+}
+
+Form* UIFactory::showBooksForm()
+{
+    return notInThisGame("diary");
+}
+
+Form* UIFactory::showAboutForm()
+{
+    return notInThisGame("about form");
+}
+
+Form* UIFactory::showUninstallTipForm(std::function<void()>)
+{
+    return notInThisGame("first-run notice");
+}
+
+Form* UIFactory::showGetRewardShowForm(const std::string&, int)
+{
+    return notInThisGame("reward popup");
+}
+
+Form* UIFactory::showUnlockLevelForm(ELevelID, std::function<void()>)
+{
+    return notInThisGame("unlock dialog");
+}
+
+Form* UIFactory::showLockLevelTipForm(ELevelID)
+{
+    return notInThisGame("locked-level tip");
 }
 
 void UIFactory::addToRunningScene(Form* form, int zOrder)

@@ -2,14 +2,23 @@
 
 #include "Common/VuqSingleton.h"
 #include "Core/Ref.h"
+#include "Entity/PlayerTypes.h"
 #include "GUI/UIManager.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 
 struct MessageBoxArg;
 class LogoForm;
 class WaitForm;
 class Form;
+class HomeForm;
+class SelectForm;
+class LoadForm;
+class ResultForm;
+class PauseForm;
+class ReviveForm;
 
 // Makes the forms. Each show operation makes its form only while no form of its window id is open, and
 // returns it (or null) for the caller to add to its scene or form, whose node tree then owns it. Message
@@ -34,6 +43,36 @@ public:
     }
 
     LogoForm* showLogoForm();
+    HomeForm* showHomeForm();
+    SelectForm* showSelectForm();
+    // The first form of the play scene; it hands over to the play form of the stage.
+    LoadForm* showLoadForm();
+    // The play forms record the outcome with Player::setbGameWin before they ask for the result.
+    ResultForm* showResultForm();
+    PauseForm* showPauseForm();
+    ReviveForm* showReviveForm();
+
+    // The play forms of the three stage types. A stage type whose form the game does not hold answers
+    // null, as an open one does, and the load form then goes back to the level selection.
+    Form* showPuzzleGameForm();
+    Form* showParkourForm();
+    Form* showDispelForm();
+
+    // The menus' other forms, opened from the home screen, the level selection and the revive dialog.
+    // One the game does not hold answers null, as an open one does, and the caller adds nothing.
+    Form* showStoreForm();
+    Form* showStoryForm();
+    Form* showSetUpForm();
+    Form* showAchieveForm();
+    Form* showSignInForm();
+    Form* showBooksForm();
+    Form* showAboutForm();
+    // The notice of the very first run; `onExit` runs once it has closed.
+    Form* showUninstallTipForm(std::function<void()> onExit);
+    Form* showGetRewardShowForm(const std::string& picture, int count);
+    // `onUnlocked` runs after the player has paid for the level.
+    Form* showUnlockLevelForm(ELevelID level, std::function<void()> onUnlocked);
+    Form* showLockLevelTipForm(ELevelID level);
 
     // Shows the waiting form on the running scene unless one is open; there is none before a scene runs.
     WaitForm* showWaitingForm();

@@ -3,6 +3,10 @@
 #include "Common/SoundManage.h"
 #include "Common/VuqLayout.h"
 #include "Core/Log.h"
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/Play/LoadForm.h"
+#include "GUI/UIFactory.h"
 #include "Map/PhysicsWorld.h"
 
 namespace {
@@ -17,7 +21,13 @@ PlayScene::PlayScene()
 
 bool PlayScene::init()
 {
-    return SceneBase::init();
+    if (!SceneBase::init())
+        return false;
+    // Every stage starts from the load form, with the run's counters reset.
+    addForm(UIFactory::instance()->showLoadForm(), 0);
+    if (Player* player = EntityMgr::instance()->pPlayer())
+        player->initCurrData();
+    return true;
 }
 
 bool PlayScene::InitPhysicsWorld()

@@ -1,0 +1,68 @@
+#include "MenuTestSupport.h"
+
+#include "GUI/Play/LoadForm.h"
+#include "Ui/LoadingBar.h"
+
+using namespace menutest;
+
+namespace {
+
+TEST(LoadFormMapTest, EachStageReadsItsOwnMap)
+{
+    EXPECT_EQ(LoadForm::stageMapFile(LEVEL_ID_1, LEVEL_TYPE_PUZZLE), "res/Map/Puzzle_map_01_1.tmx");
+    EXPECT_EQ(LoadForm::stageMapFile(LEVEL_ID_5, LEVEL_TYPE_PUZZLE), "res/Map/Puzzle_map_06_1.tmx");
+    EXPECT_EQ(LoadForm::stageMapFile(LEVEL_ID_6, LEVEL_TYPE_PUZZLE), "res/Map/Puzzle_map_05_1.tmx");
+    EXPECT_EQ(LoadForm::stageMapFile(LEVEL_ID_1, LEVEL_TYPE_PARKOUR), "res/Map/paoku_map_01.tmx");
+    EXPECT_EQ(LoadForm::stageMapFile(LEVEL_ID_10, LEVEL_TYPE_DISPEL), "res/Map/huatu_map10_01.tmx");
+}
+
+class LoadFormTest : public MenuTest {
+protected:
+    // Steps the load form of a stage until it hands over, and gives the frames that took and the fullest
+    // the bar was.
+    struct Loading {
+        int frames = 0;
+        float fullest = 0;
+    };
+    Loading load(ELevelID level, ELevelType type)
+    {
+        startAtHome();
+        enterStage(level, type);
+        Loading seen;
+        auto* bar = dynamic_cast<engine::LoadingBar*>(play.find("LoadingBar_1"));
+        EXPECT_TRUE(form(WINDOW_ID_LOAD) && bar);
+        if (!bar)
+            return seen;
+        EXPECT_EQ(bar->getPercent(), 0);
+        while (sceneId() == SCENE_PLAY && seen.frames < 10 * kSecond) {
+            seen.fullest = std::max(seen.fullest, bar->getPercent());
+            play.step();
+            ++seen.frames;
+        }
+        return seen;
+    }
+};
+
+TEST_F(LoadFormTest, TheAdventureBarStopsAt99AndAStageWithoutItsMapGoesBackToTheSelection)
+{
+    Loading seen = load(LEVEL_ID_10, LEVEL_TYPE_PUZZLE);
+    EXPECT_EQ(seen.fullest, 99);
+    // 101 frames of the bar, 0.1 s of waiting, and the scene change at the end of that step.
+    EXPECT_GE(seen.frames, 101 + 5);
+    EXPECT_LE(seen.frames, 101 + 8);
+    EXPECT_EQ(sceneId(), SCENE_SELECT);
+    EXPECT_TRUE(play.logged("res/Map/Puzzle_map_10_1.tmx is missing"));
+}
+
+TEST_F(LoadFormTest, TheBattleLoadsOnTicksAndShowsTheFullBar)
+{
+    Loading seen = load(LEVEL_ID_1, LEVEL_TYPE_DISPEL);
+    EXPECT_EQ(seen.fullest, 100);
+    // 102 ticks of 0.02 s (a tick at most once a step) and the 0.1 s before the hand-over.
+    int ticks = static_cast<int>(102 * 0.02f * kSecond);
+    EXPECT_GE(seen.frames, ticks + 5);
+    EXPECT_LE(seen.frames, ticks + 10);
+    EXPECT_EQ(sceneId(), SCENE_SELECT);
+}
+
+} // namespace

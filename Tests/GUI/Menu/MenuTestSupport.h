@@ -1,0 +1,129 @@
+#pragma once
+
+#include "../GameTestSupport.h"
+
+#include "Common/SoundManage.h"
+#include "Core/Director.h"
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/Menu/MenuPlacement.h"
+#include "GUI/UIFactory.h"
+#include "Scene/Scene.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace menutest {
+
+// The platform as a phone's answers it, one step after each call: logins succeed, a video is ready when the
+// test says so and is watched to the end. Calls are written down.
+class AnsweringSdk : public SDKBase {
+public:
+    struct State {
+        std::vector<std::string> calls;
+        bool videoReady = true;
+        int versionCode = 3;
+    };
+    explicit AnsweringSdk(std::shared_ptr<State> state)
+        : state(std::move(state))
+    { }
+
+    void Login(const std::string& kind) override
+    {
+        state->calls.push_back("Login " + kind);
+        later([](SDKMgr& bridge) { bridge.LoginCallback("player1", ESDKSate_Success); });
+    }
+    void PlayVideo() override
+    {
+        state->calls.push_back("PlayVideo");
+        later([](SDKMgr& bridge) { bridge.PlayVideoCallback(ESDKSate_Success); });
+    }
+    bool IsPlayVideo() override { return state->videoReady; }
+    void ShowScreenAds() override { state->calls.push_back("ShowScreenAds"); }
+    int GetVersionCode() override { return state->versionCode; }
+    std::string GetDeviceId() override { return "device-7"; }
+
+private:
+    static void later(std::function<void(SDKMgr&)> answer)
+    {
+        engine::Director::instance().runOnEngineThread([answer = std::move(answer)] {
+            if (SDKMgr::exists())
+                answer(*SDKMgr::instance());
+        });
+    }
+    std::shared_ptr<State> state;
+};
+
+// The real game on the sample resources with the answering platform, past the logo and the opening
+// pictures, which a returning player has seen.
+class MenuTest : public guitest::GameTest {
+protected:
+    static constexpr int kSecond = kFramesPerSecond;
+
+    // The notice of the very first run is behind the player too; a test about it says otherwise.
+    void startGame(int platform = 0)
+    {
+        store().setBoolForKey("Screen", true);
+        store().setBoolForKey("haveShowUninstallTip", true);
+        store().flush();
+        SDKMgr::installHostSdk(std::make_unique<AnsweringSdk>(sdk));
+        SDKMgr::instance()->setPlatfrom(platform);
+        app.reset(static_cast<GameApplication*>(engine::createApplication()));
+        ASSERT_TRUE(play.launch(*app));
+    }
+
+    void startAtHome(int platform = 0)
+    {
+        startGame(platform);
+        ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_HOME) != nullptr; }, 15 * kSecond, "the home form"));
+        settle();
+    }
+
+    // Lets the waiting form of the home screen's requests go.
+    void settle()
+    {
+        play.waitUntil([&] { return form(WINDOW_ID_WAITING) == nullptr; }, 20 * kSecond, "the waiting form to go");
+        play.step(kSecond / 2);
+    }
+
+    Player* player() const { return EntityMgr::instance()->pPlayer(); }
+    bool called(const std::string& call) const
+    {
+        for (const auto& c : sdk->calls)
+            if (c == call)
+                return true;
+        return false;
+    }
+
+    // Enters the play scene of a stage, as the level selection does, and waits for its load form.
+    void enterStage(ELevelID level, ELevelType type)
+    {
+        player()->setCurrLevel(level);
+        player()->setCurrLevelType(type);
+        SceneManager::instance()->onStatusChanged(SCENE_PLAY);
+        play.step();
+    }
+
+    // Opens a dialog of the play forms on the running play scene, as they open it.
+    template <class F> F* openOnStage(F* dialog, int zOrder)
+    {
+        if (dialog)
+            SceneManager::instance()->getCurrScene()->addChild(dialog, zOrder);
+        play.step();
+        return dialog;
+    }
+
+    // Screenshots go where the environment says, when it says; a test that looks at screens needs them.
+    std::string shotPath(const std::string& name) const
+    {
+        const char* dir = std::getenv("QUILLMAR_SCREENSHOTS");
+        std::filesystem::path base = dir ? std::filesystem::path(dir) : play.saveDir();
+        std::filesystem::create_directories(base);
+        return (base / (name + ".png")).string();
+    }
+
+    std::shared_ptr<AnsweringSdk::State> sdk = std::make_shared<AnsweringSdk::State>();
+};
+
+} // namespace menutest
