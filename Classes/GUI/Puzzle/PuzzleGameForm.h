@@ -114,6 +114,8 @@ public:
     engine::Button* getArrowButton() const { return arrowButton; }
     engine::TimelineAction* getTimeline() const { return timeline.get(); }
     bool isWinTouchEnabled() const { return winTouch; }
+    // The opening is over and the runner steps; input may already be off again for a guide.
+    bool hasStarted() const { return started; }
     ArrowHold getDirectionState() const { return directionState; }
     void setDirectionState(ArrowHold state) { directionState = state; }
     int getGameLevel() const { return gameLevel; }
@@ -157,6 +159,7 @@ private:
     engine::RefPtr<engine::TimelineAction> timeline;
     engine::Node* grayLayer = nullptr;
     bool winTouch = false;
+    bool started = false;
     engine::RefPtr<engine::EventListenerKeyboard> keyboard;
     std::unique_ptr<PuzzleBaseGame, RunnerRelease> runner;
     int gameLevel = 0;

@@ -181,6 +181,7 @@ void PuzzleGameForm::hideArrowsForTutorial()
 
 void PuzzleGameForm::startGame()
 {
+    started = true;
     setWinTouchEnabel(true);
     scheduleUpdate();
 }

@@ -6,9 +6,12 @@
 #include "Data/SaveManager.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Puzzle/PuzzleDialogue.h"
+#include "GUI/Puzzle/PuzzleDialogueManager.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
+#include "Ui/Panel.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -86,8 +89,8 @@ protected:
 
     engine::UserDefault& store() { return engine::UserDefault::instance(); }
 
-    // Starts the game, reaches the home scene and opens the test part in a new adventure form.
-    void openStage()
+    // Starts the game, reaches the home scene and opens a test part in a new adventure form.
+    void openStage(ELevelID level = kTestLevel, int part = kTestPart)
     {
         store().setBoolForKey("Screen", true);
         store().flush();
@@ -101,19 +104,46 @@ protected:
             [] { return SceneManager::instance()->getCurrSceneID() == SCENE_HOME; }, kFramesPerSecond * 10, "home"));
         Player* player = EntityMgr::instance()->pPlayer();
         ASSERT_TRUE(player);
-        player->setCurrLevel(kTestLevel);
+        player->setCurrLevel(level);
         player->setCurrLevelType(LEVEL_TYPE_PUZZLE);
         SceneManager::instance()->onStatusChanged(SCENE_PLAY);
         play.step();
         // The stage opens here in place of the load form, which knows only each level's first part.
         if (Form* load = UIManager::instance()->findForm(WINDOW_ID_LOAD))
             load->removeFromParentAndCleanup(true);
-        player->setCurrLevelPart(static_cast<ELevelPart>(kTestPart));
+        player->setCurrLevelPart(static_cast<ELevelPart>(part));
         PuzzleGameForm* stage = PuzzleGameForm::createInst();
         ASSERT_TRUE(stage);
         SceneManager::instance()->getCurrScene()->addChild(stage);
-        ASSERT_TRUE(play.waitUntil([&] { return form() && form()->isWinTouchEnabled(); }, kFramesPerSecond * 3,
+        ASSERT_TRUE(play.waitUntil([&] { return form() && form()->hasStarted(); }, kFramesPerSecond * 3,
             "the stage hands over to the player"));
+        play.step();
+    }
+
+    // Taps through the lines of the dialogue that is playing, once each bubble takes touches; true when the
+    // last bubble has gone.
+    bool tapThroughDialogue(int maxLines = 8)
+    {
+        PuzzleDialogueManager* dialogue = runner()->getDialogueManager();
+        for (int line = 0; line < maxLines; ++line) {
+            if (!play.waitUntil([&] { return readyBubble() || dialogue->getLines().empty(); }, kFramesPerSecond * 3,
+                    "a bubble to tap"))
+                return false;
+            if (dialogue->getLines().empty() && !readyBubble())
+                return true;
+            play.tapAt({300, 300});
+        }
+        return false;
+    }
+
+    // The bubble on the stage that takes touches, or null.
+    PuzzleDialogue* readyBubble() const
+    {
+        for (engine::Node* child : heroine()->getParent()->getChildren())
+            if (auto* bubble = dynamic_cast<PuzzleDialogue*>(child);
+                bubble && bubble->getTouchLayer() && bubble->getTouchLayer()->isTouchEnabled())
+                return bubble;
+        return nullptr;
     }
 
     PuzzleGameForm* form() const { return UIManager::instance()->findForm<PuzzleGameForm>(WINDOW_ID_PUZZLE_GAME); }

@@ -1,0 +1,164 @@
+// The adventure form's input and its pause: one touch over both arrows, the keys, input switched off, and
+// the pause that the result and revive dialogs and a won stage refuse.
+
+#include "PuzzleStageSupport.h"
+
+#include "GUI/Play/ResultForm.h"
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/UIFactory.h"
+#include "Input/EventDispatcher.h"
+#include "Ui/Button.h"
+#include "Ui/ImageView.h"
+
+using namespace puzzletest;
+
+namespace {
+
+// The arrows' centres on a 640-high window, and a point of the arrow button between them.
+constexpr engine::Vec2 kLeftArrow{92, 92};
+constexpr engine::Vec2 kRightArrow{236, 92};
+constexpr engine::Vec2 kBetweenArrows{164, 30};
+constexpr engine::Vec2 kBesideArrows{24, 92};
+
+class PuzzleGameFormTest : public PuzzleStageTest {
+protected:
+    void SetUp() override
+    {
+        PuzzleStageTest::SetUp();
+        openStage();
+        ASSERT_TRUE(heroine());
+    }
+
+    engine::EventDispatcher& input() { return engine::Director::instance().getEventDispatcher(); }
+    float walk() const { return heroine()->getBaseSpeed().x; }
+    bool pressed(bool left) const { return form()->getArrowPicture(left, true)->isVisible(); }
+
+    void touchDown(engine::Vec2 at)
+    {
+        input().queueTouchBegan(kFinger, at);
+        play.step();
+    }
+    void touchMove(engine::Vec2 at)
+    {
+        input().queueTouchMoved(kFinger, at);
+        play.step();
+    }
+    void touchUp(engine::Vec2 at)
+    {
+        input().queueTouchEnded(kFinger, at);
+        play.step();
+    }
+
+    static constexpr int kFinger = 77;
+};
+
+TEST_F(PuzzleGameFormTest, ATouchBegunBesideTheArrowsIsIgnoredEvenWhenItSlidesOntoOne)
+{
+    touchDown(kBesideArrows);
+    EXPECT_EQ(form()->getDirectionState(), ArrowHold::None);
+    touchMove(kLeftArrow);
+    EXPECT_EQ(walk(), 0);
+    EXPECT_FALSE(pressed(true));
+    touchUp(kLeftArrow);
+    EXPECT_EQ(walk(), 0);
+}
+
+TEST_F(PuzzleGameFormTest, SlidingBetweenTheArrowsSwitchesAndSlidingOffReleasesUntilTheFingerComesBack)
+{
+    const float speed = heroine()->getZouSpeedx();
+    touchDown(kLeftArrow);
+    EXPECT_EQ(form()->getDirectionState(), ArrowHold::Left);
+    EXPECT_EQ(walk(), -speed);
+    EXPECT_TRUE(pressed(true));
+    touchMove(kRightArrow);
+    EXPECT_EQ(form()->getDirectionState(), ArrowHold::Right);
+    EXPECT_EQ(walk(), speed);
+    EXPECT_FALSE(pressed(true));
+    EXPECT_TRUE(pressed(false));
+    touchMove(kBetweenArrows);
+    EXPECT_EQ(form()->getDirectionState(), ArrowHold::SlidOff);
+    EXPECT_EQ(walk(), heroine()->getInitBaseSpeed().x);
+    EXPECT_FALSE(pressed(false));
+    touchMove(kRightArrow);
+    EXPECT_EQ(walk(), speed) << "back on an arrow, she walks again";
+    touchUp(kRightArrow);
+    EXPECT_EQ(form()->getDirectionState(), ArrowHold::None);
+    EXPECT_EQ(walk(), heroine()->getInitBaseSpeed().x);
+    EXPECT_FALSE(pressed(false));
+}
+
+TEST_F(PuzzleGameFormTest, WithInputOffTheArrowsTheUpButtonAndTheKeysDoNothingButPauseStillWorks)
+{
+    touchDown(kRightArrow);
+    form()->setWinTouchEnabel(false);
+    EXPECT_FALSE(pressed(false)) << "the held arrow shows its normal picture";
+    EXPECT_TRUE(form()->getStopTouchLayer()->isVisible());
+    touchUp(kRightArrow);
+    heroine()->onUntouchLeftOrRight();
+
+    play.pressKey(engine::KeyCode::D);
+    play.step(5);
+    play.releaseKey(engine::KeyCode::D);
+    touchDown(kLeftArrow);
+    touchUp(kLeftArrow);
+    play.tap(form()->getUpBtn());
+    EXPECT_EQ(walk(), 0);
+    EXPECT_EQ(heroine()->getBaseSpeed().y, heroine()->getInitBaseSpeed().y);
+
+    guitest::BroadcastCounter pause("Not_Pause_Game");
+    play.tap("Button_pause");
+    EXPECT_EQ(pause.count, 1);
+}
+
+TEST_F(PuzzleGameFormTest, PauseStopsTheStageUntilItIsResumedAndIsRefusedOnceTheStageIsWon)
+{
+    engine::Notifications::instance().post("Not_Pause_Game");
+    play.step();
+    EXPECT_TRUE(UIManager::instance()->findForm(WINDOW_ID_PAUSE));
+    EXPECT_TRUE(form()->isPaused());
+    EXPECT_TRUE(runner()->getWorldHolder()->isPaused());
+    engine::Notifications::instance().post("Not_Resume_Game");
+    EXPECT_FALSE(form()->isPaused());
+    EXPECT_FALSE(runner()->getWorldHolder()->isPaused());
+    UIManager::instance()->findForm(WINDOW_ID_PAUSE)->removeFromParent();
+
+    EntityMgr::instance()->pPlayer()->setbGameWin(true);
+    engine::Notifications::instance().post("Not_Pause_Game");
+    EXPECT_FALSE(UIManager::instance()->findForm(WINDOW_ID_PAUSE));
+    EXPECT_FALSE(form()->isPaused());
+    EntityMgr::instance()->pPlayer()->setbGameWin(false);
+
+    Form* result = UIFactory::instance()->showResultForm();
+    ASSERT_TRUE(result);
+    SceneManager::instance()->getCurrScene()->addChild(result, 100);
+    engine::Notifications::instance().post("Not_Pause_Game");
+    EXPECT_FALSE(UIManager::instance()->findForm(WINDOW_ID_PAUSE)) << "no pause over the result form";
+}
+
+TEST_F(PuzzleGameFormTest, GivingUpFadesToGrayAndShowsTheLostResultAtTheEndOfTheTransition)
+{
+    EntityMgr::instance()->pPlayer()->setbGameWin(true);
+    engine::Notifications::instance().post("Not_Game_Result");
+    EXPECT_TRUE(form()->getGrayLayer()->isVisible());
+    EXPECT_FALSE(UIManager::instance()->findForm(WINDOW_ID_RESULT));
+    ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
+        kFramesPerSecond * 2, "the result form"));
+    EXPECT_FALSE(EntityMgr::instance()->pPlayer()->getbGameWin());
+    EXPECT_EQ(UIManager::instance()->findForm(WINDOW_ID_RESULT)->getLocalZOrder(), PuzzleGameForm::kLostResultZ);
+    EXPECT_TRUE(runner()->getObsInPickArr("prop1")->getHaveShowResultForm()) << "the obstacles go silent";
+}
+
+TEST_F(PuzzleGameFormTest, ARestartTakesTheFormAwayAndStartsTheRunAgainAtPartOne)
+{
+    Player* player = EntityMgr::instance()->pPlayer();
+    engine::WeakPtr<PuzzleGameForm> old(form());
+    engine::Notifications::instance().post("Not_again_Game");
+    EXPECT_FALSE(old.get()) << "the old form is gone within the broadcast, so window 9 is free";
+    EXPECT_EQ(player->getCurrLevelPart(), LEVEL_PART_FIRST);
+    play.step(2);
+    if (PuzzleGameForm* next = form()) {
+        EXPECT_NE(next, old.get());
+    }
+}
+
+} // namespace
