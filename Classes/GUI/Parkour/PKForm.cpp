@@ -1,0 +1,242 @@
+#include "GUI/Parkour/PKForm.h"
+
+#include "Actions/Actions.h"
+#include "AppDelegate/SceneManager.h"
+#include "Common/SoundManage.h"
+#include "Core/Log.h"
+#include "Core/Notifications.h"
+#include "Data/SaveManager.h"
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/Controls/GoldControl.h"
+#include "GUI/Controls/PropControl.h"
+#include "GUI/Controls/ReviveControl.h"
+#include "GUI/Controls/TipControl.h"
+#include "GUI/Parkour/PKMap.h"
+#include "GUI/Parkour/PKRole.h"
+#include "Map/TMXTiledMap.h"
+#include "Spine/SpineCache.h"
+#include "Ui/Button.h"
+#include "Ui/LayoutLoader.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kFlowNames[] = {"Not_Pause_Game", "Not_Resume_Game", "Not_again_Game", "Not_Game_Result",
+    "Not_Game_Revive", "Not_Game_Lose", "Not_Game_Begin"};
+constexpr const char* kRoleJson = "SpineAni/zhujue_nv.json";
+constexpr const char* kRoleAtlas = "SpineAni/zhujue_nv.atlas";
+constexpr const char* kGirlJson = "SpineAni/xiaonvhai_bai.json";
+constexpr const char* kGirlAtlas = "SpineAni/xiaonvhai_bai.atlas";
+constexpr const char* kMusic = "m_parkour";
+
+float tallMargin(const engine::Size& window)
+{
+    return (window.height - 640) * 0.5f;
+}
+
+} // namespace
+
+PKForm::PKForm()
+    : vuq::Creatable<PKForm, Form>(WINDOW_ID_PLAY)
+{
+    SceneManager::instance()->removeUnusedTextures();
+    auto& hub = engine::Notifications::instance();
+    hub.addObserver(this, kFlowNames[0], [this] { pauseGame(); });
+    hub.addObserver(this, kFlowNames[1], [this] { resumeGame(); });
+    hub.addObserver(this, kFlowNames[2], [this] { againGame(); });
+    hub.addObserver(this, kFlowNames[3], [this] { resultGame(); });
+    hub.addObserver(this, kFlowNames[4], [this] { reviveGame(); });
+    hub.addObserver(this, kFlowNames[5], [this] { loseGame(); });
+    hub.addObserver(this, kFlowNames[6], [this] { beginGame(); });
+}
+
+PKForm::~PKForm()
+{
+    for (const char* name : kFlowNames)
+        engine::Notifications::instance().removeObserver(this, name);
+    if (SoundManage::exists())
+        SoundManage::instance()->stopSound(kMusic);
+}
+
+bool PKForm::init()
+{
+    if (!Form::init())
+        return false;
+    if (!rootNode)
+        return true;
+    initUI();
+    initData();
+    initMap();
+    initRole();
+    delay(kUpdateDelay, [this] { setStepping(true); });
+    return true;
+}
+
+void PKForm::delay(float seconds, std::function<void()> call)
+{
+    runAction(engine::sequence(engine::delayTime(seconds), engine::call(std::move(call))));
+}
+
+void PKForm::setStepping(bool on)
+{
+    stepping = on;
+    if (on)
+        scheduleUpdate();
+    else
+        unscheduleUpdate();
+}
+
+void PKForm::initUI()
+{
+    const float margin = tallMargin(windowSize);
+    pauseBtn = widget<engine::Button>("Button_pause");
+    if (pauseBtn) {
+        pauseBtn->addTouchEventListener(
+            [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onPauseBtnClicked(sender, event); });
+        pauseBtn->setLocalZOrder(static_cast<int>(windowSize.height));
+        pauseBtn->setVisible(true);
+    }
+    if (GoldControl* gold = GoldControl::createInst(GOLD_CTR_RUN)) {
+        rootNode->addChild(gold, 1);
+        const engine::Vec2 at = gold->getPosition();
+        if (PropControl* props = PropControl::createInst(PROP_CTR_LEVEL)) {
+            rootNode->addChild(props, 1);
+            props->setPosition(at - engine::Vec2(150, 0));
+        }
+        if (TipControl* tips = TipControl::createInst()) {
+            rootNode->addChild(tips, 1);
+            tips->setPosition(at - engine::Vec2(300, 0));
+        }
+        if (ReviveControl* revives = ReviveControl::createInst()) {
+            rootNode->addChild(revives, 1);
+            revives->setPosition(at - engine::Vec2(450, 0));
+        }
+    }
+    jumpBtn = engine::Button::create("Puzzle/tiao_1.png", "Puzzle/tiao_2.png");
+    jumpBtn->setName("jumpButton");
+    jumpBtn->setPosition({1036, 150});
+    rootNode->addChild(jumpBtn);
+    jumpBtn->setTouchEnabled(true);
+    jumpBtn->addTouchEventListener(
+        [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onJumpBtnClicked(sender, event); });
+    glideBtn = engine::Button::create("Puzzle/hua_1.png", "Puzzle/hua_2.png");
+    glideBtn->setName("glideButton");
+    glideBtn->setPosition({100, 150});
+    rootNode->addChild(glideBtn);
+    glideBtn->setTouchEnabled(true);
+    glideBtn->addTouchEventListener(
+        [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onGlideBtnClicked(sender, event); });
+    rootNode->setPosition({0, margin});
+    if (engine::Node* edges = engine::loadLayout("Puzzle/PuzzleBlackEdgeNode.csb")) {
+        addChild(edges);
+        edges->setPosition({0, margin});
+    }
+}
+
+void PKForm::initData()
+{
+    guideStep = SaveManager::instance()->GetDataIntegerForKey(kGuideKey, 0);
+    if (guideStep >= 0) {
+        jumpBtn->setVisible(false);
+        glideBtn->setVisible(false);
+    }
+    SoundManage::instance()->playSound(kMusic);
+}
+
+void PKForm::initMap()
+{
+    map = PKMap::createInst();
+    if (!map) {
+        engine::log("PKForm: the runner's map cannot be loaded");
+        return;
+    }
+    addChild(map, -1);
+    map->setPositionY(tallMargin(windowSize));
+}
+
+void PKForm::initRole()
+{
+    float wait = 0;
+    if (!SpineCache::instance()->GetData(kRoleJson)) {
+        SpineCache::instance()->AddData(kRoleJson, kRoleAtlas);
+        wait = 0.8f;
+    }
+    if (guideStep >= 0) {
+        SpineCache::instance()->AddData(kGirlJson, kGirlAtlas);
+        wait += 0.2f;
+    }
+    delay(wait, [this] {
+        if (!map || !map->getTMXMap())
+            return;
+        role = PKRole::createPlayerWithMap(map);
+        if (!role) {
+            engine::log("PKForm: the runner cannot be made");
+            return;
+        }
+        map->getTMXMap()->addChild(role, 20);
+        roleSize = role->getRoleSize();
+    });
+}
+
+void PKForm::update(float)
+{
+    if (!role)
+        return;
+    role->roleLogic(0);
+    mapLogic();
+    collLogic();
+}
+
+void PKForm::mapLogic()
+{
+    if (map && role)
+        map->setMapPointByRole(role->getRolePosition());
+}
+
+void PKForm::setGoldNum()
+{
+    if (Player* player = EntityMgr::instance()->pPlayer())
+        player->addCurrGold(1);
+}
+
+void PKForm::onPauseBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
+{
+    if (event == engine::Widget::TouchEventType::Began)
+        SoundManage::instance()->playSound("button");
+    else if (event == engine::Widget::TouchEventType::Ended)
+        engine::Notifications::instance().post("Not_Pause_Game");
+}
+
+void PKForm::onJumpBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
+{
+    if (event != engine::Widget::TouchEventType::Began || !role)
+        return;
+    if (jumpBtn)
+        jumpBtn->removeChildByTag(kHintTag);
+    const ERoleState state = role->getRoleState();
+    if (state == ROLE_STATE_RUN || state == ROLE_STATE_STAND) {
+        SoundManage::instance()->playSound("jump");
+        role->setRoleState(ROLE_STATE_JUMP);
+    } else if (state == ROLE_STATE_JUMP || state == ROLE_STATE_JUMP_FALL) {
+        SoundManage::instance()->playSound("jump2");
+        role->setRoleState(ROLE_STATE_DOUBLE_JUMP);
+    }
+}
+
+void PKForm::onGlideBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
+{
+    if (!role)
+        return;
+    if (event == engine::Widget::TouchEventType::Began) {
+        if (glideBtn)
+            glideBtn->removeChildByTag(kHintTag);
+        SoundManage::instance()->playSound("role_glide");
+        if (role->getRoleState() >= ROLE_STATE_STAND && role->getRoleState() <= ROLE_STATE_FALL_LOOP)
+            role->setRoleState(ROLE_STATE_GLIDE);
+    } else if (event == engine::Widget::TouchEventType::Ended || event == engine::Widget::TouchEventType::Canceled) {
+        if (role->getRoleState() == ROLE_STATE_GLIDE)
+            role->setRoleState(ROLE_STATE_GLIDE_END);
+    }
+}

@@ -1,0 +1,141 @@
+// The runner on the first map with the guide done: her run and jump, the map's cell questions, a death in
+// a pit with the revive ahead, and the play-flow edges: a won run stays won, and again forgets the runner.
+
+#include "ParkourStageSupport.h"
+
+#include "Core/Notifications.h"
+#include "Map/TMXTiledMap.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace parkourtest;
+
+namespace {
+
+// Where things stand on the first map (Resources/res/Map/paoku_map_01.strip), in points.
+constexpr float kGround = 64;
+constexpr float kFirstPitLeft = 30 * 32;
+constexpr float kFirstPitRight = 33 * 32;
+constexpr float kFirstRevive = 36 * 32;
+
+class ParkourRunnerTest : public ParkourStageTest { };
+
+TEST_F(ParkourRunnerTest, SheRunsOnTheGroundJumpsAbout96AndDiesInAPitToReviveAhead)
+{
+    openStage(LEVEL_ID_1, -1);
+    ASSERT_TRUE(form()->getJumpButton()->isVisible()) << "a later run shows both buttons at once";
+    EXPECT_EQ(state(), ROLE_STATE_RUN);
+    ASSERT_TRUE(runTo(300));
+    // On land gravity pulls her by one step every second frame and the feet test puts her back on the cell's
+    // top in the next, so between frames she stands on it, her fall speed going 0, -0.8, 0, ...
+    std::vector<float> speeds;
+    for (int i = 0; i < 6; ++i) {
+        play.step();
+        EXPECT_FLOAT_EQ(at().y, kGround);
+        speeds.push_back(role()->getYSpeed());
+    }
+    for (size_t i = 1; i < speeds.size(); ++i)
+        EXPECT_NEAR(std::abs(speeds[i] - speeds[i - 1]), PKRole::kGravityStep, 0.01f) << i;
+
+    play.tap(form()->getJumpButton());
+    ASSERT_TRUE(play.waitUntil([&] { return state() == ROLE_STATE_JUMP; }, 5, "the jump"));
+    const float takeOff = at().x;
+    float top = at().y;
+    ASSERT_TRUE(play.waitUntil(
+        [&] {
+            top = std::max(top, at().y);
+            return state() == ROLE_STATE_RUN;
+        },
+        kFramesPerSecond * 2, "landing"));
+    EXPECT_NEAR(top - kGround, 96, 8) << "a jump rises about three tiles";
+    EXPECT_NEAR(at().y, kGround, 1);
+    EXPECT_GT(at().x - takeOff, 140) << "and carries about five";
+
+    // Without a jump she falls into the first pit; the end of her death asks for the revive form.
+    guitest::BroadcastCounter lose("Not_Game_Lose");
+    ASSERT_TRUE(play.waitUntil([&] { return state() == ROLE_STATE_DIE; }, kFramesPerSecond * 10, "the pit"));
+    EXPECT_GE(at().x, kFirstPitLeft);
+    EXPECT_LT(at().x, kFirstPitRight);
+    ASSERT_TRUE(play.waitUntil([&] { return lose.count == 1; }, kFramesPerSecond * 3, "the end of her death"));
+    EXPECT_FALSE(form()->isStepping());
+    EXPECT_FALSE(EntityMgr::instance()->pPlayer()->getbGameWin());
+
+    guitest::BroadcastCounter begin("Not_Game_Begin");
+    engine::Notifications::instance().post("Not_Game_Revive");
+    ASSERT_TRUE(play.waitUntil([&] { return begin.count == 1; }, kFramesPerSecond * 3, "the revive"));
+    EXPECT_FLOAT_EQ(at().x, kFirstRevive) << "she is carried to the revive point ahead of her";
+    EXPECT_EQ(state(), ROLE_STATE_RUN);
+    EXPECT_TRUE(form()->isStepping());
+}
+
+TEST_F(ParkourRunnerTest, TheMapAnswersCellsRowsAndRevivePoints)
+{
+    openStage(LEVEL_ID_1, -1);
+    PKMap* m = map();
+    const float rows = m->getMapSize().height;
+    // A point inside a cell and one on its lower edge both give the row whose lower edge lies at that edge.
+    EXPECT_EQ(m->positionToTileCoord({0, 2.5f * 32}), engine::Vec2(0, rows - 4));
+    EXPECT_EQ(m->positionToTileCoord({0, 3.0f * 32}), engine::Vec2(0, rows - 4));
+    EXPECT_EQ(m->positionToTileCoord({0, 2.0f * 32}), engine::Vec2(0, rows - 3));
+    EXPECT_EQ(m->tilecoordToPosition({3, rows - 4}), engine::Vec2(96, 96));
+    EXPECT_EQ(m->tileTypeforPos({0, rows - 1}), PK_TILE_LAND);
+    EXPECT_EQ(m->tileTypeforPos({14, rows - 4}), PK_TILE_COIN);
+    EXPECT_EQ(m->tileTypeforPos({74, rows - 5}), PK_TILE_BLOCK);
+    // Cells beside and above the map hold nothing.
+    for (engine::Vec2 outside : {engine::Vec2(-1, rows - 1), engine::Vec2(0, -1), engine::Vec2(0, -30),
+             engine::Vec2(m->getMapSize().width, rows - 1), engine::Vec2(0, rows)})
+        EXPECT_EQ(m->tileTypeforPos(outside), PK_TILE_NOTHING) << outside.x << "," << outside.y;
+    EXPECT_EQ(m->getRevivePos({0, 0}), engine::Vec2(kFirstRevive, kGround));
+    EXPECT_EQ(m->getRevivePos({kFirstRevive, 0}).x, 62 * 32) << "the next one strictly ahead";
+    EXPECT_EQ(m->getRevivePos({m->getMapWidth() - 1, 0}), engine::Vec2(m->getMapWidth(), 0));
+}
+
+TEST_F(ParkourRunnerTest, AWonRunCannotBeLostOrPaidTwice)
+{
+    openStage(LEVEL_ID_1, -1);
+    ASSERT_TRUE(runTo(200));
+    Player* player = EntityMgr::instance()->pPlayer();
+    player->addCurrGold(3);
+    const int goldBefore = player->getGameGold();
+    guitest::BroadcastCounter result("Not_Game_Result");
+    guitest::BroadcastCounter lose("Not_Game_Lose");
+    // She dies and reaches the goal in one frame: the goal stands.
+    role()->setRoleState(ROLE_STATE_DIE);
+    role()->setRoleState(ROLE_STATE_GOAL);
+    role()->setRoleState(ROLE_STATE_DIE);
+    role()->setRoleState(ROLE_STATE_GOAL);
+    EXPECT_EQ(state(), ROLE_STATE_GOAL);
+    EXPECT_EQ(result.count, 1);
+    play.step(kFramesPerSecond * 3);
+    EXPECT_EQ(lose.count, 0) << "the death's end no longer acts";
+    EXPECT_TRUE(player->getbGameWin());
+    EXPECT_EQ(player->getGameGold(), goldBefore + 3) << "the run's gold is paid once";
+    EXPECT_TRUE(UIManager::instance()->findForm(WINDOW_ID_RESULT));
+}
+
+TEST_F(ParkourRunnerTest, AgainForgetsTheRunnerAtOnceAndRebuildsTheRun)
+{
+    openStage(LEVEL_ID_1, -1);
+    ASSERT_TRUE(runTo(500));
+    EXPECT_GT(EntityMgr::instance()->pPlayer()->getCurrGold(), 0) << "she ran through coins";
+    engine::Notifications::instance().post("Not_again_Game");
+    EXPECT_FALSE(role());
+    EXPECT_FALSE(map());
+    play.step();
+    // A pause in the moment before the rebuild finds no runner to read.
+    engine::Notifications::instance().post("Not_Pause_Game");
+    play.step();
+    EXPECT_FALSE(UIManager::instance()->findForm(WINDOW_ID_PAUSE));
+    ASSERT_TRUE(play.waitUntil([&] { return role() && form()->isStepping(); }, kFramesPerSecond, "the rebuild"));
+    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrGold(), 0);
+    EXPECT_LT(at().x, 100);
+    EXPECT_EQ(state(), ROLE_STATE_RUN);
+
+    engine::Notifications::instance().post("Not_Pause_Game");
+    play.step();
+    EXPECT_TRUE(UIManager::instance()->findForm(WINDOW_ID_PAUSE));
+    EXPECT_FALSE(form()->isStepping());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "../GameTestSupport.h"
+
+#include "AppDelegate/SceneManager.h"
+#include "Data/SaveManager.h"
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/Parkour/PKForm.h"
+#include "GUI/Parkour/PKMap.h"
+#include "GUI/Parkour/PKRole.h"
+#include "Io/UserDefault.h"
+#include "Ui/Button.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace parkourtest {
+
+// The sample resources with the runner's test layout, heroine and talks laid over them. The test sources
+// are built once a process by the resource build itself; the sample files are linked, not copied.
+inline const std::string& stageResources()
+{
+    static const std::string root = [] {
+        namespace fs = std::filesystem;
+        const fs::path sources = fs::path(__FILE__).parent_path();
+        const fs::path repository = sources.parent_path().parent_path().parent_path();
+        const fs::path base = fs::temp_directory_path() / ("quillmar-parkour-stage-" + std::to_string(getpid()));
+        fs::remove_all(base);
+        const fs::path built = base / "built";
+        const fs::path overlay = base / "root";
+        std::string command = "python3 -B '" + (repository / "Tools" / "build_resources.py").string() + "' '"
+            + (sources / "Resources").string() + "' '" + built.string() + "' >'" + (base / "log.txt").string()
+            + "' 2>&1";
+        fs::create_directories(base);
+        if (std::system(command.c_str()) != 0)
+            return std::string();
+        auto link = [](const fs::path& from, const fs::path& to) {
+            for (const auto& entry : fs::recursive_directory_iterator(from)) {
+                const fs::path target = to / fs::relative(entry.path(), from);
+                if (entry.is_directory()) {
+                    fs::create_directories(target);
+                } else if (entry.path().filename().string()[0] != '.') {
+                    fs::remove(target);
+                    fs::create_symlink(fs::absolute(entry.path()), target);
+                }
+            }
+        };
+        link(QUILLMAR_TEST_RESOURCES, overlay);
+        link(built, overlay);
+        return overlay.string();
+    }();
+    return root;
+}
+
+// The real game with a runner stage open on the play scene.
+class ParkourStageTest : public ::testing::Test {
+protected:
+    static constexpr int kFramesPerSecond = 60;
+
+    static driver::GameDriver::Setup stageSetup()
+    {
+        driver::GameDriver::Setup s;
+        s.resources = stageResources();
+        return s;
+    }
+
+    void SetUp() override { ASSERT_FALSE(stageResources().empty()) << "the test resources build"; }
+
+    void TearDown() override
+    {
+        engine::Director::instance().reset();
+        app.reset();
+    }
+
+    // Starts the game, reaches the home scene, and opens the run of `level` in a new runner form with the
+    // guide at `guideStep` (−1: done).
+    void openStage(ELevelID level, int guideStep)
+    {
+        engine::UserDefault::instance().setBoolForKey("Screen", true);
+        engine::UserDefault::instance().flush();
+        engine::Director::instance().setDesignResolutionSize(1136, 640);
+        SDKMgr::installHostSdk(std::make_unique<guitest::RecordingSdk>(sdkCalls));
+        SDKMgr::instance()->setPlatfrom(0);
+        app.reset(static_cast<GameApplication*>(engine::createApplication()));
+        ASSERT_TRUE(play.launch(*app));
+        ASSERT_TRUE(play.waitUntil(
+            [] { return SceneManager::instance()->getCurrSceneID() == SCENE_HOME; }, kFramesPerSecond * 10, "home"));
+        Player* player = EntityMgr::instance()->pPlayer();
+        ASSERT_TRUE(player);
+        player->setCurrLevel(level);
+        player->setCurrLevelType(LEVEL_TYPE_PARKOUR);
+        SaveManager::instance()->SaveDataIntegerForKey(PKForm::kGuideKey, guideStep);
+        SceneManager::instance()->onStatusChanged(SCENE_PLAY);
+        play.step();
+        // The stage opens here in place of the load form.
+        if (Form* load = UIManager::instance()->findForm(WINDOW_ID_LOAD))
+            load->removeFromParentAndCleanup(true);
+        player->initCurrData();
+        PKForm* stage = PKForm::createInst();
+        ASSERT_TRUE(stage);
+        SceneManager::instance()->getCurrScene()->addChild(stage);
+        ASSERT_TRUE(play.waitUntil([&] { return role() && form()->isStepping(); }, kFramesPerSecond * 2, "the runner"));
+    }
+
+    PKForm* form() const { return UIManager::instance()->findForm<PKForm>(WINDOW_ID_PLAY); }
+    PKRole* role() const { return form() ? form()->getRole() : nullptr; }
+    PKMap* map() const { return form() ? form()->getMap() : nullptr; }
+    engine::Vec2 at() const { return role()->getRolePosition(); }
+    ERoleState state() const { return role()->getRoleState(); }
+
+    bool runTo(float x, int maxFrames = kFramesPerSecond * 20)
+    {
+        return play.waitUntil([&] { return role() && at().x >= x; }, maxFrames, "running right");
+    }
+
+    driver::GameDriver play{stageSetup()};
+    std::shared_ptr<std::vector<std::string>> sdkCalls = std::make_shared<std::vector<std::string>>();
+    std::unique_ptr<GameApplication> app;
+};
+
+} // namespace parkourtest
