@@ -3,42 +3,14 @@
 
 #include "MapTestSupport.h"
 
-#include <zlib.h>
-
 using namespace maptest;
 
 namespace {
 
-std::string base64(const std::vector<uint8_t>& bytes)
-{
-    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t n = bytes[i] << 16 | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0)
-            | (i + 2 < bytes.size() ? bytes[i + 2] : 0);
-        out += digits[n >> 18 & 63];
-        out += digits[n >> 12 & 63];
-        out += i + 1 < bytes.size() ? digits[n >> 6 & 63] : '=';
-        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
-    }
-    return out;
-}
-
 // Zeros compressed as zlib (window bits 15) or gzip (31), in base64.
 std::string packedZeros(size_t count, int windowBits = 15)
 {
-    std::vector<uint8_t> zeros(count);
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    std::vector<uint8_t> packed(deflateBound(&stream, zeros.size()) + 32);
-    stream.next_in = zeros.data();
-    stream.avail_in = static_cast<uInt>(zeros.size());
-    stream.next_out = packed.data();
-    stream.avail_out = static_cast<uInt>(packed.size());
-    deflate(&stream, Z_FINISH);
-    packed.resize(stream.total_out);
-    deflateEnd(&stream);
-    return base64(packed);
+    return base64(deflated(std::vector<uint8_t>(count), windowBits));
 }
 
 // 64 MB of zeros: a few kilobytes on disk for a layer of twelve cells.

@@ -2,17 +2,12 @@
 // layer offset, opacity and a hidden layer, must draw as the map editor's own rasterizer draws it, both as
 // written (CSV) and with its layers compressed.
 
-#include "RenderTestSupport.h"
-
-#include "Map/TMXTiledMap.h"
-
-#include <zlib.h>
+#include "MapTestSupport.h"
 
 #include <cstdlib>
 #include <sstream>
 
-using namespace engine;
-using namespace rendertest;
+using namespace maptest;
 
 namespace {
 
@@ -23,49 +18,15 @@ bool haveTool(const std::string& name)
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string base64(const std::vector<uint8_t>& bytes)
-{
-    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t n = bytes[i] << 16 | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0)
-            | (i + 2 < bytes.size() ? bytes[i + 2] : 0);
-        out += digits[n >> 18 & 63];
-        out += digits[n >> 12 & 63];
-        out += i + 1 < bytes.size() ? digits[n >> 6 & 63] : '=';
-        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
-    }
-    return out;
-}
-
 // The cells of CSV layer data as the little-endian bytes that base64 data holds.
 std::vector<uint8_t> cellBytes(const std::string& csv)
 {
-    std::vector<uint8_t> bytes;
+    std::vector<uint32_t> gids;
     std::stringstream in(csv);
     std::string item;
-    while (std::getline(in, item, ',')) {
-        uint32_t gid = static_cast<uint32_t>(std::stoull(item));
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<uint8_t>(gid >> shift));
-    }
-    return bytes;
-}
-
-// zlib (window bits 15) or gzip (31) in one go.
-std::vector<uint8_t> compress(const std::vector<uint8_t>& plain, int windowBits)
-{
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    std::vector<uint8_t> packed(deflateBound(&stream, plain.size()) + 32);
-    stream.next_in = const_cast<Bytef*>(plain.data());
-    stream.avail_in = static_cast<uInt>(plain.size());
-    stream.next_out = packed.data();
-    stream.avail_out = static_cast<uInt>(packed.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    packed.resize(stream.total_out);
-    deflateEnd(&stream);
-    return packed;
+    while (std::getline(in, item, ','))
+        gids.push_back(static_cast<uint32_t>(std::stoull(item)));
+    return littleEndian(gids);
 }
 
 // Rewrites the CSV data of one layer of a map file as base64 with the given compression.
@@ -75,7 +36,7 @@ std::string packLayer(std::string tmx, const std::string& layer, const char* com
     size_t open = tmx.find("<data encoding=\"csv\">", at);
     size_t begin = tmx.find('>', open) + 1;
     size_t end = tmx.find("</data>", begin);
-    std::string packed = base64(compress(cellBytes(tmx.substr(begin, end - begin)), windowBits));
+    std::string packed = base64(deflated(cellBytes(tmx.substr(begin, end - begin)), windowBits));
     return tmx.substr(0, open) + "<data encoding=\"base64\" compression=\"" + compression + "\">" + packed
         + tmx.substr(end);
 }
