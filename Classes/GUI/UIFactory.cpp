@@ -14,6 +14,7 @@
 #include "GUI/Play/LoadForm.h"
 #include "GUI/Play/PauseForm.h"
 #include "GUI/Play/ResultForm.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
 
 #include <set>
 
@@ -70,7 +71,7 @@ ReviveForm* UIFactory::showReviveForm()
 
 Form* UIFactory::showPuzzleGameForm()
 {
-    return notInThisGame("adventure stage");
+    return show<PuzzleGameForm>();
 }
 
 Form* UIFactory::showParkourForm()

@@ -193,10 +193,11 @@ TEST_F(PuzzleDialogueTest, ARestartInTheMiddleOfALineLeavesNoTouchLayerOnTheScen
     runner()->startDialogue("puzzle_101", at() + engine::Vec2{200, 0}, true);
     ASSERT_TRUE(waitForBubble());
     EXPECT_EQ(touchLayersOnScene(), 1u);
-    form()->removeFromParent();
+    engine::WeakPtr<PuzzleGameForm> old(form());
+    engine::Notifications::instance().post("Not_again_Game");
+    EXPECT_FALSE(old.get());
     play.step(2);
     EXPECT_EQ(touchLayersOnScene(), 0u);
-    EXPECT_EQ(form(), nullptr);
 }
 
 } // namespace

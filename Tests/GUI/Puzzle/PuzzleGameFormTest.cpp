@@ -155,10 +155,11 @@ TEST_F(PuzzleGameFormTest, ARestartTakesTheFormAwayAndStartsTheRunAgainAtPartOne
     engine::Notifications::instance().post("Not_again_Game");
     EXPECT_FALSE(old.get()) << "the old form is gone within the broadcast, so window 9 is free";
     EXPECT_EQ(player->getCurrLevelPart(), LEVEL_PART_FIRST);
-    play.step(2);
-    if (PuzzleGameForm* next = form()) {
-        EXPECT_NE(next, old.get());
-    }
+    PuzzleGameForm* next = form();
+    ASSERT_TRUE(next) << "a new form took window 9";
+    EXPECT_EQ(next->getParent(), SceneManager::instance()->getCurrScene());
+    ASSERT_TRUE(play.waitUntil([&] { return next->hasStarted(); }, kFramesPerSecond * 4, "the new run"));
+    EXPECT_EQ(next->getLevelPart(), LEVEL_PART_FIRST);
 }
 
 } // namespace

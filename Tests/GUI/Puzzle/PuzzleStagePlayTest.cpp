@@ -10,7 +10,7 @@ using namespace puzzletest;
 
 namespace {
 
-// Where the objects of the test part stand (Tests/GUI/Puzzle/Resources/res/Map/Puzzle_map_09_9.level).
+// Where the objects of the test part stand (Tests/GUI/Puzzle/Resources/res/Map/Puzzle_map_09.level.tmpl).
 constexpr float kGround = 360;
 constexpr float kBlockLeft = 450;
 constexpr float kBlockTop = 410;
