@@ -88,8 +88,9 @@ bool ReviveForm::init()
     if (!Form::init())
         return false;
     videoOffered = offersVideoRevive();
-    if (!rootNode || !openWith(rootNode, kTimelineFile, Opening::Open))
+    if (!rootNode)
         return true;
+    openWith(rootNode, kTimelineFile, Opening::Open);
 
     menu::stretchToScreen(widget<engine::Panel>("grayLayer"), VUQ_ALIGN_BOTTOM_LEFT);
     engine::Node* content = widget<engine::Node>("contentNode");
@@ -161,7 +162,10 @@ void ReviveForm::onReviveClicked()
     p->setGameRevive(-1);
     showReviveItems();
     p->addTotalGameRevive(1);
-    playOnce(kReduceAnim);
+    if (hasAnimation(kReduceAnim))
+        playOnce(kReduceAnim);
+    else
+        onTimelineEvent(kEndReduce);
 }
 
 void ReviveForm::onCancelBtnTouched()
@@ -210,7 +214,7 @@ void ReviveForm::onTimelineEvent(const std::string& event)
     if (event != kEndReduce)
         return;
     revived = true;
-    runAction(engine::sequence(engine::delayTime(kRemovalDelay), engine::call([this] { playOnce(kHideAnim); })));
+    runAction(engine::sequence(engine::delayTime(kRemovalDelay), engine::call([this] { close(); })));
 }
 
 void ReviveForm::onHidden()

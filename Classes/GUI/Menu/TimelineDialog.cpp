@@ -40,7 +40,22 @@ void TimelineDialog::playOnce(const std::string& animation)
 void TimelineDialog::close()
 {
     setBlocking(true);
-    playOnce(kHideAnim);
+    if (timeline && timeline->hasAnimation(kHideAnim)) {
+        playOnce(kHideAnim);
+        return;
+    }
+    // A dialog whose layout gives no hide animation (the loader has said why) still goes, so that it never
+    // keeps the screen blocked.
+    hidden();
+}
+
+void TimelineDialog::hidden()
+{
+    onHidden();
+    runAction(engine::sequence(engine::delayTime(kRemovalDelay), engine::call([this] {
+        beforeRemoval();
+        removeFromParent();
+    })));
 }
 
 void TimelineDialog::setBlocking(bool on)
@@ -59,11 +74,7 @@ void TimelineDialog::onFrameEvent(engine::Frame* frame)
         if (opening == Opening::Blocked)
             setBlocking(false);
     } else if (name == kEndHide) {
-        onHidden();
-        runAction(engine::sequence(engine::delayTime(kRemovalDelay), engine::call([this] {
-            beforeRemoval();
-            removeFromParent();
-        })));
+        hidden();
     } else {
         onTimelineEvent(name);
     }

@@ -41,6 +41,7 @@ protected:
     void playOnce(const std::string& animation);
     // What a closing button does: blocks touches and plays the hide animation.
     void close();
+    bool hasAnimation(const std::string& animation) const { return timeline && timeline->hasAnimation(animation); }
     void setBlocking(bool on);
 
     // The timeline's events other than "endShow" and "endHide".
@@ -52,6 +53,7 @@ protected:
 
 private:
     void onFrameEvent(engine::Frame* frame);
+    void hidden();
 
     Opening opening = Opening::Blocked;
     engine::RefPtr<engine::TimelineAction> timeline;
