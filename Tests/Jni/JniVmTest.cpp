@@ -1,3 +1,5 @@
+#include "JavaVm.h"
+
 #include "Core/Log.h"
 #include "Jni/JniHelper.h"
 
@@ -6,12 +8,6 @@
 #include <thread>
 
 using namespace engine;
-
-// The virtual machine keeps its own bookkeeping until the process ends.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libjvm.so\n";
-}
 
 namespace {
 
@@ -22,16 +18,8 @@ class VirtualMachine : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        std::string classPath = std::string("-Djava.class.path=") + JNI_TEST_CLASSES;
-        // -Xcheck:jni stops the process on misuse, such as a call made while an exception is pending.
-        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-            {const_cast<char*>("-Xcheck:jni"), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 3;
-        args.options = options;
         JNIEnv* env = nullptr;
-        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
+        ASSERT_NO_FATAL_FAILURE(javatest::startJavaVm(JNI_TEST_CLASSES, vm, env));
         JniHelper::setJavaVM(vm);
     }
     void TearDown() override

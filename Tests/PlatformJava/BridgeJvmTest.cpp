@@ -1,3 +1,5 @@
+#include "JavaVm.h"
+
 #include "Core/Log.h"
 #include "Core/Notifications.h"
 #include "Io/FileUtils.h"
@@ -13,12 +15,6 @@
 
 using engine::JniHelper;
 
-// The virtual machine keeps its own bookkeeping until the process ends.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libjvm.so\n";
-}
-
 namespace {
 
 constexpr const char* kSdk = "com/vuq/sdk/SDKApi";
@@ -31,16 +27,8 @@ class VirtualMachine : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        std::string classPath = std::string("-Djava.class.path=") + BRIDGE_CLASSES;
-        // -Xcheck:jni stops the process on misuse, such as a call made while an exception is pending.
-        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-            {const_cast<char*>("-Xcheck:jni"), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 3;
-        args.options = options;
         JNIEnv* env = nullptr;
-        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
+        ASSERT_NO_FATAL_FAILURE(javatest::startJavaVm(BRIDGE_CLASSES, vm, env));
 
         jclass sdk = env->FindClass(kSdk);
         ASSERT_NE(sdk, nullptr);
