@@ -42,12 +42,11 @@ void Player::addCurrGold(int amount)
 
 void Player::addCurrProp(int index, int count)
 {
-    // A prop that the level does not hold is counted nowhere, or the props owned would grow past what the
-    // levels hold.
+    // The run counts every prop it is given; only the level's own are marked and announced.
+    runProps += count;
     auto prop = runPropMap.find(index);
     if (prop == runPropMap.end())
         return;
-    runProps += count;
     prop->second = count != 0;
     post("Not_Game_Prop");
 }

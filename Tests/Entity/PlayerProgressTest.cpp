@@ -131,14 +131,14 @@ TEST_F(PlayerProgressTest, EverySaveOfARunAddsItsGoldAndPropsAgain)
     EXPECT_FLOAT_EQ(p->getTotalGold(), 80) << "a loss of gold is not lifetime gold";
 }
 
-TEST_F(PlayerProgressTest, APropTheLevelDoesNotHoldCountsNothing)
+TEST_F(PlayerProgressTest, APropTheLevelDoesNotHoldIsCountedButNeitherMarkedNorAnnounced)
 {
     Player* p = player();
     p->initCurrData();
     const int& propsHeard = listen("Not_Game_Prop");
     p->addCurrProp(7, 1);
     p->addCurrProp(-1, 1);
-    EXPECT_EQ(p->getCurrProp(), 0);
+    EXPECT_EQ(p->getCurrProp(), 2);
     EXPECT_EQ(propsHeard, 0);
     EXPECT_EQ(p->getCurrPropMaps().size(), 3u);
     EXPECT_FALSE(p->getPropIsGainByIndex(7));
