@@ -163,3 +163,26 @@ TEST_F(PuzzleGameFormTest, ARestartTakesTheFormAwayAndStartsTheRunAgainAtPartOne
 }
 
 } // namespace
+
+namespace {
+
+class PuzzleGameFormPartTest : public PuzzleStageTest { };
+
+TEST_F(PuzzleGameFormPartTest, ThePartSwitchWaitsForTheGrayTransitionAndOpensANewFormOnThatPart)
+{
+    openStage();
+    engine::WeakPtr<PuzzleGameForm> old(form());
+    form()->goToNextPart(1);
+    EXPECT_FALSE(form()->isWinTouchEnabled());
+    EXPECT_TRUE(form()->getGrayLayer()->isVisible());
+    play.step(10);
+    EXPECT_EQ(form(), old.get()) << "the old form plays its transition first";
+    ASSERT_TRUE(play.waitUntil([&] { return !old.get(); }, kFramesPerSecond * 2, "the old form leaves"));
+    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrLevelPart(), 1);
+    ASSERT_TRUE(form());
+    EXPECT_EQ(form()->getLevelPart(), 1);
+    ASSERT_TRUE(play.waitUntil([&] { return form()->hasStarted(); }, kFramesPerSecond * 4, "the new part starts"));
+    EXPECT_EQ(heroine()->getPosition(), engine::Vec2(100, 360));
+}
+
+} // namespace
