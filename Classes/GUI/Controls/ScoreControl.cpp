@@ -5,8 +5,8 @@
 #include "Core/Notifications.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Controls/ScoreBoard.h"
 #include "Render/Label.h"
-#include "Ui/ImageView.h"
 
 #include <algorithm>
 
@@ -28,18 +28,7 @@ bool ScoreControl::init()
 {
     if (!BaseControl::init())
         return false;
-    auto* board = engine::ImageView::create("ui_score_bg.png");
-    if (!board)
-        board = engine::ImageView::create();
-    setContentSize(board->getContentSize());
-    board->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(board);
-
-    label = engine::Label::createWithCharMap("ui_shuzi.png", 34, 34, '.');
-    label->setString("0");
-    label->setPosition(board->getContentSize().width / 2, board->getContentSize().height / 2);
-    board->addChild(label);
-
+    label = addScoreBoard(*this, "0");
     setScore();
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include "Common/VuqString.h"
 #include "Core/Notifications.h"
+#include "GUI/Controls/ScoreBoard.h"
 #include "Render/Label.h"
-#include "Ui/ImageView.h"
 
 #include <algorithm>
 
@@ -20,17 +20,7 @@ bool TimeControl::init()
 {
     if (!BaseControl::init())
         return false;
-    auto* board = engine::ImageView::create("ui_score_bg.png");
-    if (!board)
-        board = engine::ImageView::create();
-    setContentSize(board->getContentSize());
-    board->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(board);
-
-    label = engine::Label::createWithCharMap("ui_shuzi.png", 34, 34, '.');
-    label->setString(vuq::VuqString::int2String(secondsLeft));
-    label->setPosition(board->getContentSize().width / 2, board->getContentSize().height / 2);
-    board->addChild(label);
+    label = addScoreBoard(*this, vuq::VuqString::int2String(secondsLeft));
 
     schedule([this](float dt) { update(dt); }, kCountdownTimer, kSecond);
     return true;
