@@ -1,18 +1,12 @@
 #include "StandInSdk.h"
+#include "SdkBridgeTest.h"
 
 #include "Core/Director.h"
-#include "Core/Notifications.h"
-#include "Data/ConfigDataCenter.h"
 #include "Data/SaveManager.h"
-#include "Entity/EntityMgr.h"
-#include "Io/FileUtils.h"
-#include "Io/UserDefault.h"
 #include "Platform/SDKMgr.h"
 #include "Scene/Scene.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,41 +15,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A bridge with the stand-in behind it, a save directory of its own and a record of the broadcasts.
-class StandInSdkTest : public ::testing::Test {
+// A bridge with the stand-in behind it.
+class StandInSdkTest : public sdktest::SdkBridgeTest {
 protected:
+    StandInSdkTest()
+        : SdkBridgeTest("stand-in-sdk")
+    { }
     void SetUp() override
     {
-        saves = fs::temp_directory_path() / ("stand-in-sdk-" + std::to_string(::getpid()));
-        fs::create_directories(saves);
-        engine::FileUtils::instance().setWritablePath(saves.string());
-        for (const char* name : {"NotFinishLogin", "Not_Video_Play_Success", "Not_Video_Play_Failure"})
-            engine::Notifications::instance().addObserver(this, name, [this, name] { heard.push_back(name); });
-    }
-    void TearDown() override
-    {
-        engine::Notifications::instance().removeAllObservers(this);
-        engine::Director::instance().reset();
-        EntityMgr::release();
-        SDKMgr::release();
-        SaveManager::release();
-        ConfigDataCenter::release();
-        engine::UserDefault::instance().close();
-        fs::remove_all(saves);
+        SdkBridgeTest::SetUp();
+        listenToTheBridge();
     }
     host::StandInSdk* install(int platform)
     {
         host::installStandInSdk(saves.string(), "ko", platform);
         return dynamic_cast<host::StandInSdk*>(SDKMgr::instance()->sdk());
     }
-    static void step(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i)
-            engine::Director::instance().step();
-    }
-
-    fs::path saves;
-    std::vector<std::string> heard;
 };
 
 TEST_F(StandInSdkTest, LoginIsAnsweredAStepLaterWithTheAccountOfTheMoment)

@@ -1,26 +1,20 @@
 #include "Platform/SDKMgr.h"
 
+#include "SdkBridgeTest.h"
+
 #include "Core/Director.h"
-#include "Core/Notifications.h"
-#include "Data/ConfigDataCenter.h"
 #include "Data/SaveManager.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/UIManager.h"
 #include "GUI/WindowId.h"
-#include "Io/FileUtils.h"
-#include "Io/UserDefault.h"
 #include "Scene/Scene.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
+#include <memory>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // An SDK that writes down what it is asked.
 class RecordingSdk : public SDKBase {
@@ -42,41 +36,23 @@ public:
     std::vector<std::string>& calls;
 };
 
-// The bridge over a recording SDK, on a running scene, with a save directory of its own.
-class SDKMgrTest : public ::testing::Test {
+// The bridge over a recording SDK, on a running scene.
+class SDKMgrTest : public sdktest::SdkBridgeTest {
 protected:
+    SDKMgrTest()
+        : SdkBridgeTest("sdk-mgr")
+    { }
     void SetUp() override
     {
-        saves = fs::temp_directory_path() / ("sdk-mgr-" + std::to_string(::getpid()));
-        fs::create_directories(saves);
-        engine::FileUtils::instance().setWritablePath(saves.string());
+        SdkBridgeTest::SetUp();
         SDKMgr::installHostSdk(std::make_unique<RecordingSdk>(calls));
         engine::Director::instance().runWithScene(engine::Scene::create());
         step();
-        for (const char* name : {"NotFinishLogin", "Not_Video_Play_Success", "Not_Video_Play_Failure"})
-            engine::Notifications::instance().addObserver(this, name, [this, name] { heard.push_back(name); });
-    }
-    void TearDown() override
-    {
-        engine::Notifications::instance().removeAllObservers(this);
-        engine::Director::instance().reset();
-        EntityMgr::release();
-        SDKMgr::release();
-        SaveManager::release();
-        ConfigDataCenter::release();
-        engine::UserDefault::instance().close();
-        fs::remove_all(saves);
+        listenToTheBridge();
     }
     static SDKMgr* bridge() { return SDKMgr::instance(); }
-    static void step(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i)
-            engine::Director::instance().step();
-    }
 
-    fs::path saves;
     std::vector<std::string> calls;
-    std::vector<std::string> heard;
 };
 
 TEST_F(SDKMgrTest, BackKeyLogsOutAtOnceOnlyWhereThePlatformAsksItself)
