@@ -111,4 +111,19 @@ TEST_F(ParkourGuideTest, TheFirstRunTeachesJumpDoubleJumpAndGlideAndWinsOnce)
     EXPECT_NEAR(at().y, kGround + 20, 1.5f);
 }
 
+TEST_F(ParkourGuideTest, TheFifthStepMakesItsOwnTalkAndEndsTheRunWon)
+{
+    // The fourth step took its dialogue player away; the fifth must not look for it.
+    openStage(LEVEL_ID_1, 4);
+    ASSERT_TRUE(stoppedForGuide());
+    ASSERT_TRUE(talking());
+    ASSERT_TRUE(talkUntil([&] { return state() == ROLE_STATE_GOAL; }));
+    EXPECT_TRUE(EntityMgr::instance()->pPlayer()->getbGameWin());
+    EXPECT_TRUE(form()->getGlideButton()->isVisible());
+    play.step(2);
+    EXPECT_FALSE(talking());
+    ASSERT_TRUE(play.waitUntil(
+        [&] { return UIManager::instance()->findForm(WINDOW_ID_RESULT); }, kFramesPerSecond * 3, "the result"));
+}
+
 } // namespace
