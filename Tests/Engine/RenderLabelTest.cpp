@@ -4,25 +4,10 @@
 #include "Render/Label.h"
 #include "Render/TrueTypeFont.h"
 
-#include <cstdio>
-
 using namespace engine;
 using namespace rendertest;
 
 namespace {
-
-// The game's font, found the way the resource build finds it; empty when it is not installed.
-std::string systemFont()
-{
-    std::string path;
-    if (FILE* pipe = popen("fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null", "r")) {
-        char buffer[512];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-            path.append(buffer, n);
-        pclose(pipe);
-    }
-    return path.find("wqy-microhei") == std::string::npos ? std::string() : path;
-}
 
 class RenderLabelTest : public RenderTest {
 protected:
@@ -40,7 +25,7 @@ protected:
     }
     bool copySystemFont()
     {
-        std::string font = systemFont();
+        std::string font = installedFont();
         if (font.empty())
             return false;
         std::filesystem::create_directories(folder / "fonts");

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -47,6 +48,19 @@ inline constexpr Color4B kGreen{0, 255, 0, 255};
 inline constexpr Color4B kBlue{0, 0, 255, 255};
 inline constexpr Color4B kWhite{255, 255, 255, 255};
 inline constexpr Color4B kBlack{0, 0, 0, 255};
+
+// Where the game's font is installed, as the font configuration finds it; empty when it is not.
+inline std::string installedFont()
+{
+    std::string path;
+    if (FILE* pipe = popen("fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null", "r")) {
+        char buffer[512];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+            path.append(buffer, n);
+        pclose(pipe);
+    }
+    return path.find("wqy-microhei") == std::string::npos ? std::string() : path;
+}
 
 // Close enough for blending on the software renderer.
 inline bool near(Color4B a, Color4B b, int tolerance = 6)

@@ -9,27 +9,14 @@
 #include "Ui/LayoutLoader.h"
 #include "Ui/Widget.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace uitest {
 
 using namespace engine;
+using rendertest::installedFont;
 using rendertest::RenderTest;
-
-// Where the game's font is installed, as the font configuration finds it; empty when it is not.
-inline std::string installedFont()
-{
-    std::string path;
-    if (FILE* pipe = popen("fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null", "r")) {
-        char buffer[512];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-            path.append(buffer, n);
-        pclose(pipe);
-    }
-    return path.find("wqy-microhei") == std::string::npos ? std::string() : path;
-}
 
 class UiTest : public RenderTest {
 protected:
