@@ -1,0 +1,125 @@
+#include "GUI/Puzzle/PuzzleObses1/FallRockObsInLevel1.h"
+
+#include "Actions/Actions.h"
+#include "Core/Log.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr const char* kLandSound = "stone_down";
+// She is put this far left of the rock's left edge when she would overlap it.
+constexpr float kClearGap = 0.1f;
+
+struct Nudge {
+    float seconds;
+    float dx;
+};
+// The shake before the fall: 0.12 s that ends where it began.
+constexpr Nudge kShake[] = {{0.02f, 10}, {0.04f, -20}, {0.03f, 16}, {0.02f, -10}, {0.01f, 4}};
+
+engine::FiniteTimeAction* shakeScene()
+{
+    return engine::call([] {
+        if (PuzzleGameForm* form = puzzleForm())
+            form->sceneShake(1);
+    });
+}
+
+} // namespace
+
+void FallRockObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    setCanCol(false);
+    speed = mapvalue::readFloat(values, "speed");
+    pointIndex = 0;
+    mapvalue::Path path = mapvalue::parsePath(mapvalue::readText(values, "points"), collisionSize, tmxMapSize.height);
+    if (!path.ok())
+        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", path.fault);
+    points = std::move(path.points);
+}
+
+bool FallRockObsInLevel1Control::canFall() const
+{
+    return !points.empty() && speed > 0 && std::isfinite(speed);
+}
+
+void FallRockObsInLevel1Control::startFallDown()
+{
+    if (state != State::Waiting)
+        return;
+    if (!canFall()) {
+        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
+            "does not fall: speed " + std::to_string(speed) + ", " + std::to_string(points.size()) + " path points");
+        return;
+    }
+    state = State::Shaking;
+    std::vector<engine::FiniteTimeAction*> steps;
+    for (const Nudge& nudge : kShake)
+        steps.push_back(engine::moveBy(nudge.seconds, {nudge.dx, 0}));
+    steps.push_back(engine::call([this] {
+        state = State::Falling;
+        setCanCol(true);
+        fallDownCall();
+    }));
+    runAction(engine::sequence(steps));
+}
+
+void FallRockObsInLevel1Control::fallDownCall()
+{
+    if (pointIndex < 0 || pointIndex >= static_cast<int>(points.size()))
+        return;
+    const engine::Vec2 target = points[pointIndex];
+    const engine::Vec2 offset = target - getPosition();
+    const float seconds = legSeconds(std::max(std::abs(offset.x), std::abs(offset.y)), speed);
+    runAction(engine::sequence(engine::moveTo(seconds, target), engine::call([this] {
+        if (pointIndex + 1 < static_cast<int>(points.size())) {
+            ++pointIndex;
+            fallDownCall();
+        } else {
+            land();
+        }
+    })));
+}
+
+void FallRockObsInLevel1Control::land()
+{
+    playTheSound(kLandSound);
+    state = State::Landed;
+    pointIndex = 0;
+    // The bounce rises 10 and sinks 5 at its end, so the rock rests 5 above where it landed.
+    runAction(engine::sequence(engine::spawn(engine::delayTime(0.01f), shakeScene()), engine::moveBy(0.1f, {0, 20}),
+        engine::delayTime(0.05f), engine::spawn(engine::moveBy(0.1f, {0, -20}), shakeScene()),
+        engine::moveBy(0.02f, {0, 10}), engine::delayTime(0.03f),
+        engine::spawn(engine::moveBy(0.02f, {0, -5}), shakeScene())));
+}
+
+ColStruct FallRockObsInLevel1Control::colWithRole(PuzzleRole* role, const engine::Vec2& next)
+{
+    if (!isPushing() || !role)
+        return PuzzlePublic::roleColWithObs(role, next, this);
+    ColStruct result;
+    result.rolePos = next;
+    result.obsPos = getPosition();
+    const engine::Rect rock = getCollisionRectByPosition(getPosition());
+    const engine::Rect her = role->getCollisionRectByPos(next);
+    const float halfHer = role->getCollisionSize().width / 2;
+    if (rock.intersectsRect(her)) {
+        result.rolePos.x = role->getPosition().x - kShove;
+        const float rockLeft = getPosition().x - getCollisionSize().width / 2;
+        if (next.x + halfHer <= rockLeft)
+            result.rolePos.x = rockLeft - halfHer - kClearGap;
+    } else if (state == State::Landed) {
+        state = State::Ground;
+    }
+    return result;
+}

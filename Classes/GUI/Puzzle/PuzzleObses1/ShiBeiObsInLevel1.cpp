@@ -1,0 +1,78 @@
+#include "GUI/Puzzle/PuzzleObses1/ShiBeiObsInLevel1.h"
+
+#include "Actions/Actions.h"
+#include "Core/Log.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/Mechanisms/Tutorial.h"
+#include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+
+namespace {
+
+constexpr const char* kFallSound = "stone_down";
+
+// The share of the topple time each swing takes: the fall, then the rebounds.
+constexpr double kFallShare = 0.6;
+constexpr double kReboundShare = 0.1;
+
+float share(double part, float seconds)
+{
+    return static_cast<float>(part * seconds);
+}
+
+} // namespace
+
+void ShiBeiObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    setTouchSize(mapvalue::readSize(values, "touchWidth", "touchHeight"));
+    toppleDegrees = mapvalue::readFloat(values, "rota");
+    toppleSeconds = mapvalue::readFloat(values, "rotaTime");
+    edgeName = mapvalue::readText(values, "diXing");
+    tutorial::gateTouchBySavedFlag(this, kTutorialFlag);
+    setTouchCallListener([this] {
+        tutorial::endStep(this, kTutorialStep);
+        shibeiRotaAct();
+    });
+}
+
+void ShiBeiObsInLevel1Control::shibeiRotaAct()
+{
+    PuzzleBaseGame* runner = puzzleRunner();
+    if (state != State::Standing || (runner && runner->getCheckPointTag() < getEffectCheckTag()))
+        return;
+    state = State::Toppling;
+    setTheTouchEnabled(false);
+    // Turning about the lower right corner leaves the picture where it stands.
+    const engine::Vec2 pivot = getPosition() + engine::Vec2{getCollisionSize().width / 2, 0};
+    setAnchorPoint({1, 0});
+    setPosition(pivot);
+
+    const float r = toppleDegrees;
+    const float t = toppleSeconds;
+    auto landed = [this] {
+        playTheSound(kFallSound);
+        if (PuzzleGameForm* form = puzzleForm())
+            form->sceneShake(1);
+    };
+    runAction(engine::sequence(engine::rotateTo(share(kFallShare, t), r),
+        engine::spawn(engine::rotateTo(share(kReboundShare, t), r - 5), engine::call(landed)),
+        engine::rotateTo(share(kReboundShare, t), r), engine::rotateTo(share(kReboundShare, t), r - 2),
+        engine::rotateTo(share(kReboundShare, t), r), engine::call([this, pivot] { lieDown(pivot); })));
+}
+
+void ShiBeiObsInLevel1Control::lieDown(const engine::Vec2& pivot)
+{
+    state = State::Lying;
+    setPosition(pivot);
+    recardLastPos(pivot);
+    setCanCol(false);
+    PuzzleBaseGame* runner = puzzleRunner();
+    if (!runner)
+        return;
+    if (engine::Node* edge = runner->getDiXingByName(edgeName))
+        runner->setDiXingEffect(edge, true);
+    else
+        engine::log("The tablet %s finds no terrain edge \"%s\"", getName().c_str(), edgeName.c_str());
+}
