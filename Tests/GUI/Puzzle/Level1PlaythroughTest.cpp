@@ -1,0 +1,76 @@
+// Level 1's first part played by keys and touches only, as a player who has had the tutorial plays it:
+// the jump over the first pit, the tablet toppled into a bridge, the tree felled across the next gap, the
+// cloud barrier that closes behind her, and the altar that passes the stage.
+
+#include "PuzzleStageSupport.h"
+
+#include "GUI/Puzzle/PuzzleObses1/ShiBeiObsInLevel1.h"
+#include "GUI/Puzzle/PuzzleObses1/StopYunRoadInLevel1.h"
+#include "GUI/Puzzle/PuzzleObses1/TreeBridgeObsInLevel1.h"
+
+using namespace puzzletest;
+
+namespace {
+
+class Level1PlaythroughTest : public PuzzleStageTest {
+protected:
+    void SetUp() override
+    {
+        PuzzleStageTest::SetUp();
+        for (const char* key : {"PuzzleHavePassGuideLevel_1", "haveShowHeiBianInPuzzleLevel1",
+                 "haveShowUpBtnGuideInPuzzleLevel1", "haveGuideEndInPuzzleLevel1",
+                 ShiBeiObsInLevel1Control::kTutorialFlag, TreeBridgeObsInLevel1Control::kTutorialFlag})
+            store().setBoolForKey(key, true);
+    }
+    void tapOn(const char* solid) { play.tapAt(play.centreOf(runner()->getObsInColArr(solid))); }
+    bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
+};
+
+TEST_F(Level1PlaythroughTest, TheFirstPartIsPlayedFromHerStartToTheResultForm)
+{
+    openStage(LEVEL_ID_1, 1);
+    play.step(10);
+    ASSERT_TRUE(form()->isWinTouchEnabled());
+
+    // Over the first pit with a running jump.
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(play.waitUntil([&] { return at().x > 700; }, kFramesPerSecond * 4, "up to the pit"));
+    play.pressKey(engine::KeyCode::W);
+    play.releaseKey(engine::KeyCode::W);
+    ASSERT_TRUE(play.waitUntil([&] { return at().x > 1000; }, kFramesPerSecond * 3, "over the pit"));
+    EXPECT_TRUE(standing());
+
+    // The tablet stops her until a tap lays it across the gap.
+    play.step(kFramesPerSecond * 2);
+    EXPECT_LT(at().x, 1400) << "the standing tablet blocks her";
+    play.releaseKey(engine::KeyCode::D);
+    tapOn("shibei1");
+    auto* tablet = dynamic_cast<ShiBeiObsInLevel1Control*>(runner()->getObsInColArr("shibei1"));
+    ASSERT_TRUE(tablet);
+    ASSERT_TRUE(play.waitUntil([&] { return tablet->isLying(); }, kFramesPerSecond * 2, "the tablet lies"));
+    ASSERT_TRUE(walkRightTo(1900, kFramesPerSecond * 4)) << "across the tablet";
+    EXPECT_TRUE(standing());
+
+    // Three taps fell the tree into a plank over the next gap.
+    auto* tree = dynamic_cast<TreeBridgeObsInLevel1Control*>(runner()->getObsInColArr("verBridgeObs1"));
+    ASSERT_TRUE(tree);
+    for (int tap = 0; tap < 3; ++tap) {
+        tapOn("verBridgeObs1");
+        play.step(15);
+    }
+    ASSERT_TRUE(play.waitUntil([&] { return tree->hasFallen(); }, kFramesPerSecond, "the tree lies"));
+    ASSERT_TRUE(walkRightTo(2620, kFramesPerSecond * 5)) << "over the plank, through the barrier, onto its switch";
+    EXPECT_TRUE(standing());
+    auto* barrier = dynamic_cast<StopYunRoadObsInLevel1Control*>(runner()->getObsInColArr("cloudBarrier1"));
+    ASSERT_TRUE(barrier);
+    EXPECT_TRUE(barrier->getCanCol()) << "the barrier closes behind her";
+    EXPECT_TRUE(runner()->parallaxOn);
+
+    // On to the altar, which takes her and passes the stage.
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
+        kFramesPerSecond * 15, "the result form"));
+    play.releaseKey(engine::KeyCode::D);
+}
+
+} // namespace
