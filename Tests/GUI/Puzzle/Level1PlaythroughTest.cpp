@@ -4,9 +4,15 @@
 
 #include "PuzzleStageSupport.h"
 
+#include "GUI/Puzzle/PuzzleObses1/FallRockObsInLevel1.h"
+#include "GUI/Puzzle/PuzzleObses1/FengLunObsInLevel1.h"
+#include "GUI/Puzzle/PuzzleObses1/LampPanelInLevel1.h"
+#include "GUI/Puzzle/PuzzleObses1/RunRockInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/ShiBeiObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/StopYunRoadInLevel1.h"
+#include "GUI/Puzzle/PuzzleObses1/SwingObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/TreeBridgeObsInLevel1.h"
+#include "Ui/ImageView.h"
 
 using namespace puzzletest;
 
@@ -19,7 +25,9 @@ protected:
         PuzzleStageTest::SetUp();
         for (const char* key : {"PuzzleHavePassGuideLevel_1", "haveShowHeiBianInPuzzleLevel1",
                  "haveShowUpBtnGuideInPuzzleLevel1", "haveGuideEndInPuzzleLevel1",
-                 ShiBeiObsInLevel1Control::kTutorialFlag, TreeBridgeObsInLevel1Control::kTutorialFlag})
+                 ShiBeiObsInLevel1Control::kTutorialFlag, TreeBridgeObsInLevel1Control::kTutorialFlag,
+                 SwingObsInLevel1Control::kTutorialFlag, FengLunObsInLevel1Control::kTutorialFlag,
+                 "haveGuideGunShiInPuzzleLevel1", ControlFallRockInLevel1ObsControl::kTutorialFlag})
             store().setBoolForKey(key, true);
     }
     void tapOn(const char* solid) { play.tapAt(play.centreOf(runner()->getObsInColArr(solid))); }
@@ -71,6 +79,29 @@ TEST_F(Level1PlaythroughTest, TheFirstPartIsPlayedFromHerStartToTheResultForm)
     ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
         kFramesPerSecond * 15, "the result form"));
     play.releaseKey(engine::KeyCode::D);
+}
+
+TEST_F(Level1PlaythroughTest, TheThirdPartsLampsDropTheRockThatBridgesTheGap)
+{
+    openStage(LEVEL_ID_1, 3);
+    play.step(10);
+    ASSERT_TRUE(walkRightTo(860, kFramesPerSecond * 4));
+    auto* panel = dynamic_cast<ControlFallRockInLevel1ObsControl*>(runner()->getObsInPickArr("controlLuoShiObs1"));
+    auto* rock = dynamic_cast<FallRockObsInLevel1Control*>(runner()->getObsInColArr("luoShi1"));
+    ASSERT_TRUE(panel && rock);
+    for (int lamp : {1, 3, 4, 6, 7, 8, 9}) {
+        play.tapAt(play.centreOf(panel->getLamp(lamp)));
+        EXPECT_TRUE(panel->isLit(lamp)) << lamp;
+    }
+    EXPECT_TRUE(panel->isSolved());
+    play.step(kFramesPerSecond * 3);
+    EXPECT_FALSE(rock->isFalling());
+    // Over the rock, past the fragment, on to the altar.
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
+        kFramesPerSecond * 15, "the result form"));
+    play.releaseKey(engine::KeyCode::D);
+    EXPECT_TRUE(EntityMgr::instance()->pPlayer()->getCurrChip()) << "the fragment fell in her way";
 }
 
 } // namespace
