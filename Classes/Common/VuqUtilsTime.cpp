@@ -47,7 +47,7 @@ std::string twoDigits(int64_t value)
     if (value < 0)
         return "00";
     if (value < 10)
-        return "0" + VuqString::int2String(value);
+        return {'0', static_cast<char>('0' + value)};
     return VuqString::int2String(value);
 }
 

@@ -38,6 +38,12 @@ WeakControl* Ref::weakControl()
     return weak;
 }
 
+void dropWeakHandle(WeakControl* control)
+{
+    if (--control->handles == 0 && !control->target)
+        delete control;
+}
+
 AutoreleasePool& AutoreleasePool::instance()
 {
     static AutoreleasePool pool;

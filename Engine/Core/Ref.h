@@ -84,6 +84,9 @@ private:
     T* ptr = nullptr;
 };
 
+// Lets go of one weak handle's share of a control block, deleting it when the object and every handle are gone.
+void dropWeakHandle(WeakControl* control);
+
 // A weak handle: reads as null once the object is destroyed.
 template <class T> class WeakPtr {
 public:
@@ -130,8 +133,8 @@ private:
     }
     void drop()
     {
-        if (control && --control->handles == 0 && !control->target)
-            delete control;
+        if (control)
+            dropWeakHandle(control);
         control = nullptr;
         typed = nullptr;
     }

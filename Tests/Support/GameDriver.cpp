@@ -26,6 +26,16 @@ using engine::Node;
 using engine::Vec2;
 
 namespace {
+// A test that makes nodes but steps no frame leaves them in the pool; it is emptied after every test so that
+// nothing outlives the test that made it.
+struct DrainPoolAfterEachTest : testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { engine::AutoreleasePool::instance().drain(); }
+};
+const bool poolDrainerInstalled = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new DrainPoolAfterEachTest);
+    return true;
+}();
+
 engine::EventDispatcher& input()
 {
     return Director::instance().getEventDispatcher();
