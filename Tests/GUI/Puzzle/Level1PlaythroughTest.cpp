@@ -104,4 +104,41 @@ TEST_F(Level1PlaythroughTest, TheThirdPartsLampsDropTheRockThatBridgesTheGap)
     EXPECT_TRUE(EntityMgr::instance()->pPlayer()->getCurrChip()) << "the fragment fell in her way";
 }
 
+TEST_F(Level1PlaythroughTest, TheSecondPartRidesTheSwingCrossesThePlankAndLetsTheRocksRollPast)
+{
+    openStage(LEVEL_ID_1, 2);
+    play.step(10);
+    auto* swing = dynamic_cast<SwingObsInLevel1Control*>(runner()->getObsInColArr("touchMoveObs1"));
+    ASSERT_TRUE(swing);
+
+    // Onto the seat, then pushed across the gap with her on it.
+    ASSERT_TRUE(walkRightTo(660, kFramesPerSecond * 3));
+    play.step(20);
+    EXPECT_TRUE(standing());
+    const engine::Vec2 seat = play.centreOf(swing);
+    play.dragFrom(seat, {300, 0}, 90);
+    play.step(10);
+    EXPECT_GT(swing->getPosition().x, 900);
+    EXPECT_GT(at().x, 880) << "she rode the seat";
+    EXPECT_TRUE(standing());
+    ASSERT_TRUE(walkRightTo(1250, kFramesPerSecond * 3));
+
+    // Over the plank, and onto the rockfall's switch past its save point.
+    ASSERT_TRUE(walkRightTo(2010, kFramesPerSecond * 4));
+    auto* rock = dynamic_cast<RunRockObsInLevel1Control*>(runner()->getObsInPickArr("gunShi2"));
+    ASSERT_TRUE(rock);
+    ASSERT_TRUE(play.waitUntil([&] { return !rock->getHaveMoveFinished(); }, kFramesPerSecond * 2, "rocks roll"));
+    ASSERT_TRUE(play.waitUntil([&] { return rock->getHaveMoveFinished(); }, kFramesPerSecond * 5, "rocks rest"));
+    EXPECT_TRUE(standing()) << "they rolled past her";
+
+    // A running jump over the pit the rocks fell into, and on to the altar.
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(play.waitUntil([&] { return at().x > 2560; }, kFramesPerSecond * 4, "up to the pit"));
+    play.pressKey(engine::KeyCode::W);
+    play.releaseKey(engine::KeyCode::W);
+    ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
+        kFramesPerSecond * 15, "the result form"));
+    play.releaseKey(engine::KeyCode::D);
+}
+
 } // namespace
