@@ -31,3 +31,23 @@ TEST_F(RenderTest, WindowSizedPictureDrawsEveryQuarterInPlace)
 }
 
 } // namespace
+
+namespace {
+
+using namespace rendertest;
+
+// A wide picture placed part-way through a pixel is cut into cells; no hairline may show where they meet.
+TEST_F(RenderTest, WidePictureAtAFractionalPlaceShowsNoSeams)
+{
+    writePicture("band.png", makeSurface(900, 40, 1, 1, {kRed}));
+    auto* sprite = Sprite::create("band.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(100.37f, 300.61f);
+    scene->addChild(sprite);
+    draw();
+    for (float x = 102; x < 998; x += 1)
+        EXPECT_TRUE(near(at({x, 320}), kRed)) << "seam at " << x << ": " << at({x, 320});
+}
+
+} // namespace
