@@ -94,7 +94,7 @@ private:
         }
         for (PKTrap* trap : map->getTrapList()) {
             const engine::Rect box = trap->getBoundingBox();
-            if (trap->getValid() && box.getMinY() <= kGround + 1 && box.getMinX() > x && box.getMinX() - x <= 50) {
+            if (trap->getValid() && box.getMinY() <= kGround + 1 && box.getMinX() > x && box.getMinX() - x <= 65) {
                 play.tap(f->getJumpButton());
                 return;
             }

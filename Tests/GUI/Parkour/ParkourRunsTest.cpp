@@ -29,6 +29,8 @@ TEST_P(ParkourRunsTest, TheButtonsAloneWinTheRun)
         [&] { return UIManager::instance()->findForm(WINDOW_ID_RESULT); }, kFramesPerSecond * 3, "the result"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ParkourRunsTest, ::testing::Values(LEVEL_ID_1, LEVEL_ID_2));
+INSTANTIATE_TEST_SUITE_P(Runs, ParkourRunsTest,
+    ::testing::Values(LEVEL_ID_1, LEVEL_ID_2, LEVEL_ID_3, LEVEL_ID_4, LEVEL_ID_5, LEVEL_ID_6, LEVEL_ID_7, LEVEL_ID_8,
+        LEVEL_ID_9, LEVEL_ID_10));
 
 } // namespace
