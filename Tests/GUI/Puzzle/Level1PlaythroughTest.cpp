@@ -12,6 +12,7 @@
 #include "GUI/Puzzle/PuzzleObses1/StopYunRoadInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/SwingObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/TreeBridgeObsInLevel1.h"
+#include "Ui/Button.h"
 #include "Ui/ImageView.h"
 
 using namespace puzzletest;
@@ -139,6 +140,82 @@ TEST_F(Level1PlaythroughTest, TheSecondPartRidesTheSwingCrossesThePlankAndLetsTh
     ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
         kFramesPerSecond * 15, "the result form"));
     play.releaseKey(engine::KeyCode::D);
+}
+
+// A fresh save meets every step of the tutorial on the first part, and dies once in the last gap.
+class Level1FreshSaveTest : public PuzzleStageTest {
+protected:
+    void holdRight(int frames) { play.holdAt(play.centreOf(form()->getArrowPicture(false, false)), frames); }
+    void tapOn(const char* solid) { play.tapAt(play.centreOf(runner()->getObsInColArr(solid))); }
+    // The talk of a step, then input back.
+    void talkThrough(int step)
+    {
+        ASSERT_TRUE(play.waitUntil([&] { return runner()->guideStep == step; }, kFramesPerSecond * 4, "the step"))
+            << step;
+        ASSERT_TRUE(tapThroughDialogue()) << step;
+        ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond * 2, "input"));
+    }
+};
+
+TEST_F(Level1FreshSaveTest, TheTutorialTeachesTheTabletAndTheTreeAndARevivePutsHerBackAtHerSavePoint)
+{
+    openStage(LEVEL_ID_1, 1);
+    // The letterbox, the right arrow, the up button and the guided jump, as the tutorial plays them.
+    talkThrough(2);
+    ASSERT_TRUE(play.waitUntil([&] { return runner()->blackEdge.get() == nullptr; }, kFramesPerSecond, "bars out"));
+    holdRight(5);
+    holdRight(kFramesPerSecond * 2);
+    talkThrough(3);
+    play.tap(form()->getUpBtn());
+    ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond * 3, "landed"));
+
+    // The tablet is taught at its guide, and the tap that topples it ends the step.
+    auto* tablet = dynamic_cast<ShiBeiObsInLevel1Control*>(runner()->getObsInColArr("shibei1"));
+    ASSERT_TRUE(tablet);
+    EXPECT_FALSE(tablet->isTouchEnabled());
+    holdRight(kFramesPerSecond * 2);
+    talkThrough(ShiBeiObsInLevel1Control::kTutorialStep);
+    EXPECT_TRUE(tablet->isTouchEnabled());
+    tapOn("shibei1");
+    EXPECT_EQ(runner()->guideStep, 0);
+    ASSERT_TRUE(play.waitUntil([&] { return tablet->isLying(); }, kFramesPerSecond * 2, "the tablet lies"));
+
+    // The tree is taught at its guide; walking on before felling it drops her into the gap.
+    holdRight(kFramesPerSecond * 2);
+    talkThrough(TreeBridgeObsInLevel1Control::kTutorialStep);
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(play.waitUntil(
+        [&] { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }, kFramesPerSecond * 4, "into the gap"));
+    play.releaseKey(engine::KeyCode::D);
+    auto reviveButton = [&]() -> engine::Node* {
+        for (const char* name : {"reviveBtn", "reviveBtn_InAd"})
+            if (engine::Node* button = play.find(name); button && play.isOnScreen(button))
+                return button;
+        return nullptr;
+    };
+    ASSERT_TRUE(play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 5, "the revive dialog"));
+    play.step(kFramesPerSecond / 2);
+    play.tap(reviveButton());
+    ASSERT_TRUE(play.waitUntil(
+        [&] { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }, kFramesPerSecond * 8, "revived"));
+    EXPECT_NEAR(at().x, 1720, 1) << "back at the save point before the tree";
+    EXPECT_TRUE(tablet->isLying()) << "the toppled tablet stays down";
+    ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond, "input back"));
+
+    auto* tree = dynamic_cast<TreeBridgeObsInLevel1Control*>(runner()->getObsInColArr("verBridgeObs1"));
+    ASSERT_TRUE(tree);
+    for (int tap = 0; tap < 3; ++tap) {
+        tapOn("verBridgeObs1");
+        play.step(15);
+    }
+    ASSERT_TRUE(play.waitUntil([&] { return tree->hasFallen(); }, kFramesPerSecond, "the tree lies"));
+    EXPECT_EQ(runner()->guideStep, 0);
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(play.waitUntil([&] { return runner()->guideStep == 11; }, kFramesPerSecond * 6, "the altar's guide"));
+    play.releaseKey(engine::KeyCode::D);
+    ASSERT_TRUE(tapThroughDialogue());
+    ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
+        kFramesPerSecond * 10, "the result form"));
 }
 
 } // namespace
