@@ -56,6 +56,8 @@ TEST_F(ParkourRunnerTest, SheRunsOnTheGroundJumpsAbout96AndDiesInAPitToReviveAhe
     guitest::BroadcastCounter lose("Not_Game_Lose");
     ASSERT_TRUE(play.waitUntil([&] { return state() == ROLE_STATE_DIE; }, kFramesPerSecond * 10, "the pit"));
     EXPECT_GE(at().x, kFirstPitLeft);
+    engine::Notifications::instance().post("Not_Pause_Game");
+    EXPECT_FALSE(UIManager::instance()->findForm(WINDOW_ID_PAUSE)) << "no pause while she dies";
     EXPECT_LT(at().x, kFirstPitRight);
     ASSERT_TRUE(play.waitUntil([&] { return lose.count == 1; }, kFramesPerSecond * 3, "the end of her death"));
     EXPECT_FALSE(form()->isStepping());
@@ -107,6 +109,8 @@ TEST_F(ParkourRunnerTest, AWonRunCannotBeLostOrPaidTwice)
     role()->setRoleState(ROLE_STATE_GOAL);
     EXPECT_EQ(state(), ROLE_STATE_GOAL);
     EXPECT_EQ(result.count, 1);
+    engine::Notifications::instance().post("Not_Pause_Game");
+    EXPECT_FALSE(UIManager::instance()->findForm(WINDOW_ID_PAUSE)) << "no pause at the goal";
     play.step(kFramesPerSecond * 3);
     EXPECT_EQ(lose.count, 0) << "the death's end no longer acts";
     EXPECT_TRUE(player->getbGameWin());
