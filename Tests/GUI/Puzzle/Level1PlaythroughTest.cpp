@@ -124,6 +124,14 @@ TEST_F(Level1PlaythroughTest, TheSecondPartRidesTheSwingCrossesThePlankAndLetsTh
     EXPECT_TRUE(standing());
     ASSERT_TRUE(walkRightTo(1250, kFramesPerSecond * 3));
 
+    // A quarter turn of the wheel, clockwise, brings the steep plank down to a gentle slope.
+    auto* plank = dynamic_cast<FengLunObsInLevel1Control*>(runner()->getObsInColArr("fengLunBan1"));
+    ASSERT_TRUE(plank);
+    EXPECT_FLOAT_EQ(plank->getRotation(), -20);
+    const engine::Vec2 hub = play.centreOf(runner()->getObsInColArr("fengLun2"));
+    play.dragFrom(hub + engine::Vec2(60, 60), {0, -120}, 20);
+    EXPECT_NEAR(plank->getRotation(), 4.5f, 0.5f);
+
     // Over the plank, and onto the rockfall's switch past its save point.
     ASSERT_TRUE(walkRightTo(2010, kFramesPerSecond * 4));
     auto* rock = dynamic_cast<RunRockObsInLevel1Control*>(runner()->getObsInPickArr("gunShi2"));
