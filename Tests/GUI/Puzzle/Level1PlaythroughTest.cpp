@@ -226,4 +226,24 @@ TEST_F(Level1FreshSaveTest, TheTutorialTeachesTheTabletAndTheTreeAndARevivePutsH
         kFramesPerSecond * 10, "the result form"));
 }
 
+TEST_F(Level1FreshSaveTest, TheLampPanelWaitsForItsTalkAndItsFirstLampEndsTheStep)
+{
+    // The moves are taught; the level is not yet passed, so its first-play guides still stand.
+    for (const char* key : {"haveShowHeiBianInPuzzleLevel1", "haveShowUpBtnGuideInPuzzleLevel1"})
+        store().setBoolForKey(key, true);
+    openStage(LEVEL_ID_1, 3);
+    play.step(10);
+    auto* panel = dynamic_cast<ControlFallRockInLevel1ObsControl*>(runner()->getObsInPickArr("controlLuoShiObs1"));
+    ASSERT_TRUE(panel);
+    play.tapAt(play.centreOf(panel->getLamp(1)));
+    EXPECT_FALSE(panel->isLit(1)) << "untaught, the panel takes no tap";
+    holdRight(kFramesPerSecond * 3);
+    talkThrough(ControlFallRockInLevel1ObsControl::kTutorialStep);
+    EXPECT_TRUE(runner()->touchHint.get());
+    play.tapAt(play.centreOf(panel->getLamp(1)));
+    EXPECT_TRUE(panel->isLit(1));
+    EXPECT_EQ(runner()->guideStep, 0);
+    EXPECT_FALSE(runner()->touchHint.get());
+}
+
 } // namespace
