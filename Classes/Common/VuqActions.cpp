@@ -23,6 +23,19 @@ FiniteTimeAction* chain(std::vector<FiniteTimeAction*> pieces, FiniteTimeAction*
     return sequence(pieces);
 }
 
+// Shows the node at `startScale`, then bounces it after `delay` and calls `done`.
+void runElastic(Node* node, float startScale, FiniteTimeAction* bounce, const std::function<void()>& done, float delay)
+{
+    node->stopAllActions();
+    node->setVisible(true);
+    node->setScale(startScale);
+    std::vector<FiniteTimeAction*> pieces;
+    if (delay > 0)
+        pieces.push_back(delayTime(delay));
+    pieces.push_back(bounce);
+    node->runAction(chain(pieces, done ? call(done) : nullptr));
+}
+
 void runEndlessOrOnce(Node* node, FiniteTimeAction* body, bool forever)
 {
     if (forever)
@@ -132,34 +145,14 @@ void VuqActions::JeteNode3Scale(Node* node, float a, float b, float duration, bo
 
 void VuqActions::NodeElasticAppear(Node* node, const std::function<void()>& done, float delay)
 {
-    if (!node)
-        return;
-    node->stopAllActions();
-    node->setVisible(true);
-    node->setScale(0);
-    std::vector<FiniteTimeAction*> pieces;
-    if (delay > 0)
-        pieces.push_back(delayTime(delay));
-    pieces.push_back(genBounceShowAction());
-    if (done)
-        pieces.push_back(call(done));
-    node->runAction(sequence(pieces));
+    if (node)
+        runElastic(node, 0, genBounceShowAction(), done, delay);
 }
 
 void VuqActions::NodeElasticDisAppear(Node* node, const std::function<void()>& done, float delay)
 {
-    if (!node)
-        return;
-    node->stopAllActions();
-    node->setVisible(true);
-    node->setScale(1);
-    std::vector<FiniteTimeAction*> pieces;
-    if (delay > 0)
-        pieces.push_back(delayTime(delay));
-    pieces.push_back(genBounceDisappearAction());
-    if (done)
-        pieces.push_back(call(done));
-    node->runAction(sequence(pieces));
+    if (node)
+        runElastic(node, 1, genBounceDisappearAction(), done, delay);
 }
 
 FiniteTimeAction* VuqActions::genBounceShowAction()
