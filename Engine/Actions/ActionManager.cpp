@@ -62,45 +62,37 @@ void ActionManager::removeAction(Action* action)
     }
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target)
+void ActionManager::removeFromTarget(Node* target, Removal removal, const std::function<bool(const Action&)>& matches)
 {
     auto it = targets.find(target);
     if (it == targets.end())
         return;
-    auto entries = it->second.entries;
-    for (auto& e : entries)
-        remove(e);
-    if (!updating)
-        prune(target);
-}
-
-void ActionManager::removeActionByTag(int tag, Node* target)
-{
-    auto it = targets.find(target);
-    if (it == targets.end())
-        return;
+    // Stopping an action may change the target's list, so the loop walks a copy.
     auto entries = it->second.entries;
     for (auto& e : entries) {
-        if (!e->removed && e->action->getTag() == tag) {
-            remove(e);
+        if (e->removed || !matches(*e->action.get()))
+            continue;
+        remove(e);
+        if (removal == Removal::First)
             break;
-        }
     }
     if (!updating)
         prune(target);
 }
 
+void ActionManager::removeAllActionsFromTarget(Node* target)
+{
+    removeFromTarget(target, Removal::All, [](const Action&) { return true; });
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target)
+{
+    removeFromTarget(target, Removal::First, [tag](const Action& action) { return action.getTag() == tag; });
+}
+
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
 {
-    auto it = targets.find(target);
-    if (it == targets.end())
-        return;
-    auto entries = it->second.entries;
-    for (auto& e : entries)
-        if (!e->removed && e->action->getTag() == tag)
-            remove(e);
-    if (!updating)
-        prune(target);
+    removeFromTarget(target, Removal::All, [tag](const Action& action) { return action.getTag() == tag; });
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const

@@ -2,6 +2,7 @@
 
 #include "Actions/Action.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -40,7 +41,11 @@ private:
         bool paused = false;
     };
 
+    enum class Removal { First, All };
+
     void remove(const std::shared_ptr<Entry>& entry);
+    // Stops the target's running actions that `matches` picks: the first of them or all.
+    void removeFromTarget(Node* target, Removal removal, const std::function<bool(const Action&)>& matches);
     void prune(Node* target);
 
     std::unordered_map<const Node*, TargetActions> targets;
