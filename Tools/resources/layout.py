@@ -243,7 +243,7 @@ def valid_name(name):
     return bool(name) and name != "." and "/" not in name and "=" not in name
 
 
-class Spec:
+class NodePlan:
     def __init__(self, kind, name, line):
         self.kind = kind
         self.name = name
@@ -253,7 +253,7 @@ class Spec:
 
 
 def read_node(kind, tokens, number):
-    node = Spec(kind, "", number)
+    node = NodePlan(kind, "", number)
     i = 1
     # A flag of the kind written alone is the flag; any other word is the name.
     as_key = find_key(kind, tokens[1].text) if len(tokens) > 1 else None
