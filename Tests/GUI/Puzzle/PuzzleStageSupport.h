@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../GameTestSupport.h"
+#include "ResourceOverlay.h"
 
 #include "AppDelegate/SceneManager.h"
 #include "Data/SaveManager.h"
@@ -30,35 +31,8 @@ constexpr int kTestPart = 9;
 // once a process by the resource build itself; the sample files are linked, not copied.
 inline const std::string& stageResources()
 {
-    static const std::string root = [] {
-        namespace fs = std::filesystem;
-        const fs::path sources = fs::path(__FILE__).parent_path();
-        const fs::path repository = sources.parent_path().parent_path().parent_path();
-        const fs::path base = fs::temp_directory_path() / ("quillmar-puzzle-stage-" + std::to_string(getpid()));
-        fs::remove_all(base);
-        const fs::path built = base / "built";
-        const fs::path overlay = base / "root";
-        std::string command = "python3 -B '" + (repository / "Tools" / "build_resources.py").string() + "' '"
-            + (sources / "Resources").string() + "' '" + built.string() + "' >'" + (base / "log.txt").string()
-            + "' 2>&1";
-        fs::create_directories(base);
-        if (std::system(command.c_str()) != 0)
-            return std::string();
-        auto link = [](const fs::path& from, const fs::path& to) {
-            for (const auto& entry : fs::recursive_directory_iterator(from)) {
-                const fs::path target = to / fs::relative(entry.path(), from);
-                if (entry.is_directory()) {
-                    fs::create_directories(target);
-                } else if (entry.path().filename().string()[0] != '.') {
-                    fs::remove(target);
-                    fs::create_symlink(fs::absolute(entry.path()), target);
-                }
-            }
-        };
-        link(QUILLMAR_TEST_RESOURCES, overlay);
-        link(built, overlay);
-        return overlay.string();
-    }();
+    static const std::string root
+        = driver::overlaySampleResources("puzzle-stage", std::filesystem::path(__FILE__).parent_path() / "Resources");
     return root;
 }
 

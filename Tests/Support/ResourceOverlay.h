@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace driver {
+
+// Test resources laid over the sample ones: the sources under `sources` are built by the resource build into
+// a folder of this process, and the sample files and the built ones are linked, not copied, into one root.
+// Gives the root, or empty when the build fails (its log is next to the root).
+inline std::string overlaySampleResources(const std::string& tag, const std::filesystem::path& sources)
+{
+    namespace fs = std::filesystem;
+    const fs::path repository = fs::path(__FILE__).parent_path().parent_path().parent_path();
+    const fs::path base = fs::temp_directory_path() / ("quillmar-" + tag + "-" + std::to_string(getpid()));
+    fs::remove_all(base);
+    const fs::path built = base / "built";
+    const fs::path overlay = base / "root";
+    std::string command = "python3 -B '" + (repository / "Tools" / "build_resources.py").string() + "' '"
+        + sources.string() + "' '" + built.string() + "' >'" + (base / "log.txt").string() + "' 2>&1";
+    fs::create_directories(base);
+    if (std::system(command.c_str()) != 0)
+        return {};
+    auto link = [](const fs::path& from, const fs::path& to) {
+        for (const auto& entry : fs::recursive_directory_iterator(from)) {
+            const fs::path target = to / fs::relative(entry.path(), from);
+            if (entry.is_directory()) {
+                fs::create_directories(target);
+            } else if (entry.path().filename().string()[0] != '.') {
+                fs::remove(target);
+                fs::create_symlink(fs::absolute(entry.path()), target);
+            }
+        }
+    };
+    link(QUILLMAR_TEST_RESOURCES, overlay);
+    link(built, overlay);
+    return overlay.string();
+}
+
+} // namespace driver
