@@ -46,6 +46,25 @@ public:
     int count = 0;
 };
 
+// The logo takes under 10 s on every platform.
+inline constexpr int kFramesToReachHome = 60 * 10;
+
+// Starts the game as a returning player on platform 0 and plays it to the home scene, laid out for `window`
+// (a reset director keeps the design size of the run before). Fails the test when home is not reached.
+inline void launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app,
+    std::shared_ptr<std::vector<std::string>> sdkCalls, engine::Size window)
+{
+    engine::UserDefault::instance().setBoolForKey("Screen", true);
+    engine::UserDefault::instance().flush();
+    engine::Director::instance().setDesignResolutionSize(window.width, window.height);
+    SDKMgr::installHostSdk(std::make_unique<RecordingSdk>(std::move(sdkCalls)));
+    SDKMgr::instance()->setPlatfrom(0);
+    app.reset(static_cast<GameApplication*>(engine::createApplication()));
+    ASSERT_TRUE(play.launch(*app));
+    ASSERT_TRUE(play.waitUntil(
+        [] { return SceneManager::instance()->getCurrSceneID() == SCENE_HOME; }, kFramesToReachHome, "the home scene"));
+}
+
 // The real game on the sample resources, started as the engine starts it and shut down as the host does:
 // the loop's end lets the scenes go, then the application releases the services.
 class GameTest : public ::testing::Test {

@@ -53,15 +53,7 @@ protected:
     // guide at `guideStep` (−1: done).
     void openStage(ELevelID level, int guideStep)
     {
-        engine::UserDefault::instance().setBoolForKey("Screen", true);
-        engine::UserDefault::instance().flush();
-        engine::Director::instance().setDesignResolutionSize(1136, 640);
-        SDKMgr::installHostSdk(std::make_unique<guitest::RecordingSdk>(sdkCalls));
-        SDKMgr::instance()->setPlatfrom(0);
-        app.reset(static_cast<GameApplication*>(engine::createApplication()));
-        ASSERT_TRUE(play.launch(*app));
-        ASSERT_TRUE(play.waitUntil(
-            [] { return SceneManager::instance()->getCurrSceneID() == SCENE_HOME; }, kFramesPerSecond * 10, "home"));
+        ASSERT_NO_FATAL_FAILURE(guitest::launchToHome(play, app, sdkCalls, {1136, 640}));
         Player* player = EntityMgr::instance()->pPlayer();
         ASSERT_TRUE(player);
         player->setCurrLevel(level);

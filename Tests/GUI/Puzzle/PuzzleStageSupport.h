@@ -66,16 +66,7 @@ protected:
     // Starts the game, reaches the home scene and opens a test part in a new adventure form.
     void openStage(ELevelID level = kTestLevel, int part = kTestPart)
     {
-        store().setBoolForKey("Screen", true);
-        store().flush();
-        // A reset director keeps the design size of the run before; the game lays itself out by the window.
-        engine::Director::instance().setDesignResolutionSize(window.width, window.height);
-        SDKMgr::installHostSdk(std::make_unique<guitest::RecordingSdk>(sdkCalls));
-        SDKMgr::instance()->setPlatfrom(0);
-        app.reset(static_cast<GameApplication*>(engine::createApplication()));
-        ASSERT_TRUE(play.launch(*app));
-        ASSERT_TRUE(play.waitUntil(
-            [] { return SceneManager::instance()->getCurrSceneID() == SCENE_HOME; }, kFramesPerSecond * 10, "home"));
+        ASSERT_NO_FATAL_FAILURE(guitest::launchToHome(play, app, sdkCalls, window));
         Player* player = EntityMgr::instance()->pPlayer();
         ASSERT_TRUE(player);
         player->setCurrLevel(level);
