@@ -39,6 +39,16 @@ LogoForm* UIFactory::showLogoForm()
     return show<LogoForm>();
 }
 
+Form* UIFactory::showScreenForm()
+{
+    return notInThisGame("opening pictures");
+}
+
+Form* UIFactory::showLoginForm()
+{
+    return notInThisGame("platform login form");
+}
+
 HomeForm* UIFactory::showHomeForm()
 {
     return show<HomeForm>();
@@ -67,6 +77,11 @@ PauseForm* UIFactory::showPauseForm()
 ReviveForm* UIFactory::showReviveForm()
 {
     return show<ReviveForm>();
+}
+
+Form* UIFactory::showPassForm()
+{
+    return notInThisGame("closing picture");
 }
 
 Form* UIFactory::showPuzzleGameForm()
@@ -127,6 +142,11 @@ Form* UIFactory::showUninstallTipForm(std::function<void()>)
 Form* UIFactory::showGetRewardShowForm(const std::string&, int)
 {
     return notInThisGame("reward popup");
+}
+
+Form* UIFactory::showPurchaseForm(const std::string&)
+{
+    return notInThisGame("purchase dialog");
 }
 
 Form* UIFactory::showUnlockLevelForm(ELevelID, std::function<void()>)

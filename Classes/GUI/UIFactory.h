@@ -43,6 +43,9 @@ public:
     }
 
     LogoForm* showLogoForm();
+    // The opening pictures of the first runs, and the platform login of the account platform.
+    Form* showScreenForm();
+    Form* showLoginForm();
     HomeForm* showHomeForm();
     SelectForm* showSelectForm();
     // The first form of the play scene; it hands over to the play form of the stage.
@@ -51,6 +54,8 @@ public:
     ResultForm* showResultForm();
     PauseForm* showPauseForm();
     ReviveForm* showReviveForm();
+    // The closing picture of a level, shown when its gesture battle is first won.
+    Form* showPassForm();
 
     // The play forms of the three stage types. A stage type whose form the game does not hold answers
     // null, as an open one does, and the load form then goes back to the level selection.
@@ -70,6 +75,8 @@ public:
     // The notice of the very first run; `onExit` runs once it has closed.
     Form* showUninstallTipForm(std::function<void()> onExit);
     Form* showGetRewardShowForm(const std::string& picture, int count);
+    // The shop's confirmation of one item, by its key in the store table.
+    Form* showPurchaseForm(const std::string& key);
     // `onUnlocked` runs after the player has paid for the level.
     Form* showUnlockLevelForm(ELevelID level, std::function<void()> onUnlocked);
     Form* showLockLevelTipForm(ELevelID level);
