@@ -11,6 +11,7 @@
 #include "GUI/Menu/ReviveForm.h"
 #include "GUI/Menu/SelectForm.h"
 #include "GUI/Menu/WaitForm.h"
+#include "GUI/Parkour/PKForm.h"
 #include "GUI/Play/LoadForm.h"
 #include "GUI/Play/PauseForm.h"
 #include "GUI/Play/ResultForm.h"
@@ -91,7 +92,7 @@ Form* UIFactory::showPuzzleGameForm()
 
 Form* UIFactory::showParkourForm()
 {
-    return notInThisGame("runner stage");
+    return show<PKForm>();
 }
 
 Form* UIFactory::showDispelForm()

@@ -39,7 +39,7 @@ float tallMargin(const engine::Size& window)
 } // namespace
 
 PKForm::PKForm()
-    : vuq::Creatable<PKForm, Form>(WINDOW_ID_PLAY)
+    : vuq::Creatable<PKForm, Form>(kWindowId)
 {
     SceneManager::instance()->removeUnusedTextures();
     auto& hub = engine::Notifications::instance();

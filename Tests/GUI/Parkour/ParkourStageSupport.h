@@ -1,7 +1,6 @@
 #pragma once
 
 #include "../GameTestSupport.h"
-#include "ResourceOverlay.h"
 
 #include "AppDelegate/SceneManager.h"
 #include "Data/SaveManager.h"
@@ -13,21 +12,9 @@
 #include "Io/UserDefault.h"
 #include "Ui/Button.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace parkourtest {
-
-// The sample resources with the runner's test layout, heroine and talks laid over them. The test sources
-// are built once a process by the resource build itself; the sample files are linked, not copied.
-inline const std::string& stageResources()
-{
-    static const std::string root
-        = driver::overlaySampleResources("parkour-stage", std::filesystem::path(__FILE__).parent_path() / "Resources");
-    return root;
-}
 
 // The real game with a runner stage open on the play scene.
 class ParkourStageTest : public ::testing::Test {
@@ -37,11 +24,9 @@ protected:
     static driver::GameDriver::Setup stageSetup()
     {
         driver::GameDriver::Setup s;
-        s.resources = stageResources();
+        s.resources = QUILLMAR_TEST_RESOURCES;
         return s;
     }
-
-    void SetUp() override { ASSERT_FALSE(stageResources().empty()) << "the test resources build"; }
 
     void TearDown() override
     {
