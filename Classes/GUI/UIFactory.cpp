@@ -145,6 +145,11 @@ Form* UIFactory::showGetRewardShowForm(const std::string&, int)
     return notInThisGame("reward popup");
 }
 
+Form* UIFactory::showShareForm(Form*)
+{
+    return notInThisGame("share form");
+}
+
 Form* UIFactory::showPurchaseForm(const std::string&)
 {
     return notInThisGame("purchase dialog");

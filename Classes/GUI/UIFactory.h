@@ -75,6 +75,8 @@ public:
     // The notice of the very first run; `onExit` runs once it has closed.
     Form* showUninstallTipForm(std::function<void()> onExit);
     Form* showGetRewardShowForm(const std::string& picture, int count);
+    // Shares the picture of the form that opens it.
+    Form* showShareForm(Form* opener);
     // The shop's confirmation of one item, by its key in the store table.
     Form* showPurchaseForm(const std::string& key);
     // `onUnlocked` runs after the player has paid for the level.
