@@ -1,0 +1,513 @@
+// The mechanisms of the fourth level on a small map of their own: the covered crank and its platform, the
+// stone pillars and the pillar bridge, the picture frame and its door, the hook and its lift, the lever and
+// its ground piece, and the platforms. The stage is an adventure form whose runner keeps its two lists and
+// writes down what is asked of it.
+
+#include "ObstacleTestSupport.h"
+
+#include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleObses4/CoveredCrankInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/HookLiftInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/PictureFrameInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/PillarBridgeInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/PlainPlatformsInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/RisingStonesInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/TurningGroundInLevel4.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+
+class RecordingRunner : public PuzzleBaseGame {
+public:
+    void roleDiedColImmediatelyObs(float delay) override { deaths.push_back(delay); }
+    std::vector<float> deaths;
+};
+
+class RecordingForm : public PuzzleGameForm {
+public:
+    void sceneShake(int kind) override { shakes.push_back(kind); }
+    std::vector<int> shakes;
+};
+
+class Level4MechanismsTest : public obstest::ObstacleTest {
+protected:
+    static constexpr const char* kMap = "level4mechs";
+    static constexpr int kLevel = 4;
+    static constexpr float kFrame = 1.f / 60;
+
+    void SetUp() override
+    {
+        ObstacleTest::SetUp();
+        form = engine::make<RecordingForm>();
+        runner = new RecordingRunner;
+        form->setGameData(runner);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ObstacleTest::TearDown();
+    }
+
+    template <class T> T* place(const std::string& name)
+    {
+        T* obstacle = make<T>(kMap, name, kLevel);
+        engine::ValueMap values;
+        const int category = PuzzlePublic::getTypeByTypeName(kLevel, obstacle->getBaseType(), values);
+        (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
+        return obstacle;
+    }
+    void tapAt(int finger, Vec2 at)
+    {
+        press(finger, at);
+        lift(finger, at);
+    }
+    // A finger going round a centre, from one angle to another (degrees counter-clockwise), in steps.
+    void circle(int finger, Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps)
+    {
+        for (int i = 1; i <= steps; ++i) {
+            const float a = (fromDegrees + (toDegrees - fromDegrees) * i / steps) * 3.14159265f / 180;
+            moveFinger(finger, centre + Vec2(std::cos(a), std::sin(a)) * radius);
+        }
+    }
+    PuzzleRole* heroine()
+    {
+        auto* role = PuzzleRole::createInst(false);
+        engine::ValueMap values = object(kMap, "heroine");
+        role->initWithValueArr(values);
+        layer->addChild(role);
+        runner->setRole(role);
+        return role;
+    }
+
+    engine::RefPtr<RecordingForm> form;
+    RecordingRunner* runner = nullptr;
+};
+
+TEST_F(Level4MechanismsTest, TheCoverRevealsTheCrankOnlyForATapThatEndsOnIt)
+{
+    auto* crank = place<XuanZhuanJiGuanInLevel4ObsControl>("crank");
+    // The hub is at (300, 400); the cover spans (250, 350) to (350, 450).
+    press(1, {330, 430});
+    lift(1, {500, 430});
+    EXPECT_EQ(crank->getState(), XuanZhuanJiGuanInLevel4ObsControl::State::Covered);
+    tapAt(2, {303, 403}); // within 10 of the hub
+    EXPECT_EQ(crank->getState(), XuanZhuanJiGuanInLevel4ObsControl::State::Covered);
+    tapAt(3, {330, 430});
+    EXPECT_EQ(crank->getState(), XuanZhuanJiGuanInLevel4ObsControl::State::Revealing);
+    EXPECT_FALSE(crank->isTouchEnabled()) << "no touch while the cover lifts";
+    wait(0.6f);
+    EXPECT_EQ(crank->getState(), XuanZhuanJiGuanInLevel4ObsControl::State::Shown);
+    EXPECT_TRUE(crank->isTouchEnabled());
+}
+
+TEST_F(Level4MechanismsTest, OnlyACounterClockwiseTurnOfTheCrankRaisesThePlatformToItsTopWhereTheCrankLocks)
+{
+    auto* crank = place<XuanZhuanJiGuanInLevel4ObsControl>("crank");
+    auto* platform = place<XuanZhuanTaiZiInLevel4ObsControl>("crankPlatform");
+    EXPECT_FLOAT_EQ(platform->getTopPosY(), 150);
+    tapAt(1, {330, 430});
+    wait(0.6f);
+    const Vec2 hub{300, 400};
+
+    // Clockwise: nothing turns and nothing rises.
+    press(2, hub + Vec2(60, 0));
+    circle(2, hub, 60, 0, -90, 6);
+    EXPECT_FLOAT_EQ(crank->getCrank()->getRotation(), 0);
+    EXPECT_FLOAT_EQ(platform->getPositionY(), 100);
+    // A quarter turn counter-clockwise, in small steps: the crank follows, the platform rises a tenth of
+    // the angle.
+    circle(2, hub, 60, -90, 0, 45);
+    play.step();
+    const float turned = crank->getCrank()->getRotation();
+    EXPECT_NEAR(turned, -90 * 3.14159f / 3.14f, 0.5f);
+    EXPECT_NEAR(platform->getPositionY(), 100 - turned / 10, 1e-3);
+    EXPECT_FALSE(crank->isTurningSoundOn()) << "the sound rests with the crank";
+    moveFinger(2, hub + Vec2(50, 40));
+    EXPECT_TRUE(crank->isTurningSoundOn());
+    lift(2, hub + Vec2(50, 40));
+    EXPECT_FALSE(crank->isTurningSoundOn());
+
+    // A grip outside the ring is refused; a drag out past 200 stops turning for that touch.
+    const float stopped = platform->getPositionY();
+    press(3, hub + Vec2(90, 0));
+    circle(3, hub, 90, 0, 90, 6);
+    EXPECT_FLOAT_EQ(platform->getPositionY(), stopped);
+    lift(3, hub + Vec2(0, 90));
+    press(4, hub + Vec2(60, 0));
+    moveFinger(4, hub + Vec2(210, 0));
+    circle(4, hub, 210, 0, 90, 6);
+    EXPECT_FLOAT_EQ(platform->getPositionY(), stopped);
+    lift(4, hub + Vec2(0, 210));
+
+    // Turned on and on, it stops exactly at its top, and the crank then takes no touch.
+    press(5, hub + Vec2(60, 0));
+    for (int round = 0; round < 6 && crank->isTouchEnabled(); ++round)
+        circle(5, hub, 60, 0, 360, 24);
+    EXPECT_FLOAT_EQ(platform->getPositionY(), 150);
+    EXPECT_EQ(crank->getState(), XuanZhuanJiGuanInLevel4ObsControl::State::Locked);
+    EXPECT_FALSE(crank->isTouchEnabled());
+    lift(5, hub + Vec2(60, 0));
+}
+
+TEST_F(Level4MechanismsTest, SheRidesTheCrankPlatformUp)
+{
+    auto* platform = place<XuanZhuanTaiZiInLevel4ObsControl>("crankPlatform");
+    PuzzleRole* role = heroine();
+    role->setPosition({600, 125});
+    platform->recardLastPos(platform->getPosition());
+    ASSERT_EQ(platform->colWithRole(role, {600, 119}).colType, COLLISION_TOP);
+    platform->xuanZhuanTaiZiMoveUp(-100);
+    EXPECT_EQ(platform->getMoveInDis(role), Vec2(0, 10));
+}
+
+TEST_F(Level4MechanismsTest, TheCrackedPillarBreaksOnlyAfterItsTriggerAndSetsThePillarRolling)
+{
+    auto* zone = place<CanTouchPoSuiShiZhuJiGuanInLevel4ObsControl>("pillarZone");
+    auto* pillar = place<PoSuiShiZhuInLevel4ObsControl>("crackedPillar");
+    auto* pillarTop = place<RollShiZhuTopInLevel4ObsControl>("pillarTop");
+    auto* roller = place<RollShiZhuInLevel4ObsControl>("roller");
+    auto* rollerTop = place<RollShiZhuTopInLevel4ObsControl>("rollerTop");
+    EXPECT_TRUE(pillarTop->getCanCol()) << "shouldEffect 1: solid from the start";
+    EXPECT_FALSE(rollerTop->getCanCol()) << "no shouldEffect: open until the roller lands";
+    EXPECT_FALSE(roller->getCanCol());
+
+    const Vec2 onPillar{730, 200};
+    tapAt(1, onPillar);
+    EXPECT_FALSE(pillar->isBroken()) << "before her arrival the pillar takes no tap";
+    zone->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_FALSE(zone->getCanCol());
+    zone->onCheckPonit(1);
+    EXPECT_FALSE(zone->getCanCol()) << "a revive does not arm it again";
+    press(2, onPillar);
+    lift(2, {800, 200});
+    EXPECT_FALSE(pillar->isBroken()) << "a touch that slid off is no tap";
+
+    tapAt(3, onPillar);
+    EXPECT_TRUE(pillar->isBroken());
+    EXPECT_FALSE(pillar->getCanCol());
+    EXPECT_FALSE(pillar->isTouchEnabled());
+    EXPECT_FALSE(pillarTop->getCanCol());
+    EXPECT_EQ(roller->getState(), RollShiZhuInLevel4ObsControl::State::Rolling);
+    EXPECT_TRUE(form->shakes.empty());
+    wait(0.6f);
+    EXPECT_EQ(roller->getState(), RollShiZhuInLevel4ObsControl::State::Landed);
+    EXPECT_EQ(form->shakes, std::vector<int>{1});
+    EXPECT_TRUE(rollerTop->getCanCol());
+    EXPECT_FALSE(roller->getCanCol());
+}
+
+TEST_F(Level4MechanismsTest, TheBridgeTopplesRightShakingTwiceAndLiesAsItsBoxOnItsSide)
+{
+    auto* bridge = place<ShiZhuBridgeInLevel4ObsControl>("bridge");
+    // Standing at (1020, 100), 40 wide and 300 tall.
+    EXPECT_EQ(bridge->getCollisionRectByPosition(bridge->getPosition()), engine::Rect(1000, 100, 40, 300));
+    tapAt(1, {1020, 250});
+    EXPECT_EQ(bridge->getState(), ShiZhuBridgeInLevel4ObsControl::State::Falling);
+    EXPECT_FALSE(bridge->isTouchEnabled());
+    EXPECT_EQ(bridge->getCollisionRectByPosition(bridge->getPosition()), engine::Rect(1020, 100, 40, 300))
+        << "while it falls the standing box sits about the pivot";
+    wait(0.5f);
+    ASSERT_TRUE(bridge->isLaid());
+    EXPECT_EQ(form->shakes, (std::vector<int>{1, 1}));
+    EXPECT_FLOAT_EQ(bridge->getRotation(), 90);
+    EXPECT_EQ(bridge->getPosition(), Vec2(1040, 120));
+    EXPECT_EQ(bridge->getLastPos(), bridge->getPosition());
+    const engine::Rect laid = bridge->getCollisionRectByPosition(bridge->getPosition());
+    EXPECT_EQ(laid, engine::Rect(1040, 100, 300, 40)) << "from the pivot right over its height, its width high";
+    // Its picture lies where the box says: the node's own corners map onto the box.
+    EXPECT_TRUE(controltest::near(bridge->convertToWorldSpace({0, 0}), {1040, 140}));
+    EXPECT_TRUE(controltest::near(bridge->convertToWorldSpace({40, 300}), {1340, 100}));
+}
+
+// Release angles of the frame and what follows: snapped upright, or sprung back one way or the other.
+struct FrameRelease {
+    float angle;
+    bool solves;
+    // The first step of a spring-back turns clockwise (rotation growing).
+    bool clockwise;
+};
+
+TEST_F(Level4MechanismsTest, TheFrameSolvesOnlyStrictlyWithinFiveDegreesAndElseSpringsBackTo45)
+{
+    auto* frame = place<HuaKuangInLevel4ObsControl>("frame");
+    engine::Node* picture = frame->getFramePicture();
+    ASSERT_TRUE(picture);
+    EXPECT_FLOAT_EQ(picture->getRotation(), 45);
+    EXPECT_FALSE(frame->getCanCol());
+    // The frame turns about (300, 600); a press just off its centre holds it without turning it.
+    const Vec2 grip{310, 600};
+    const FrameRelease rows[] = {{5, false, true}, {-5, false, true}, {120, false, false}, {-135, false, true},
+        {-135.1f, false, false}, {4.9f, true, false}};
+    int finger = 1;
+    for (const FrameRelease& row : rows) {
+        SCOPED_TRACE(row.angle);
+        picture->setRotation(row.angle);
+        press(finger, grip);
+        lift(finger, grip);
+        ++finger;
+        play.step(3);
+        if (row.solves) {
+            EXPECT_FALSE(frame->isTouchEnabled());
+            wait(0.5f);
+            EXPECT_FLOAT_EQ(picture->getRotation(), 0);
+            EXPECT_EQ(frame->getStage(), HuaKuangInLevel4ObsControl::STAGE_SLIDER);
+            EXPECT_TRUE(frame->isTouchEnabled());
+            continue;
+        }
+        EXPECT_EQ(picture->getRotation() > row.angle, row.clockwise);
+        EXPECT_FALSE(frame->isTouchEnabled()) << "no touch while it springs";
+        wait(0.7f);
+        EXPECT_FLOAT_EQ(picture->getRotation(), 45);
+        EXPECT_TRUE(frame->isTouchEnabled());
+        EXPECT_EQ(frame->getStage(), HuaKuangInLevel4ObsControl::STAGE_FRAME);
+    }
+}
+
+TEST_F(Level4MechanismsTest, Resting45TheFrameGivesTouchBackAfterThreeTenths)
+{
+    auto* frame = place<HuaKuangInLevel4ObsControl>("frame");
+    press(1, {310, 600});
+    lift(1, {310, 600});
+    wait(0.25f);
+    EXPECT_FALSE(frame->isTouchEnabled());
+    wait(0.1f);
+    EXPECT_TRUE(frame->isTouchEnabled());
+}
+
+TEST_F(Level4MechanismsTest, AFingerTurnsTheFrameWrappingPast180AndThenPushesTheSliderUpToOpenTheDoor)
+{
+    auto* frame = place<HuaKuangInLevel4ObsControl>("frame");
+    auto* door = place<HuaKuangDoorInLevel4ObsControl>("door");
+    engine::Node* picture = frame->getFramePicture();
+    const Vec2 centre{300, 600};
+    // Turning the finger counter-clockwise lowers the rotation: from 45 by about 240 is -195, shown as 165.
+    press(1, centre + Vec2(40, 0));
+    circle(1, centre, 40, 0, 240, 120);
+    EXPECT_TRUE(frame->isTurningSoundOn());
+    play.step();
+    EXPECT_NEAR(picture->getRotation(), 165, 2);
+    // On round to about upright, and let go.
+    circle(1, centre, 40, 240, 405, 80);
+    play.step();
+    EXPECT_NEAR(picture->getRotation(), 0, 2);
+    EXPECT_FALSE(frame->isTurningSoundOn()) << "resting, it is silent";
+    lift(1, centre + Vec2(0, 40));
+    wait(0.5f);
+    ASSERT_EQ(frame->getStage(), HuaKuangInLevel4ObsControl::STAGE_SLIDER);
+
+    // The slider's middle is at (420, 540); a press beside it, on the box twice its size, takes it.
+    engine::Node* slider = frame->getSlider();
+    const float low = frame->getSliderLowestY();
+    press(2, {432, 548});
+    moveFinger(2, {432, 510});
+    EXPECT_FLOAT_EQ(slider->getPositionY(), low) << "never below where it started";
+    moveFinger(2, {432, 535});
+    EXPECT_FLOAT_EQ(slider->getPositionY(), low + 25);
+    EXPECT_FALSE(door->hasStarted());
+    moveFinger(2, {432, 600});
+    EXPECT_FLOAT_EQ(slider->getPositionY(), low + 40);
+    EXPECT_TRUE(door->hasStarted()) << "the door opens while the finger is still down";
+    EXPECT_FALSE(frame->isTouchEnabled());
+    wait(0.6f);
+    EXPECT_EQ(door->getPosition(), door->getPoints().back());
+    EXPECT_TRUE(door->getCanCol());
+}
+
+TEST_F(Level4MechanismsTest, AHookDroppedWithin20OfItsSlotClicksInAndStartsItsLiftElseGlidesBack)
+{
+    auto* hook = place<GouTouInLevel4ObsControl>("hook");
+    auto* fixed = place<GouTouInLevel4ObsControl>("fixedHook");
+    auto* lifted = place<GouTouLiftInLevel4ObsControl>("lift");
+    const Vec2 home = hook->getPosition();
+    ASSERT_EQ(home, Vec2(120, 300));
+    ASSERT_EQ(hook->getSlot(), Vec2(400, 350));
+    EXPECT_FALSE(hook->getCanCol());
+    EXPECT_FALSE(fixed->isTouchEnabled());
+    EXPECT_FALSE(fixed->getCanCol());
+
+    // A touch beside the piece moves nothing.
+    press(1, {160, 320});
+    moveFinger(1, {300, 320});
+    lift(1, {300, 320});
+    EXPECT_EQ(hook->getPosition(), home);
+    // 20.1 past the slot: back home, and touchable again after the glide.
+    press(2, {120, 320});
+    moveFinger(2, {420.1f, 370});
+    lift(2, {420.1f, 370});
+    EXPECT_FALSE(hook->isPlaced());
+    EXPECT_FALSE(hook->isTouchEnabled());
+    wait(0.25f);
+    EXPECT_EQ(hook->getPosition(), home);
+    EXPECT_TRUE(hook->isTouchEnabled());
+    EXPECT_FALSE(lifted->hasStarted());
+    // Exactly 20 past: placed.
+    press(3, {120, 320});
+    moveFinger(3, {420, 370});
+    lift(3, {420, 370});
+    EXPECT_TRUE(hook->isPlaced());
+    EXPECT_FALSE(hook->isTouchEnabled());
+    wait(0.15f);
+    EXPECT_EQ(hook->getPosition(), hook->getSlot());
+    EXPECT_TRUE(lifted->hasStarted());
+
+    // The lift first glides a second to its path's first point, then follows the path.
+    const Vec2 first = lifted->getPoints().front();
+    ASSERT_NE(lifted->getPosition(), first);
+    wait(1.0f);
+    EXPECT_FLOAT_EQ(lifted->getPositionX(), first.x);
+    EXPECT_NEAR(lifted->getPositionY(), first.y, 15) << "then straight up its path";
+    wait(1.1f);
+    EXPECT_EQ(lifted->getPosition(), lifted->getPoints().back());
+}
+
+TEST_F(Level4MechanismsTest, TheLeverSpinsOnceTurningItsGroundPieceAndLetsHerThroughAfterItsSpin)
+{
+    auto* lever = place<ChangDiMianSwitchInLevel4ObsControl>("lever");
+    auto* ground = place<ChangDiMainInLevel4ObsControl>("groundPiece");
+    EXPECT_FALSE(ground->getCanCol()) << "the ground piece never collides";
+    EXPECT_TRUE(lever->getCanCol());
+    engine::Node* picture = ground->getImageNode();
+    const Vec2 groundCentre
+        = picture->convertToWorldSpace({picture->getContentSize().width / 2, picture->getContentSize().height / 2});
+    tapAt(1, {120, 150});
+    EXPECT_TRUE(lever->hasSpun());
+    EXPECT_TRUE(ground->hasTurned()) << "at once, not after the spin";
+    EXPECT_FALSE(lever->isTouchEnabled());
+    EXPECT_TRUE(controltest::near(
+        picture->convertToWorldSpace({picture->getContentSize().width / 2, picture->getContentSize().height / 2}),
+        groundCentre, 1.5f))
+        << "turned about its centre without a jump, a frame into its move";
+    wait(0.5f);
+    EXPECT_TRUE(lever->getCanCol()) << "it still blocks while it spins";
+    wait(0.6f);
+    EXPECT_FALSE(lever->getCanCol());
+    EXPECT_FLOAT_EQ(lever->getImageNode()->getRotation(), -200);
+    EXPECT_FLOAT_EQ(picture->getRotation(), -148);
+    EXPECT_TRUE(controltest::near(
+        picture->convertToWorldSpace({picture->getContentSize().width / 2, picture->getContentSize().height / 2}),
+        groundCentre + Vec2(-32, -84)));
+}
+
+TEST_F(Level4MechanismsTest, TheIslandAndTheStonesTakeHerOnlyFromAboveWhileTheBlockStopsHerSide)
+{
+    auto* block = place<StaticInLevel4ObsControl>("block");
+    auto* island = place<KongZhongIslandInLevel4ObsControl>("island");
+    auto* stone = place<UpDownShiTaiInLevel4ObsControl>("stoneB");
+    PuzzleRole* role = heroine();
+    // The block spans x 300 to 400; walking into its left side stops her.
+    role->setPosition({260, 100});
+    EXPECT_EQ(block->colWithRole(role, {275, 100}).colType, COLLISION_LEFT);
+    for (BaseObsControl* platform : {static_cast<BaseObsControl*>(island), static_cast<BaseObsControl*>(stone)}) {
+        const engine::Rect box = platform->getCollisionRectByPosition(platform->getPosition());
+        SCOPED_TRACE(platform->getName());
+        // From below, jumping up into it: she goes on.
+        role->setPosition({box.getMidX(), box.getMinY() - 160});
+        const Vec2 up{box.getMidX(), box.getMinY() - 140};
+        const ColStruct below = platform->colWithRole(role, up);
+        EXPECT_EQ(below.colType, COLLISION_NONE);
+        EXPECT_EQ(below.rolePos, up);
+        // From above, falling onto it: she stands.
+        role->setPosition({box.getMidX(), box.getMaxY() + 5});
+        EXPECT_EQ(platform->colWithRole(role, {box.getMidX(), box.getMaxY() - 5}).colType, COLLISION_TOP);
+    }
+}
+
+TEST_F(Level4MechanismsTest, StandingOnAStoneRaisesItsPartnerWhichFallsBackFromItsTopAndRisesAgain)
+{
+    auto* a = place<UpDownShiTaiInLevel4ObsControl>("stoneA");
+    auto* b = place<UpDownShiTaiInLevel4ObsControl>("stoneB");
+    auto frames = [&](int n, bool onA) {
+        for (int i = 0; i < n; ++i) {
+            a->updateChange(kFrame);
+            b->updateChange(kFrame);
+            if (onA)
+                a->CollisionWithRole(COLLISION_TOP);
+            else
+                a->notCollisionWithRoleCall(kFrame);
+            b->notCollisionWithRoleCall(kFrame);
+        }
+    };
+    EXPECT_FLOAT_EQ(b->getTopY(), 160);
+    frames(1, true);
+    frames(30, true);
+    EXPECT_NEAR(b->getPositionY(), 130, 1e-3) << "60 a second for half a second";
+    EXPECT_FLOAT_EQ(a->getPositionY(), 100);
+    frames(30, false);
+    EXPECT_NEAR(b->getPositionY(), 131, 1e-3) << "a step more, then it keeps its height when she steps off";
+    // On again: it reaches its top, overshoots by at most a step, and falls back exactly to its start.
+    frames(30, true);
+    EXPECT_TRUE(b->isFalling());
+    EXPECT_LE(b->getPositionY(), 161.01f);
+    frames(60, true);
+    EXPECT_FALSE(b->isFalling());
+    EXPECT_GT(b->getPositionY(), 100) << "she stayed, so it climbs again";
+    frames(5, false);
+    const float kept = b->getPositionY();
+    // The button sends both down at the press; sliding off hides the pressed picture but the fall goes on.
+    auto* button = place<upDownShiTaiControlInLevel4ObsControl>("stoneButton");
+    ASSERT_TRUE(button->getPressedPicture());
+    EXPECT_FALSE(button->getPressedPicture()->isVisible());
+    tapAt(1, {850, 520});
+    EXPECT_FALSE(b->isFalling()) << "a press beside the button does nothing";
+    press(2, {920, 560});
+    EXPECT_TRUE(b->isFalling());
+    EXPECT_TRUE(button->getPressedPicture()->isVisible());
+    moveFinger(2, {1100, 560});
+    EXPECT_FALSE(button->getPressedPicture()->isVisible());
+    EXPECT_FALSE(button->isPressed());
+    lift(2, {1100, 560});
+    frames(60, false);
+    EXPECT_FLOAT_EQ(b->getPositionY(), 100);
+    EXPECT_LT(100, kept);
+}
+
+TEST_F(Level4MechanismsTest, ARevivePutsEveryStoneBackOverTheTimeOfItsFall)
+{
+    auto* a = place<UpDownShiTaiInLevel4ObsControl>("stoneA");
+    auto* b = place<UpDownShiTaiInLevel4ObsControl>("stoneB");
+    b->setPosition({b->getPositionX(), 160});
+    b->onCheckPonit(7);
+    a->onCheckPonit(7);
+    EXPECT_TRUE(b->isReturning());
+    b->startMoveUp(true);
+    b->updateChange(kFrame);
+    wait(0.25f);
+    EXPECT_NEAR(b->getPositionY(), 130, 1.5f) << "60 over 60 / 120 s: half way after a quarter second";
+    wait(0.3f);
+    EXPECT_EQ(b->getPosition(), b->getStartPos());
+    EXPECT_FALSE(b->isReturning());
+    EXPECT_EQ(a->getPosition(), a->getStartPos());
+    EXPECT_FALSE(a->isReturning()) << "not above its start: back within a tenth";
+}
+
+TEST_F(Level4MechanismsTest, MissingPartnersAreLoggedAndSkipped)
+{
+    play.expectLog("finds no solid");
+    engine::ValueMap crankValues = object(kMap, "crank");
+    crankValues["xuanZhuanTaiZiName"] = engine::Value("nowhere");
+    auto* crank = XuanZhuanJiGuanInLevel4ObsControl::createInst();
+    crank->setTmxMapSize(mapSize);
+    crank->initWithValueArr(crankValues);
+    layer->addChild(crank);
+    tapAt(1, {330, 430});
+    wait(0.6f);
+    press(2, {360, 400});
+    circle(2, {300, 400}, 60, 0, 720, 24);
+    lift(2, {360, 400});
+    EXPECT_LT(crank->getCrank()->getRotation(), -300) << "it turns by itself";
+    EXPECT_TRUE(crank->isTouchEnabled()) << "and never locks";
+
+    auto* pillar = place<PoSuiShiZhuInLevel4ObsControl>("crackedPillar");
+    pillar->setTheTouchEnabled(true);
+    tapAt(3, {730, 200});
+    EXPECT_TRUE(pillar->isBroken()) << "with neither top nor roller it still breaks";
+}
+
+} // namespace
