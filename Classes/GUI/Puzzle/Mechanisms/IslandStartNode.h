@@ -1,0 +1,18 @@
+#pragma once
+
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+
+#include <string>
+
+// An area that starts an island on its path when the heroine first walks into it. A revive at the area's own
+// save point ("effectCheck") puts the island back at its start, still, and arms the area again; a revive at
+// any other leaves both as they are. The levels' start nodes are this with their own names.
+class IslandStartNode : public BaseObsControl {
+public:
+    void initWithValueArr(engine::ValueMap& values) override;
+
+    const std::string& getIslandName() const { return islandName; }
+
+private:
+    std::string islandName;
+};

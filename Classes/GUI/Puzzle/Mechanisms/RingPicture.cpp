@@ -1,0 +1,171 @@
+#include "GUI/Puzzle/Mechanisms/RingPicture.h"
+
+#include "Actions/Actions.h"
+#include "Core/Log.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "Input/Touch.h"
+
+#include <cmath>
+
+namespace {
+
+// The rings' thresholds are tuned to angles taken with this value.
+constexpr double kRingPi = 3.14;
+
+// The band a finger may wander in while it turns a ring, wider than the ring itself.
+struct Band {
+    float min;
+    float max;
+};
+constexpr Band kMiddleRingBand{20, 270};
+constexpr Band kOuterRingBand{50, 400};
+
+double degreesOf(const engine::Vec2& v)
+{
+    return std::atan2(static_cast<double>(v.y), static_cast<double>(v.x)) * 180 / kRingPi;
+}
+
+// Within [-180, 180), by whole turns.
+double halfOpenTurn(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return 0;
+    degrees = std::fmod(degrees, 360.0);
+    if (degrees < -180)
+        degrees += 360;
+    if (degrees >= 180)
+        degrees -= 360;
+    return degrees;
+}
+
+bool upright(const engine::Node* ring)
+{
+    const float r = ring->getRotation();
+    return r > -RingPicturePuzzle::kUprightSlack && r < RingPicturePuzzle::kUprightSlack;
+}
+
+} // namespace
+
+bool RingPicturePuzzle::init()
+{
+    if (!BaseObsControl::init())
+        return false;
+    dragRing = nullptr;
+    state = State::Ready;
+    return true;
+}
+
+void RingPicturePuzzle::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    readPartners(values);
+    setCanCol(false);
+    const Look& parts = look();
+    turnSound.emplace(this, parts.turnSound);
+    if (!getImageNode()) {
+        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", "has no ring picture");
+        return;
+    }
+    ringCentre = childByPath(getImageNode(), parts.centre);
+    bool whole = ringCentre != nullptr;
+    for (size_t i = 0; i < rings.size() && ringCentre; ++i) {
+        rings[i] = childByPath(ringCentre, parts.rings[i]);
+        whole = whole && rings[i];
+    }
+    // A picture without all its rings could never be solved; it is logged above and takes no touch.
+    setTheTouchEnabled(whole);
+}
+
+engine::Node* RingPicturePuzzle::getRing(int number) const
+{
+    return number >= 1 && number <= static_cast<int>(rings.size()) ? rings[number - 1] : nullptr;
+}
+
+bool RingPicturePuzzle::ringsUpright() const
+{
+    for (const engine::Node* ring : rings)
+        if (!ring || !upright(ring))
+            return false;
+    return true;
+}
+
+bool RingPicturePuzzle::onTouchBegan(engine::Touch* touch)
+{
+    if (state != State::Ready || !ringCentre)
+        return false;
+    const float d = ringCentre->convertToNodeSpace(touch->getLocation()).length();
+    Band band{};
+    if (d > kDiscRadius && d <= kMiddleRingRadius) {
+        dragRing = rings[1];
+        band = kMiddleRingBand;
+    } else if (d > kMiddleRingRadius && d <= kOuterRingRadius) {
+        dragRing = rings[2];
+        band = kOuterRingBand;
+    } else {
+        // The disc does not turn, and beyond the outer ring is not the picture.
+        return false;
+    }
+    if (!dragRing)
+        return false;
+    dragMinRadius = band.min;
+    dragMaxRadius = band.max;
+    state = State::Turning;
+    shownRotation = targetRotation = dragRing->getRotation();
+    scheduleUpdate();
+    return true;
+}
+
+void RingPicturePuzzle::onTouchMoved(engine::Touch* touch)
+{
+    if (state != State::Turning || !dragRing)
+        return;
+    const engine::Vec2 p = ringCentre->convertToNodeSpace(touch->getLocation());
+    const float length = p.length();
+    if (length < dragMinRadius || length > dragMaxRadius) {
+        state = State::Slipped;
+        return;
+    }
+    const engine::Vec2 q = p + (touch->getLocation() - touch->getPreviousLocation());
+    const double turn = halfOpenTurn(degreesOf(p) - degreesOf(q));
+    targetRotation = static_cast<float>(halfOpenTurn(dragRing->getRotation() + turn));
+}
+
+void RingPicturePuzzle::update(float /*dt*/)
+{
+    if (!dragRing)
+        return;
+    turnSound->setMoving(std::abs(targetRotation - shownRotation) > 0);
+    shownRotation = targetRotation;
+    dragRing->setRotation(targetRotation);
+}
+
+void RingPicturePuzzle::letGo()
+{
+    unscheduleUpdate();
+    if (turnSound)
+        turnSound->stop();
+    dragRing = nullptr;
+    state = State::Ready;
+}
+
+void RingPicturePuzzle::onTouchEnded(engine::Touch* /*touch*/)
+{
+    if (state != State::Turning && state != State::Slipped)
+        return;
+    letGo();
+    if (!ringsUpright())
+        return;
+    state = State::Solved;
+    setTheTouchEnabled(false);
+    for (engine::Node* ring : rings)
+        ring->runAction(engine::rotateTo(kSnapSeconds, 0));
+    callAfter(this, kSnapSeconds, [this] { solved(); });
+}
+
+void RingPicturePuzzle::onTouchCancelled(engine::Touch* /*touch*/)
+{
+    // The window lost the finger: the ring stays where it was turned to, and nothing is judged.
+    if (state == State::Turning || state == State::Slipped)
+        letGo();
+}

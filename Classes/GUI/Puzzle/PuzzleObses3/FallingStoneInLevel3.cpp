@@ -1,0 +1,94 @@
+#include "GUI/Puzzle/PuzzleObses3/FallingStoneInLevel3.h"
+
+#include "Actions/Actions.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/Shove.h"
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleObses3/PressurePlateInLevel3.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
+
+#include <vector>
+
+namespace {
+
+struct Nudge {
+    float seconds;
+    float dx;
+};
+// The shake that works it loose: 0.12 s that ends where it began.
+constexpr Nudge kShake[] = {{0.02f, 10}, {0.04f, -20}, {0.03f, 16}, {0.02f, -10}, {0.01f, 4}};
+// The play form's short vertical jolt.
+constexpr int kImpactJolt = 1;
+
+} // namespace
+
+void DownStoneInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    // The heights are the editor's y of the stone's top edge.
+    const float floorOfBox = tmxMapSize.height - collisionSize.height;
+    fallStopPos = {getPositionX(), floorOfBox - mapvalue::readFloat(values, "fallToPosy1")};
+    sinkStopPos = {getPositionX(), floorOfBox - mapvalue::readFloat(values, "fallToPosy2")};
+    plateName = mapvalue::readText(values, "openStoneDoorSwitchName");
+}
+
+void DownStoneInLevel3ObsControl::startFallDown()
+{
+    if (state != State::Waiting)
+        return;
+    state = State::Shaking;
+    std::vector<engine::FiniteTimeAction*> steps;
+    for (const Nudge& nudge : kShake)
+        steps.push_back(engine::moveBy(nudge.seconds, {nudge.dx, 0}));
+    steps.push_back(engine::call([this] {
+        state = State::Falling;
+        pushing = true;
+    }));
+    runAction(engine::sequence(steps));
+}
+
+void DownStoneInLevel3ObsControl::updateChange(float /*dt*/)
+{
+    engine::Vec2 next = getPosition();
+    switch (state) {
+    case State::Falling:
+        next.y -= kFallStep;
+        if (next.y <= fallStopPos.y) {
+            next.y = fallStopPos.y;
+            state = State::Sinking;
+            hitThePlate();
+        }
+        break;
+    case State::Sinking:
+        next.y -= kSinkStep;
+        if (next.y <= sinkStopPos.y) {
+            next.y = sinkStopPos.y;
+            state = State::Resting;
+        }
+        break;
+    default:
+        return;
+    }
+    setPosition(next);
+}
+
+void DownStoneInLevel3ObsControl::hitThePlate()
+{
+    playTheSound(kImpactSound);
+    if (PuzzleGameForm* form = puzzleForm())
+        form->sceneShake(kImpactJolt);
+    if (auto* plate = findSolid<OpenStoneDoorSwitchInLevel3ObsControl>(plateName))
+        plate->effectByFallRock();
+}
+
+ColStruct DownStoneInLevel3ObsControl::colWithRole(PuzzleRole* role, const engine::Vec2& next)
+{
+    if (!pushing)
+        return PuzzlePublic::roleColWithObs(role, next, this);
+    const ShoveResult shoved = shoveLeftOf(this, role, next, kShove);
+    // At rest and clear of her, it is a block again.
+    if (state == State::Resting && !shoved.overlapping)
+        pushing = false;
+    return shoved.col;
+}
