@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+class BaseObsControl;
+
+// Plays an animation of an obstacle's own layout look. A look without a timeline, or a timeline without the
+// animation, is logged once with the obstacle's name as the layout fault it is, and nothing plays.
+bool playLook(BaseObsControl* obstacle, const std::string& animation, bool loop = false);

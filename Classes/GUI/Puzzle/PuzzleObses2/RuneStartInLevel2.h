@@ -1,0 +1,16 @@
+#pragma once
+
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+
+#include <string>
+
+// The trigger that drops the rune panel's stones when the heroine first walks into it. It fires once, and
+// nothing arms it again.
+class ZiFuGameStartNodeInLevel2ObsControl : public vuq::Creatable<ZiFuGameStartNodeInLevel2ObsControl, BaseObsControl> {
+public:
+    void initWithValueArr(engine::ValueMap& values) override;
+    void colRoleCall();
+
+private:
+    std::string zifuGameName;
+};
