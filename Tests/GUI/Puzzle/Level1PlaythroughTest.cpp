@@ -1,9 +1,13 @@
-// Level 1's first part played by keys and touches only, as a player who has had the tutorial plays it:
-// the jump over the first pit, the tablet toppled into a bridge, the tree felled across the next gap, the
-// cloud barrier that closes behind her, and the altar that passes the stage.
+// Level 1 played by keys and touches only. As a player who has had the tutorial plays each part: the jump
+// over the first pit, the tablet toppled into a bridge, the tree felled across the next gap, the cloud
+// barrier that closes behind her and the altar that takes her on; the swing, the windmill and the rockfall;
+// the lamps that drop the rock into the last gap. And on a fresh save, the whole tutorial in one run.
 
 #include "PuzzleStageSupport.h"
 
+#include "Data/ConfigDataCenter.h"
+#include "GUI/Controls/TouchTiShiControl.h"
+#include "GUI/Puzzle/Obstacles/HintBalloon.h"
 #include "GUI/Puzzle/PuzzleObses1/FallRockObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/FengLunObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/LampPanelInLevel1.h"
@@ -12,6 +16,7 @@
 #include "GUI/Puzzle/PuzzleObses1/StopYunRoadInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/SwingObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/TreeBridgeObsInLevel1.h"
+#include "GUI/Puzzle/PuzzleTipLayer.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 
@@ -35,7 +40,7 @@ protected:
     bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
 };
 
-TEST_F(Level1PlaythroughTest, TheFirstPartIsPlayedFromHerStartToTheResultForm)
+TEST_F(Level1PlaythroughTest, TheFirstPartIsPlayedFromHerStartToTheSecond)
 {
     openStage(LEVEL_ID_1, 1);
     play.step(10);
@@ -75,11 +80,14 @@ TEST_F(Level1PlaythroughTest, TheFirstPartIsPlayedFromHerStartToTheResultForm)
     EXPECT_TRUE(barrier->getCanCol()) << "the barrier closes behind her";
     EXPECT_TRUE(runner()->parallaxOn);
 
-    // On to the altar, which takes her and passes the stage.
+    // On to the altar, which takes her on to the second part.
     play.pressKey(engine::KeyCode::D);
-    ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
-        kFramesPerSecond * 15, "the result form"));
+    ASSERT_TRUE(play.waitUntil(
+        [&] { return form() && form()->getLevelPart() == 2; }, kFramesPerSecond * 15, "the second part"));
     play.releaseKey(engine::KeyCode::D);
+    EXPECT_FALSE(UIManager::instance()->findForm(WINDOW_ID_RESULT));
+    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrLevelPart(), 2);
+    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrProp(), 1) << "the meadow's star goes with her";
 }
 
 TEST_F(Level1PlaythroughTest, TheThirdPartsLampsDropTheRockThatBridgesTheGap)
@@ -105,7 +113,7 @@ TEST_F(Level1PlaythroughTest, TheThirdPartsLampsDropTheRockThatBridgesTheGap)
     EXPECT_TRUE(EntityMgr::instance()->pPlayer()->getCurrChip()) << "the fragment fell in her way";
 }
 
-TEST_F(Level1PlaythroughTest, TheSecondPartRidesTheSwingCrossesThePlankAndLetsTheRocksRollPast)
+TEST_F(Level1PlaythroughTest, TheSecondPartRidesTheSwingCrossesThePlankAndLetsTheRocksRollPastToTheThird)
 {
     openStage(LEVEL_ID_1, 2);
     play.step(10);
@@ -145,12 +153,15 @@ TEST_F(Level1PlaythroughTest, TheSecondPartRidesTheSwingCrossesThePlankAndLetsTh
     ASSERT_TRUE(play.waitUntil([&] { return at().x > 2560; }, kFramesPerSecond * 4, "up to the pit"));
     play.pressKey(engine::KeyCode::W);
     play.releaseKey(engine::KeyCode::W);
-    ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
-        kFramesPerSecond * 15, "the result form"));
+    ASSERT_TRUE(
+        play.waitUntil([&] { return form() && form()->getLevelPart() == 3; }, kFramesPerSecond * 15, "the third part"));
     play.releaseKey(engine::KeyCode::D);
 }
 
-// A fresh save meets every step of the tutorial on the first part, and dies once in the last gap.
+// The step that warns of the rockfall, which teaches no touch.
+constexpr int kRollingRockStep = 9;
+
+// A fresh save meets every step of the tutorial, part after part, and dies once on the way.
 class Level1FreshSaveTest : public PuzzleStageTest {
 protected:
     void holdRight(int frames) { play.holdAt(play.centreOf(form()->getArrowPicture(false, false)), frames); }
@@ -163,9 +174,40 @@ protected:
         ASSERT_TRUE(tapThroughDialogue()) << step;
         ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond * 2, "input"));
     }
+    // Holds D until she reaches the guide of a step, whose talk is then tapped through.
+    void walkToStep(int step)
+    {
+        play.pressKey(engine::KeyCode::D);
+        bool reached = play.waitUntil([&] { return runner()->guideStep == step; }, kFramesPerSecond * 6, "a guide");
+        play.releaseKey(engine::KeyCode::D);
+        ASSERT_TRUE(reached) << step;
+        talkThrough(step);
+    }
+    // The altar of a part that goes on takes her to a new form on the next part.
+    void enterPart(int part)
+    {
+        ASSERT_TRUE(play.waitUntil([&] { return form() && form()->getLevelPart() == part && form()->hasStarted(); },
+            kFramesPerSecond * 10, "the next part"))
+            << part;
+        play.step();
+    }
+    engine::Node* reviveButton()
+    {
+        for (const char* name : {"reviveBtn", "reviveBtn_InAd"})
+            if (engine::Node* button = play.find(name); button && play.isOnScreen(button))
+                return button;
+        return nullptr;
+    }
+    void fellTree()
+    {
+        for (int tap = 0; tap < 3; ++tap) {
+            tapOn("verBridgeObs1");
+            play.step(15);
+        }
+    }
 };
 
-TEST_F(Level1FreshSaveTest, TheTutorialTeachesTheTabletAndTheTreeAndARevivePutsHerBackAtHerSavePoint)
+TEST_F(Level1FreshSaveTest, EveryStepIsTaughtFromTheFirstPartToTheThirdsResultWithOneRevive)
 {
     openStage(LEVEL_ID_1, 1);
     // The letterbox, the right arrow, the up button and the guided jump, as the tutorial plays them.
@@ -184,6 +226,10 @@ TEST_F(Level1FreshSaveTest, TheTutorialTeachesTheTabletAndTheTreeAndARevivePutsH
     holdRight(kFramesPerSecond * 2);
     talkThrough(ShiBeiObsInLevel1Control::kTutorialStep);
     EXPECT_TRUE(tablet->isTouchEnabled());
+    ASSERT_TRUE(runner()->touchHint.get());
+    TouchTiShiControl* hand = runner()->touchHint.get();
+    EXPECT_LT(hand->getParent()->convertToWorldSpace(hand->getPosition()).distance(play.centreOf(tablet)), 1)
+        << "the hand points at the tablet";
     tapOn("shibei1");
     EXPECT_EQ(runner()->guideStep, 0);
     ASSERT_TRUE(play.waitUntil([&] { return tablet->isLying(); }, kFramesPerSecond * 2, "the tablet lies"));
@@ -195,12 +241,6 @@ TEST_F(Level1FreshSaveTest, TheTutorialTeachesTheTabletAndTheTreeAndARevivePutsH
     ASSERT_TRUE(play.waitUntil(
         [&] { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }, kFramesPerSecond * 4, "into the gap"));
     play.releaseKey(engine::KeyCode::D);
-    auto reviveButton = [&]() -> engine::Node* {
-        for (const char* name : {"reviveBtn", "reviveBtn_InAd"})
-            if (engine::Node* button = play.find(name); button && play.isOnScreen(button))
-                return button;
-        return nullptr;
-    };
     ASSERT_TRUE(play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 5, "the revive dialog"));
     play.step(kFramesPerSecond / 2);
     play.tap(reviveButton());
@@ -212,18 +252,82 @@ TEST_F(Level1FreshSaveTest, TheTutorialTeachesTheTabletAndTheTreeAndARevivePutsH
 
     auto* tree = dynamic_cast<TreeBridgeObsInLevel1Control*>(runner()->getObsInColArr("verBridgeObs1"));
     ASSERT_TRUE(tree);
-    for (int tap = 0; tap < 3; ++tap) {
-        tapOn("verBridgeObs1");
-        play.step(15);
-    }
+    fellTree();
     ASSERT_TRUE(play.waitUntil([&] { return tree->hasFallen(); }, kFramesPerSecond, "the tree lies"));
     EXPECT_EQ(runner()->guideStep, 0);
     play.pressKey(engine::KeyCode::D);
     ASSERT_TRUE(play.waitUntil([&] { return runner()->guideStep == 11; }, kFramesPerSecond * 6, "the altar's guide"));
     play.releaseKey(engine::KeyCode::D);
     ASSERT_TRUE(tapThroughDialogue());
+
+    // The altar takes her on to the swing, the windmill and the rockfall.
+    ASSERT_NO_FATAL_FAILURE(enterPart(2));
+    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrProp(), 1) << "the meadow's star";
+    walkToStep(SwingObsInLevel1Control::kTutorialStep);
+    auto* swing = dynamic_cast<SwingObsInLevel1Control*>(runner()->getObsInColArr("touchMoveObs1"));
+    ASSERT_TRUE(swing);
+    ASSERT_TRUE(walkRightTo(660, kFramesPerSecond * 3));
+    play.step(20);
+    play.dragFrom(play.centreOf(swing), {300, 0}, 90);
+    play.step(10);
+    EXPECT_EQ(runner()->guideStep, 0);
+    EXPECT_GT(at().x, 880) << "she rode the seat";
+
+    walkToStep(FengLunObsInLevel1Control::kTutorialStep);
+    auto* plank = dynamic_cast<FengLunObsInLevel1Control*>(runner()->getObsInColArr("fengLunBan1"));
+    ASSERT_TRUE(plank);
+    const engine::Vec2 hub = play.centreOf(runner()->getObsInColArr("fengLun2"));
+    play.dragFrom(hub + engine::Vec2(60, 60), {0, -120}, 20);
+    EXPECT_NEAR(plank->getRotation(), 4.5f, 0.5f);
+
+    walkToStep(kRollingRockStep);
+    ASSERT_TRUE(walkRightTo(2010, kFramesPerSecond * 4));
+    auto* rock = dynamic_cast<RunRockObsInLevel1Control*>(runner()->getObsInPickArr("gunShi2"));
+    ASSERT_TRUE(rock);
+    ASSERT_TRUE(play.waitUntil([&] { return !rock->getHaveMoveFinished(); }, kFramesPerSecond * 2, "rocks roll"));
+    ASSERT_TRUE(play.waitUntil([&] { return rock->getHaveMoveFinished(); }, kFramesPerSecond * 5, "rocks rest"));
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(play.waitUntil([&] { return at().x > 2560; }, kFramesPerSecond * 4, "up to the pit"));
+    play.pressKey(engine::KeyCode::W);
+    play.releaseKey(engine::KeyCode::W);
+    ASSERT_TRUE(play.waitUntil([&] { return runner()->guideStep == 11 || form()->getLevelPart() == 3; },
+        kFramesPerSecond * 6, "the altar's guide"));
+    play.releaseKey(engine::KeyCode::D);
+
+    // The last part: the free hint beside the lamp panel, the lamps, the fragment and the altar.
+    ASSERT_NO_FATAL_FAILURE(enterPart(3));
+    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrProp(), 2) << "the rocks' star";
+    walkToStep(ControlFallRockInLevel1ObsControl::kTutorialStep);
+    auto* balloon = dynamic_cast<TipShowObsControl*>(runner()->getObsInPickArr("tipBalloon1"));
+    ASSERT_TRUE(balloon);
+    ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
+    play.tap(play.find("qiqiuImag"));
+    auto* tips = UIManager::instance()->findForm<PuzzleTipLayer>(WINDOW_ID_PUZZLE_TIP);
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->getTipId(), TipShowObsControl::kFirstTipId);
+    play.tap(tips->getTipBtn());
+    EXPECT_TRUE(tips->isTipShown()) << "the first hint is free";
+    play.tap("exitBtn");
+    EXPECT_FALSE(form()->isPaused());
+
+    auto* panel = dynamic_cast<ControlFallRockInLevel1ObsControl*>(runner()->getObsInPickArr("controlLuoShiObs1"));
+    ASSERT_TRUE(panel);
+    for (int lamp : {1, 3, 4, 6, 7, 8, 9})
+        play.tapAt(play.centreOf(panel->getLamp(lamp)));
+    EXPECT_TRUE(panel->isSolved());
+    EXPECT_EQ(runner()->guideStep, 0);
+    play.step(kFramesPerSecond * 3);
+    play.pressKey(engine::KeyCode::D);
     ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
-        kFramesPerSecond * 10, "the result form"));
+        kFramesPerSecond * 15, "the result form"));
+    play.releaseKey(engine::KeyCode::D);
+
+    Player* player = EntityMgr::instance()->pPlayer();
+    EXPECT_TRUE(player->getbGameWin());
+    EXPECT_TRUE(player->getCurrChip()) << "the fragment fell in her way";
+    EXPECT_EQ(player->getCurrProp(), ConfigDataCenter::instance()->pass().integer(LEVEL_ID_1, "puzzleNum"))
+        << "every star of the stage, as many as the pass table counts";
+    EXPECT_TRUE(store().getBoolForKey("PuzzleHavePassGuideLevel_1", false));
 }
 
 TEST_F(Level1FreshSaveTest, TheLampPanelWaitsForItsTalkAndItsFirstLampEndsTheStep)

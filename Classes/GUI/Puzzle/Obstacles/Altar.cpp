@@ -2,6 +2,7 @@
 
 #include "Actions/Actions.h"
 #include "Animation/SkeletonAnimation.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleRole.h"
@@ -18,6 +19,7 @@ void PassLevelJiTanObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
     roleFaded = false;
+    nextPart = mapvalue::readInt(values, "nextPart");
     jiTanAnim = SpineCache::instance()->AddSpineAni("SpineAni/jitan.json", "SpineAni/jitan.atlas");
     if (jiTanAnim) {
         jiTanAnim->setPosition({0, 0});
@@ -43,7 +45,12 @@ void PassLevelJiTanObsControl::jiTanJiHuo()
 void PassLevelJiTanObsControl::passLevelCall(int /*kind*/)
 {
     playTheSound(kPassSound);
-    if (PuzzleBaseGame* runner = puzzleRunner())
+    PuzzleBaseGame* runner = puzzleRunner();
+    if (!runner)
+        return;
+    if (nextPart > 0)
+        runner->passToPart(nextPart);
+    else
         runner->passGameCall();
 }
 
