@@ -213,6 +213,11 @@ TEST_F(Level1FreshSaveTest, EveryStepIsTaughtFromTheFirstPartToTheThirdsResultWi
     // The letterbox, the right arrow, the up button and the guided jump, as the tutorial plays them.
     talkThrough(2);
     ASSERT_TRUE(play.waitUntil([&] { return runner()->blackEdge.get() == nullptr; }, kFramesPerSecond, "bars out"));
+    TouchTiShiControl* arrowHint = runner()->touchHint.get();
+    ASSERT_TRUE(arrowHint);
+    engine::Node* textBox = arrowHint->getTextBox()->getChildByName("Panel_1");
+    ASSERT_TRUE(textBox);
+    EXPECT_GE(textBox->convertToWorldSpace({0, 0}).x, 0) << "the arrow's hint is read whole by the screen's edge";
     holdRight(5);
     holdRight(kFramesPerSecond * 2);
     talkThrough(3);
