@@ -1,0 +1,56 @@
+#include "GUI/Puzzle/PuzzleObses3/TreeTrunkInLevel3.h"
+
+#include "Core/Log.h"
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "Ui/TimelineAction.h"
+
+void StopRoleShuGanInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    setTouchSize(getCollisionSize());
+    setTheTouchEnabled(true);
+    if (engine::TimelineAction* timeline = getActionTimeLine(); timeline && timeline->hasAnimation(kIdleAnim))
+        timeline->play(kIdleAnim, true);
+    setTouchCallListener([this] { touchCall(); });
+    setActionTimeLineCallLinstener([this](engine::Frame* frame) { actionTimelineCall(frame); });
+}
+
+void StopRoleShuGanInLevel3ObsControl::touchCall()
+{
+    setTheTouchEnabled(false);
+    if (tapCount >= kShakesBeforeBreak) {
+        playOrSkip(kBreakAnim, &StopRoleShuGanInLevel3ObsControl::endBreak);
+        return;
+    }
+    ++tapCount;
+    playOrSkip(kShakeAnim, &StopRoleShuGanInLevel3ObsControl::endShake);
+}
+
+void StopRoleShuGanInLevel3ObsControl::playOrSkip(
+    const char* animation, void (StopRoleShuGanInLevel3ObsControl::*instead)())
+{
+    engine::TimelineAction* timeline = getActionTimeLine();
+    if (timeline && timeline->hasAnimation(animation)) {
+        timeline->play(animation, false);
+        return;
+    }
+    engine::logResourceError(
+        "level object \"" + getName() + "\" (" + baseType + ")", std::string("has no animation \"") + animation + "\"");
+    (this->*instead)();
+}
+
+void StopRoleShuGanInLevel3ObsControl::actionTimelineCall(engine::Frame* frame)
+{
+    byFrameEvent({{"endShake", [this] { endShake(); }}, {"endposui", [this] { endBreak(); }}})(frame);
+}
+
+void StopRoleShuGanInLevel3ObsControl::endShake()
+{
+    setTheTouchEnabled(true);
+}
+
+void StopRoleShuGanInLevel3ObsControl::endBreak()
+{
+    broken = true;
+    setCanCol(false);
+}
