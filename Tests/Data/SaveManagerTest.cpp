@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <random>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -304,6 +307,52 @@ TEST_F(SaveManagerTest, KillingTheGameWhileItSavesLeavesAReadableStore)
     EXPECT_TRUE(problems.empty()) << problems.front();
     saves()->SaveDataIntegerForKey("GameGold", gold + 1);
     EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", -1), gold + 1) << "and the store takes new ones";
+}
+
+// Saves in a child process, both stores in turn, and tells the parent each value once its save has returned; the
+// parent kills it at a moment of the seeded sequence. Neither store may then be unreadable or behind what was told.
+TEST_F(SaveManagerTest, AKillAtAnyMomentLosesNoSaveThatHadReturned)
+{
+    const unsigned seed = std::getenv("QUILLMAR_SEED") ? std::stoul(std::getenv("QUILLMAR_SEED")) : 20261228u;
+    std::mt19937 random(seed);
+    constexpr int kRounds = 12;
+    int lastTold = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+        int told[2] = {-1, -1};
+        ASSERT_EQ(pipe(told), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            close(told[0]);
+            engine::setLogSink(nullptr);
+            setPlatform(kAccountPlatform);
+            saves()->initDateTable("account");
+            for (int value = lastTold + 1;; ++value) {
+                saves()->SaveDataIntegerForKey("GameGold", value);
+                engine::UserDefault::instance().setIntegerForKey("GameGold", value);
+                engine::UserDefault::instance().flush();
+                if (write(told[1], &value, sizeof value) != sizeof value)
+                    _exit(1);
+            }
+        }
+        close(told[1]);
+        usleep(std::uniform_int_distribution<useconds_t>(1000, 80 * 1000)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (int value = 0; read(told[0], &value, sizeof value) == sizeof value;)
+            lastTold = value;
+        close(told[0]);
+
+        setPlatform(kAccountPlatform);
+        saves()->initDateTable("account");
+        EXPECT_GE(saves()->GetDataIntegerForKey("GameGold", -1), lastTold) << "the save file";
+        EXPECT_GE(engine::UserDefault::instance().getIntegerForKey("GameGold", -1), lastTold) << "the key-value store";
+        lastTold = std::max(lastTold, saves()->GetDataIntegerForKey("GameGold", -1));
+        SaveManager::release();
+        engine::UserDefault::instance().close();
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
+    EXPECT_GT(lastTold, 0) << "the child saved at all";
 }
 
 } // namespace

@@ -11,10 +11,9 @@
 #include "Net/HttpClient.h"
 #include "Scene/Scene.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <unistd.h>
@@ -26,15 +25,20 @@ using engine::Node;
 using engine::Vec2;
 
 namespace {
-// A test that makes nodes but steps no frame leaves them in the pool; it is emptied after every test so that
-// nothing outlives the test that made it.
-struct DrainPoolAfterEachTest : testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override { engine::AutoreleasePool::instance().drain(); }
-};
-const bool poolDrainerInstalled = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new DrainPoolAfterEachTest);
-    return true;
-}();
+FailureHandler& failureHandler()
+{
+    // Without a test framework to tell, a failed step ends the run: nothing after it would be meaningful.
+    static FailureHandler handler = [](const std::string& what) {
+        std::fprintf(stderr, "game driver: %s\n", what.c_str());
+        std::exit(1);
+    };
+    return handler;
+}
+
+void fail(const std::string& what)
+{
+    failureHandler()(what);
+}
 
 engine::EventDispatcher& input()
 {
@@ -51,6 +55,11 @@ Node* findByName(Node* node, const std::string& name)
     return nullptr;
 }
 } // namespace
+
+void setFailureHandler(FailureHandler handler)
+{
+    failureHandler() = std::move(handler);
+}
 
 GameDriver::GameDriver(Setup s)
     : setup(std::move(s))
@@ -71,14 +80,14 @@ GameDriver::GameDriver(Setup s)
         for (const auto& fragment : expected)
             if (line.find(fragment) != std::string::npos)
                 return;
-        ADD_FAILURE() << "unexpected log line: " << line;
+        fail("unexpected log line: " + line);
     });
 
     auto& files = engine::FileUtils::instance();
     files.setResourceRoot(setup.resources);
     files.setSearchPaths({});
     files.setWritablePath(saves.string());
-    Director::instance().openWindow("Quillmar", setup.width, setup.height, true);
+    Director::instance().openWindow("Quillmar", setup.width, setup.height, !setup.window);
 }
 
 GameDriver::~GameDriver()
@@ -115,7 +124,7 @@ bool GameDriver::waitUntil(const std::function<bool()>& condition, int maxFrames
     }
     if (condition())
         return true;
-    ADD_FAILURE() << "still waiting after " << maxFrames << " frames for: " << what;
+    fail("still waiting after " + std::to_string(maxFrames) + " frames for: " + what);
     return false;
 }
 
@@ -154,7 +163,7 @@ void GameDriver::tap(const std::string& nameOrPath)
 {
     Node* node = find(nameOrPath);
     if (!node) {
-        ADD_FAILURE() << "nothing called " << nameOrPath << " to tap";
+        fail("nothing called " + nameOrPath + " to tap");
         return;
     }
     tap(node);
@@ -163,7 +172,7 @@ void GameDriver::tap(const std::string& nameOrPath)
 void GameDriver::tap(const Node* node)
 {
     if (!isOnScreen(node))
-        ADD_FAILURE() << "tapping " << node->getName() << ", which is not on screen";
+        fail("tapping " + node->getName() + ", which is not on screen");
     tapAt(centreOf(node));
 }
 
@@ -180,7 +189,7 @@ void GameDriver::drag(const std::string& nameOrPath, Vec2 by, int frames)
 {
     Node* node = find(nameOrPath);
     if (!node) {
-        ADD_FAILURE() << "nothing called " << nameOrPath << " to drag";
+        fail("nothing called " + nameOrPath + " to drag");
         return;
     }
     dragFrom(centreOf(node), by, frames);

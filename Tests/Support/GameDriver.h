@@ -16,6 +16,11 @@ class Node;
 
 namespace driver {
 
+// Where the driver reports a step that did not go as asked. The tests hand it to the test framework; alone, the
+// driver prints it and ends the process.
+using FailureHandler = std::function<void(const std::string& what)>;
+void setFailureHandler(FailureHandler handler);
+
 // Plays the real game without a window or sound device: a temporary save directory, a set clock and a set
 // seed, frames stepped by hand, and input given as a player gives it, at the places things are on screen.
 // An assertion or a missing resource that the test did not announce fails the test.
@@ -27,6 +32,8 @@ public:
         uint32_t seed = 1;
         int width = 1136;
         int height = 640;
+        // A real window, drawn by the platform's renderer, in place of a picture in memory.
+        bool window = false;
     };
 
     explicit GameDriver(Setup setup);

@@ -1,0 +1,171 @@
+// The cost of the stages: a step of play, a drawn frame and the building of each stage on the list.
+#include "Stages.h"
+
+#include "Core/Director.h"
+#include "GUI/Form.h"
+#include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+#include "GUI/UIManager.h"
+#include "Input/EventDispatcher.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+// Steps taken before measuring, so that the stage is in play rather than in its opening.
+constexpr int kWarmUpFrames = kFramesPerSecond * 2;
+// Steps and frames measured: twenty seconds of play, short enough that a stage is still going.
+constexpr int kMeasuredFrames = kFramesPerSecond * 20;
+// The width of the phone screen the stages are drawn for.
+constexpr int kDrawWidth = 1136;
+constexpr int kDrawHeight = 640;
+
+// The game on a stage, for the length of one benchmark. The director keeps the window that the first run opens,
+// so every run asks for a real one where there is a display: the frames are drawn only where they can be.
+class StageRun {
+public:
+    explicit StageRun(const stages::Stage& stage)
+        : play(setup(std::getenv("DISPLAY") != nullptr))
+    {
+        driver::setFailureHandler([](const std::string& what) { std::fprintf(stderr, "%s\n", what.c_str()); });
+        if (!engine::Director::instance().hasWindow())
+            return;
+        if (stages::launchToHome(play, app, std::make_unique<SDKBase>()))
+            form = stages::open(play, stage);
+    }
+    ~StageRun()
+    {
+        engine::Director::instance().reset();
+        app.reset();
+    }
+    StageRun(const StageRun&) = delete;
+    StageRun& operator=(const StageRun&) = delete;
+
+    bool ready() const { return form != nullptr; }
+
+    // Plays on as a player would who only walks on: the heroine goes right; a runner runs by itself.
+    void walkOn()
+    {
+        engine::Director::instance().getEventDispatcher().queueKeyPressed(engine::KeyCode::D);
+        play.step(kWarmUpFrames);
+    }
+
+    driver::GameDriver play;
+    std::unique_ptr<GameApplication> app;
+    Form* form = nullptr;
+
+private:
+    static driver::GameDriver::Setup setup(bool window)
+    {
+        driver::GameDriver::Setup s;
+        s.resources = QUILLMAR_BENCH_RESOURCES;
+        s.width = kDrawWidth;
+        s.height = kDrawHeight;
+        s.window = window;
+        return s;
+    }
+};
+
+void Step(benchmark::State& state, const stages::Stage& stage)
+{
+    StageRun run(stage);
+    if (!run.ready()) {
+        state.SkipWithError("the stage did not open");
+        return;
+    }
+    run.walkOn();
+    for (auto _ : state)
+        engine::Director::instance().step();
+}
+
+void Draw(benchmark::State& state, const stages::Stage& stage)
+{
+    StageRun run(stage);
+    if (!engine::Director::instance().getWindow()) {
+        state.SkipWithError("no window can be opened here");
+        return;
+    }
+    if (!run.ready()) {
+        state.SkipWithError("the stage did not open");
+        return;
+    }
+    run.walkOn();
+    for (auto _ : state) {
+        engine::Director::instance().drawScene(true);
+        state.PauseTiming();
+        engine::Director::instance().step();
+        state.ResumeTiming();
+    }
+}
+
+void Open(benchmark::State& state, const stages::Stage& stage)
+{
+    StageRun run(stage);
+    if (!run.ready()) {
+        state.SkipWithError("the stage did not open");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (Form* old = stages::playForm(stage))
+            old->removeFromParentAndCleanup(true);
+        run.play.step();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(stages::build(stage));
+        // The form builds its stage when it enters the scene, at the next step.
+        run.play.step();
+    }
+}
+
+// The first adventure part with `state.range(0)` more obstacles spread along it, out of the heroine's way.
+void StepObstacles(benchmark::State& state)
+{
+    const stages::Stage* stage = stages::named("Adventure1-1");
+    StageRun run(*stage);
+    auto* form = dynamic_cast<PuzzleGameForm*>(run.form);
+    PuzzleBaseGame* runner = form ? form->getGameData() : nullptr;
+    if (!runner || !runner->getRole()) {
+        state.SkipWithError("the stage did not open");
+        return;
+    }
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        engine::ValueMap values;
+        values["baseType"] = engine::Value("Grond");
+        values["name"] = engine::Value("benchGround" + std::to_string(i));
+        values["x"] = engine::Value(static_cast<float>(200 + (i * 37) % 3000));
+        values["y"] = engine::Value(static_cast<float>(900 + (i * 53) % 400));
+        values["width"] = engine::Value(64.0f);
+        values["height"] = engine::Value(32.0f);
+        runner->addObject(values, runner->getRole()->getParent());
+    }
+    run.walkOn();
+    for (auto _ : state)
+        engine::Director::instance().step();
+    state.SetComplexityN(count);
+}
+BENCHMARK(StepObstacles)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
+
+const bool registered = [] {
+    for (const stages::Stage& stage : stages::all()) {
+        benchmark::RegisterBenchmark(("Step/" + stage.name).c_str(), Step, stage)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kMeasuredFrames);
+        benchmark::RegisterBenchmark(("Draw/" + stage.name).c_str(), Draw, stage)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kMeasuredFrames);
+        benchmark::RegisterBenchmark(("Open/" + stage.name).c_str(), Open, stage)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+    }
+    return true;
+}();
+
+} // namespace
