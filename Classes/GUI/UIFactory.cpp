@@ -6,6 +6,7 @@
 #include "Core/Director.h"
 #include "Core/Log.h"
 #include "GUI/Dialog.h"
+#include "GUI/Dispel/DisForm.h"
 #include "GUI/Menu/HomeForm.h"
 #include "GUI/Menu/LogoForm.h"
 #include "GUI/Menu/ReviveForm.h"
@@ -97,7 +98,7 @@ Form* UIFactory::showParkourForm()
 
 Form* UIFactory::showDispelForm()
 {
-    return notInThisGame("gesture-battle stage");
+    return show<DisForm>();
 }
 
 Form* UIFactory::showStoreForm()
