@@ -1,4 +1,5 @@
 // The cost of the stages: a step of play, a drawn frame and the building of each stage on the list.
+#include "ResourceOverlay.h"
 #include "Stages.h"
 
 #include "Core/Director.h"
@@ -13,6 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -31,8 +34,8 @@ constexpr int kDrawHeight = 640;
 // so every run asks for a real one where there is a display: the frames are drawn only where they can be.
 class StageRun {
 public:
-    explicit StageRun(const stages::Stage& stage)
-        : play(setup(std::getenv("DISPLAY") != nullptr))
+    explicit StageRun(const stages::Stage& stage, const std::string& resources = QUILLMAR_TEST_RESOURCES)
+        : play(setup(resources, std::getenv("DISPLAY") != nullptr))
     {
         driver::setFailureHandler([](const std::string& what) { std::fprintf(stderr, "%s\n", what.c_str()); });
         if (!engine::Director::instance().hasWindow())
@@ -62,10 +65,10 @@ public:
     Form* form = nullptr;
 
 private:
-    static driver::GameDriver::Setup setup(bool window)
+    static driver::GameDriver::Setup setup(const std::string& resources, bool window)
     {
         driver::GameDriver::Setup s;
-        s.resources = QUILLMAR_BENCH_RESOURCES;
+        s.resources = resources;
         s.width = kDrawWidth;
         s.height = kDrawHeight;
         s.window = window;
@@ -152,6 +155,65 @@ void StepObstacles(benchmark::State& state)
     state.SetComplexityN(count);
 }
 BENCHMARK(StepObstacles)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
+
+// A runner map of `screens` screens, one like the other: ground with a pit, a ledge of blocks and a row of coins.
+std::string runnerMapOfScreens(int screens)
+{
+    constexpr int kRows = 20;
+    std::string strip = "strip runner\nproperty weather=firefly\n";
+    for (int screen = 0; screen < screens; ++screen) {
+        strip += "\n";
+        for (int row = 0; row < kRows; ++row) {
+            std::string cells(36, '.');
+            if (row >= 18)
+                cells = std::string(14, '#') + "...." + std::string(18, '#');
+            else if (row == 13)
+                cells.replace(20, 6, "======");
+            else if (row == 11)
+                cells.replace(20, 6, "oooooo");
+            if (row == 17 && screen == 0)
+                cells[2] = '@';
+            if (row == 17 && screen == screens - 1)
+                cells[33] = 'A';
+            if (row == 17)
+                cells[30] = '+';
+            strip += "|" + cells + "|\n";
+        }
+    }
+    return strip;
+}
+
+// The second runner level on a map of `state.range(0)` times four screens: drawing must not grow with the map.
+void DrawMapWidth(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    const auto times = static_cast<int>(state.range(0));
+    const fs::path sources = fs::temp_directory_path() / ("quillmar-bench-width-" + std::to_string(times));
+    fs::create_directories(sources / "res" / "Map");
+    std::ofstream(sources / "res" / "Map" / "paoku_map_02.strip") << runnerMapOfScreens(4 * times);
+    const std::string root = driver::overlaySampleResources("bench-width-" + std::to_string(times), sources);
+    if (root.empty()) {
+        state.SkipWithError("the wide map does not build");
+        return;
+    }
+    StageRun run(*stages::named("Runner2"), root);
+    if (!engine::Director::instance().getWindow()) {
+        state.SkipWithError("no window can be opened here");
+        return;
+    }
+    if (!run.ready()) {
+        state.SkipWithError("the stage did not open");
+        return;
+    }
+    run.walkOn();
+    for (auto _ : state) {
+        engine::Director::instance().drawScene(true);
+        state.PauseTiming();
+        engine::Director::instance().step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DrawMapWidth)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames);
 
 const bool registered = [] {
     for (const stages::Stage& stage : stages::all()) {
