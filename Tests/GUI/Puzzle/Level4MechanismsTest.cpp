@@ -12,9 +12,11 @@
 #include "GUI/Puzzle/PuzzleObses4/PictureFrameInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/PillarBridgeInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/PlainPlatformsInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/RingPictureInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/RisingStonesInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurningGroundInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <cmath>
@@ -508,6 +510,50 @@ TEST_F(Level4MechanismsTest, MissingPartnersAreLoggedAndSkipped)
     pillar->setTheTouchEnabled(true);
     tapAt(3, {730, 200});
     EXPECT_TRUE(pillar->isBroken()) << "with neither top nor roller it still breaks";
+}
+
+// Turns the turntable's rings near upright and lets go on the middle ring, which solves it.
+void solveTurntable(ZhuanPanPinTuGameInLevel4ObsControl* turntable)
+{
+    turntable->getRing(2)->setRotation(1);
+    turntable->getRing(3)->setRotation(-1);
+}
+
+TEST_F(Level4MechanismsTest, TheSolvedTurntableRaisesItsIslandsWhileTheWorldShakesUntilTheLastArrives)
+{
+    auto* a = place<ZhanPanIslandInLevel4ObsControl>("riseA");
+    auto* b = place<ZhanPanIslandInLevel4ObsControl>("riseB");
+    auto* turntable = place<ZhuanPanPinTuGameInLevel4ObsControl>("turntable");
+    EXPECT_FALSE(a->getCanCol()) << "no island collides before it is raised";
+    EXPECT_FALSE(b->getCanCol());
+    solveTurntable(turntable);
+    tapAt(1, Vec2(510, 310) + Vec2(100, 0));
+    wait(0.15f);
+    ASSERT_TRUE(turntable->isSolved());
+    EXPECT_TRUE(a->isRaised() && b->isRaised());
+    EXPECT_TRUE(a->getCanCol() && b->getCanCol());
+    EXPECT_TRUE(runner->getIsShaking());
+    // b rises 150 at 300 a second, a 300: b arrives first and the shake goes on.
+    wait(0.55f);
+    EXPECT_EQ(b->getPosition(), b->getPoints().back());
+    EXPECT_TRUE(runner->getIsShaking());
+    wait(0.5f);
+    EXPECT_EQ(a->getPosition(), a->getPoints().back());
+    EXPECT_FALSE(runner->getIsShaking());
+    EXPECT_TRUE(a->getCanCol()) << "risen, it stays solid";
+}
+
+TEST_F(Level4MechanismsTest, AnIslandThatCannotMakeOnePassReportsAtOnceAndLeavesNoShake)
+{
+    auto* stuck = place<ZhanPanIslandInLevel4ObsControl>("stuckIsland");
+    auto* turntable = place<ZhuanPanPinTuGameInLevel4ObsControl>("stuckTurntable");
+    play.expectLog("cannot rise");
+    solveTurntable(turntable);
+    tapAt(1, Vec2(510, 310) + Vec2(100, 0));
+    wait(0.15f);
+    EXPECT_TRUE(stuck->isRaised());
+    EXPECT_FALSE(runner->getIsShaking());
+    EXPECT_TRUE(turntable->allIslandsArrived());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "GUI/Puzzle/PuzzleObses4/RisingStonesInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurningGroundInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr ObsTypeRow kLevel4Types[] = {
     obsRow<KongZhongIslandInLevel4ObsControl>("KongZhongIslandInLevel4", OBJECT_SOLID),
     obsRow<UpDownShiTaiInLevel4ObsControl>("UpDownShiTaiInLevel4", OBJECT_SOLID),
     obsRow<upDownShiTaiControlInLevel4ObsControl>("upDownShiTaiControlInLevel4", OBJECT_TRIGGER),
+    obsRow<ZhanPanIslandInLevel4ObsControl>("ZhanPanIslandInLevel4", OBJECT_SOLID),
     obsRow<DiCiInLevel4ObsControl>("DiCiInLevel4", OBJECT_TRIGGER),
     obsRow<UpStoneCiInLevel4ObsControl>("UpStoneCiInLevel4", OBJECT_TRIGGER),
     obsRow<ZhuanPanPinTuGameInLevel4ObsControl>("ZhuanPanPinTuGameInLevel4", OBJECT_TRIGGER),
