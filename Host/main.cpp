@@ -7,6 +7,7 @@
 #include "Core/Application.h"
 #include "Core/Director.h"
 #include "Core/MainLoop.h"
+#include "Entity/PlayerTypes.h"
 #include "Io/FileUtils.h"
 #include "Platform/LaunchSettings.h"
 
@@ -81,6 +82,9 @@ int main(int argc, char** argv)
     LaunchSettings& launch = LaunchSettings::current();
     launch.stageLevel = options.stageLevel;
     launch.stageKind = options.stageKind;
+    launch.language = options.language == "en" ? FONT_TYPE_ENGLISH
+        : options.language == "ko"             ? FONT_TYPE_KOREAN
+                                               : FONT_TYPE_CHINESE;
     host::installStandInSdk(options.saveDir, options.language, options.platform);
 
     host::StandInServer server;

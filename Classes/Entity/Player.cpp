@@ -4,6 +4,7 @@
 #include "Data/ConfigDataCenter.h"
 #include "Data/SaveManager.h"
 #include "Entity/PlayerSaveKeys.h"
+#include "Platform/LaunchSettings.h"
 #include "Platform/SDKMgr.h"
 
 namespace {
@@ -58,6 +59,10 @@ void Player::initGameData()
     reviveVideoRate = kDefaultReviveVideoRate;
 
     fontType = static_cast<EGameFontType>(save->GetDataIntegerForKey(Keys::kGameFontType, FONT_TYPE_CHINESE));
+    if (const int chosen = LaunchSettings::current().language; chosen >= 0 && chosen != fontType) {
+        fontType = static_cast<EGameFontType>(chosen);
+        save->SaveDataIntegerForKey(Keys::kGameFontType, chosen);
+    }
     minGameVersionId = save->GetDataIntegerForKey(Keys::kMinPlayGameVersionId, 0);
 
     for (int t = 0; t < kLevelTypeCount; ++t) {

@@ -13,6 +13,9 @@ struct LaunchSettings {
     // is sent there instead. Any other address is left alone.
     std::string sampleServerAddress;
     std::string sampleServedAt;
+    // The text language (an EGameFontType) that the player of a desktop build chose; it stands in for the
+    // language panel, which the game keeps hidden. -1 keeps the saved language.
+    int language = -1;
 
     static LaunchSettings& current();
 };

@@ -186,6 +186,29 @@ TEST_F(StartUpTest, AStageAskedForOnTheCommandLineOpensAtOnceForANewPlayer)
     EXPECT_EQ(player->getCurrPass(), 2);
 }
 
+TEST_F(StartUpTest, TheLanguageTheDesktopPlayerChoseIsTheFirstRunsAndOverridesASavedOne)
+{
+    LaunchSettings& launch = LaunchSettings::current();
+    launch.language = FONT_TYPE_KOREAN;
+    start();
+    EXPECT_EQ(store().getIntegerForKey("GameFontType", -1), FONT_TYPE_KOREAN) << "the first run's language";
+    engine::Director::instance().reset();
+    app.reset();
+
+    store().setBoolForKey("Screen", true);
+    store().setIntegerForKey("GameFontType", FONT_TYPE_CHINESE);
+    store().flush();
+    launch.language = FONT_TYPE_ENGLISH;
+    start();
+    play.step(kFramesPerSecond * 10);
+    launch = LaunchSettings();
+    ASSERT_EQ(sceneId(), SCENE_HOME);
+    Player* player = EntityMgr::instance()->pPlayer();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->getGameFontType(), FONT_TYPE_ENGLISH);
+    EXPECT_EQ(store().getIntegerForKey("GameFontType", -1), FONT_TYPE_ENGLISH) << "and it is kept";
+}
+
 TEST_F(StartUpTest, EveryPlatformCodeOfTheTableHasAChannelAndOthersNone)
 {
     start(38);

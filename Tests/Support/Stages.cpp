@@ -31,6 +31,9 @@ std::vector<Stage> listed()
     for (int level = LEVEL_ID_1; level < kRingLevelCount; ++level)
         list.push_back(
             {"Runner" + std::to_string(level + 1), LEVEL_TYPE_PARKOUR, static_cast<ELevelID>(level), LEVEL_PART_FIRST});
+    for (int level = LEVEL_ID_1; level < kRingLevelCount; ++level)
+        list.push_back(
+            {"Battle" + std::to_string(level + 1), LEVEL_TYPE_DISPEL, static_cast<ELevelID>(level), LEVEL_PART_FIRST});
     return list;
 }
 
@@ -66,6 +69,11 @@ const std::vector<Stage>& all()
 {
     static const std::vector<Stage> stages = listed();
     return stages;
+}
+
+void PrintTo(const Stage& stage, std::ostream* out)
+{
+    *out << stage.name;
 }
 
 const Stage* named(const std::string& name)

@@ -7,6 +7,7 @@
 #include "Platform/SDKBase.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Stage {
 // Every stage that has its map, in the order a player meets them. A new level joins with its rows here, and the
 // campaign, the rough-handling run and the benchmarks take it up.
 const std::vector<Stage>& all();
+// How a stage reads in a test's name and messages.
+void PrintTo(const Stage& stage, std::ostream* out);
 const Stage* named(const std::string& name);
 
 // Starts the game as a returning player on platform 0 with this SDK and plays it to the home scene. False when

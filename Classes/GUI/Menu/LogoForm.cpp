@@ -4,6 +4,7 @@
 #include "AppDelegate/SceneManager.h"
 #include "Common/VuqLayout.h"
 #include "Io/UserDefault.h"
+#include "Platform/LaunchSettings.h"
 #include "Platform/SDKMgr.h"
 #include "Ui/ImageView.h"
 #include "Ui/Panel.h"
@@ -78,7 +79,8 @@ bool LogoForm::init()
 
     auto& store = engine::UserDefault::instance();
     if (!store.getBoolForKey(kOpeningSeenKey, false)) {
-        store.setIntegerForKey(kLanguageKey, kDefaultLanguage);
+        const int chosen = LaunchSettings::current().language;
+        store.setIntegerForKey(kLanguageKey, chosen >= 0 ? chosen : kDefaultLanguage);
         store.flush();
     }
 
