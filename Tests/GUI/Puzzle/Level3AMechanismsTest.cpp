@@ -297,6 +297,15 @@ TEST_F(Level3AMechanismsTest, APictureWithoutItsRingsIsLoggedAndTakesNoTouch)
     EXPECT_FALSE(picture->isTouchEnabled());
 }
 
+TEST_F(Level3AMechanismsTest, TheShippedTurntableStartsTurnedWithEveryRingInPlace)
+{
+    auto* turntable = place<ZhuanPanPinTuGameInLevel4ObsControl>("shippedZhuanPan", kLevel4);
+    ASSERT_TRUE(turntable);
+    EXPECT_TRUE(turntable->isTouchEnabled());
+    EXPECT_TRUE(std::abs(turntable->getRing(1)->getRotation()) < 5) << "the centre never turns";
+    EXPECT_FALSE(turntable->ringsUpright());
+}
+
 TEST_F(Level3AMechanismsTest, TheTurntableRaisesItsIslandsAndItsGrindAndShakeEndWithTheLastArrival)
 {
     auto* a = risingIsland("riseA");
