@@ -1,8 +1,9 @@
 // Level 3's first and third parts played by keys and touches only. In the first she jumps the floor
 // spikes, falls once from the island that her step sends over the gap and finds it back at its start after
 // the revive, rides it across, jumps the poisoned block and rides the drifting island over the second gap
-// to the altar. In the third the stone door bars her way once she leaves its plate, until the medallion
-// turned upright drops the slab that holds the plate down for good.
+// to the altar. In the third she dies once on the spikes and finds them armed again after the revive; then
+// the stone door bars her way once she leaves its plate, until the medallion turned upright drops the slab
+// that holds the plate down for good.
 
 #include "PuzzleStageSupport.h"
 
@@ -166,6 +167,16 @@ TEST_F(Level3APlaythroughTest, TheThirdPartsDoorStaysShutUntilTheMedallionDropsT
     auto* medallion = solid<PinTuGameInLevel3ObsControl>("pinTu1");
     ASSERT_TRUE(plate && door && slab && medallion);
 
+    // Walking into the spikes kills her once; the revive at her start arms them again.
+    auto* spikes = trigger<BaseObsControl>("diCi1");
+    ASSERT_TRUE(spikes);
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(play.waitUntil([&] { return dead(); }, kFramesPerSecond * 4, "onto the spikes"));
+    play.releaseKey(engine::KeyCode::D);
+    EXPECT_FALSE(spikes->getCanCol());
+    ASSERT_NO_FATAL_FAILURE(revive());
+    EXPECT_LT(at().x, 200) << "back at her start";
+    EXPECT_TRUE(spikes->getCanCol());
     ASSERT_TRUE(jumpFrom(520)) << "over the spikes";
 
     // Standing on the plate opens the door; leaving it lets the door close before she gets there.
