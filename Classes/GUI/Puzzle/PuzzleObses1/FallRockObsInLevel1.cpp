@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/Shove.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr const char* kLandSound = "stone_down";
-// She is put this far left of the rock's left edge when she would overlap it.
-constexpr float kClearGap = 0.1f;
 
 struct Nudge {
     float seconds;
@@ -107,19 +106,8 @@ ColStruct FallRockObsInLevel1Control::colWithRole(PuzzleRole* role, const engine
 {
     if (!isPushing() || !role)
         return PuzzlePublic::roleColWithObs(role, next, this);
-    ColStruct result;
-    result.rolePos = next;
-    result.obsPos = getPosition();
-    const engine::Rect rock = getCollisionRectByPosition(getPosition());
-    const engine::Rect her = role->getCollisionRectByPos(next);
-    const float halfHer = role->getCollisionSize().width / 2;
-    if (rock.intersectsRect(her)) {
-        result.rolePos.x = role->getPosition().x - kShove;
-        const float rockLeft = getPosition().x - getCollisionSize().width / 2;
-        if (next.x + halfHer <= rockLeft)
-            result.rolePos.x = rockLeft - halfHer - kClearGap;
-    } else if (state == State::Landed) {
+    const ShoveResult shoved = shoveLeftOf(this, role, next, kShove);
+    if (!shoved.overlapping && state == State::Landed)
         state = State::Ground;
-    }
-    return result;
+    return shoved.col;
 }
