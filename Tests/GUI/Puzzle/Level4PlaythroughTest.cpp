@@ -1,0 +1,278 @@
+// Level 4 played by keys and touches only: the ruins of the temple, part by part, to each part's altar.
+
+#include "PuzzleStageSupport.h"
+
+#include "GUI/Puzzle/PuzzleObses4/CoveredCrankInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/HookLiftInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/MovingIslandInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/PictureFrameInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/PillarBridgeInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/RingPictureInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/RisingStonesInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/TurningGroundInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+using namespace puzzletest;
+
+namespace {
+
+class Level4PlaythroughTest : public PuzzleStageTest {
+protected:
+    bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
+    bool resultShown() const { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; }
+    template <class T> T* solid(const char* name) const { return dynamic_cast<T*>(runner()->getObsInColArr(name)); }
+    template <class T> T* trigger(const char* name) const { return dynamic_cast<T*>(runner()->getObsInPickArr(name)); }
+
+    // Walking right, a jump once she is past x; true when she is past `landX` afterwards.
+    bool runAndJump(float x, float landX)
+    {
+        play.pressKey(engine::KeyCode::D);
+        bool ok = play.waitUntil([&] { return at().x >= x; }, kFramesPerSecond * 6, "up to the jump");
+        play.pressKey(engine::KeyCode::W);
+        play.releaseKey(engine::KeyCode::W);
+        play.step(5);
+        ok = ok
+            && play.waitUntil([&] { return at().x >= landX && standing() && heroine()->getIsOnRoad(); },
+                kFramesPerSecond * 3, "landed");
+        play.releaseKey(engine::KeyCode::D);
+        play.step();
+        return ok;
+    }
+    // A jump from where she stands, holding a direction until she has landed.
+    bool hop(engine::KeyCode direction)
+    {
+        play.pressKey(direction);
+        play.pressKey(engine::KeyCode::W);
+        play.releaseKey(engine::KeyCode::W);
+        play.step(5);
+        const bool ok
+            = play.waitUntil([&] { return standing() && heroine()->getIsOnRoad(); }, kFramesPerSecond * 3, "landed");
+        play.releaseKey(direction);
+        play.step();
+        return ok;
+    }
+    // A finger going round a point on the screen from an angle by some degrees (anticlockwise positive),
+    // a degree a frame.
+    void turnAbout(engine::Vec2 centre, float radius, float fromDegrees, float degrees)
+    {
+        std::vector<engine::Vec2> points;
+        const int steps = static_cast<int>(std::lround(std::abs(degrees)));
+        for (int i = 0; i <= steps; ++i) {
+            const float a = (fromDegrees + degrees * i / steps) * 3.14159265f / 180;
+            points.push_back(centre + engine::Vec2(std::cos(a), std::sin(a)) * radius);
+        }
+        play.stroke(points);
+    }
+    engine::Vec2 onScreen(engine::Node* node) const { return node->convertToWorldSpace({0, 0}); }
+    void shoot(const std::string& name)
+    {
+        if (const char* folder = std::getenv("QUILLMAR_SHOTS")) {
+            EXPECT_TRUE(play.screenshot(std::string(folder) + "/" + name + ".png"));
+        }
+    }
+};
+
+TEST_F(Level4PlaythroughTest, TheFirstPartCrossesThePillarsAndRidesTheCrankPlatformToTheAltar)
+{
+    openStage(LEVEL_ID_4, 1);
+    play.step(10);
+    shoot("level4_1_start");
+
+    // Over the spikes, up the block, onto the floating island and down to the hall.
+    ASSERT_TRUE(runAndJump(560, 800)) << "over the spikes";
+    ASSERT_TRUE(runAndJump(900, 1010)) << "up onto the block";
+    ASSERT_TRUE(runAndJump(1040, 1190)) << "onto the island";
+    shoot("level4_1_island");
+    ASSERT_TRUE(runAndJump(1250, 1420)) << "down to the hall";
+
+    // The cracked pillar stops her; once she has reached it, a tap breaks it and the round pillar rolls into
+    // the pit as a bridge.
+    auto* pillar = solid<PoSuiShiZhuInLevel4ObsControl>("poSuiShiZhu1");
+    auto* roller = solid<RollShiZhuInLevel4ObsControl>("rollShiZhu1");
+    ASSERT_TRUE(pillar && roller);
+    ASSERT_TRUE(walkRightTo(1650, kFramesPerSecond * 4));
+    play.pressKey(engine::KeyCode::D);
+    play.step(kFramesPerSecond);
+    play.releaseKey(engine::KeyCode::D);
+    EXPECT_LT(at().x, 1760) << "the pillar stands in her way";
+    shoot("level4_1_pillar");
+    play.tapAt(play.centreOf(pillar));
+    ASSERT_TRUE(pillar->isBroken());
+    ASSERT_TRUE(play.waitUntil([&] { return roller->getState() == RollShiZhuInLevel4ObsControl::State::Landed; },
+        kFramesPerSecond * 2, "the pillar rolls"));
+    shoot("level4_1_rolled");
+    ASSERT_TRUE(walkRightTo(2200, kFramesPerSecond * 4)) << "over the rolled pillar";
+    EXPECT_TRUE(standing());
+
+    // The standing pillar by the gap topples into a bridge at a tap.
+    auto* bridge = solid<ShiZhuBridgeInLevel4ObsControl>("shiZhuBridge1");
+    ASSERT_TRUE(bridge);
+    shoot("level4_1_bridge");
+    play.tapAt(play.centreOf(bridge));
+    ASSERT_TRUE(play.waitUntil([&] { return bridge->isLaid(); }, kFramesPerSecond, "the bridge lies"));
+    ASSERT_TRUE(runAndJump(2300, 2400)) << "up onto the bridge";
+    ASSERT_TRUE(walkRightTo(2820, kFramesPerSecond * 4)) << "across, and on to the crank's platform";
+    ASSERT_TRUE(runAndJump(2830, 2950)) << "onto the platform";
+
+    // The lid comes off at a tap; anticlockwise turns of the crank raise her to the terrace.
+    auto* crank = trigger<XuanZhuanJiGuanInLevel4ObsControl>("crank1");
+    ASSERT_TRUE(crank);
+    shoot("level4_1_crank");
+    const engine::Vec2 hub = onScreen(crank->getHub());
+    play.tapAt(hub + engine::Vec2(26, 26));
+    ASSERT_TRUE(play.waitUntil([&] { return crank->getState() == XuanZhuanJiGuanInLevel4ObsControl::State::Shown; },
+        kFramesPerSecond, "the crank shows"));
+    turnAbout(hub, 50, 0, 6 * 360);
+    EXPECT_EQ(crank->getState(), XuanZhuanJiGuanInLevel4ObsControl::State::Locked);
+    EXPECT_NEAR(at().y, 540, 1) << "she rode the platform up";
+    shoot("level4_1_raised");
+
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(
+        play.waitUntil([&] { return form() && form()->getLevelPart() == 2; }, kFramesPerSecond * 15, "the altar"));
+    play.releaseKey(engine::KeyCode::D);
+}
+
+TEST_F(Level4PlaythroughTest, TheSecondPartRidesTheIslandAndTheLiftAndOpensTheDoorAndTheSlab)
+{
+    openStage(LEVEL_ID_4, 2);
+    play.step(10);
+    shoot("level4_2_start");
+    ASSERT_TRUE(runAndJump(440, 640)) << "over the stone spikes";
+
+    // Stepping towards the pit sends the island over it; she drops onto it and rides it across.
+    auto* island = solid<AutoIslandInLevel4ObsControl>("island1");
+    ASSERT_TRUE(island);
+    ASSERT_TRUE(walkRightTo(850, kFramesPerSecond * 3));
+    ASSERT_TRUE(play.waitUntil([&] { return heroine()->getIsOnRoad() && runner()->getRideObstacle() == island; },
+        kFramesPerSecond, "on the island"));
+    shoot("level4_2_island");
+    ASSERT_TRUE(play.waitUntil(
+        [&] { return island->getPosition() == island->getPoints().back(); }, kFramesPerSecond * 4, "across the pit"));
+    ASSERT_TRUE(walkRightTo(1850, kFramesPerSecond * 4));
+
+    // Onto the lift; the hook dragged into its socket sends the lift up to the terrace.
+    ASSERT_TRUE(runAndJump(1880, 1990)) << "onto the lift";
+    auto* hook = trigger<GouTouInLevel4ObsControl>("hook1");
+    auto* lift = solid<GouTouLiftInLevel4ObsControl>("lift1");
+    ASSERT_TRUE(hook && lift);
+    shoot("level4_2_hook");
+    // A drop short of the socket: the hook slides home.
+    play.dragFrom(play.centreOf(hook), {100, 0}, 10);
+    ASSERT_TRUE(play.waitUntil([&] { return hook->isTouchEnabled(); }, kFramesPerSecond, "the hook back"));
+    EXPECT_EQ(hook->getPosition(), hook->getHome());
+    play.dragFrom(play.centreOf(hook), hook->getSlot() - hook->getPosition(), 20);
+    ASSERT_TRUE(hook->isPlaced());
+    ASSERT_TRUE(play.waitUntil(
+        [&] { return lift->getPosition() == lift->getPoints().back(); }, kFramesPerSecond * 5, "the lift up"));
+    EXPECT_NEAR(at().y, 560, 1) << "she rode it up";
+    ASSERT_TRUE(walkRightTo(2620, kFramesPerSecond * 4));
+
+    // The door stays shut until the frame hangs straight and its slider is pushed up.
+    auto* frame = trigger<HuaKuangInLevel4ObsControl>("frame1");
+    auto* door = solid<HuaKuangDoorInLevel4ObsControl>("door1");
+    ASSERT_TRUE(frame && door);
+    play.pressKey(engine::KeyCode::D);
+    play.step(kFramesPerSecond);
+    play.releaseKey(engine::KeyCode::D);
+    EXPECT_LT(at().x, 2760) << "the door stands in her way";
+    shoot("level4_2_frame");
+    const engine::Vec2 pin = onScreen(frame->getFramePicture()->getParent());
+    // Let go half way, and the frame swings back to its 45 degrees.
+    turnAbout(pin, 50, 0, 20);
+    play.step(kFramesPerSecond);
+    EXPECT_FLOAT_EQ(frame->getFramePicture()->getRotation(), 45);
+    turnAbout(pin, 50, 0, 45);
+    ASSERT_TRUE(play.waitUntil([&] { return frame->getStage() == HuaKuangInLevel4ObsControl::STAGE_SLIDER; },
+        kFramesPerSecond, "the slider shows"));
+    shoot("level4_2_slider");
+    play.dragFrom(onScreen(frame->getSlider()) + engine::Vec2(15, 15), {0, 60}, 10);
+    ASSERT_TRUE(frame->isOpened());
+    ASSERT_TRUE(play.waitUntil(
+        [&] { return door->getPosition() == door->getPoints().back(); }, kFramesPerSecond * 3, "the door up"));
+    ASSERT_TRUE(walkRightTo(3000, kFramesPerSecond * 4));
+
+    // The slab blocks her until the lever at its foot has spun.
+    auto* lever = solid<ChangDiMianSwitchInLevel4ObsControl>("lever1");
+    ASSERT_TRUE(lever);
+    play.pressKey(engine::KeyCode::D);
+    play.step(kFramesPerSecond);
+    play.releaseKey(engine::KeyCode::D);
+    EXPECT_LT(at().x, 3100);
+    shoot("level4_2_lever");
+    play.tapAt(play.centreOf(lever->getImageNode()));
+    ASSERT_TRUE(lever->hasSpun());
+    ASSERT_TRUE(play.waitUntil([&] { return !lever->getCanCol(); }, kFramesPerSecond * 2, "the spin ends"));
+    shoot("level4_2_slab");
+
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(
+        play.waitUntil([&] { return form() && form()->getLevelPart() == 3; }, kFramesPerSecond * 15, "the third part"));
+    play.releaseKey(engine::KeyCode::D);
+}
+
+TEST_F(Level4PlaythroughTest, TheThirdPartClimbsTheStonesAndCrossesOnTheTurntablesIslandsToTheResultForm)
+{
+    openStage(LEVEL_ID_4, 3);
+    play.step(10);
+    auto* left = solid<UpDownShiTaiInLevel4ObsControl>("stoneL");
+    auto* right = solid<UpDownShiTaiInLevel4ObsControl>("stoneR");
+    auto* button = trigger<upDownShiTaiControlInLevel4ObsControl>("shiTaiButton1");
+    ASSERT_TRUE(left && right && button);
+    auto top = [](UpDownShiTaiInLevel4ObsControl* stone) { return stone->getPositionY() + 20; };
+
+    // Down onto the left step: the right one climbs while she stands there, and the button sends it back.
+    ASSERT_TRUE(walkRightTo(1040, kFramesPerSecond * 4));
+    ASSERT_TRUE(play.waitUntil([&] { return heroine()->getIsOnRoad(); }, kFramesPerSecond, "on the step"));
+    ASSERT_TRUE(play.waitUntil([&] { return top(right) > 380; }, kFramesPerSecond * 2, "the right step climbs"));
+    shoot("level4_3_stones");
+    play.tapAt(play.centreOf(button->getButton()));
+    EXPECT_TRUE(right->isFalling());
+    ASSERT_TRUE(play.waitUntil([&] { return !right->isFalling(); }, kFramesPerSecond * 2, "back down"));
+
+    // Leapfrogging: each step climbs while she stands on the other, and she hops across when it is a
+    // jump above her.
+    ASSERT_TRUE(play.waitUntil([&] { return top(right) >= top(left) + 95; }, kFramesPerSecond * 3, "right up"));
+    ASSERT_TRUE(hop(engine::KeyCode::D));
+    ASSERT_TRUE(play.waitUntil([&] { return top(left) >= top(right) + 95; }, kFramesPerSecond * 3, "left up"));
+    ASSERT_TRUE(hop(engine::KeyCode::A));
+    ASSERT_TRUE(play.waitUntil([&] { return top(right) >= 590; }, kFramesPerSecond * 4, "right to the top"));
+    ASSERT_TRUE(hop(engine::KeyCode::D));
+    ASSERT_TRUE(runAndJump(1300, 1420)) << "onto the court";
+    EXPECT_NEAR(at().y, 560, 1);
+
+    // The turntable's rings turned upright raise the islands over the chasm while the ground shakes.
+    ASSERT_TRUE(walkRightTo(2060, kFramesPerSecond * 4));
+    auto* turntable = trigger<ZhuanPanPinTuGameInLevel4ObsControl>("zhuanPan1");
+    auto* first = solid<ZhanPanIslandInLevel4ObsControl>("zhanPanIsland1");
+    auto* second = solid<ZhanPanIslandInLevel4ObsControl>("zhanPanIsland2");
+    ASSERT_TRUE(turntable && first && second);
+    shoot("level4_3_turntable");
+    const engine::Vec2 centre = onScreen(turntable->getRingCentre());
+    for (int ring : {2, 3}) {
+        const float radius = ring == 2 ? 100 : 170;
+        for (int attempt = 0; attempt < 3 && std::abs(turntable->getRing(ring)->getRotation()) > 2; ++attempt)
+            turnAbout(centre, radius, 90, turntable->getRing(ring)->getRotation());
+        EXPECT_NEAR(turntable->getRing(ring)->getRotation(), 0, 2) << ring;
+    }
+    ASSERT_TRUE(play.waitUntil([&] { return turntable->isSolved(); }, kFramesPerSecond, "solved"));
+    ASSERT_TRUE(play.waitUntil([&] { return runner()->getIsShaking(); }, kFramesPerSecond, "the shake"));
+    ASSERT_TRUE(play.waitUntil([&] { return !runner()->getIsShaking(); }, kFramesPerSecond * 4, "the islands up"));
+    shoot("level4_3_islands");
+    EXPECT_TRUE(form()->isWinTouchEnabled());
+    ASSERT_TRUE(runAndJump(2070, 2200)) << "onto the first island";
+    ASSERT_TRUE(runAndJump(2320, 2470)) << "onto the second";
+    ASSERT_TRUE(runAndJump(2580, 2720)) << "over to the far side";
+    ASSERT_TRUE(runAndJump(2920, 3100)) << "over the stone spikes";
+
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(play.waitUntil([&] { return resultShown(); }, kFramesPerSecond * 15, "the result form"));
+    play.releaseKey(engine::KeyCode::D);
+}
+
+} // namespace
