@@ -13,7 +13,6 @@
 #include "GUI/Puzzle/PuzzleObses3/PressurePlateInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/RingPictureInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/StoneDoorInLevel3.h"
-#include "Io/FileUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,14 +145,9 @@ TEST_F(Level3APlaythroughTest, TheFirstPartCrossesTwoGapsOnIslandsAndARevivePuts
     auto* altar = trigger<PassLevelJiTanObsControl>("jitan1");
     ASSERT_TRUE(altar);
     play.pressKey(engine::KeyCode::D);
-    const bool nextPartShips = engine::FileUtils::instance().isFileExist("res/Map/Puzzle_map_03_2.tmx");
-    if (nextPartShips) {
-        ASSERT_TRUE(play.waitUntil(
-            [&] { return form() && form()->getLevelPart() == 2; }, kFramesPerSecond * 15, "the second part"));
-    } else {
-        ASSERT_TRUE(play.waitUntil([&] { return altar->isRoleFaded() && !form()->isWinTouchEnabled(); },
-            kFramesPerSecond * 15, "the altar takes her"));
-    }
+    ASSERT_TRUE(play.waitUntil([&] { return altar->isRoleFaded(); }, kFramesPerSecond * 15, "the altar takes her"));
+    ASSERT_TRUE(play.waitUntil(
+        [&] { return form() && form()->getLevelPart() == 2; }, kFramesPerSecond * 10, "the second part"));
     play.releaseKey(engine::KeyCode::D);
 }
 
