@@ -34,13 +34,39 @@ bool HomeScene::init()
 {
     if (!SceneBase::init())
         return false;
-    // The opening pictures and the login form are the menus' forms; they take their places here as the
-    // factory learns to show them. The player exists from the home entry on.
-    if (chooseEntry() == Entry::Home) {
-        EntityMgr::instance()->createPlayer();
-        addForm(UIFactory::instance()->showHomeForm(), 0);
-    }
+    showEntry();
     return true;
+}
+
+void HomeScene::onEnter()
+{
+    SceneBase::onEnter();
+    // A home scene that follows another home scene is made while the old one's first form still holds
+    // its window; that form has gone by the time the new scene enters.
+    if (!entryShown)
+        showEntry();
+}
+
+void HomeScene::showEntry()
+{
+    UIFactory* factory = UIFactory::instance();
+    Form* first = nullptr;
+    int zOrder = 0;
+    switch (chooseEntry()) {
+    case Entry::OpeningPictures:
+        first = factory->showScreenForm();
+        break;
+    case Entry::PlatformLogin:
+        first = factory->showLoginForm();
+        zOrder = kLoginZOrder;
+        break;
+    case Entry::Home:
+        EntityMgr::instance()->createPlayer();
+        first = factory->showHomeForm();
+        break;
+    }
+    entryShown = first != nullptr;
+    addForm(first, zOrder);
 }
 
 bool SelectScene::init()

@@ -17,7 +17,15 @@ public:
     enum class Entry { OpeningPictures, PlatformLogin, Home };
 
     bool init() override;
+    void onEnter() override;
     static Entry chooseEntry();
+
+private:
+    static constexpr int kLoginZOrder = 1;
+
+    void showEntry();
+
+    bool entryShown = false;
 };
 
 // The level selection.

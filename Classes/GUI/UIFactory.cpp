@@ -7,10 +7,19 @@
 #include "Core/Log.h"
 #include "GUI/Dialog.h"
 #include "GUI/Dispel/DisForm.h"
+#include "GUI/Menu/AboutForm.h"
+#include "GUI/Menu/GetRewardShowForm.h"
 #include "GUI/Menu/HomeForm.h"
+#include "GUI/Menu/LockLevelTipForm.h"
+#include "GUI/Menu/LoginForm.h"
 #include "GUI/Menu/LogoForm.h"
+#include "GUI/Menu/PassForm.h"
+#include "GUI/Menu/PurchaseForm.h"
 #include "GUI/Menu/ReviveForm.h"
+#include "GUI/Menu/ScreenForm.h"
 #include "GUI/Menu/SelectForm.h"
+#include "GUI/Menu/UninstallTipForm.h"
+#include "GUI/Menu/UnlockLevelForm.h"
 #include "GUI/Menu/WaitForm.h"
 #include "GUI/Parkour/PKForm.h"
 #include "GUI/Play/LoadForm.h"
@@ -43,12 +52,12 @@ LogoForm* UIFactory::showLogoForm()
 
 Form* UIFactory::showScreenForm()
 {
-    return notInThisGame("opening pictures");
+    return show<ScreenForm>();
 }
 
 Form* UIFactory::showLoginForm()
 {
-    return notInThisGame("platform login form");
+    return show<LoginForm>();
 }
 
 HomeForm* UIFactory::showHomeForm()
@@ -83,7 +92,7 @@ ReviveForm* UIFactory::showReviveForm()
 
 Form* UIFactory::showPassForm()
 {
-    return notInThisGame("closing picture");
+    return show<PassForm>();
 }
 
 Form* UIFactory::showPuzzleGameForm()
@@ -133,17 +142,20 @@ Form* UIFactory::showBooksForm()
 
 Form* UIFactory::showAboutForm()
 {
-    return notInThisGame("about form");
+    return show<AboutForm>();
 }
 
-Form* UIFactory::showUninstallTipForm(std::function<void()>)
+Form* UIFactory::showUninstallTipForm(std::function<void()> onExit)
 {
-    return notInThisGame("first-run notice");
+    UninstallTipForm* notice = show<UninstallTipForm>();
+    if (notice)
+        notice->setTheExitCallLinstener(std::move(onExit));
+    return notice;
 }
 
-Form* UIFactory::showGetRewardShowForm(const std::string&, int)
+Form* UIFactory::showGetRewardShowForm(const std::string& picture, int count)
 {
-    return notInThisGame("reward popup");
+    return show<GetRewardShowForm>(picture, count);
 }
 
 Form* UIFactory::showShareForm(Form*)
@@ -151,19 +163,22 @@ Form* UIFactory::showShareForm(Form*)
     return notInThisGame("share form");
 }
 
-Form* UIFactory::showPurchaseForm(const std::string&)
+Form* UIFactory::showPurchaseForm(const std::string& key)
 {
-    return notInThisGame("purchase dialog");
+    return show<PurchaseForm>(key);
 }
 
-Form* UIFactory::showUnlockLevelForm(ELevelID, std::function<void()>)
+Form* UIFactory::showUnlockLevelForm(ELevelID level, std::function<void()> onUnlocked)
 {
-    return notInThisGame("unlock dialog");
+    UnlockLevelForm* dialog = show<UnlockLevelForm>(level);
+    if (dialog)
+        dialog->setSuccessCallListener(std::move(onUnlocked));
+    return dialog;
 }
 
-Form* UIFactory::showLockLevelTipForm(ELevelID)
+Form* UIFactory::showLockLevelTipForm(ELevelID level)
 {
-    return notInThisGame("locked-level tip");
+    return show<LockLevelTipForm>(level);
 }
 
 void UIFactory::addToRunningScene(Form* form, int zOrder)

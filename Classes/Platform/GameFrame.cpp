@@ -2,6 +2,7 @@
 
 #include "AppDelegate/SceneManager.h"
 #include "Core/Director.h"
+#include "GUI/Form.h"
 #include "GUI/MessageBox.h"
 #include "GUI/UIFactory.h"
 #include "Platform/SDKMgr.h"
@@ -38,7 +39,15 @@ void showExitConfirmation(SDKMgr* bridge)
 }
 
 void showLoginForm()
-{ }
+{
+    // Above the home form and whatever it opened.
+    constexpr int kLoginZOrder = 100;
+    engine::Node* scene = currentScene();
+    if (!scene)
+        return;
+    if (Form* login = UIFactory::instance()->showLoginForm())
+        scene->addChild(login, kLoginZOrder);
+}
 
 void showMessage(const std::string& text)
 {

@@ -12,6 +12,8 @@ protected:
     void reachHome(int platform = 0)
     {
         store().setBoolForKey("Screen", true);
+        // The notice of the very first run is behind this player too: its button is no part of these tests.
+        store().setBoolForKey("haveShowUninstallTip", true);
         store().flush();
         start(platform);
         play.waitUntil([&] { return sceneId() == SCENE_HOME; }, kFramesPerSecond * 10, "the home scene");

@@ -98,7 +98,7 @@ TEST_F(SelectFormTest, ALockedLevelStaysLockedWhenPressed)
     play.step();
     EXPECT_EQ(player()->getCurrMaxUnLockLevel(), 1);
     EXPECT_TRUE(select()->isBrowsing());
-    EXPECT_EQ(centre()->getScaleX(), 1.0f) << "without a dialog to open the card lets go";
+    EXPECT_TRUE(UIManager::instance()->findForm(WINDOW_ID_LOCK_LEVEL_TIP)) << "the tip on what it asks for opens";
 }
 
 TEST_F(SelectFormTest, ChoosingALevelShowsItsStageTypesAndTheOpenOnesStartTheStage)
