@@ -155,6 +155,10 @@ void DisForm::pauseGame()
     UIManager* forms = UIManager::instance();
     if (forms->findForm(WINDOW_ID_PASS) || forms->findForm(WINDOW_ID_RESULT))
         return;
+    // Already paused (the game went to the background under the pause form): what ran before the first
+    // pause is what the resume must restart.
+    if (forms->findForm(WINDOW_ID_PAUSE))
+        return;
     spawnerWasRunning = isSpawning();
     setStepping(false);
     stopSpawner();

@@ -85,6 +85,8 @@ TEST_F(DispelFlowTest, PauseStopsTheSpawnerAndResumeRestartsOnlyWhatRan)
     ASSERT_TRUE(form()->isSpawning());
     post("Not_Pause_Game");
     EXPECT_FALSE(form()->isSpawning());
+    // Going to the background under the pause form pauses once more; the resume still restarts the spawner.
+    post("Not_Pause_Game");
     UIManager::instance()->findForm(WINDOW_ID_PAUSE)->removeFromParent();
     post("Not_Resume_Game");
     EXPECT_TRUE(form()->isSpawning());
