@@ -52,8 +52,9 @@ DisMonster* DisForm::placeMonster(int id, int z, DisMonster* parent)
         return nullptr;
     map->getTMXMap()->addChild(monster, z);
     monster->setMParent(parent);
-    monsters.emplace_back(monster);
     monster->extraInit(map, role);
+    // Set up first, then listed: a summoner's escorts and their held monsters come before it in the list.
+    monsters.emplace_back(monster);
     return monster;
 }
 

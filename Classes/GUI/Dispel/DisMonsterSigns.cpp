@@ -151,7 +151,8 @@ int DisMonster::onGethit(int sign)
         return 0;
     }
     setMonsterState(DIS_MONSTER_DIE);
-    if (DisMonster* summoner = parent.get())
+    // A summoner already dying keeps its death: a hurt now would cut off the animation that removes it.
+    if (DisMonster* summoner = parent.get(); summoner && summoner->getMonsterState() != DIS_MONSTER_DIE)
         summoner->setMonsterState(DIS_MONSTER_HURT);
     return 1;
 }

@@ -108,7 +108,8 @@ void DisMonster::attackLogic(bool release)
         summon();
         return;
     }
-    if (DisMonster* held = children[0].get())
+    // A held monster that is already dying is not thrown: it stays where it dies.
+    if (DisMonster* held = children[0].get(); held && held->getMonsterState() != DIS_MONSTER_DIE)
         held->setMove(true);
     children[0] = nullptr;
     stopAllActions();
