@@ -62,8 +62,8 @@ bool DisRole::init()
     }
     skeleton->setCompleteListener([this](int track, int) { onTrackComplete(track); });
     facesRight = roles.text(row, "direction") == "right";
-    if (facesRight)
-        setDirection(DIRECTION_RIGHT);
+    // A row drawn facing left starts mirrored, so that she runs to the right whichever way she was drawn.
+    setDirection(DIRECTION_RIGHT);
     return true;
 }
 
