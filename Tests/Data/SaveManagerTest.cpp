@@ -286,17 +286,26 @@ TEST_F(SaveManagerTest, KillingTheGameWhileItSavesLeavesAReadableStore)
     saves()->SaveDataIntegerForKey("GameGold", 0);
     SaveManager::release();
 
+    int started[2] = {-1, -1};
+    ASSERT_EQ(pipe(started), 0);
     pid_t child = fork();
     if (child == 0) {
+        close(started[0]);
         engine::setLogSink(nullptr);
         saves()->initDateTable("account");
         for (int gold = 1;; ++gold) {
             saves()->SaveDataIntegerForKey("GameGold", gold);
             saves()->SaveDataStringForKey("LastPlayStoreVideoData", "2027_0_8_0_" + std::to_string(gold));
+            if (gold == 1 && write(started[1], &gold, sizeof gold) != sizeof gold)
+                _exit(1);
         }
     }
-    // Let it write for a while, then end it with no chance to clean up.
-    usleep(300 * 1000);
+    // Once its first save has returned, let it write for a while, then end it with no chance to clean up.
+    close(started[1]);
+    int first = 0;
+    ASSERT_EQ(read(started[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+    close(started[0]);
+    usleep(100 * 1000);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
