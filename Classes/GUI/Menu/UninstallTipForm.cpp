@@ -1,5 +1,6 @@
 #include "GUI/Menu/UninstallTipForm.h"
 
+#include "Actions/Actions.h"
 #include "GUI/Menu/MenuButton.h"
 #include "GUI/Menu/MenuPlacement.h"
 #include "GUI/Menu/MenuText.h"
@@ -18,8 +19,15 @@ bool UninstallTipForm::init()
     if (!Form::init())
         return false;
     engine::Node* content = addOwnLayout(kLayoutFile);
-    if (!content)
+    if (!content) {
+        // Without its sheet (the loader has said why) the notice goes at once, so that what waits for it
+        // still happens.
+        runAction(engine::call([this] {
+            beforeRemoval();
+            removeFromParent();
+        }));
         return true;
+    }
     menu::placeAtOwn(findWidget<engine::Panel>(content, "Panel_bg"), VUQ_SCALE_BOTH);
     engine::Node* sheet = findWidget<engine::Node>(content, "contentNode");
     menu::placeAtOwn(sheet);

@@ -1,5 +1,6 @@
 #include "MenuTestSupport.h"
 
+#include "GUI/Menu/HomeForm.h"
 #include "GUI/Menu/MenuText.h"
 #include "GUI/Menu/ScreenForm.h"
 #include "GUI/Menu/SelectForm.h"
@@ -68,6 +69,12 @@ TEST_F(FirstRunTest, ANewPlayerWalksFromTheLogoThroughTheOpeningIntoTheFirstStag
     play.tap("Button_yes");
     ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_UNINSTALL_TIP) == nullptr; }, 2 * kSecond, "its close"));
     settle();
+    // The game server of the tests cannot be reached; its answer to the home screen's login is given here
+    // as the server would give it on the player's first day.
+    rapidjson::Document answer;
+    answer.Parse(R"({"ackMsgFlag": 0, "version": 1, "time": 1798790400, "reviveVideoRate": 45})");
+    UIManager::instance()->findForm<HomeForm>(WINDOW_ID_HOME)->onLoginChange(true, answer, nullptr);
+    play.step(kSecond);
     if (form(WINDOW_ID_SIGN_IN)) {
         play.step(kSecond);
         play.tap("Btn_Receive");

@@ -6,6 +6,7 @@
 #include "GUI/Menu/LockLevelTipForm.h"
 #include "GUI/Menu/MenuText.h"
 #include "GUI/Menu/PurchaseForm.h"
+#include "GUI/Menu/SelectForm.h"
 #include "GUI/Menu/UninstallTipForm.h"
 #include "GUI/Menu/UnlockLevelForm.h"
 #include "Ui/Button.h"
@@ -142,6 +143,35 @@ TEST_P(UnlockTest, ThePriceBuysTheLevelOnceAndLessShowsTheBox)
 
 INSTANTIATE_TEST_SUITE_P(
     Gold, UnlockTest, ::testing::Values(Unlocking{0, 0, true}, Unlocking{-1, 0, false}, Unlocking{400, 7, true}));
+
+// The way a player meets the offer: a level with enough props but not yet paid for, pressed on the ring.
+TEST_F(SmallDialogsTest, TheSelectionOpensALevelBoughtInItsOffer)
+{
+    // Props enough for any level; the price is read once the game has its tables.
+    auto& store = engine::UserDefault::instance();
+    store.setIntegerForKey("GameProp", 99);
+    store.setIntegerForKey("MaxUnlockLevel", LEVEL_ID_4);
+    startAtHome();
+    const int price = ConfigDataCenter::instance()->pass().integer(LEVEL_ID_5, "unlockTakeGold");
+    player()->setGameGold(price - player()->getGameGold());
+    player()->setCurrLevel(LEVEL_ID_5);
+    play.tap("Button_start");
+    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_SELECT) != nullptr; }, kSecond, "the selection"));
+    play.step(kSecond / 2);
+    auto* select = UIManager::instance()->findForm<SelectForm>(WINDOW_ID_SELECT);
+    engine::Node* card = select->card(SelectForm::UI_LEVEL_CURRENT).widget;
+    ASSERT_TRUE(findWidgetNode(card, "Image_unloclTag")->isVisible());
+    play.tap(card);
+    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_UNLOCK_LEVEL) != nullptr; }, kSecond, "the offer"));
+    play.step(kSecond);
+    play.tap("Button_gold");
+    EXPECT_EQ(player()->getGameGold(), 0);
+    EXPECT_EQ(player()->getCurrMaxUnLockLevel(), LEVEL_ID_5);
+    play.step(kSecond);
+    EXPECT_FALSE(form(WINDOW_ID_UNLOCK_LEVEL));
+    EXPECT_FALSE(findWidgetNode(card, "Image_unloclTag")->isVisible()) << "the card shows the level open";
+    EXPECT_FALSE(findWidgetNode(card, "Image_lock")->isVisible());
+}
 
 TEST_F(SmallDialogsTest, TheLockedLevelTipTellsThePropsAndCloses)
 {
