@@ -2,7 +2,9 @@
 
 #include "PuzzleStageSupport.h"
 
+#include "GUI/Puzzle/Obstacles/HintBalloon.h"
 #include "GUI/Puzzle/PuzzleObses4/CoveredCrankInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/HazardsInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/HookLiftInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/MovingIslandInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/PictureFrameInLevel4.h"
@@ -12,6 +14,8 @@
 #include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurningGroundInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
+#include "GUI/Puzzle/PuzzleTipLayer.h"
+#include "Ui/Button.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -69,6 +73,14 @@ protected:
         play.stroke(points);
     }
     engine::Vec2 onScreen(engine::Node* node) const { return node->convertToWorldSpace({0, 0}); }
+    // The revive dialog's button, once it is on the screen.
+    engine::Node* reviveButton() const
+    {
+        for (const char* name : {"reviveBtn", "reviveBtn_InAd"})
+            if (engine::Node* button = play.find(name); button && play.isOnScreen(button))
+                return button;
+        return nullptr;
+    }
     void shoot(const std::string& name)
     {
         if (const char* folder = std::getenv("QUILLMAR_SHOTS")) {
@@ -82,6 +94,22 @@ TEST_F(Level4PlaythroughTest, TheFirstPartCrossesThePillarsAndRidesTheCrankPlatf
     openStage(LEVEL_ID_4, 1);
     play.step(10);
     shoot("level4_1_start");
+
+    // Walking into the spikes kills her once; revived at her start, they kill again, so she jumps them.
+    auto* spikes = trigger<DiCiInLevel4ObsControl>("diCi1");
+    ASSERT_TRUE(spikes);
+    play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(play.waitUntil(
+        [&] { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }, kFramesPerSecond * 4, "onto the spikes"));
+    play.releaseKey(engine::KeyCode::D);
+    EXPECT_FALSE(spikes->getCanCol());
+    ASSERT_TRUE(play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 5, "the revive dialog"));
+    play.step(kFramesPerSecond / 2);
+    play.tap(reviveButton());
+    ASSERT_TRUE(
+        play.waitUntil([&] { return standing() && form()->isWinTouchEnabled(); }, kFramesPerSecond * 8, "revived"));
+    EXPECT_LT(at().x, 600) << "back at her start";
+    EXPECT_TRUE(spikes->getCanCol()) << "armed again";
 
     // Over the spikes, up the block, onto the floating island and down to the hall.
     ASSERT_TRUE(runAndJump(560, 800)) << "over the spikes";
@@ -225,6 +253,25 @@ TEST_F(Level4PlaythroughTest, TheThirdPartClimbsTheStonesAndCrossesOnTheTurntabl
     auto* button = trigger<upDownShiTaiControlInLevel4ObsControl>("shiTaiButton1");
     ASSERT_TRUE(left && right && button);
     auto top = [](UpDownShiTaiInLevel4ObsControl* stone) { return stone->getPositionY() + 20; };
+
+    // The balloon by the trench offers the steps' hint, for a hint item she has.
+    EntityMgr::instance()->pPlayer()->setGameTips(1);
+    auto* balloon = trigger<TipShowObsControl>("tipBalloon3");
+    ASSERT_TRUE(balloon);
+    ASSERT_TRUE(walkRightTo(760, kFramesPerSecond * 4));
+    ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
+    play.tap(play.find("qiqiuImag"));
+    auto* tips = UIManager::instance()->findForm<PuzzleTipLayer>(WINDOW_ID_PUZZLE_TIP);
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->getTipId(), 4003);
+    EXPECT_EQ(tips->getTipPages().size(), 2u);
+    play.tap(tips->getTipBtn());
+    EXPECT_TRUE(tips->isTipShown());
+    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getGameTips(), 0) << "it cost her hint item";
+    play.step(kFramesPerSecond);
+    shoot("level4_3_hint");
+    play.tap("exitBtn");
+    EXPECT_FALSE(form()->isPaused());
 
     // Down onto the left step: the right one climbs while she stands there, and the button sends it back.
     ASSERT_TRUE(walkRightTo(1040, kFramesPerSecond * 4));
