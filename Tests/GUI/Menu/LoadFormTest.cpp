@@ -34,7 +34,8 @@ protected:
         if (!bar)
             return seen;
         EXPECT_EQ(bar->getPercent(), 0);
-        while (sceneId() == SCENE_PLAY && seen.frames < 10 * kSecond) {
+        // The bar goes with its form when the form hands over, to the stage or back to the selection.
+        while (form(WINDOW_ID_LOAD) && sceneId() == SCENE_PLAY && seen.frames < 10 * kSecond) {
             seen.fullest = std::max(seen.fullest, bar->getPercent());
             play.step();
             ++seen.frames;
@@ -54,7 +55,7 @@ TEST_F(LoadFormTest, TheAdventureBarStopsAt99AndAStageWithoutItsMapGoesBackToThe
     EXPECT_TRUE(play.logged("res/Map/Puzzle_map_10_1.tmx is missing"));
 }
 
-TEST_F(LoadFormTest, TheBattleLoadsOnTicksAndShowsTheFullBar)
+TEST_F(LoadFormTest, TheBattleLoadsOnTicksShowsTheFullBarAndHandsOverToTheBattle)
 {
     Loading seen = load(LEVEL_ID_1, LEVEL_TYPE_DISPEL);
     EXPECT_EQ(seen.fullest, 100);
@@ -62,7 +63,8 @@ TEST_F(LoadFormTest, TheBattleLoadsOnTicksAndShowsTheFullBar)
     int ticks = static_cast<int>(102 * 0.02f * kSecond);
     EXPECT_GE(seen.frames, ticks + 5);
     EXPECT_LE(seen.frames, ticks + 10);
-    EXPECT_EQ(sceneId(), SCENE_SELECT);
+    EXPECT_EQ(sceneId(), SCENE_PLAY);
+    EXPECT_TRUE(form(WINDOW_ID_PLAY)) << "the battle's play form";
 }
 
 } // namespace
