@@ -9,6 +9,7 @@
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "GUI/UIManager.h"
 #include "Input/EventDispatcher.h"
+#include "Render/RenderCaches.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -120,10 +122,13 @@ void Open(benchmark::State& state, const stages::Stage& stage)
         if (Form* old = stages::playForm(stage))
             old->removeFromParentAndCleanup(true);
         run.play.step();
+        // Built from the files, as the first time: nothing is left of the pictures the last one used.
+        engine::purgeRenderCaches();
         state.ResumeTiming();
         benchmark::DoNotOptimize(stages::build(stage));
-        // The form builds its stage when it enters the scene, at the next step.
-        run.play.step();
+        // The form builds its stage as it enters the scene and over its first frames; half a second of frames
+        // covers every form, and costs little beside the building.
+        run.play.step(kFramesPerSecond / 2);
     }
 }
 
@@ -155,6 +160,43 @@ void StepObstacles(benchmark::State& state)
     state.SetComplexityN(count);
 }
 BENCHMARK(StepObstacles)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
+
+// The resident size of the process, in megabytes.
+double residentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The memory of a stage in play, and what fifty restarts of it add.
+void Memory(benchmark::State& state, const stages::Stage& stage)
+{
+    constexpr int kRestarts = 50;
+    StageRun run(stage);
+    if (!run.ready()) {
+        state.SkipWithError("the stage did not open");
+        return;
+    }
+    auto restart = [&] {
+        if (Form* old = stages::playForm(stage))
+            old->removeFromParentAndCleanup(true);
+        run.play.step();
+        stages::build(stage);
+        run.play.step(kWarmUpFrames);
+    };
+    restart();
+    const double before = residentMegabytes();
+    for (auto _ : state)
+        for (int i = 0; i < kRestarts; ++i)
+            restart();
+    state.counters["resident_MB"] = before;
+    state.counters["growth_MB"] = residentMegabytes() - before;
+}
 
 // A runner map of `screens` screens, one like the other: ground with a pit, a ledge of blocks and a row of coins.
 std::string runnerMapOfScreens(int screens)
@@ -223,6 +265,9 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("Draw/" + stage.name).c_str(), Draw, stage)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(kMeasuredFrames);
+        benchmark::RegisterBenchmark(("Memory/" + stage.name).c_str(), Memory, stage)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
         benchmark::RegisterBenchmark(("Open/" + stage.name).c_str(), Open, stage)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(20);
