@@ -135,7 +135,7 @@ void Open(benchmark::State& state, const stages::Stage& stage)
 // The first adventure part with `state.range(0)` more obstacles spread along it, out of the heroine's way.
 void StepObstacles(benchmark::State& state)
 {
-    const stages::Stage* stage = stages::named("Adventure1-1");
+    const stages::Stage* stage = stages::named("Adventure1");
     StageRun run(*stage);
     auto* form = dynamic_cast<PuzzleGameForm*>(run.form);
     PuzzleBaseGame* runner = form ? form->getGameData() : nullptr;

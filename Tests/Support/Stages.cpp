@@ -23,11 +23,10 @@ constexpr int kFramesToSettle = kFramesPerSecond;
 std::vector<Stage> listed()
 {
     std::vector<Stage> list;
-    const ELevelID adventures[] = {LEVEL_ID_1};
+    // Each adventure level is one map, played from its first part.
+    const ELevelID adventures[] = {LEVEL_ID_1, LEVEL_ID_2};
     for (ELevelID level : adventures)
-        for (int part = 1; part <= 3; ++part)
-            list.push_back(
-                {"Adventure" + std::to_string(level + 1) + "-" + std::to_string(part), LEVEL_TYPE_PUZZLE, level, part});
+        list.push_back({"Adventure" + std::to_string(level + 1), LEVEL_TYPE_PUZZLE, level, LEVEL_PART_FIRST});
     for (int level = LEVEL_ID_1; level < kRingLevelCount; ++level)
         list.push_back(
             {"Runner" + std::to_string(level + 1), LEVEL_TYPE_PARKOUR, static_cast<ELevelID>(level), LEVEL_PART_FIRST});

@@ -15,9 +15,9 @@ class Form;
 
 namespace stages {
 
-// A stage that the game holds: an adventure part, a runner level or a battle level.
+// A stage that the game holds: an adventure level, a runner level or a battle level.
 struct Stage {
-    std::string name; // "Adventure1-2", "Runner3", "Battle10"
+    std::string name; // "Adventure2", "Runner3", "Battle10"
     ELevelType type = LEVEL_TYPE_PUZZLE;
     ELevelID level = LEVEL_ID_1;
     int part = LEVEL_PART_FIRST; // Adventure stages only.

@@ -1,7 +1,8 @@
-// Level 1 played by keys and touches only. As a player who has had the tutorial plays each part: the jump
-// over the first pit, the tablet toppled into a bridge, the tree felled across the next gap, the cloud
-// barrier that closes behind her and the altar that takes her on; the swing, the windmill and the rockfall;
-// the lamps that drop the rock into the last gap. And on a fresh save, the whole tutorial in one run.
+// Level 1 played by keys and touches only. As a player who has had the tutorial plays the meadow: the jump over
+// the first pit, the tablet toppled into a bridge, the tree felled across the next gap and the cloud barrier
+// that closes behind her. And on a fresh save, the whole level in one run, every step of the tutorial on the
+// way: the meadow, the swing, the windmill and the rockfall, the lamps that drop the rock into the last gap, and
+// the altar that passes the stage.
 
 #include "PuzzleStageSupport.h"
 
@@ -20,9 +21,19 @@
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 
+#include <cstdlib>
+
 using namespace puzzletest;
 
 namespace {
+
+// Saves a screenshot into the folder named by QUILLMAR_SHOTS, when it is set.
+void shoot(driver::GameDriver& play, const std::string& name)
+{
+    if (const char* folder = std::getenv("QUILLMAR_SHOTS")) {
+        EXPECT_TRUE(play.screenshot(std::string(folder) + "/" + name + ".png"));
+    }
+}
 
 class Level1PlaythroughTest : public PuzzleStageTest {
 protected:
@@ -40,7 +51,7 @@ protected:
     bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
 };
 
-TEST_F(Level1PlaythroughTest, TheFirstPartIsPlayedFromHerStartToTheSecond)
+TEST_F(Level1PlaythroughTest, TheMeadowIsPlayedFromHerStartPastTheCloudBarrier)
 {
     openStage(LEVEL_ID_1, 1);
     play.step(10);
@@ -80,88 +91,21 @@ TEST_F(Level1PlaythroughTest, TheFirstPartIsPlayedFromHerStartToTheSecond)
     EXPECT_TRUE(barrier->getCanCol()) << "the barrier closes behind her";
     EXPECT_TRUE(runner()->parallaxOn);
 
-    // On to the altar, which takes her on to the second part.
-    play.pressKey(engine::KeyCode::D);
-    ASSERT_TRUE(play.waitUntil(
-        [&] { return form() && form()->getLevelPart() == 2; }, kFramesPerSecond * 15, "the second part"));
-    play.releaseKey(engine::KeyCode::D);
+    // The fields go on from the meadow in the same map, with no altar in between.
+    ASSERT_TRUE(walkRightTo(3900, kFramesPerSecond * 6)) << "on to the swing";
+    EXPECT_TRUE(standing());
+    EXPECT_EQ(form()->getLevelPart(), 1);
+    EXPECT_TRUE(form()->isWinTouchEnabled());
     EXPECT_FALSE(UIManager::instance()->findForm(WINDOW_ID_RESULT));
-    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrLevelPart(), 2);
-    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrProp(), 1) << "the meadow's star goes with her";
-}
-
-TEST_F(Level1PlaythroughTest, TheThirdPartsLampsDropTheRockThatBridgesTheGap)
-{
-    openStage(LEVEL_ID_1, 3);
-    play.step(10);
-    ASSERT_TRUE(walkRightTo(860, kFramesPerSecond * 4));
-    auto* panel = dynamic_cast<ControlFallRockInLevel1ObsControl*>(runner()->getObsInPickArr("controlLuoShiObs1"));
-    auto* rock = dynamic_cast<FallRockObsInLevel1Control*>(runner()->getObsInColArr("luoShi1"));
-    ASSERT_TRUE(panel && rock);
-    for (int lamp : {1, 3, 4, 6, 7, 8, 9}) {
-        play.tapAt(play.centreOf(panel->getLamp(lamp)));
-        EXPECT_TRUE(panel->isLit(lamp)) << lamp;
-    }
-    EXPECT_TRUE(panel->isSolved());
-    play.step(kFramesPerSecond * 3);
-    EXPECT_FALSE(rock->isFalling());
-    // Over the rock, past the fragment, on to the altar.
-    play.pressKey(engine::KeyCode::D);
-    ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
-        kFramesPerSecond * 15, "the result form"));
-    play.releaseKey(engine::KeyCode::D);
-    EXPECT_TRUE(EntityMgr::instance()->pPlayer()->getCurrChip()) << "the fragment fell in her way";
-}
-
-TEST_F(Level1PlaythroughTest, TheSecondPartRidesTheSwingCrossesThePlankAndLetsTheRocksRollPastToTheThird)
-{
-    openStage(LEVEL_ID_1, 2);
-    play.step(10);
-    auto* swing = dynamic_cast<SwingObsInLevel1Control*>(runner()->getObsInColArr("touchMoveObs1"));
-    ASSERT_TRUE(swing);
-
-    // Onto the seat, then pushed across the gap with her on it.
-    ASSERT_TRUE(walkRightTo(660, kFramesPerSecond * 3));
-    play.step(20);
-    EXPECT_TRUE(standing());
-    const engine::Vec2 seat = play.centreOf(swing);
-    play.dragFrom(seat, {300, 0}, 90);
-    play.step(10);
-    EXPECT_GT(swing->getPosition().x, 900);
-    EXPECT_GT(at().x, 880) << "she rode the seat";
-    EXPECT_TRUE(standing());
-    ASSERT_TRUE(walkRightTo(1250, kFramesPerSecond * 3));
-
-    // A quarter turn of the wheel, clockwise, brings the steep plank down to a gentle slope.
-    auto* plank = dynamic_cast<FengLunObsInLevel1Control*>(runner()->getObsInColArr("fengLunBan1"));
-    ASSERT_TRUE(plank);
-    EXPECT_FLOAT_EQ(plank->getRotation(), -20);
-    const engine::Vec2 hub = play.centreOf(runner()->getObsInColArr("fengLun2"));
-    play.dragFrom(hub + engine::Vec2(60, 60), {0, -120}, 20);
-    EXPECT_NEAR(plank->getRotation(), 4.5f, 0.5f);
-
-    // Over the plank, and onto the rockfall's switch past its save point.
-    ASSERT_TRUE(walkRightTo(2010, kFramesPerSecond * 4));
-    auto* rock = dynamic_cast<RunRockObsInLevel1Control*>(runner()->getObsInPickArr("gunShi2"));
-    ASSERT_TRUE(rock);
-    ASSERT_TRUE(play.waitUntil([&] { return !rock->getHaveMoveFinished(); }, kFramesPerSecond * 2, "rocks roll"));
-    ASSERT_TRUE(play.waitUntil([&] { return rock->getHaveMoveFinished(); }, kFramesPerSecond * 5, "rocks rest"));
-    EXPECT_TRUE(standing()) << "they rolled past her";
-
-    // A running jump over the pit the rocks fell into, and on to the altar.
-    play.pressKey(engine::KeyCode::D);
-    ASSERT_TRUE(play.waitUntil([&] { return at().x > 2560; }, kFramesPerSecond * 4, "up to the pit"));
-    play.pressKey(engine::KeyCode::W);
-    play.releaseKey(engine::KeyCode::W);
-    ASSERT_TRUE(
-        play.waitUntil([&] { return form() && form()->getLevelPart() == 3; }, kFramesPerSecond * 15, "the third part"));
-    play.releaseKey(engine::KeyCode::D);
+    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrProp(), 1) << "the meadow's star";
 }
 
 // The step that warns of the rockfall, which teaches no touch.
 constexpr int kRollingRockStep = 9;
+// The tutorial's last step, at the altar's guide.
+constexpr int kAltarStep = 11;
 
-// A fresh save meets every step of the tutorial, part after part, and dies once on the way.
+// A fresh save meets every step of the tutorial in their order along the one map, and dies once on the way.
 class Level1FreshSaveTest : public PuzzleStageTest {
 protected:
     void holdRight(int frames) { play.holdAt(play.centreOf(form()->getArrowPicture(false, false)), frames); }
@@ -183,14 +127,6 @@ protected:
         ASSERT_TRUE(reached) << step;
         talkThrough(step);
     }
-    // The altar of a part that goes on takes her to a new form on the next part.
-    void enterPart(int part)
-    {
-        ASSERT_TRUE(play.waitUntil([&] { return form() && form()->getLevelPart() == part && form()->hasStarted(); },
-            kFramesPerSecond * 10, "the next part"))
-            << part;
-        play.step();
-    }
     engine::Node* reviveButton()
     {
         for (const char* name : {"reviveBtn", "reviveBtn_InAd"})
@@ -205,9 +141,10 @@ protected:
             play.step(15);
         }
     }
+    int props() const { return EntityMgr::instance()->pPlayer()->getCurrProp(); }
 };
 
-TEST_F(Level1FreshSaveTest, EveryStepIsTaughtFromTheFirstPartToTheThirdsResultWithOneRevive)
+TEST_F(Level1FreshSaveTest, EveryStepIsTaughtInOrderAlongTheOneMapToTheResultWithOneRevive)
 {
     openStage(LEVEL_ID_1, 1);
     // The letterbox, the right arrow, the up button and the guided jump, as the tutorial plays them.
@@ -235,6 +172,7 @@ TEST_F(Level1FreshSaveTest, EveryStepIsTaughtFromTheFirstPartToTheThirdsResultWi
     TouchTiShiControl* hand = runner()->touchHint.get();
     EXPECT_LT(hand->getParent()->convertToWorldSpace(hand->getPosition()).distance(play.centreOf(tablet)), 1)
         << "the hand points at the tablet";
+    shoot(play, "level1_tablet");
     tapOn("shibei1");
     EXPECT_EQ(runner()->guideStep, 0);
     ASSERT_TRUE(play.waitUntil([&] { return tablet->isLying(); }, kFramesPerSecond * 2, "the tablet lies"));
@@ -242,6 +180,7 @@ TEST_F(Level1FreshSaveTest, EveryStepIsTaughtFromTheFirstPartToTheThirdsResultWi
     // The tree is taught at its guide; walking on before felling it drops her into the gap.
     holdRight(kFramesPerSecond * 2);
     talkThrough(TreeBridgeObsInLevel1Control::kTutorialStep);
+    shoot(play, "level1_tree");
     play.pressKey(engine::KeyCode::D);
     ASSERT_TRUE(play.waitUntil(
         [&] { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }, kFramesPerSecond * 4, "into the gap"));
@@ -260,52 +199,62 @@ TEST_F(Level1FreshSaveTest, EveryStepIsTaughtFromTheFirstPartToTheThirdsResultWi
     fellTree();
     ASSERT_TRUE(play.waitUntil([&] { return tree->hasFallen(); }, kFramesPerSecond, "the tree lies"));
     EXPECT_EQ(runner()->guideStep, 0);
-    play.pressKey(engine::KeyCode::D);
-    ASSERT_TRUE(play.waitUntil([&] { return runner()->guideStep == 11; }, kFramesPerSecond * 6, "the altar's guide"));
-    play.releaseKey(engine::KeyCode::D);
-    ASSERT_TRUE(tapThroughDialogue());
 
-    // The altar takes her on to the swing, the windmill and the rockfall.
-    ASSERT_NO_FATAL_FAILURE(enterPart(2));
-    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrProp(), 1) << "the meadow's star";
+    // Past the barrier the meadow runs on into the windmill fields, where the swing is taught.
+    ASSERT_TRUE(walkRightTo(3000, kFramesPerSecond * 6)) << "over the tree and past the barrier";
+    shoot(play, "level1_fields");
+    EXPECT_EQ(props(), 1) << "the meadow's star";
     walkToStep(SwingObsInLevel1Control::kTutorialStep);
     auto* swing = dynamic_cast<SwingObsInLevel1Control*>(runner()->getObsInColArr("touchMoveObs1"));
     ASSERT_TRUE(swing);
-    ASSERT_TRUE(walkRightTo(660, kFramesPerSecond * 3));
+    ASSERT_TRUE(walkRightTo(4244, kFramesPerSecond * 3));
     play.step(20);
+    shoot(play, "level1_swing");
     play.dragFrom(play.centreOf(swing), {300, 0}, 90);
     play.step(10);
     EXPECT_EQ(runner()->guideStep, 0);
-    EXPECT_GT(at().x, 880) << "she rode the seat";
+    EXPECT_GT(at().x, 4464) << "she rode the seat";
 
     walkToStep(FengLunObsInLevel1Control::kTutorialStep);
     auto* plank = dynamic_cast<FengLunObsInLevel1Control*>(runner()->getObsInColArr("fengLunBan1"));
     ASSERT_TRUE(plank);
+    EXPECT_FLOAT_EQ(plank->getRotation(), -20);
+    shoot(play, "level1_windmill");
     const engine::Vec2 hub = play.centreOf(runner()->getObsInColArr("fengLun2"));
     play.dragFrom(hub + engine::Vec2(60, 60), {0, -120}, 20);
-    EXPECT_NEAR(plank->getRotation(), 4.5f, 0.5f);
+    EXPECT_NEAR(plank->getRotation(), 4.5f, 0.5f) << "a quarter turn brings the steep plank to a gentle slope";
 
+    // The rocks roll past her into the far pit, which a running jump clears.
     walkToStep(kRollingRockStep);
-    ASSERT_TRUE(walkRightTo(2010, kFramesPerSecond * 4));
+    ASSERT_TRUE(walkRightTo(5594, kFramesPerSecond * 4));
     auto* rock = dynamic_cast<RunRockObsInLevel1Control*>(runner()->getObsInPickArr("gunShi2"));
     ASSERT_TRUE(rock);
     ASSERT_TRUE(play.waitUntil([&] { return !rock->getHaveMoveFinished(); }, kFramesPerSecond * 2, "rocks roll"));
+    shoot(play, "level1_rocks");
     ASSERT_TRUE(play.waitUntil([&] { return rock->getHaveMoveFinished(); }, kFramesPerSecond * 5, "rocks rest"));
+    EXPECT_EQ(heroine()->getRoleState(), PUZZLE_ROLE_PLAYING) << "they rolled past her";
     play.pressKey(engine::KeyCode::D);
-    ASSERT_TRUE(play.waitUntil([&] { return at().x > 2560; }, kFramesPerSecond * 4, "up to the pit"));
+    ASSERT_TRUE(play.waitUntil([&] { return at().x > 6144; }, kFramesPerSecond * 4, "up to the pit"));
     play.pressKey(engine::KeyCode::W);
     play.releaseKey(engine::KeyCode::W);
-    ASSERT_TRUE(play.waitUntil([&] { return runner()->guideStep == 11 || form()->getLevelPart() == 3; },
-        kFramesPerSecond * 6, "the altar's guide"));
+    ASSERT_TRUE(play.waitUntil([&] { return at().x > 6400; }, kFramesPerSecond * 3, "over the pit"));
     play.releaseKey(engine::KeyCode::D);
+    EXPECT_EQ(props(), 2) << "the rocks' star";
 
-    // The last part: the free hint beside the lamp panel, the lamps, the fragment and the altar.
-    ASSERT_NO_FATAL_FAILURE(enterPart(3));
-    EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrProp(), 2) << "the rocks' star";
+    // The lamp meadow: untaught, the panel takes no tap; then the free hint beside it, and the lamps.
+    ASSERT_TRUE(walkRightTo(7900, kFramesPerSecond * 8)) << "on to the lamps";
+    play.step(kFramesPerSecond);
+    auto* panel = dynamic_cast<ControlFallRockInLevel1ObsControl*>(runner()->getObsInPickArr("controlLuoShiObs1"));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(play.isOnScreen(panel));
+    play.tapAt(play.centreOf(panel->getLamp(1)));
+    EXPECT_FALSE(panel->isLit(1)) << "untaught, the panel takes no tap";
     walkToStep(ControlFallRockInLevel1ObsControl::kTutorialStep);
+    EXPECT_TRUE(runner()->touchHint.get());
     auto* balloon = dynamic_cast<TipShowObsControl*>(runner()->getObsInPickArr("tipBalloon1"));
     ASSERT_TRUE(balloon);
     ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
+    shoot(play, "level1_lamps");
     play.tap(play.find("qiqiuImag"));
     auto* tips = UIManager::instance()->findForm<PuzzleTipLayer>(WINDOW_ID_PUZZLE_TIP);
     ASSERT_TRUE(tips);
@@ -315,44 +264,33 @@ TEST_F(Level1FreshSaveTest, EveryStepIsTaughtFromTheFirstPartToTheThirdsResultWi
     play.tap("exitBtn");
     EXPECT_FALSE(form()->isPaused());
 
-    auto* panel = dynamic_cast<ControlFallRockInLevel1ObsControl*>(runner()->getObsInPickArr("controlLuoShiObs1"));
-    ASSERT_TRUE(panel);
-    for (int lamp : {1, 3, 4, 6, 7, 8, 9})
+    play.tapAt(play.centreOf(panel->getLamp(1)));
+    EXPECT_TRUE(panel->isLit(1));
+    EXPECT_EQ(runner()->guideStep, 0) << "the first lamp ends the step";
+    EXPECT_FALSE(runner()->touchHint.get());
+    for (int lamp : {3, 4, 6, 7, 8, 9})
         play.tapAt(play.centreOf(panel->getLamp(lamp)));
     EXPECT_TRUE(panel->isSolved());
-    EXPECT_EQ(runner()->guideStep, 0);
     play.step(kFramesPerSecond * 3);
+
+    // Over the rock, past the fragment, to the altar's guide, whose talk ends the tutorial.
     play.pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(
+        play.waitUntil([&] { return runner()->guideStep == kAltarStep; }, kFramesPerSecond * 8, "the altar's guide"));
+    play.releaseKey(engine::KeyCode::D);
+    shoot(play, "level1_altar");
+    ASSERT_TRUE(tapThroughDialogue());
     ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
         kFramesPerSecond * 15, "the result form"));
-    play.releaseKey(engine::KeyCode::D);
 
     Player* player = EntityMgr::instance()->pPlayer();
     EXPECT_TRUE(player->getbGameWin());
+    EXPECT_EQ(form()->getLevelPart(), 1) << "the level is one map";
     EXPECT_TRUE(player->getCurrChip()) << "the fragment fell in her way";
     EXPECT_EQ(player->getCurrProp(), ConfigDataCenter::instance()->pass().integer(LEVEL_ID_1, "puzzleNum"))
         << "every star of the stage, as many as the pass table counts";
     EXPECT_TRUE(store().getBoolForKey("PuzzleHavePassGuideLevel_1", false));
-}
-
-TEST_F(Level1FreshSaveTest, TheLampPanelWaitsForItsTalkAndItsFirstLampEndsTheStep)
-{
-    // The moves are taught; the level is not yet passed, so its first-play guides still stand.
-    for (const char* key : {"haveShowHeiBianInPuzzleLevel1", "haveShowUpBtnGuideInPuzzleLevel1"})
-        store().setBoolForKey(key, true);
-    openStage(LEVEL_ID_1, 3);
-    play.step(10);
-    auto* panel = dynamic_cast<ControlFallRockInLevel1ObsControl*>(runner()->getObsInPickArr("controlLuoShiObs1"));
-    ASSERT_TRUE(panel);
-    play.tapAt(play.centreOf(panel->getLamp(1)));
-    EXPECT_FALSE(panel->isLit(1)) << "untaught, the panel takes no tap";
-    holdRight(kFramesPerSecond * 3);
-    talkThrough(ControlFallRockInLevel1ObsControl::kTutorialStep);
-    EXPECT_TRUE(runner()->touchHint.get());
-    play.tapAt(play.centreOf(panel->getLamp(1)));
-    EXPECT_TRUE(panel->isLit(1));
-    EXPECT_EQ(runner()->guideStep, 0);
-    EXPECT_FALSE(runner()->touchHint.get());
+    EXPECT_TRUE(store().getBoolForKey("haveGuideEndInPuzzleLevel1", false));
 }
 
 } // namespace

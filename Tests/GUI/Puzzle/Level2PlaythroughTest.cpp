@@ -1,9 +1,11 @@
-// Level 2's three parts played by keys and touches only: the poison cave's island, gas vent, drip and spiked
-// stone; the crushing hall's rock trap, ramming stone, pillar and slabs; and the rune wall whose stones open
-// the stone door. Each hazard is passed at its harmless moment, read from the game as a player reads the
-// screen.
+// Level 2 played by keys and touches only, on a fresh save, in one run along its one map: the poison cave's
+// island, gas vent, drip and spiked stone; the crushing hall's rock trap, ramming stone, pillar and slabs; and
+// the rune wall whose stones open the stone door, then the altar. Each hazard is passed at its harmless moment,
+// read from the game as a player reads the screen.
 
 #include "PuzzleStageSupport.h"
+
+#include "Data/ConfigDataCenter.h"
 
 #include "GUI/Puzzle/PuzzleObses2/CrushingStoneInLevel2.h"
 #include "GUI/Puzzle/PuzzleObses2/DeadlyMoversInLevel2.h"
@@ -22,11 +24,6 @@ namespace {
 
 class Level2PlaythroughTest : public PuzzleStageTest {
 protected:
-    void SetUp() override
-    {
-        PuzzleStageTest::SetUp();
-        store().setBoolForKey("PuzzleHavePassGuideLevel_2", true);
-    }
     template <class T> T* solid(const char* name) { return dynamic_cast<T*>(runner()->getObsInColArr(name)); }
     template <class T> T* trigger(const char* name) { return dynamic_cast<T*>(runner()->getObsInPickArr(name)); }
     bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
@@ -67,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(Level2PlaythroughTest, ThePoisonCaveIsCrossedAtEachHazardsHarmlessMoment)
+TEST_F(Level2PlaythroughTest, TheWholeLevelIsCrossedAtEachHazardsHarmlessMomentToTheResult)
 {
     openStage(LEVEL_ID_2, 1);
     play.step(10);
@@ -75,10 +72,19 @@ TEST_F(Level2PlaythroughTest, ThePoisonCaveIsCrossedAtEachHazardsHarmlessMoment)
     auto* vent = trigger<DuQiInLevel2ObsControl>("duqi1");
     auto* drip = trigger<DuYeInLevel2ObsControl>("duye1");
     auto* spikes = solid<CiShiInLevel2ObsControl>("cishi1");
-    ASSERT_TRUE(island && vent && drip && spikes);
+    auto* trap = solid<FallRockJiGuanInLevel2ObsControl>("jiguan1");
+    auto* ram = solid<ZhuangShiInLevel2ObsControl>("zhuangshi1");
+    auto* pillar = solid<ZhiChengShiZhuInLevel2ObsControl>("zhizhu1");
+    auto* slab1 = solid<UpDownMoveShiTaiInLevel2ObsControl>("shitai1");
+    auto* slab2 = solid<UpDownMoveShiTaiInLevel2ObsControl>("shitai2");
+    auto* panel = trigger<ZiFuGameInLevel2>("zifuGame1");
+    auto* door = solid<ZiFuGameShiMenInLevel2ObsControl>("shimen1");
+    ASSERT_TRUE(island && vent && drip && spikes && trap && ram && pillar && slab1 && slab2 && panel && door);
+    Player* player = EntityMgr::instance()->pPlayer();
 
-    // Onto the island at its near end, over the pit on it, and off at its far end.
+    // The poison cave. Onto the island at its near end, over the pit on it, and off at its far end.
     walkOn(985, "to the pit");
+    EXPECT_EQ(player->getCurrProp(), 1) << "the cave's star";
     waitFor([&] { return island->getPositionX() < 1085; }, "the island at the near rim");
     walkOn(1110, "onto the island");
     shoot("level2_island");
@@ -100,65 +106,47 @@ TEST_F(Level2PlaythroughTest, ThePoisonCaveIsCrossedAtEachHazardsHarmlessMoment)
     waitFor(risingPast(spikes, 515), "the spikes rising high");
     walkOn(2420, "under the spikes");
     shoot("level2_spikes");
-    reachResultForm();
-}
 
-TEST_F(Level2PlaythroughTest, TheCrushingHallOpensWhenThePillarIsTappedAndItsSlabsArePassedUnder)
-{
-    openStage(LEVEL_ID_2, 2);
-    play.step(10);
-    auto* trap = solid<FallRockJiGuanInLevel2ObsControl>("jiguan1");
-    auto* ram = solid<ZhuangShiInLevel2ObsControl>("zhuangshi1");
-    auto* pillar = solid<ZhiChengShiZhuInLevel2ObsControl>("zhizhu1");
-    auto* slab1 = solid<UpDownMoveShiTaiInLevel2ObsControl>("shitai1");
-    auto* slab2 = solid<UpDownMoveShiTaiInLevel2ObsControl>("shitai2");
-    ASSERT_TRUE(trap && ram && pillar && slab1 && slab2);
-
-    // Under the rock trap while it climbs, and under the still rock hung low.
-    walkOn(430, "up to the rock trap");
+    // The crushing hall follows in the same map. Under the rock trap while it climbs, and under the still rock
+    // hung low.
+    walkOn(3630, "up to the rock trap");
+    EXPECT_EQ(form()->getLevelPart(), 1);
     waitFor(risingPast(trap, 520), "the trap climbing high");
-    walkOn(1085, "under both rocks, to the pit");
+    walkOn(4285, "under both rocks, to the pit");
+    EXPECT_EQ(player->getCurrProp(), 2) << "the hall's star";
 
     // The ramming stone ferries her over the pit.
-    waitFor([&] { return ram->getPositionX() < 1170; }, "the stone at the near rim");
-    walkOn(1170, "onto the stone");
+    waitFor([&] { return ram->getPositionX() < 4370; }, "the stone at the near rim");
+    walkOn(4370, "onto the stone");
     shoot("level2_ram");
-    waitFor([&] { return ram->getPositionX() > 1335; }, "the stone at the far rim");
-    walkOn(1620, "off the stone, up to the pillar");
+    waitFor([&] { return ram->getPositionX() > 4535; }, "the stone at the far rim");
+    walkOn(4820, "off the stone, up to the pillar");
 
     // The pillar stops her until a tap breaks it.
     play.pressKey(engine::KeyCode::D);
     play.step(kFramesPerSecond);
     play.releaseKey(engine::KeyCode::D);
-    EXPECT_LT(at().x, 1700) << "the pillar bars the way";
+    EXPECT_LT(at().x, 4900) << "the pillar bars the way";
     shoot("level2_pillar");
     play.tapAt(play.centreOf(pillar));
     ASSERT_TRUE(pillar->isBroken());
-    walkOn(1860, "past the broken pillar, up to the first slab");
+    walkOn(5060, "past the broken pillar, up to the first slab");
 
     // Under each slab as it climbs.
     waitFor(risingPast(slab1, 520), "the first slab climbing");
-    walkOn(2150, "under the first slab");
+    walkOn(5350, "under the first slab");
     waitFor(risingPast(slab2, 520), "the second slab climbing");
-    walkOn(2480, "under the second slab");
+    walkOn(5680, "under the second slab");
     shoot("level2_slabs");
-    reachResultForm();
-}
 
-TEST_F(Level2PlaythroughTest, TheRuneWallOpensTheDoorOnceEachStoneSitsInItsSlot)
-{
-    openStage(LEVEL_ID_2, 3);
-    play.step(10);
-    auto* panel = trigger<ZiFuGameInLevel2>("zifuGame1");
-    auto* door = solid<ZiFuGameShiMenInLevel2ObsControl>("shimen1");
-    ASSERT_TRUE(panel && door);
-
-    // The stone door bars the way.
+    // The rune wall. The stone door bars the way.
+    walkOn(7300, "on to the rune wall");
+    EXPECT_EQ(player->getCurrProp(), 3) << "the wall's star";
     play.pressKey(engine::KeyCode::D);
-    ASSERT_TRUE(play.waitUntil([&] { return at().x > 1300; }, kFramesPerSecond * 6, "up to the door"));
+    ASSERT_TRUE(play.waitUntil([&] { return at().x > 8020; }, kFramesPerSecond * 6, "up to the door"));
     play.step(kFramesPerSecond);
     play.releaseKey(engine::KeyCode::D);
-    EXPECT_LT(at().x, 1500) << "the shut door stops her";
+    EXPECT_LT(at().x, 8220) << "the shut door stops her";
     waitFor([&] { return panel->isTouchEnabled(); }, "the stones land", 3);
     shoot("level2_runes");
 
@@ -181,7 +169,13 @@ TEST_F(Level2PlaythroughTest, TheRuneWallOpensTheDoorOnceEachStoneSitsInItsSlot)
     }
     waitFor([&] { return door->getPositionY() > 600; }, "the door open", 6);
     shoot("level2_solved");
+
+    // Through the door to the altar, which passes the stage.
     reachResultForm();
+    EXPECT_TRUE(player->getbGameWin());
+    EXPECT_EQ(player->getCurrProp(), ConfigDataCenter::instance()->pass().integer(LEVEL_ID_2, "puzzleNum"))
+        << "every star of the stage, as many as the pass table counts";
+    EXPECT_TRUE(store().getBoolForKey("PuzzleHavePassGuideLevel_2", false));
 }
 
 } // namespace
