@@ -17,6 +17,14 @@ inline const std::string& dialogResources()
     return root;
 }
 
+// The answering platform with a version name of its own.
+class VersionedSdk : public AnsweringSdk {
+public:
+    static constexpr const char* kVersion = "2.4.1";
+    using AnsweringSdk::AnsweringSdk;
+    std::string GetVersion() override { return kVersion; }
+};
+
 // The real game at home as a returning player, on those resources.
 class MenuDialogTest : public ::testing::Test {
 protected:
@@ -36,7 +44,7 @@ protected:
         store.setBoolForKey("Screen", true);
         store.setBoolForKey("haveShowUninstallTip", true);
         store.flush();
-        SDKMgr::installHostSdk(std::make_unique<AnsweringSdk>(sdk));
+        SDKMgr::installHostSdk(std::make_unique<VersionedSdk>(sdk));
         SDKMgr::instance()->setPlatfrom(platform);
         app.reset(static_cast<GameApplication*>(engine::createApplication()));
         ASSERT_TRUE(play.launch(*app));

@@ -55,7 +55,7 @@ TEST_F(SmallDialogsTest, TheAboutSheetShowsTheVersionAndShrinksAway)
     play.tap("Button_about");
     play.step(kSecond / 2);
     ASSERT_TRUE(form(WINDOW_ID_ABOUT));
-    EXPECT_EQ(label(form(WINDOW_ID_ABOUT), "Text_version"), "v " + SDKMgr::instance()->GetVersion());
+    EXPECT_EQ(label(form(WINDOW_ID_ABOUT), "Text_version"), "v 2.4.1");
     play.tap("Button_close");
     play.step(kSecond / 2);
     EXPECT_FALSE(form(WINDOW_ID_ABOUT));
