@@ -31,6 +31,20 @@ std::map<std::pair<std::string, int>, RefPtr<TrueTypeFont>>& fonts()
     return shared;
 }
 
+// The bytes of a font file, read once while any face of it lives.
+std::shared_ptr<const std::vector<uint8_t>> fontBytes(const std::string& fontFile)
+{
+    static std::map<std::string, std::weak_ptr<const std::vector<uint8_t>>> shared;
+    if (auto held = shared[fontFile].lock())
+        return held;
+    auto bytes = FileUtils::instance().getData(fontFile);
+    if (!bytes)
+        return nullptr;
+    auto held = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+    shared[fontFile] = held;
+    return held;
+}
+
 } // namespace
 
 struct TrueTypeFont::Face {
@@ -74,11 +88,10 @@ void TrueTypeFont::removeUnused()
 
 bool TrueTypeFont::open(const std::string& fontFile, int pixelSize)
 {
-    auto bytes = FileUtils::instance().getData(fontFile);
-    if (!bytes)
+    data = fontBytes(fontFile);
+    if (!data)
         return false;
-    data = std::move(*bytes);
-    if (data.empty()) {
+    if (data->empty()) {
         logResourceError(fontFile, "empty font file");
         return false;
     }
@@ -87,7 +100,7 @@ bool TrueTypeFont::open(const std::string& fontFile, int pixelSize)
         return false;
     }
     face = std::make_unique<Face>();
-    if (FT_New_Memory_Face(library(), data.data(), static_cast<FT_Long>(data.size()), 0, &face->handle) != 0) {
+    if (FT_New_Memory_Face(library(), data->data(), static_cast<FT_Long>(data->size()), 0, &face->handle) != 0) {
         face->handle = nullptr;
         logResourceError(fontFile, "not a TrueType font");
         return false;

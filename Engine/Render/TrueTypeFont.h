@@ -38,9 +38,11 @@ private:
     TrueTypeFont() = default;
     bool open(const std::string& fontFile, int pixelSize);
 
+    // FreeType reads the face from here for as long as it lives, so it is declared first and goes last; every
+    // size of one file shares the bytes.
+    std::shared_ptr<const std::vector<uint8_t>> data;
     struct Face;
     std::unique_ptr<Face> face;
-    std::vector<uint8_t> data; // FreeType reads the face from here for as long as it lives.
     GlyphAtlas atlas;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<char32_t, bool> missing;
