@@ -17,6 +17,7 @@
 #include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurningGroundInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/WindmillInLevel4.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <cmath>
@@ -554,6 +555,32 @@ TEST_F(Level4MechanismsTest, AnIslandThatCannotMakeOnePassReportsAtOnceAndLeaves
     EXPECT_TRUE(stuck->isRaised());
     EXPECT_FALSE(runner->getIsShaking());
     EXPECT_TRUE(turntable->allIslandsArrived());
+}
+
+TEST_F(Level4MechanismsTest, TheWindmillWheelTakesTouchesAtOnceAndItsPlankFollowsEachFrameItIsHeld)
+{
+    auto* plank = place<FengLunInLevel4ObsControl>("plank4");
+    auto* wheel = place<FengLunInLevel4ObsControl>("wheel4");
+    ASSERT_TRUE(wheel->isTouchEnabled()) << "no tutorial gates it";
+    EXPECT_FALSE(wheel->getCanCol());
+    // The wheel's centre is at (1100, 400).
+    const Vec2 k{1100, 400};
+    press(1, k + Vec2(80, 0));
+    moveFinger(1, k + Vec2(0, 80));
+    EXPECT_NEAR(wheel->getRotateNum(), -90 * 3.14159f / 3.14f, 0.5f);
+    EXPECT_NEAR(plank->getRotation(), wheel->getRotateNum() * 0.05f, 1e-4);
+    EXPECT_TRUE(wheel->isTurningSoundOn());
+    // While held, the plank takes up the wheel's angle each frame, even with the finger at rest.
+    wheel->setRotateNum(-200);
+    play.step();
+    EXPECT_FLOAT_EQ(plank->getRotation(), -10);
+    EXPECT_FLOAT_EQ(plank->getRotateNum(), -10);
+    lift(1, k + Vec2(0, 80));
+    EXPECT_FALSE(wheel->isTurningSoundOn());
+    // Let go, it follows no more.
+    wheel->setRotateNum(0);
+    play.step(2);
+    EXPECT_FLOAT_EQ(plank->getRotation(), -10);
 }
 
 } // namespace

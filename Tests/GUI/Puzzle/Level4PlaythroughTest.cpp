@@ -14,6 +14,7 @@
 #include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurningGroundInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/WindmillInLevel4.h"
 #include "GUI/Puzzle/PuzzleTipLayer.h"
 #include "Ui/Button.h"
 
@@ -315,7 +316,19 @@ TEST_F(Level4PlaythroughTest, TheThirdPartClimbsTheStonesAndCrossesOnTheTurntabl
     ASSERT_TRUE(runAndJump(2070, 2200)) << "onto the first island";
     ASSERT_TRUE(runAndJump(2320, 2470)) << "onto the second";
     ASSERT_TRUE(runAndJump(2580, 2720)) << "over to the far side";
-    ASSERT_TRUE(runAndJump(2920, 3100)) << "over the stone spikes";
+    ASSERT_TRUE(runAndJump(2800, 3000)) << "over the stone spikes";
+
+    // A quarter turn of the windmill's wheel, clockwise, brings the steep plank down to a gentle slope.
+    auto* plank = solid<FengLunInLevel4ObsControl>("fengLunBan4");
+    auto* wheel = solid<FengLunInLevel4ObsControl>("fengLun4");
+    ASSERT_TRUE(plank && wheel);
+    ASSERT_TRUE(walkRightTo(3170, kFramesPerSecond * 2));
+    EXPECT_FLOAT_EQ(plank->getRotation(), -20);
+    shoot("level4_3_windmill");
+    const engine::Vec2 hub = play.centreOf(wheel);
+    play.dragFrom(hub + engine::Vec2(60, 60), {0, -120}, 20);
+    EXPECT_NEAR(plank->getRotation(), 4.5f, 0.5f);
+    shoot("level4_3_plank");
 
     play.pressKey(engine::KeyCode::D);
     ASSERT_TRUE(play.waitUntil([&] { return resultShown(); }, kFramesPerSecond * 15, "the result form"));

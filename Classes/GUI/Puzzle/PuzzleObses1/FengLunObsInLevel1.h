@@ -1,65 +1,19 @@
 #pragma once
 
-#include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
-#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/Mechanisms/Windmill.h"
 
-#include <optional>
-#include <string>
-
-// A windmill of two map objects of this one type: a wheel the player turns with a circular drag, and a
-// plank that tilts with it at a twentieth of its angle. The heroine stands on the plank, rises and sinks
-// with its slope and rides its tilt; the wheel never touches her. Both turn about their centres and keep
-// their angles through revives.
-class FengLunObsInLevel1Control : public vuq::Creatable<FengLunObsInLevel1Control, BaseObsControl> {
+// The first level's windmill: its wheel waits for the tutorial's step unless that has been taught, its first
+// grip ends the step, and the plank follows each turn of the finger.
+class FengLunObsInLevel1Control : public vuq::Creatable<FengLunObsInLevel1Control, WindmillObsControl> {
 public:
     static constexpr int kTutorialStep = 8;
     static constexpr const char* kTutorialFlag = "haveGuideFengLunInPuzzleLevel1";
     static constexpr const char* kTutorialWheel = "fengLun2";
     static constexpr const char* kTurnSound = "fengLunRotaLevel1";
-    // A finger this near the wheel's centre turns nothing.
-    static constexpr float kDeadZone = 30;
-    // A finger that moved less than this is not heard.
-    static constexpr float kLeastMove = 1;
-    // The plank turns this share of its wheel's angle.
-    static constexpr float kPlankShare = 0.05f;
-    // The wheel's angle wraps back by a whole turn beyond this.
-    static constexpr float kWrapLimit = 900;
 
-    // The map object's "fengLunType". Any other value collides as a plank and never turns.
-    enum Part : int { PART_PLANK = 1, PART_WHEEL = 2 };
-
-    bool init() override;
-    void initWithValueArr(engine::ValueMap& values) override;
-    void update(float dt) override;
-    engine::Rect getCollisionRectByPosition(const engine::Vec2& position) override;
-    ColStruct colWithRole(PuzzleRole* role, const engine::Vec2& next) override;
-    engine::Vec2 getMoveInDis(PuzzleRole* role) override;
-    bool onTouchBegan(engine::Touch* touch) override;
-    void onTouchMoved(engine::Touch* touch) override;
-    void onTouchEnded(engine::Touch* touch) override;
-    void onTouchCancelled(engine::Touch* touch) override;
-
-    void setRotateNum(float degrees) { rotateNum = degrees; }
-    float getRotateNum() const { return rotateNum; }
-    bool isTurningSoundOn() const { return turning.isOn(); }
-    // The y at x of the line through a and b, cut toward zero to hundredths; none when the line stands
-    // upright (a and b share their x) or the value is not a number.
-    static std::optional<float> getPosYByPosXInTwoPosLine(float x, const engine::Vec2& a, const engine::Vec2& b);
-
-private:
-    void letGo();
-    void turnPlank();
-
-    int fengLunType = 0;
-    float rotateNum = 0;
-    float lastRotateNum = 0;
-    float rotaRange = 0;
-    std::string relativePicName;
-    // The heroine's landing, where the runner has her and in this object's own frame.
-    engine::Vec2 roleLastPos;
-    engine::Vec2 roleLocalPos;
-    bool haveRoleOn = false;
-    bool isTouching = false;
-    engine::Vec2 lastTouchPos;
-    LoopWhileMoving turning{this, kTurnSound};
+protected:
+    const char* turnSound() const override { return kTurnSound; }
+    PlankFollows plankFollows() const override { return PlankFollows::EachTurn; }
+    bool wheelTouchableAtStart() const override;
+    void wheelGripped() override;
 };

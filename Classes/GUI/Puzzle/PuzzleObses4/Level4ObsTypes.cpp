@@ -12,6 +12,7 @@
 #include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurningGroundInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
+#include "GUI/Puzzle/PuzzleObses4/WindmillInLevel4.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ constexpr ObsTypeRow kLevel4Types[] = {
     obsRow<UpDownShiTaiInLevel4ObsControl>("UpDownShiTaiInLevel4", OBJECT_SOLID),
     obsRow<upDownShiTaiControlInLevel4ObsControl>("upDownShiTaiControlInLevel4", OBJECT_TRIGGER),
     obsRow<ZhanPanIslandInLevel4ObsControl>("ZhanPanIslandInLevel4", OBJECT_SOLID),
+    obsRow<FengLunInLevel4ObsControl>("FengLunInLevel4", OBJECT_SOLID),
     obsRow<DiCiInLevel4ObsControl>("DiCiInLevel4", OBJECT_TRIGGER),
     obsRow<UpStoneCiInLevel4ObsControl>("UpStoneCiInLevel4", OBJECT_TRIGGER),
     obsRow<ZhuanPanPinTuGameInLevel4ObsControl>("ZhuanPanPinTuGameInLevel4", OBJECT_TRIGGER),
