@@ -2,6 +2,7 @@
 
 #include "Actions/Actions.h"
 #include "Common/WkTuoyuanBy.h"
+#include "Core/Director.h"
 #include "Core/Log.h"
 #include "Data/ConfigDataCenter.h"
 #include "Platform/SDKMgr.h"
@@ -10,6 +11,8 @@
 #include "Ui/LayoutLoader.h"
 #include "Ui/NodeLookup.h"
 #include "Ui/Text.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int kTextBoxZ = 0;
@@ -216,4 +219,36 @@ void TouchTiShiControl::VTiShi()
     hand->runAction(
         engine::sequence(engine::moveBy(kStrokeSeconds, kStrokeDown), engine::moveBy(kStrokeSeconds, kStrokeUp),
             engine::delayTime(kStrokeSeconds), engine::place({0, 0}), engine::call([this] { VTiShi(); })));
+}
+
+void TouchTiShiControl::keepTextBoxOnScreen()
+{
+    constexpr float kMargin = 8;
+    if (!textBox || !textBox->isVisible())
+        return;
+    float left = 0;
+    float right = 0;
+    bool any = false;
+    for (engine::Node* child : textBox->getChildren()) {
+        const engine::Size size = child->getContentSize();
+        const float childLeft = child->convertToWorldSpace({0, 0}).x;
+        const float childRight = child->convertToWorldSpace({size.width, 0}).x;
+        left = any ? std::min(left, childLeft) : childLeft;
+        right = any ? std::max(right, childRight) : childRight;
+        any = true;
+    }
+    if (!any)
+        return;
+    const float width = engine::Director::instance().getWinSize().width;
+    float shift = 0;
+    if (left < kMargin)
+        shift = kMargin - left;
+    else if (right > width - kMargin)
+        shift = width - kMargin - right;
+    if (shift == 0)
+        return;
+    // The shift is in the window's units; the box moves in its parent's.
+    const engine::Vec2 origin = textBox->getParent()->convertToNodeSpace({0, 0});
+    const engine::Vec2 moved = textBox->getParent()->convertToNodeSpace({shift, 0});
+    textBox->setPositionX(textBox->getPositionX() + (moved.x - origin.x));
 }

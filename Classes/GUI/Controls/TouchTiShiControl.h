@@ -44,6 +44,9 @@ public:
     void leftUpTiShi();
     void downTiShi();
     void VTiShi();
+    // Moves a shown text box sideways until it is read whole inside the screen, for a hint placed by an edge.
+    // Call it once the hint stands where it will stay.
+    void keepTextBoxOnScreen();
 
     TouchTiShiType getType() const { return type; }
     engine::Sprite* getHand() const { return hand; }

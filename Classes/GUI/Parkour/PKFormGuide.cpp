@@ -115,6 +115,8 @@ void PKForm::showHint(engine::Button* button)
         button->removeChildByTag(kHintTag);
         button->addChild(hint, 1, kHintTag);
         hint->setPosition({button->getContentSize().width / 2, button->getContentSize().height / 2});
+        // The glide button stands by the screen's left edge, where the box would be cut off.
+        hint->keepTextBoxOnScreen();
     }
 }
 

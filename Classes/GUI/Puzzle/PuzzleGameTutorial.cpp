@@ -16,8 +16,6 @@
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 
-#include <algorithm>
-
 namespace {
 
 enum TutorialStep : int {
@@ -76,42 +74,6 @@ const MechanismStep* mechanismStep(int tag)
         if (step.tag == tag)
             return &step;
     return nullptr;
-}
-
-// The hints of the arrows and the up button stand by the screen's edges; their text boxes are moved in far
-// enough to be read whole.
-constexpr float kTextBoxMargin = 8;
-
-void keepTextBoxOnScreen(TouchTiShiControl* hint)
-{
-    engine::Node* box = hint->getTextBox();
-    if (!box || !box->isVisible())
-        return;
-    float left = 0;
-    float right = 0;
-    bool any = false;
-    for (engine::Node* child : box->getChildren()) {
-        const engine::Size size = child->getContentSize();
-        const float childLeft = child->convertToWorldSpace({0, 0}).x;
-        const float childRight = child->convertToWorldSpace({size.width, 0}).x;
-        left = any ? std::min(left, childLeft) : childLeft;
-        right = any ? std::max(right, childRight) : childRight;
-        any = true;
-    }
-    if (!any)
-        return;
-    const float width = engine::Director::instance().getWinSize().width;
-    float shift = 0;
-    if (left < kTextBoxMargin)
-        shift = kTextBoxMargin - left;
-    else if (right > width - kTextBoxMargin)
-        shift = width - kTextBoxMargin - right;
-    if (shift == 0)
-        return;
-    // The shift is in the window's units; the box moves in its parent's.
-    const engine::Vec2 origin = box->getParent()->convertToNodeSpace({0, 0});
-    const engine::Vec2 moved = box->getParent()->convertToNodeSpace({shift, 0});
-    box->setPositionX(box->getPositionX() + (moved.x - origin.x));
 }
 
 bool saved(const char* key)
@@ -314,6 +276,7 @@ void PuzzleGame1::addHintToForm(engine::Node* target)
         return;
     hint->setPosition(stage->convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition())));
     stage->addChild(hint, kFormHintZ);
-    keepTextBoxOnScreen(hint);
+    // The hints of the arrows and the up button stand by the screen's edges.
+    hint->keepTextBoxOnScreen();
     touchHint = hint;
 }

@@ -5,6 +5,7 @@
 #include "ParkourStageSupport.h"
 
 #include "Data/SaveManager.h"
+#include "GUI/Controls/TouchTiShiControl.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
 
 using namespace parkourtest;
@@ -87,7 +88,11 @@ TEST_F(ParkourGuideTest, TheFirstRunTeachesJumpDoubleJumpAndGlideAndWinsOnce)
     ASSERT_TRUE(stoppedForGuide());
     ASSERT_TRUE(talkUntil([&] { return form()->getGuideStep() == 4; }));
     EXPECT_TRUE(form()->getJumpButton()->isVisible());
-    EXPECT_TRUE(form()->getGlideButton()->getChildByTag(PKForm::kHintTag));
+    auto* glideHint = dynamic_cast<TouchTiShiControl*>(form()->getGlideButton()->getChildByTag(PKForm::kHintTag));
+    ASSERT_TRUE(glideHint);
+    engine::Node* box = glideHint->getTextBox()->getChildByName("Panel_1");
+    ASSERT_TRUE(box);
+    EXPECT_GE(box->convertToWorldSpace({0, 0}).x, 0) << "the glide hint is read whole by the screen's left edge";
     EXPECT_EQ(SaveManager::instance()->GetDataIntegerForKey(PKForm::kGuideKey, 0), -1);
     const float startX = at().x;
     play.holdAt(play.centreOf(form()->getGlideButton()), static_cast<int>((kLedgeRight - startX) / 5) + 12);
