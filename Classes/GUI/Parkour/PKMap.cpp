@@ -58,6 +58,10 @@ bool PKMap::init()
     if (!tileMap)
         return false;
     addChild(tileMap, 1);
+    // Every tile layer, also one the runner never asks about, so that all of them scroll alike.
+    for (engine::Node* child : tileMap->getChildren())
+        if (auto* layer = dynamic_cast<engine::TMXLayer*>(child))
+            layer->setSmoothTextures(true);
     tileSize = tileMap->getTileSize();
     mapSize = tileMap->getMapSize();
     mapWidth = mapSize.width * tileSize.width;
@@ -65,9 +69,6 @@ bool PKMap::init()
     landLayer = tileMap->getLayer("land");
     trapLayer = tileMap->getLayer("trap");
     coinLayer = tileMap->getLayer("coin");
-    for (engine::TMXLayer* layer : {blockLayer, landLayer, trapLayer, coinLayer})
-        if (layer)
-            layer->setSmoothTextures(true);
     initProp();
     return true;
 }
