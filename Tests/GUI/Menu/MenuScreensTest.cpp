@@ -48,6 +48,8 @@ protected:
         store.setIntegerForKey("GameFontType", GetParam().language);
         store.setIntegerForKey("GameProp", 3);
         store.flush();
+        // A reset director keeps the design size of the run before; this run lays out for its own window.
+        engine::Director::instance().setDesignResolutionSize(GetParam().width, GetParam().height);
         SDKMgr::installHostSdk(std::make_unique<AnsweringSdk>(sdk));
         SDKMgr::instance()->setPlatfrom(0);
         app.reset(static_cast<GameApplication*>(engine::createApplication()));
