@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -177,6 +180,11 @@ void TextureCache::removeAllTextures()
 void TextureCache::removeUnusedTextures()
 {
     std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+#ifdef __GLIBC__
+    // The game calls this as it changes screens, when the last screen's nodes and pictures have just been
+    // freed: the allocator gives those pages back to the system instead of keeping them for later.
+    malloc_trim(0);
+#endif
 }
 
 std::string TextureCache::getCachedTextureInfo() const
