@@ -5,6 +5,7 @@
 
 #include "ObstacleTestSupport.h"
 
+#include "Common/SoundManage.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses4/CoveredCrankInLevel4.h"
@@ -21,6 +22,7 @@
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -581,6 +583,54 @@ TEST_F(Level4MechanismsTest, TheWindmillWheelTakesTouchesAtOnceAndItsPlankFollow
     wheel->setRotateNum(0);
     play.step(2);
     EXPECT_FLOAT_EQ(plank->getRotation(), -10);
+}
+
+TEST_F(Level4MechanismsTest, LooksWithoutTheirPartsAndMoversWithoutASpeedAreLoggedAndLeaveNothingRunning)
+{
+    play.expectLog("has no node at");
+    play.expectLog("does not move");
+    play.expectLog("needs a rise speed and a fall speed above 0");
+    auto made = [&](const std::string& name, const std::function<void(engine::ValueMap&)>& change) {
+        engine::ValueMap values = object(kMap, name);
+        change(values);
+        BaseObsControl* obstacle
+            = PuzzlePublic::createObsWithValueArr(kLevel, engine::valueAt(values, "baseType").asString());
+        obstacle->setTmxMapSize(mapSize);
+        obstacle->initWithValueArr(values);
+        layer->addChild(obstacle);
+        runner->getColArr().push_back(obstacle);
+        return obstacle;
+    };
+    auto bareLook = [](engine::ValueMap& values) { values["imagPath"] = engine::Value("PuzzleTest/cover"); };
+
+    // A crank and a frame whose layouts lack their parts take no touch.
+    auto* crank = dynamic_cast<XuanZhuanJiGuanInLevel4ObsControl*>(made("crank", bareLook));
+    auto* frame = dynamic_cast<HuaKuangInLevel4ObsControl*>(made("frame", bareLook));
+    ASSERT_TRUE(crank && frame);
+    tapAt(1, {330, 430});
+    tapAt(2, {310, 600});
+    EXPECT_EQ(crank->getState(), XuanZhuanJiGuanInLevel4ObsControl::State::Covered);
+    EXPECT_FALSE(frame->isDragging());
+
+    // A door without a speed stays shut and leaves no sliding sound behind.
+    auto* door = dynamic_cast<HuaKuangDoorInLevel4ObsControl*>(
+        made("door", [](engine::ValueMap& values) { values["speed"] = engine::Value(0); }));
+    ASSERT_TRUE(door);
+    const Vec2 shut = door->getPosition();
+    door->startHuaKuangJiGuanDoorEffect();
+    wait(0.5f);
+    EXPECT_EQ(door->getPosition(), shut);
+    EXPECT_FALSE(SoundManage::instance()->findPlaySound(HuaKuangDoorInLevel4ObsControl::kSlideSound));
+
+    // A stone without a fall speed ends a fall at its start at once.
+    auto* stone = dynamic_cast<UpDownShiTaiInLevel4ObsControl*>(
+        made("stoneB", [](engine::ValueMap& values) { values["fallDownSpeed"] = engine::Value(0); }));
+    ASSERT_TRUE(stone);
+    stone->setPosition({stone->getPositionX(), 150});
+    stone->fallDownAct();
+    stone->updateChange(kFrame);
+    EXPECT_EQ(stone->getPosition(), stone->getStartPos());
+    EXPECT_FALSE(stone->isFalling());
 }
 
 } // namespace
