@@ -21,6 +21,7 @@ namespace {
 constexpr int kPauseZ = 1000;
 constexpr int kReviveZ = 100;
 constexpr int kResultZ = 1000;
+constexpr int kPassZ = 1000;
 
 void addToScene(engine::Node* form, int z)
 {
@@ -44,9 +45,8 @@ void DisForm::passGame()
     }
     setStepping(false);
     stopSpawner();
-    // The level's closing picture is not in this game yet: its place in the flow, two seconds after the last
-    // kill, leads straight on to the result.
-    delay(kPassDelay, [] { engine::Notifications::instance().post("Not_Game_Result"); });
+    // A first win shows the level's closing picture, whose next button leads on to the result.
+    delay(kPassDelay, [] { addToScene(UIFactory::instance()->showPassForm(), kPassZ); });
 }
 
 void DisForm::resultGame()

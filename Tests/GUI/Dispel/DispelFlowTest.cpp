@@ -136,7 +136,10 @@ TEST_F(DispelFlowTest, PauseIsRefusedOnceTheLastRoundIsWon)
         kFramesPerSecond * 60, "the last kill"));
     post("Not_Pause_Game");
     EXPECT_FALSE(formOpen(WINDOW_ID_PAUSE));
-    ASSERT_TRUE(play.waitUntil([&] { return formOpen(WINDOW_ID_RESULT); }, kFramesPerSecond * 4, "the result"));
+    // A first win: the level's closing picture two seconds after the last kill, and still no pause over it.
+    ASSERT_TRUE(play.waitUntil([&] { return formOpen(WINDOW_ID_PASS); }, kFramesPerSecond * 3, "the pass picture"));
+    post("Not_Pause_Game");
+    EXPECT_FALSE(formOpen(WINDOW_ID_PAUSE));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "GUI/Dispel/DisRole.h"
 #include "Gesture/SampleGestures.h"
 #include "Render/Label.h"
+#include "Ui/Button.h"
 
 #include <algorithm>
 #include <limits>
@@ -192,6 +193,20 @@ public:
             Player* player = EntityMgr::instance()->pPlayer();
             if (UIManager::instance()->findForm(WINDOW_ID_RESULT))
                 return player && player->getbGameWin();
+            // A first win shows the level's closing picture, which may ask for a store rating first; its next
+            // button comes in after a while.
+            if (Form* rating = UIManager::instance()->findForm(WINDOW_ID_MESSAGE)) {
+                play.tap(findWidget<engine::Button>(rating, "Button_no"));
+                continue;
+            }
+            if (Form* pass = UIManager::instance()->findForm(WINDOW_ID_PASS)) {
+                auto* next = findWidget<engine::Button>(pass, "Button_next");
+                if (next && next->getOpacity() == 255)
+                    play.tap(next);
+                else
+                    play.step();
+                continue;
+            }
             DisForm* f = form();
             if (f && f->getRole() && f->getRole()->getRoleState() == DIS_ROLE_DIE) {
                 ++deaths;
