@@ -96,6 +96,25 @@ TEST_F(FirstRunTest, ANewPlayerWalksFromTheLogoThroughTheOpeningIntoTheFirstStag
     EXPECT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_PUZZLE_GAME) != nullptr; }, 5 * kSecond, "the stage"));
 }
 
+// On the account platform the pictures end in the platform's login, and home with its notice follows it.
+TEST_F(FirstRunTest, ANewPlayerOnTheAccountPlatformLogsInAfterThePictures)
+{
+    startFresh(4);
+    for (int press = 0; press < 5; ++press)
+        pressNext();
+    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_LOGIN) != nullptr; }, 3 * kSecond, "the login form"));
+    EXPECT_FALSE(player());
+    play.tap("Button_qq");
+    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_HOME) != nullptr; }, 2 * kSecond, "home"));
+    EXPECT_TRUE(called("Login QQ"));
+    EXPECT_TRUE(player());
+    EXPECT_FALSE(form(WINDOW_ID_LOGIN));
+    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_UNINSTALL_TIP) != nullptr; }, kSecond, "the notice"));
+    play.step(kSecond);
+    play.tap("Button_yes");
+    EXPECT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_UNINSTALL_TIP) == nullptr; }, kSecond, "its close"));
+}
+
 // What each press shows, and that next cannot be pressed while the pictures change.
 TEST_F(FirstRunTest, EachPressTurnsToTheNextPictureAndText)
 {
