@@ -14,7 +14,7 @@ namespace {
 // A form of a window that the layout table does not list.
 class BareForm : public vuq::Creatable<BareForm, Form> {
 public:
-    static constexpr WINDOW_ID kWindowId = WINDOW_ID_STORE;
+    static constexpr WINDOW_ID kWindowId = WINDOW_ID_UNUSED_26;
     BareForm()
         : Creatable(kWindowId)
     { }
@@ -34,12 +34,12 @@ TEST_F(FormTest, AFormIsRegisteredForExactlyAsLongAsItLives)
 {
     engine::RefPtr<BareForm> bare = BareForm::createInst();
     ASSERT_TRUE(bare);
-    EXPECT_EQ(form(WINDOW_ID_STORE), bare.get());
+    EXPECT_EQ(form(WINDOW_ID_UNUSED_26), bare.get());
     EXPECT_FALSE(bare->getRootNode()) << "a window the table does not list has no layout";
     EXPECT_EQ(bare->getWindowSize(), engine::Director::instance().getWinSize());
     bare.reset();
     play.step();
-    EXPECT_FALSE(form(WINDOW_ID_STORE));
+    EXPECT_FALSE(form(WINDOW_ID_UNUSED_26));
 }
 
 TEST_F(FormTest, AShowOperationMakesNothingWhileItsWindowIsOpen)
@@ -67,11 +67,11 @@ TEST_F(FormTest, TheLastFormOfAnIdHoldsTheSlotAndTheFirstToGoClearsIt)
 {
     engine::RefPtr<BareForm> older = BareForm::createInst();
     engine::RefPtr<BareForm> newer = BareForm::createInst();
-    EXPECT_EQ(form(WINDOW_ID_STORE), newer.get());
+    EXPECT_EQ(form(WINDOW_ID_UNUSED_26), newer.get());
     older.reset();
     play.step();
     EXPECT_TRUE(newer);
-    EXPECT_FALSE(form(WINDOW_ID_STORE)) << "whichever form of the id goes clears the slot";
+    EXPECT_FALSE(form(WINDOW_ID_UNUSED_26)) << "whichever form of the id goes clears the slot";
 }
 
 TEST_F(FormTest, TheLogoFormIsBuiltFromItsLayout)
