@@ -227,6 +227,28 @@ INSTANTIATE_TEST_SUITE_P(Items, PurchaseTest,
     ::testing::Values(Purchase{"revive3", 150, 0, 3, 0, 0, true}, Purchase{"tips2", 81, 1, 0, 2, 0, true},
         Purchase{"save5", 60, 0, 0, 0, 5, false}));
 
+TEST_F(SmallDialogsTest, ABuyAndAnUnlockSurviveARestart)
+{
+    startAtHome();
+    player()->setGameGold(1000 - player()->getGameGold());
+    const int revives = player()->getGameRevive();
+    const int price = ConfigDataCenter::instance()->pass().integer(LEVEL_ID_6, "unlockTakeGold");
+    open(factory()->showPurchaseForm("revive3"));
+    play.tap("Button_gold");
+    play.step(kSecond);
+    form(WINDOW_ID_GET_REWARD_SHOW)->removeFromParent();
+    open(factory()->showUnlockLevelForm(LEVEL_ID_6, {}));
+    play.tap("Button_gold");
+    play.step(kSecond);
+
+    engine::Director::instance().reset();
+    app.reset();
+    startAtHome();
+    EXPECT_EQ(player()->getGameGold(), 1000 - 150 - price);
+    EXPECT_EQ(player()->getGameRevive(), revives + 3);
+    EXPECT_EQ(player()->getCurrMaxUnLockLevel(), LEVEL_ID_6);
+}
+
 TEST_F(SmallDialogsTest, TooLittleGoldBuysNothingAndTheBoxClosesTheDialog)
 {
     startAtHome();
