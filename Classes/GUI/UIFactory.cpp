@@ -8,6 +8,8 @@
 #include "GUI/Dialog.h"
 #include "GUI/Dispel/DisForm.h"
 #include "GUI/Menu/AboutForm.h"
+#include "GUI/Menu/AchieveForm.h"
+#include "GUI/Menu/BooksForm.h"
 #include "GUI/Menu/GetRewardShowForm.h"
 #include "GUI/Menu/HomeForm.h"
 #include "GUI/Menu/LockLevelTipForm.h"
@@ -18,6 +20,11 @@
 #include "GUI/Menu/ReviveForm.h"
 #include "GUI/Menu/ScreenForm.h"
 #include "GUI/Menu/SelectForm.h"
+#include "GUI/Menu/SetUpForm.h"
+#include "GUI/Menu/ShareForm.h"
+#include "GUI/Menu/SignInForm.h"
+#include "GUI/Menu/StoreForm.h"
+#include "GUI/Menu/StoryForm.h"
 #include "GUI/Menu/UninstallTipForm.h"
 #include "GUI/Menu/UnlockLevelForm.h"
 #include "GUI/Menu/WaitForm.h"
@@ -26,19 +33,6 @@
 #include "GUI/Play/PauseForm.h"
 #include "GUI/Play/ResultForm.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
-
-#include <set>
-
-namespace {
-// A form that this build of the game does not hold: said once, and the caller gets nothing to add.
-Form* notInThisGame(const char* form)
-{
-    static std::set<std::string> told;
-    if (told.insert(form).second)
-        engine::log("this build of the game has no %s", form);
-    return nullptr;
-}
-} // namespace
 
 UIFactory::UIFactory()
 {
@@ -112,32 +106,32 @@ Form* UIFactory::showDispelForm()
 
 Form* UIFactory::showStoreForm()
 {
-    return notInThisGame("shop");
+    return show<StoreForm>();
 }
 
 Form* UIFactory::showStoryForm()
 {
-    return notInThisGame("story viewer");
+    return show<StoryForm>();
 }
 
 Form* UIFactory::showSetUpForm()
 {
-    return notInThisGame("settings form");
+    return show<SetUpForm>();
 }
 
 Form* UIFactory::showAchieveForm()
 {
-    return notInThisGame("achievements form");
+    return show<AchieveForm>();
 }
 
 Form* UIFactory::showSignInForm()
 {
-    return notInThisGame("sign-in form");
+    return show<SignInForm>();
 }
 
 Form* UIFactory::showBooksForm()
 {
-    return notInThisGame("diary");
+    return show<BooksForm>();
 }
 
 Form* UIFactory::showAboutForm()
@@ -158,9 +152,9 @@ Form* UIFactory::showGetRewardShowForm(const std::string& picture, int count)
     return show<GetRewardShowForm>(picture, count);
 }
 
-Form* UIFactory::showShareForm(Form*)
+Form* UIFactory::showShareForm(Form* opener)
 {
-    return notInThisGame("share form");
+    return show<ShareForm>(opener);
 }
 
 Form* UIFactory::showPurchaseForm(const std::string& key)
