@@ -145,8 +145,9 @@ TEST_F(Level4PlaythroughTest, TheFirstPartCrossesThePillarsAndRidesTheCrankPlatf
     play.tapAt(play.centreOf(bridge));
     ASSERT_TRUE(play.waitUntil([&] { return bridge->isLaid(); }, kFramesPerSecond, "the bridge lies"));
     ASSERT_TRUE(runAndJump(2300, 2400)) << "up onto the bridge";
-    ASSERT_TRUE(walkRightTo(2820, kFramesPerSecond * 4)) << "across, and on to the crank's platform";
-    ASSERT_TRUE(runAndJump(2830, 2950)) << "onto the platform";
+    ASSERT_TRUE(walkRightTo(2700, kFramesPerSecond * 4)) << "across, and on to the crank's platform";
+    ASSERT_TRUE(runAndJump(2710, 2790)) << "onto the step beside it";
+    ASSERT_TRUE(walkRightTo(2960, kFramesPerSecond * 2)) << "down onto the platform";
 
     // The lid comes off at a tap; anticlockwise turns of the crank raise her to the terrace.
     auto* crank = trigger<XuanZhuanJiGuanInLevel4ObsControl>("crank1");
@@ -183,16 +184,17 @@ TEST_F(Level4PlaythroughTest, TheSecondPartRidesTheIslandAndTheLiftAndOpensTheDo
     shoot("level4_2_island");
     ASSERT_TRUE(play.waitUntil(
         [&] { return island->getPosition() == island->getPoints().back(); }, kFramesPerSecond * 4, "across the pit"));
-    ASSERT_TRUE(walkRightTo(1850, kFramesPerSecond * 4));
+    ASSERT_TRUE(walkRightTo(1780, kFramesPerSecond * 4));
 
-    // Onto the lift; the hook dragged into its socket sends the lift up to the terrace.
-    ASSERT_TRUE(runAndJump(1880, 1990)) << "onto the lift";
+    // Over the step onto the lift; the hook dragged into its socket sends the lift up to the terrace.
+    ASSERT_TRUE(runAndJump(1790, 1880)) << "onto the step";
+    ASSERT_TRUE(walkRightTo(2000, kFramesPerSecond * 2)) << "down onto the lift";
     auto* hook = trigger<GouTouInLevel4ObsControl>("hook1");
     auto* lift = solid<GouTouLiftInLevel4ObsControl>("lift1");
     ASSERT_TRUE(hook && lift);
     shoot("level4_2_hook");
     // A drop short of the socket: the hook slides home.
-    play.dragFrom(play.centreOf(hook), {100, 0}, 10);
+    play.dragFrom(play.centreOf(hook), {40, 0}, 10);
     ASSERT_TRUE(play.waitUntil([&] { return hook->isTouchEnabled(); }, kFramesPerSecond, "the hook back"));
     EXPECT_EQ(hook->getPosition(), hook->getHome());
     play.dragFrom(play.centreOf(hook), hook->getSlot() - hook->getPosition(), 20);
