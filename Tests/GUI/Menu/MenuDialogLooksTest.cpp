@@ -48,7 +48,7 @@ protected:
         store.flush();
         // A reset director keeps the design size of the run before; this run lays out for its own window.
         engine::Director::instance().setDesignResolutionSize(GetParam().width, GetParam().height);
-        SDKMgr::installHostSdk(std::make_unique<AnsweringSdk>(sdk));
+        SDKMgr::installHostSdk(std::make_unique<VersionedSdk>(sdk));
         SDKMgr::instance()->setPlatfrom(platform);
         app.reset(static_cast<GameApplication*>(engine::createApplication()));
         ASSERT_TRUE(play.launch(*app));
