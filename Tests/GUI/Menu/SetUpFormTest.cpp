@@ -142,7 +142,7 @@ TEST_F(SetUpFormTest, ARefusedAccountChangeKeepsThePlayerAndTheHomeScreen)
     EXPECT_EQ(sceneId(), SCENE_SELECT);
 }
 
-TEST_F(SetUpFormTest, AnAcceptedAccountChangeLeavesNoScreenBlocked)
+TEST_F(SetUpFormTest, AnAcceptedAccountChangeHandsTheScreenToTheLoginForm)
 {
     startHomeLoggedIn();
     ASSERT_TRUE(openSettings());
@@ -150,12 +150,9 @@ TEST_F(SetUpFormTest, AnAcceptedAccountChangeLeavesNoScreenBlocked)
     play.step(2 * kSecond);
     EXPECT_FALSE(player()) << "the old account's player is gone";
     EXPECT_FALSE(form(WINDOW_ID_WAITING));
-    if (form(WINDOW_ID_LOGIN)) {
-        EXPECT_FALSE(form(WINDOW_ID_HOME)) << "the login form replaces the home screen";
-        EXPECT_FALSE(form(WINDOW_ID_SETUP));
-    } else {
-        EXPECT_TRUE(form(WINDOW_ID_HOME)) << "without a login form the home screen stays";
-    }
+    ASSERT_TRUE(form(WINDOW_ID_LOGIN));
+    EXPECT_FALSE(form(WINDOW_ID_HOME)) << "the login form replaces the home screen";
+    EXPECT_FALSE(form(WINDOW_ID_SETUP));
 }
 
 } // namespace
