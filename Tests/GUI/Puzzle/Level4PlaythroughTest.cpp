@@ -188,7 +188,10 @@ TEST_F(Level4PlaythroughTest, TheSecondPartRidesTheIslandAndTheLiftAndOpensTheDo
 
     // Over the step onto the lift; the hook dragged into its socket sends the lift up to the terrace.
     ASSERT_TRUE(runAndJump(1790, 1880)) << "onto the step";
-    ASSERT_TRUE(walkRightTo(2000, kFramesPerSecond * 2)) << "down onto the lift";
+    // From the step the terrace lies beyond a running jump: she comes down on the lift, still at the bottom.
+    ASSERT_TRUE(hop(engine::KeyCode::D));
+    EXPECT_LT(at().y, 400);
+    EXPECT_GT(at().x, 1970) << "on the lift";
     auto* hook = trigger<GouTouInLevel4ObsControl>("hook1");
     auto* lift = solid<GouTouLiftInLevel4ObsControl>("lift1");
     ASSERT_TRUE(hook && lift);
