@@ -118,4 +118,24 @@ TEST_F(SignInFormTest, ClosingTellsTheHomeScreenWhichStopsPulsing)
     EXPECT_EQ(homeButton->getScaleX(), 1.0f) << "nothing waits, so the sign-in button is still";
 }
 
+TEST_F(SignInFormTest, TheFirstLoginAnswerOpensTheSignInWhoseDayIsCollectedAndHomeStaysFree)
+{
+    startHome();
+    rapidjson::Document reply;
+    reply.Parse(R"({"ackMsgFlag": 0, "version": 1, "time": 1798790400, "reviveVideoRate": 30})");
+    UIManager::instance()->findForm<HomeForm>(WINDOW_ID_HOME)->onLoginChange(true, reply, nullptr);
+    play.step(kSecond / 2);
+    auto* signIn = UIManager::instance()->findForm<SignInForm>(WINDOW_ID_SIGN_IN);
+    ASSERT_TRUE(signIn) << "a day waits, so the sign-in opens by itself";
+    EXPECT_EQ(signIn->getParent(), form(WINDOW_ID_HOME));
+    int gold = player()->getGameGold();
+    play.tap(signIn->getReceiveButton());
+    EXPECT_EQ(player()->getGameGold(), gold + reward(0, "count"));
+    play.tap(in<engine::Button>(WINDOW_ID_SIGN_IN, "Btn_Exit"));
+    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_SIGN_IN) == nullptr; }, 2 * kSecond, "the form to go"));
+    play.tap(findWidget<engine::Button>(form(WINDOW_ID_HOME), "Button_start"));
+    play.step();
+    EXPECT_EQ(sceneId(), SCENE_SELECT);
+}
+
 } // namespace
