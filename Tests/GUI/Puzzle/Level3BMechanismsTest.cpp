@@ -1,6 +1,6 @@
 // The rope, pulley and gear puzzle, the lamp panel with its lifting stones, the wooden block, the tree trunk
-// and the spider quiz of the third level, each on a small map of its own. The stage is an adventure form whose
-// runner keeps its two lists and writes down the deaths it is asked for.
+// the spider quiz and the swing of the third level, each on a small map of its own. The stage is an adventure form
+// whose runner keeps its two lists and writes down the deaths it is asked for.
 
 #include "ObstacleTestSupport.h"
 
@@ -11,6 +11,7 @@
 #include "GUI/Puzzle/PuzzleObses3/LampPanelInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/SpiderQuizInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/StoneLiftTriggerInLevel3.h"
+#include "GUI/Puzzle/PuzzleObses3/SwingInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/TreeTrunkInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/UpDownStoneInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/WoodBlockInLevel3.h"
@@ -667,6 +668,44 @@ TEST_F(Level3BMechanismsTest, ATriggerWithoutItsSpiderLeavesTheControlsAlone)
     auto* trigger = place<ChuFaTiWenGameInLevel3ObsControl>("quizTrigger");
     trigger->CollisionWithRole(COLLISION_CONTACT);
     EXPECT_TRUE(form->inputs.empty());
+}
+
+TEST_F(Level3BMechanismsTest, TheSwingTakesATouchAtOnceAndCreaksWithItsOwnSoundOnlyWhileItMoves)
+{
+    // No lesson has been saved, and yet the seat takes the finger.
+    auto* swing = place<QiuQianInLevel3ObsControl>("swing");
+    ASSERT_TRUE(swing->isTouchEnabled());
+    const float home = swing->getPositionX();
+    const auto creaking = [] { return SoundManage::instance()->findPlaySound("pushQiuQianLevel3"); };
+
+    // A finger creeping a unit a frame moves the seat as slowly, in silence.
+    Vec2 finger{home, 510};
+    press(1, finger);
+    for (int frame = 0; frame < 20; ++frame) {
+        finger.x += 1;
+        moveFinger(1, finger);
+        play.step();
+    }
+    EXPECT_GT(swing->getPositionX(), home + 10);
+    EXPECT_FALSE(swing->isCreaking());
+    EXPECT_FALSE(creaking());
+    // Pulled away fast it creaks, with the woods' creak, until it comes to rest under the finger.
+    finger.x += 120;
+    moveFinger(1, finger);
+    play.step(2);
+    EXPECT_TRUE(swing->isCreaking());
+    EXPECT_TRUE(creaking());
+    play.step(30);
+    EXPECT_FALSE(swing->isCreaking()) << "at rest the creak stops";
+    EXPECT_FALSE(creaking());
+    lift(1, finger);
+
+    // Jumping up into the seat from below she passes through it.
+    PuzzleRole* role = heroine();
+    const float x = swing->getPositionX();
+    role->setPosition({x, 300});
+    EXPECT_EQ(swing->colWithRole(role, {x, 510}).colType, COLLISION_NONE);
+    EXPECT_EQ(swing->colWithRole(role, {x, 510}).rolePos, Vec2(x, 510));
 }
 
 } // namespace

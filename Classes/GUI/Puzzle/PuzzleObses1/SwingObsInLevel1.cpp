@@ -1,25 +1,16 @@
 #include "GUI/Puzzle/PuzzleObses1/SwingObsInLevel1.h"
 
-#include "GUI/Puzzle/Mechanisms/Platforms.h"
 #include "GUI/Puzzle/Mechanisms/Tutorial.h"
-#include "GUI/Puzzle/PuzzlePublic.h"
 
 void SwingObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
 {
-    TouchMoveObsControl::initWithValueArr(values);
-    setCanTouchMove();
-    setTouchInMoveCall([this](bool moved) { creak.setMoving(moved); });
+    SwingSeat::initWithValueArr(values);
     tutorial::gateTouchBySavedFlag(this, kTutorialFlag);
-}
-
-ColStruct SwingObsInLevel1Control::colWithRole(PuzzleRole* role, const engine::Vec2& next)
-{
-    return landingOnly(PuzzlePublic::roleColWithObs(role, next, this), next);
 }
 
 bool SwingObsInLevel1Control::onTouchBegan(engine::Touch* touch)
 {
-    if (!TouchMoveObsControl::onTouchBegan(touch))
+    if (!SwingSeat::onTouchBegan(touch))
         return false;
     if (getName() == kTutorialSwing)
         tutorial::endStep(this, kTutorialStep);

@@ -10,6 +10,7 @@
 #include "GUI/Puzzle/PuzzleObses3/SpiderQuizInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/StoneDoorInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/StoneLiftTriggerInLevel3.h"
+#include "GUI/Puzzle/PuzzleObses3/SwingInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/TreeTrunkInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/UpDownStoneInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/WoodBlockInLevel3.h"
@@ -33,6 +34,7 @@ constexpr ObsTypeRow kLevel3Types[] = {
     obsRow<StopRoleShuGanInLevel3ObsControl>("StopRoleTreeInLevel3", OBJECT_SOLID),
     obsRow<ChuFaTiWenGameInLevel3ObsControl>("ChuFaTiWenGameInLevel3", OBJECT_TRIGGER),
     obsRow<TiWenGameInLevel3ObsControl>("TiWenGameInLevel3", OBJECT_SOLID),
+    obsRow<QiuQianInLevel3ObsControl>("QiuQianInLevel3", OBJECT_SOLID),
 };
 
 } // namespace
