@@ -45,7 +45,6 @@ public:
     int getGold() const { return video.getReward(); }
 
 private:
-    int seconds = 0;
     // A child of the offer.
     engine::Node* content = nullptr;
     menu::RewardedVideo video{PLAY_VIDEO_STORE};
