@@ -121,6 +121,36 @@ TEST_F(StoreFormTest, ABuyButtonOpensOnePurchaseDialogHoweverFastTheTaps)
     EXPECT_EQ(dialogs, 1);
 }
 
+TEST_F(StoreFormTest, AnItemIsBoughtOnceHoweverFastTheTapsAndIsStillThereAfterARestart)
+{
+    startHome();
+    player()->setGameGold(100);
+    StoreForm* shop = openStore();
+    ASSERT_TRUE(shop);
+    auto* offer = dynamic_cast<StorePropNode*>(shop->getItemList()->getItemsOfInner().front());
+    ASSERT_TRUE(offer);
+    ConfigTable table = ConfigDataCenter::instance()->Store();
+    const std::string& key = offer->getKey();
+    ASSERT_EQ(table.integer(key, "type"), 0) << "the first offer gives revive items";
+    int price = table.integer(key, "gold");
+    int count = table.integer(key, "num");
+    ASSERT_LE(price, 100);
+    int revives = player()->getGameRevive();
+    play.tap(findWidget<engine::Button>(offer, "Button_buy"));
+    play.step(kSecond / 2);
+    auto* pay = in<engine::Button>(WINDOW_ID_PURCHASE, "Button_gold");
+    ASSERT_TRUE(pay);
+    for (int tap = 0; tap < 3 && form(WINDOW_ID_PURCHASE); ++tap)
+        play.tap(pay);
+    play.step(kSecond);
+    EXPECT_EQ(player()->getGameGold(), 100 - price);
+    EXPECT_EQ(player()->getGameRevive(), revives + count);
+
+    restart();
+    EXPECT_EQ(player()->getGameGold(), 100 - price);
+    EXPECT_EQ(player()->getGameRevive(), revives + count);
+}
+
 // The shop's table of these tests: rows out of order, two sharing a position, one of a kind the shop
 // does not sell and one with no position.
 class StoreOrderTest : public ::testing::Test {
