@@ -90,6 +90,7 @@ protected:
     // must reach furthest.
     const std::vector<float> level1Stops{1200, 3000, 4700, 5700, 7000, 8900, 10000};
     const std::vector<float> level2Stops{700, 3400, 4800, 6500, 7300, 9400};
+    const std::vector<float> level3Stops{700, 3000, 5500, 7000, 9000, 10500, 12800};
 };
 
 class AdventureSceneryNarrowTest : public AdventureSceneryTest {
@@ -114,6 +115,11 @@ TEST_F(AdventureSceneryNarrowTest, Level2sPlanesSpanTheScreenAlongTheWholeMap)
     sweep(LEVEL_ID_2, level2Stops);
 }
 
+TEST_F(AdventureSceneryNarrowTest, Level3sPlanesSpanTheScreenAlongTheWholeMap)
+{
+    sweep(LEVEL_ID_3, level3Stops);
+}
+
 TEST_F(AdventureSceneryWideTest, Level1sPlanesSpanTheScreenAlongTheWholeMap)
 {
     sweep(LEVEL_ID_1, level1Stops);
@@ -122,6 +128,11 @@ TEST_F(AdventureSceneryWideTest, Level1sPlanesSpanTheScreenAlongTheWholeMap)
 TEST_F(AdventureSceneryWideTest, Level2sPlanesSpanTheScreenAlongTheWholeMap)
 {
     sweep(LEVEL_ID_2, level2Stops);
+}
+
+TEST_F(AdventureSceneryWideTest, Level3sPlanesSpanTheScreenAlongTheWholeMap)
+{
+    sweep(LEVEL_ID_3, level3Stops);
 }
 
 } // namespace
