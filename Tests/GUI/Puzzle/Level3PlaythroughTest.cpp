@@ -271,6 +271,7 @@ TEST_F(Level3PlaythroughTest, TheWholeLevelIsPlayedFromItsStartToTheResultForm)
     for (const char* name : {"upStone1", "upStone2", "upStone3"}) {
         auto* stone = solid<UpDownStoneInLevel3ObsControl>(name);
         ASSERT_TRUE(stone);
+        EXPECT_TRUE(play.isOnScreen(stone)) << name << " is in view before she jumps";
         ASSERT_TRUE(jumpFrom(std::max(at().x + 1, edge - 20))) << "onto " << name;
         play.step();
         EXPECT_TRUE(stone->getIsRoleOnTop()) << name;
