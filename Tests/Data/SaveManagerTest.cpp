@@ -354,9 +354,10 @@ TEST_F(SaveManagerTest, AKillAtAnyMomentLosesNoSaveThatHadReturned)
 
         setPlatform(kAccountPlatform);
         saves()->initDateTable("account");
-        EXPECT_GE(saves()->GetDataIntegerForKey("GameGold", -1), lastTold) << "the save file";
-        EXPECT_GE(engine::UserDefault::instance().getIntegerForKey("GameGold", -1), lastTold) << "the key-value store";
-        lastTold = std::max(lastTold, saves()->GetDataIntegerForKey("GameGold", -1));
+        // A value never saved reads as 0, which is also what was told before the first save returned.
+        EXPECT_GE(saves()->GetDataIntegerForKey("GameGold", 0), lastTold) << "the save file";
+        EXPECT_GE(engine::UserDefault::instance().getIntegerForKey("GameGold", 0), lastTold) << "the key-value store";
+        lastTold = std::max(lastTold, saves()->GetDataIntegerForKey("GameGold", 0));
         SaveManager::release();
         engine::UserDefault::instance().close();
         ASSERT_TRUE(problems.empty()) << problems.front();

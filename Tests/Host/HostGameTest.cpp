@@ -91,9 +91,11 @@ TEST_F(HostGameTest, TheBackKeyAsksAndTheStandInsLogoutEndsTheGame)
     play.step();
     play.pressKey(engine::KeyCode::Back);
     play.releaseKey(engine::KeyCode::Back);
-    ASSERT_TRUE(UIManager::instance()->findForm(WINDOW_ID_MESSAGE_EXIT)) << "the back key asks first";
+    Form* asking = UIManager::instance()->findForm(WINDOW_ID_MESSAGE_EXIT);
+    ASSERT_TRUE(asking) << "the back key asks first";
     EXPECT_FALSE(engine::Director::instance().isEnding());
-    play.tap("Button_yes");
+    // The question's own yes: the first run's notice has a button of that name too.
+    play.tap(findWidget<engine::Node>(asking, "Button_yes"));
     EXPECT_TRUE(waitFor([] { return engine::Director::instance().isEnding(); }, 1, "the logout answer"));
 }
 
