@@ -395,6 +395,11 @@ TEST_F(Level4MechanismsTest, TheLeverSpinsOnceTurningItsGroundPieceAndLetsHerThr
     EXPECT_FALSE(lever->getCanCol());
     EXPECT_FLOAT_EQ(lever->getImageNode()->getRotation(), -200);
     EXPECT_FLOAT_EQ(picture->getRotation(), -148);
+    // A second tap spins nothing and turns nothing.
+    tapAt(2, {120, 150});
+    wait(0.3f);
+    EXPECT_FLOAT_EQ(lever->getImageNode()->getRotation(), -200);
+    EXPECT_FLOAT_EQ(picture->getRotation(), -148);
     EXPECT_TRUE(controltest::near(
         picture->convertToWorldSpace({picture->getContentSize().width / 2, picture->getContentSize().height / 2}),
         groundCentre + Vec2(-32, -84)));
