@@ -345,7 +345,7 @@ void PuzzleGameForm::addTipLayer(int tipId)
     SoundManage::instance()->pauseSound();
     engine::Node* holder = engine::Node::create();
     if (PuzzleTipLayer* layer = PuzzleTipLayer::createInst(tipId))
-        holder->addChild(layer);
+        holder->addChild(layer, kTipLayerZ);
     addChild(holder, kTipLayerZ);
     pause();
     PuzzlePublic::pauseNodeAndChildren(midLayer);

@@ -49,6 +49,9 @@ TEST_F(PuzzleTipLayerTest, TheFirstHintIsGivenOnceAndItsRevealIsKept)
     PuzzleTipLayer* tips = open(PuzzleTipLayer::kFreeTipId);
     ASSERT_TRUE(tips);
     EXPECT_TRUE(form()->isPaused()) << "the stage waits under the layer";
+    EXPECT_EQ(tips->getLocalZOrder(), PuzzleGameForm::kTipLayerZ);
+    ASSERT_EQ(tips->getParent()->getParent(), form()) << "the layer stands in a holder of the form";
+    EXPECT_EQ(tips->getParent()->getLocalZOrder(), PuzzleGameForm::kTipLayerZ);
     ASSERT_EQ(tips->getTipPages().size(), 1u);
     EXPECT_FALSE(tips->getTipPages()[0]->getTipShowState());
     EXPECT_TRUE(tips->getTipBtn()->getChildByTag(PuzzleTipLayer::kTapHintTag)) << "a tap hint on the button";
