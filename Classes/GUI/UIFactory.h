@@ -64,7 +64,7 @@ public:
     Form* showDispelForm();
 
     // The menus' other forms, opened from the home screen, the level selection and the revive dialog.
-    // One the game does not hold answers null, as an open one does, and the caller adds nothing.
+    // One already open answers null, and the caller adds nothing.
     Form* showStoreForm();
     Form* showStoryForm();
     Form* showSetUpForm();
