@@ -4,7 +4,12 @@
 #include "PuzzleStageSupport.h"
 
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/PuzzleGameLevels.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
+#include "Ui/Button.h"
+
+#include <optional>
+#include <typeindex>
 
 using namespace puzzletest;
 
@@ -12,6 +17,32 @@ namespace {
 
 constexpr float kMapWidth = 2048;
 constexpr float kMapHeight = 800;
+
+// A solid obstacle that answers the heroine as a test says: its kind, where she ends up (or where she was
+// going), and how far it moved since the last step. It keeps the place she was going to in each test.
+class ScriptedSolid : public BaseObsControl {
+public:
+    static ScriptedSolid* make(const std::string& type)
+    {
+        auto* solid = new ScriptedSolid;
+        solid->init();
+        solid->autorelease();
+        solid->setBaseType(type);
+        return solid;
+    }
+
+    ColStruct colWithRole(PuzzleRole*, const engine::Vec2& will) override
+    {
+        asked.push_back(will);
+        return {answer.value_or(will), getPosition(), kind};
+    }
+    engine::Vec2 getMoveInDis(PuzzleRole*) override { return moveIn; }
+
+    int kind = COLLISION_NONE;
+    std::optional<engine::Vec2> answer;
+    engine::Vec2 moveIn;
+    std::vector<engine::Vec2> asked;
+};
 
 class PuzzleGameTest : public PuzzleStageTest {
 protected:
@@ -40,6 +71,18 @@ protected:
         runner()->getColArr().emplace_back(obstacle);
         return obstacle;
     }
+
+    // A scripted solid at the end of the solid list; the form stops stepping, so each test step is one call.
+    ScriptedSolid* scripted(const std::string& type = "scripted")
+    {
+        form()->unscheduleUpdate();
+        ScriptedSolid* solid = ScriptedSolid::make(type);
+        runner()->getContentHolder("MidObj1")->addChild(solid);
+        runner()->getColArr().emplace_back(solid);
+        return solid;
+    }
+
+    void step() { runner()->onUpdate(1.f / kFramesPerSecond); }
 };
 
 TEST_F(PuzzleGameTest, APartIsBuiltIntoTheFormInMapOrderWithTheSceneryCopiedAcross)
@@ -113,6 +156,87 @@ TEST_F(PuzzleGameTest, AFlaggedObstacleIsHiddenAtTheEndOfItsStepAndLeavesATenthO
     EXPECT_TRUE(prop->getParent());
     play.step(7);
     EXPECT_FALSE(prop->getParent());
+}
+
+TEST_F(PuzzleGameTest, APlatformSheLandsOnCarriesHerByItsMoveUntilSheNoLongerLandsOnIt)
+{
+    ScriptedSolid* platform = scripted();
+    heroine()->setPosition(200, 360);
+    platform->kind = COLLISION_TOP;
+    platform->answer = engine::Vec2(200, 400);
+    heroine()->setBaseSpeed({0, -300});
+    step();
+    EXPECT_EQ(runner()->getRideObstacle(), platform);
+    EXPECT_TRUE(heroine()->getIsOnRoad()) << "on the platform, above the ground";
+    EXPECT_EQ(heroine()->getBaseSpeed().y, heroine()->getInitBaseSpeed().y) << "landing ends the fall";
+    EXPECT_EQ(at(), engine::Vec2(200, 400));
+
+    // Ridden, its move of the last step is added to where she goes before anything tests her.
+    platform->moveIn = {5, 2};
+    platform->answer.reset();
+    step();
+    EXPECT_NEAR(platform->asked.back().x, 205, 0.01f);
+    EXPECT_EQ(runner()->getRideObstacle(), platform);
+
+    // A step that is no landing lets go of it: the step after is not carried.
+    platform->kind = COLLISION_NONE;
+    step();
+    EXPECT_EQ(runner()->getRideObstacle(), nullptr);
+    float x = at().x;
+    step();
+    EXPECT_NEAR(platform->asked.back().x, x, 0.01f);
+}
+
+TEST_F(PuzzleGameTest, AHeadHitEndsTheRiseAndTheGroundCatchesHerHalfAPointAboveIt)
+{
+    ScriptedSolid* ceiling = scripted();
+    heroine()->setPosition(200, 360);
+    heroine()->setBaseSpeed({0, 700});
+    ceiling->kind = COLLISION_BELOW;
+    ceiling->answer = engine::Vec2(200, 380);
+    step();
+    EXPECT_EQ(heroine()->getBaseSpeed().y, heroine()->getInitBaseSpeed().y);
+    EXPECT_FALSE(heroine()->getIsOnRoad());
+
+    ceiling->kind = COLLISION_NONE;
+    struct Case {
+        float above;
+        bool caught;
+    };
+    for (Case c : {Case{0.5f, true}, Case{0.6f, false}, Case{-20, true}}) {
+        ceiling->answer = engine::Vec2(200, 360 + c.above);
+        step();
+        EXPECT_EQ(heroine()->getIsOnRoad(), c.caught) << c.above << " above the ground";
+        EXPECT_FLOAT_EQ(at().y, c.caught ? 360 : 360 + c.above);
+    }
+}
+
+TEST_F(PuzzleGameTest, OnTheSledNothingElseIsTestedAndNeitherTheMapsEdgeNorTheGroundHoldHer)
+{
+    ScriptedSolid* sled = scripted(PuzzleBaseGame::kSledType);
+    ScriptedSolid* other = scripted();
+    heroine()->setPosition(200, 360);
+    sled->kind = COLLISION_TOP;
+    sled->answer = engine::Vec2(200, 360);
+    step();
+    ASSERT_EQ(runner()->getRideObstacle(), sled);
+    size_t othersTests = other->asked.size();
+
+    sled->setCanCol(false);
+    sled->answer = engine::Vec2(-20, 300);
+    step();
+    EXPECT_EQ(other->asked.size(), othersTests) << "only the sled is asked";
+    EXPECT_EQ(sled->asked.size(), 2u) << "whether or not it takes collisions";
+    EXPECT_EQ(at(), engine::Vec2(-20, 300)) << "left of x 0 and below the ground";
+    EXPECT_TRUE(heroine()->getIsOnRoad());
+
+    // Off the sled the same answer is clamped to the map and lifted onto the ground.
+    sled->kind = COLLISION_NONE;
+    sled->setCanCol(true);
+    step();
+    EXPECT_EQ(at(), engine::Vec2(-20, 300)) << "the step that lets go of the sled is still its own";
+    step();
+    EXPECT_EQ(at(), engine::Vec2(0, 360));
 }
 
 TEST_F(PuzzleGameTest, TheCameraStaysInsideTheMapAndTheCheckPointsRangeAndMovesAtMost30AStep)
@@ -204,6 +328,60 @@ TEST_F(PuzzleGameTest, TheMidLayerShakesOfKindsOneAndTwoEndWhereTheyBegan)
     form()->sceneShake(2);
     play.step(10);
     EXPECT_EQ(mid->getPosition(), engine::Vec2(0, 0));
+}
+
+class PuzzleGameTallTest : public PuzzleStageTest {
+protected:
+    static void SetUpTestSuite() { window = {1136, 720}; }
+    static void TearDownTestSuite() { window = {1136, 640}; }
+};
+
+TEST_F(PuzzleGameTallTest, ATallerWindowRaisesTheWorldTheButtonsAndTheLetterboxByHalfItsExtraHeight)
+{
+    ASSERT_NO_FATAL_FAILURE(openStage());
+    EXPECT_EQ(runner()->getContentHolder("MidObj1")->getPosition(), engine::Vec2(0, -184));
+    EXPECT_EQ(runner()->getContentHolder("BackBlock1")->getPosition(), engine::Vec2(0, -184));
+    EXPECT_EQ(runner()->getTerrainHolder()->getPosition(), engine::Vec2(0, 0)) << "terrain stays in map coordinates";
+    EXPECT_EQ(form()->getUiLayer2()->getPosition(), engine::Vec2(0, 40));
+    EXPECT_EQ(form()->getUpBtn()->getParent()->getPosition(), engine::Vec2(0, 40));
+    engine::Node* letterbox = nullptr;
+    for (engine::Node* child : form()->getChildren())
+        if (child->getLocalZOrder() == 199)
+            letterbox = child;
+    ASSERT_TRUE(letterbox);
+    EXPECT_EQ(letterbox->getPosition(), engine::Vec2(0, 40));
+}
+
+class PuzzleRunnerChoiceTest : public PuzzleStageTest { };
+
+TEST_F(PuzzleRunnerChoiceTest, TheLevelNumberChoosesTheRunnerOfItsGameLevelWithFiveAndSixExchanged)
+{
+    ASSERT_NO_FATAL_FAILURE(guitest::launchToHome(play, app, sdkCalls, window));
+    play.expectLog("the adventure form is not open");
+    struct Row {
+        int levelNumber;
+        int gameLevel;
+        std::type_index runner;
+    };
+    const Row rows[] = {
+        {1, 1, typeid(PuzzleGame1)},
+        {4, 4, typeid(PuzzleGame4)},
+        {5, 6, typeid(PuzzleGame6)},
+        {6, 5, typeid(PuzzleGame5)},
+        {9, 9, typeid(PuzzleGame9)},
+        {10, 10, typeid(PuzzleGame9)},
+        {12, 12, typeid(PuzzleGame12)},
+        {0, 0, typeid(PuzzleBaseGame)},
+        {13, 13, typeid(PuzzleBaseGame)},
+    };
+    for (const Row& row : rows) {
+        // No adventure form is open, so nothing is built; the runner comes back all the same.
+        PuzzleBaseGame* game = PuzzleBaseGame::create(row.levelNumber, 1);
+        ASSERT_TRUE(game) << row.levelNumber;
+        EXPECT_EQ(std::type_index(typeid(*game)), row.runner) << "level number " << row.levelNumber;
+        EXPECT_EQ(game->getGameLevel(), row.gameLevel) << "level number " << row.levelNumber;
+        game->removeSelf();
+    }
 }
 
 } // namespace
