@@ -24,8 +24,11 @@ Director::Director()
 
 Director::~Director()
 {
-    // Process exit: the scene graph may reference other statics, so it is dropped without ceremony.
-    (void)runningScene.get();
+    // Process exit with the loop cut short (the display went away, say): the scene graph may reference statics
+    // that are already gone, so a scene still held is left to the system rather than destroyed.
+    for (Scene* held : {runningScene.get(), nextScene.get()})
+        if (held)
+            held->retain();
 }
 
 bool Director::openWindow(const char* title, int width, int height, bool headless)
