@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../GameTestSupport.h"
+#include "AdventureHands.h"
 #include "ResourceOverlay.h"
 
 #include "AppDelegate/SceneManager.h"
@@ -85,50 +86,18 @@ protected:
         play.step();
     }
 
-    // Taps through the lines of the dialogue that is playing, once each bubble takes touches; true when the
-    // last bubble has gone.
-    bool tapThroughDialogue(int maxLines = 8)
-    {
-        PuzzleDialogueManager* dialogue = runner()->getDialogueManager();
-        for (int line = 0; line < maxLines; ++line) {
-            if (!play.waitUntil([&] { return readyBubble() || dialogue->getLines().empty(); }, kFramesPerSecond * 3,
-                    "a bubble to tap"))
-                return false;
-            if (dialogue->getLines().empty() && !readyBubble())
-                return true;
-            play.tapAt({300, 300});
-        }
-        return false;
-    }
-
-    // The bubble on the stage that takes touches, or null.
-    PuzzleDialogue* readyBubble() const
-    {
-        for (engine::Node* child : heroine()->getParent()->getChildren())
-            if (auto* bubble = dynamic_cast<PuzzleDialogue*>(child);
-                bubble && bubble->getTouchLayer() && bubble->getTouchLayer()->isTouchEnabled())
-                return bubble;
-        return nullptr;
-    }
-
-    PuzzleGameForm* form() const { return UIManager::instance()->findForm<PuzzleGameForm>(WINDOW_ID_PUZZLE_GAME); }
-    PuzzleBaseGame* runner() const { return form() ? form()->getGameData() : nullptr; }
-    PuzzleRole* heroine() const { return runner() ? runner()->getRole() : nullptr; }
-    engine::Vec2 at() const { return heroine()->getPosition(); }
-
-    // Holds D until she is past x, or the limit passes.
-    bool walkRightTo(float x, int maxFrames = kFramesPerSecond * 10)
-    {
-        play.pressKey(engine::KeyCode::D);
-        bool reached = play.waitUntil([&] { return at().x >= x; }, maxFrames, "walking right");
-        play.releaseKey(engine::KeyCode::D);
-        play.step();
-        return reached;
-    }
+    PuzzleGameForm* form() const { return hands.form(); }
+    PuzzleBaseGame* runner() const { return hands.runner(); }
+    PuzzleRole* heroine() const { return hands.heroine(); }
+    engine::Vec2 at() const { return hands.at(); }
+    bool tapThroughDialogue(int maxLines = 8) { return hands.tapThroughDialogue(maxLines); }
+    PuzzleDialogue* readyBubble() const { return hands.readyBubble(); }
+    bool walkRightTo(float x, int maxFrames = kFramesPerSecond * 10) { return hands.walkRightTo(x, maxFrames); }
 
     driver::GameDriver play{stageSetup()};
     std::shared_ptr<std::vector<std::string>> sdkCalls = std::make_shared<std::vector<std::string>>();
     std::unique_ptr<GameApplication> app;
+    AdventureHands hands{play};
 };
 
 } // namespace puzzletest

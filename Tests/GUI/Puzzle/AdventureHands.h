@@ -1,0 +1,71 @@
+#pragma once
+
+#include "GameDriver.h"
+
+#include "GUI/Puzzle/PuzzleDialogue.h"
+#include "GUI/Puzzle/PuzzleDialogueManager.h"
+#include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+#include "GUI/UIManager.h"
+#include "Ui/Panel.h"
+
+namespace puzzletest {
+
+// What a player's hands do on an adventure stage, and what a player reads off it: the keys that walk her,
+// the taps that move a talk on. The stage tests and the campaign play through these alike.
+class AdventureHands {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    explicit AdventureHands(driver::GameDriver& play)
+        : play(play)
+    { }
+
+    PuzzleGameForm* form() const { return UIManager::instance()->findForm<PuzzleGameForm>(WINDOW_ID_PUZZLE_GAME); }
+    PuzzleBaseGame* runner() const { return form() ? form()->getGameData() : nullptr; }
+    PuzzleRole* heroine() const { return runner() ? runner()->getRole() : nullptr; }
+    engine::Vec2 at() const { return heroine()->getPosition(); }
+    bool resultShown() const { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; }
+
+    // Holds D until she is past x, or the limit passes.
+    bool walkRightTo(float x, int maxFrames = kFramesPerSecond * 10)
+    {
+        play.pressKey(engine::KeyCode::D);
+        bool reached = play.waitUntil([&] { return at().x >= x; }, maxFrames, "walking right");
+        play.releaseKey(engine::KeyCode::D);
+        play.step();
+        return reached;
+    }
+
+    // Taps through the lines of the dialogue that is playing, once each bubble takes touches; true when the
+    // last bubble has gone.
+    bool tapThroughDialogue(int maxLines = 8)
+    {
+        PuzzleDialogueManager* dialogue = runner()->getDialogueManager();
+        for (int line = 0; line < maxLines; ++line) {
+            if (!play.waitUntil([&] { return readyBubble() || dialogue->getLines().empty(); }, kFramesPerSecond * 3,
+                    "a bubble to tap"))
+                return false;
+            if (dialogue->getLines().empty() && !readyBubble())
+                return true;
+            play.tapAt({300, 300});
+        }
+        return false;
+    }
+
+    // The bubble on the stage that takes touches, or null.
+    PuzzleDialogue* readyBubble() const
+    {
+        for (engine::Node* child : heroine()->getParent()->getChildren())
+            if (auto* bubble = dynamic_cast<PuzzleDialogue*>(child);
+                bubble && bubble->getTouchLayer() && bubble->getTouchLayer()->isTouchEnabled())
+                return bubble;
+        return nullptr;
+    }
+
+protected:
+    driver::GameDriver& play;
+};
+
+} // namespace puzzletest
