@@ -326,6 +326,9 @@ TEST_F(SaveManagerTest, AKillAtAnyMomentLosesNoSaveThatHadReturned)
     std::mt19937 random(seed);
     constexpr int kRounds = 12;
     int lastTold = 0;
+    // Each round saves values above any either store holds: a kill between the two saves leaves the key-value
+    // store one behind the save file, and the next round must not count that one as told.
+    int next = 1;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
         int told[2] = {-1, -1};
@@ -336,7 +339,7 @@ TEST_F(SaveManagerTest, AKillAtAnyMomentLosesNoSaveThatHadReturned)
             engine::setLogSink(nullptr);
             setPlatform(kAccountPlatform);
             saves()->initDateTable("account");
-            for (int value = lastTold + 1;; ++value) {
+            for (int value = next;; ++value) {
                 saves()->SaveDataIntegerForKey("GameGold", value);
                 engine::UserDefault::instance().setIntegerForKey("GameGold", value);
                 engine::UserDefault::instance().flush();
@@ -357,7 +360,9 @@ TEST_F(SaveManagerTest, AKillAtAnyMomentLosesNoSaveThatHadReturned)
         // A value never saved reads as 0, which is also what was told before the first save returned.
         EXPECT_GE(saves()->GetDataIntegerForKey("GameGold", 0), lastTold) << "the save file";
         EXPECT_GE(engine::UserDefault::instance().getIntegerForKey("GameGold", 0), lastTold) << "the key-value store";
-        lastTold = std::max(lastTold, saves()->GetDataIntegerForKey("GameGold", 0));
+        next = 1
+            + std::max(saves()->GetDataIntegerForKey("GameGold", 0),
+                engine::UserDefault::instance().getIntegerForKey("GameGold", 0));
         SaveManager::release();
         engine::UserDefault::instance().close();
         ASSERT_TRUE(problems.empty()) << problems.front();
