@@ -173,4 +173,62 @@ TEST_F(DispelMonsterTest, AnEscortedBossOutlivesItsCannonsAndTheirBallsLeavingIn
     play.step(kFramesPerSecond * 3);
 }
 
+TEST_F(DispelMonsterTest, AnEscortedBossSummonsACannonOnEachAttackInPlaceOfItsFirstEscort)
+{
+    ASSERT_NO_FATAL_FAILURE(openQuietField());
+    DisMonster* boss = bring(DisMonster::kEscortedBoss);
+    ASSERT_TRUE(boss);
+    engine::WeakPtr<DisMonster> first(boss->getEscort(0));
+    DisMonster* second = boss->getEscort(1);
+    DisMonster* third = boss->getEscort(2);
+    ASSERT_TRUE(first && second && third);
+    ASSERT_EQ(boss->getHeld(), first.get()) << "the first escort is the one it holds";
+
+    // Its mouth, where a summon that starts at its summoner would appear, lies on the boss as drawn: the boss
+    // stands at the map's origin, so the bone's place in the skeleton is its place on the map.
+    EXPECT_EQ(boss->getPosition(), engine::Vec2(0, 0));
+    const engine::Vec2 mouth = boss->getBossAttackPos();
+    EXPECT_GT(mouth.x, 0);
+    EXPECT_GT(mouth.y, 0);
+
+    // The timer's first attack, after the enter animation: its own "attack" event summons a cannon from its list,
+    // which takes the first escort's slot.
+    ASSERT_TRUE(play.waitUntil(
+        [&] { return boss->getHeld() != first.get(); }, kFramesPerSecond * 6, "the boss's first summon"));
+    DisMonster* summoned = boss->getHeld();
+    ASSERT_TRUE(summoned);
+    EXPECT_GE(summoned->getId(), 501);
+    EXPECT_LE(summoned->getId(), 503);
+    EXPECT_EQ(summoned->getMParent(), boss);
+    EXPECT_EQ(boss->getEscort(1), second);
+    EXPECT_EQ(boss->getEscort(2), third);
+    // A cannon is drawn by its own skeleton from the map's origin, so it stands there and not at the mouth, and
+    // holds its ball at its own muzzle.
+    EXPECT_EQ(summoned->getPosition(), engine::Vec2(0, 0));
+    ASSERT_TRUE(summoned->getHeld());
+    play.step(2);
+    EXPECT_EQ(summoned->getHeld()->getPosition(), summoned->getBossAttackPos());
+    ASSERT_TRUE(first);
+    EXPECT_NE(first->getMonsterState(), DIS_MONSTER_DIE) << "the first escort stays on the field";
+
+    // The summoned cannon may leave the field before the next attack, which summons again.
+    engine::WeakPtr<DisMonster> gone(summoned);
+    summoned->removeFromParentAndCleanup(true);
+    play.step();
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(boss->getHeld());
+    ASSERT_TRUE(play.waitUntil([&] { return boss->getHeld(); }, kFramesPerSecond * 4, "the boss's second summon"));
+    DisMonster* next = boss->getHeld();
+
+    // Its death takes along the cannons it lists, and the field's clean-up that it sets off takes the first escort
+    // it no longer lists.
+    boss->setMonsterState(DIS_MONSTER_DIE);
+    EXPECT_EQ(next->getMonsterState(), DIS_MONSTER_DIE);
+    EXPECT_EQ(second->getMonsterState(), DIS_MONSTER_DIE);
+    EXPECT_EQ(third->getMonsterState(), DIS_MONSTER_DIE);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getMonsterState(), DIS_MONSTER_DIE);
+    play.step(kFramesPerSecond * 3);
+}
+
 } // namespace
