@@ -398,13 +398,19 @@ TEST_F(Level3BMechanismsTest, ALiftWhoseStonesCannotComeStillEndsItsShake)
 {
     play.expectLog("finds no solid \"nowhere\"");
     play.expectLog("stuckStone");
+    play.expectLog("strayStone");
     auto* liftTrigger = place<UpDownStoneStartMoveInLevel3ObsControl>("badLift");
     place<UpDownStoneInLevel3ObsControl>("stuckStone");
+    auto* stray = place<UpDownStoneInLevel3ObsControl>("strayStone");
+    const float strayFrom = stray->getPositionY();
     liftTrigger->passControlJiQiCall();
     liftTrigger->CollisionWithRole(COLLISION_CONTACT);
     EXPECT_TRUE(liftTrigger->allArrived());
     EXPECT_FALSE(runner->getIsShaking());
     EXPECT_FALSE(SoundManage::instance()->findPlaySound(UpDownStoneStartMoveInLevel3ObsControl::kRumbleSound));
+    // Every stone the lift lists is started, also one that reports its arrival elsewhere.
+    wait(0.7f);
+    EXPECT_FLOAT_EQ(stray->getPositionY(), strayFrom + 60);
 }
 
 TEST_F(Level3BMechanismsTest, ARestingStoneSinksUnderHerAndRisesBackToItsRestAndNoHigher)

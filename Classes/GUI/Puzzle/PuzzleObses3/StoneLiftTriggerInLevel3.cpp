@@ -35,10 +35,10 @@ void UpDownStoneStartMoveInLevel3ObsControl::startStoneMoveUp()
     rumbling = true;
     for (const std::string& name : std::vector<std::string>(stoneNames)) {
         auto* stone = findSolid<UpDownStoneInLevel3ObsControl>(name);
-        if (stone && stone->canRise() && stone->getStartNodeName() == getName()) {
+        if (stone)
             stone->beEffected();
+        if (stone && stone->canRise() && stone->getStartNodeName() == getName())
             continue;
-        }
         // A stone that will never report to this trigger is counted as there, so the shake always ends.
         if (stone)
             engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
