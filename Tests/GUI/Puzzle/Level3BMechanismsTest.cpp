@@ -371,6 +371,26 @@ TEST_F(Level3BMechanismsTest, AButtonIsTakenWithinSevenTenthsOfItsSizeAndTheLowe
     }
 }
 
+TEST_F(Level3BMechanismsTest, EachShippedButtonTakesEveryPressOnItsOwnPicture)
+{
+    auto* panel = place<ControlStoneUpDownInLevel3ObsControl>("shippedPanel");
+    int finger = 1;
+    for (int i = 1; i <= ControlStoneUpDownInLevel3ObsControl::kButtonCount; ++i) {
+        engine::Node* button = panel->getButton(i);
+        ASSERT_TRUE(button);
+        const engine::Size size = button->getContentSize();
+        for (const Vec2 local : {Vec2(1, size.height / 2), Vec2(size.width - 1, size.height / 2)}) {
+            SCOPED_TRACE(testing::Message() << "button " << i << " at " << local.x);
+            tapAt(finger++, button->convertToWorldSpace(local));
+            wait(0.25f);
+            for (int other = 1; other <= ControlStoneUpDownInLevel3ObsControl::kButtonCount; ++other)
+                EXPECT_EQ(panel->isPushed(other), other == i) << "button " << other;
+            tapAt(finger++, button->convertToWorldSpace(local));
+            wait(0.25f);
+        }
+    }
+}
+
 TEST_F(Level3BMechanismsTest, TheArmedLiftRaisesItsStonesOnceAndShakesUntilTheLastArrives)
 {
     auto* liftTrigger = place<UpDownStoneStartMoveInLevel3ObsControl>("lift");
