@@ -480,6 +480,28 @@ TEST_F(Level2MechanismsTest, ZonesLetTheirMechanismsBeHeardOnlyWhileSheIsInsideA
     EXPECT_EQ(lost->getPartner(), nullptr);
 }
 
+TEST_F(Level2MechanismsTest, AStoneWithoutASpeedAndADripWithoutAPeriodAreLoggedAndDoNotRunEveryFrame)
+{
+    play.expectLog("\"stuckSlab\" (UpDownMoveShiTaiInLevel2): does not move: its speed 0");
+    play.expectLog("\"stuckTrap\" (FallRockJiGuanInLevel2): does not move: its speed 0");
+    play.expectLog("\"stuckDrip\" (DuYeInLvel2): drips once");
+    play.expectLog("\"stuckDrip\" (DuYeInLvel2): drops land at once");
+    auto* slab = place<UpDownMoveShiTaiInLevel2ObsControl>("stuckSlab");
+    auto* trap = place<FallRockJiGuanInLevel2ObsControl>("stuckTrap");
+    auto* drip = place<DuYeInLevel2ObsControl>("stuckDrip");
+    slab->setCanPlaySound(true);
+    trap->setCanPlaySound(true);
+    slab->startUpDownMove();
+    wait(1);
+    // Legs of no time would land the stones every other frame and shake the screen without end.
+    EXPECT_EQ(slab->getPosition(), slab->getUpPos());
+    EXPECT_EQ(trap->getPosition(), trap->getRestPos());
+    EXPECT_TRUE(form->shakes.empty());
+    // Its one drop fell, splashed and is gone; a period of no time would show a new one every frame.
+    EXPECT_FALSE(drip->isFalling());
+    EXPECT_FALSE(drip->getDrop()->isVisible());
+}
+
 TEST_F(Level2MechanismsTest, TheRammingStoneKillsAtItsSidesAndTheSpikedOneOnTopToo)
 {
     auto* ram = place<ZhuangShiInLevel2ObsControl>("ram");
