@@ -194,6 +194,7 @@ TEST_F(Level3BRopeTest, TheGearTakesARingAndOnlyACounterClockwiseTurnLiftsTheSto
     auto* rope = ropeAtGear();
     EXPECT_TRUE(rope->part("shiTouNode/shiTouShengImag")->isVisible());
     EXPECT_FALSE(rope->part("secondShengImag")->isVisible());
+    EXPECT_FALSE(rope->part("secondShengtounode")->isVisible()) << "no head is left behind as the stone rises";
     engine::Node* gear = rope->part("chiLunNode/chiLunImag");
 
     for (float refused : {5.f, 75.f}) {

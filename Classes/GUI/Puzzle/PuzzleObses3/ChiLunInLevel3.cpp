@@ -191,6 +191,8 @@ void ChiLunInLevel3ObsControl::dragRope(engine::Touch* touch, engine::Node* rope
         if (hooked) {
             secondRope->setVisible(false);
             showOpaque(stoneRope);
+            // The stone rope takes over; a head left where it was hooked would float under the rising stone.
+            secondHead->setVisible(false);
         }
     }
     isHolding = hooked;
