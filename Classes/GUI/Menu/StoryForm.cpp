@@ -176,11 +176,14 @@ void StoryForm::updateArrows()
     showStoryLines(p);
 }
 
+// A chapter tells its lines only once it is open: a locked one keeps its story under the lock.
 void StoryForm::showStoryLines(long chapter)
 {
-    if (storyLines)
-        storyLines->setString(
-            ConfigDataCenter::instance()->Text().text(kStoryText + std::to_string(chapter + 1), "text"));
+    if (!storyLines)
+        return;
+    storyLines->setString(StoryNode::isUnlocked(static_cast<int>(chapter))
+            ? ConfigDataCenter::instance()->Text().text(kStoryText + std::to_string(chapter + 1), "text")
+            : std::string());
 }
 
 void StoryForm::onRetrunButtonClicked()

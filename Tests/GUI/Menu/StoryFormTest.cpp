@@ -41,6 +41,7 @@ protected:
 TEST_F(StoryFormTest, TheArrowsTurnTheTenChaptersAndHideAtTheEnds)
 {
     startHome();
+    winPropIn(LEVEL_ID_10, LEVEL_TYPE_DISPEL);
     StoryForm* story = openStory();
     ASSERT_TRUE(story);
     EXPECT_EQ(story->getPageView()->getPages().size(), 10u);
@@ -89,6 +90,11 @@ TEST_F(StoryFormTest, LockedChaptersNameTheirLevelAndOpenWithTheBattlesProp)
             EXPECT_EQ(hint.find('X'), std::string::npos) << hint;
         }
     }
+    EXPECT_EQ(textOf(WINDOW_ID_STORY, "Text_story"), "") << "chapter 1 is locked and keeps its lines";
+    play.tap(in<engine::Button>(WINDOW_ID_STORY, "Button_right"));
+    play.tap(in<engine::Button>(WINDOW_ID_STORY, "Button_right"));
+    play.step(kSecond / 2);
+    EXPECT_EQ(textOf(WINDOW_ID_STORY, "Text_story"), ConfigDataCenter::instance()->Text().text("story3", "text"));
 }
 
 TEST_F(StoryFormTest, SharingALockedChapterExplainsAndAnOpenOneOpensTheShareForm)
