@@ -69,7 +69,7 @@ bool SignInForm::init()
     if (!dayPanel)
         return true;
     menu::onRelease(
-        findWidget<engine::Button>(dayPanel, "Btn_Exit"), [this] { close(); }, menu::Acting::Once);
+        findWidget<engine::Button>(dayPanel, "Btn_Exit"), [this] { hideAnim(); }, menu::Acting::Once);
     receiveButton = findWidget<engine::Button>(dayPanel, "Btn_Receive");
     menu::onRelease(receiveButton, [this] { onReceiveBtnTouched(); });
     receiveImage = findWidget<engine::ImageView>(dayPanel, "ReceiveImage");
@@ -181,8 +181,10 @@ void SignInForm::onReceiveBtnTouched()
     ChangeData();
 }
 
-void SignInForm::onHidden()
+// The home screen's sign-in button stops calling as the form starts to go.
+void SignInForm::hideAnim()
 {
     if (auto* home = UIManager::instance()->findForm<HomeForm>(WINDOW_ID_HOME))
         home->refreshSignIn();
+    close();
 }

@@ -33,13 +33,12 @@ public:
     void initData();
     void ChangeData();
     void onReceiveBtnTouched();
+    // Closing: the home screen looks at its sign-in button again, then the hide animation plays.
+    void hideAnim();
 
     engine::Node* dayNode(int day) const;
     engine::Button* getReceiveButton() const { return receiveButton; }
     const std::vector<engine::SkeletonAnimation*>& getStars() const { return stars; }
-
-protected:
-    void onHidden() override;
 
 private:
     void grant(int dayIndex) const;
