@@ -10,6 +10,7 @@
 #include "../GUI/Puzzle/Level1Walkthrough.h"
 #include "../GUI/Puzzle/Level2Walkthrough.h"
 #include "../GUI/Puzzle/Level3Walkthrough.h"
+#include "../GUI/Puzzle/Level4Walkthrough.h"
 #include "../GUI/Puzzle/Shots.h"
 #include "Stages.h"
 #include "StandInSdk.h"
@@ -44,6 +45,7 @@ const std::map<std::string, Walkthrough>& walkthroughs()
         {"Adventure1", [](driver::GameDriver& play) { puzzletest::Level1Walkthrough(play).run(); }},
         {"Adventure2", [](driver::GameDriver& play) { puzzletest::Level2Walkthrough(play).run(); }},
         {"Adventure3", [](driver::GameDriver& play) { puzzletest::Level3Walkthrough(play).run(); }},
+        {"Adventure4", [](driver::GameDriver& play) { puzzletest::Level4Walkthrough(play).run(); }},
         {"Runner1", [](driver::GameDriver& play) { parkourtest::ParkourGuideWalkthrough(play).run(); }},
     };
     return table;

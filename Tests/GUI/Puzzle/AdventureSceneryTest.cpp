@@ -91,6 +91,7 @@ protected:
     const std::vector<float> level1Stops{1200, 3000, 4700, 5700, 7000, 8900, 10000};
     const std::vector<float> level2Stops{700, 3400, 4800, 6500, 7300, 9400};
     const std::vector<float> level3Stops{700, 3000, 5500, 7000, 9000, 10500, 12800};
+    const std::vector<float> level4Stops{400, 2700, 3600, 5800, 7500, 9000, 10000, 11500, 12050};
 };
 
 class AdventureSceneryNarrowTest : public AdventureSceneryTest {
@@ -120,6 +121,11 @@ TEST_F(AdventureSceneryNarrowTest, Level3sPlanesSpanTheScreenAlongTheWholeMap)
     sweep(LEVEL_ID_3, level3Stops);
 }
 
+TEST_F(AdventureSceneryNarrowTest, Level4sPlanesSpanTheScreenAlongTheWholeMap)
+{
+    sweep(LEVEL_ID_4, level4Stops);
+}
+
 TEST_F(AdventureSceneryWideTest, Level1sPlanesSpanTheScreenAlongTheWholeMap)
 {
     sweep(LEVEL_ID_1, level1Stops);
@@ -133,6 +139,11 @@ TEST_F(AdventureSceneryWideTest, Level2sPlanesSpanTheScreenAlongTheWholeMap)
 TEST_F(AdventureSceneryWideTest, Level3sPlanesSpanTheScreenAlongTheWholeMap)
 {
     sweep(LEVEL_ID_3, level3Stops);
+}
+
+TEST_F(AdventureSceneryWideTest, Level4sPlanesSpanTheScreenAlongTheWholeMap)
+{
+    sweep(LEVEL_ID_4, level4Stops);
 }
 
 } // namespace
