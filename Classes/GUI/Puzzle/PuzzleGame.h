@@ -107,9 +107,6 @@ public:
     virtual void getCloneNode(engine::Node* target, engine::Node* source);
     // The altar reached; the per-level runners pass the stage.
     virtual void passGameCall();
-    // The altar of a part that the level goes on from: input off, the heroine stopped, and the form's switch
-    // to that part.
-    void passToPart(int part);
     // The tutorial's double jump: input goes off until the tutorial turns it on again.
     virtual void guideTiaoYue();
     // The heroine turns right and the dialogue player plays the section beside the guide girl.

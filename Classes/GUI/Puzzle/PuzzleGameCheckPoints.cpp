@@ -175,15 +175,6 @@ void PuzzleBaseGame::talk(int, const engine::Vec2&)
 void PuzzleBaseGame::passGameCall()
 { }
 
-void PuzzleBaseGame::passToPart(int part)
-{
-    setTheWinTouchEnable(false);
-    if (PuzzleRole* heroine = getRole())
-        heroine->stopWalkAndBeControled();
-    if (PuzzleGameForm* stage = getForm())
-        stage->goToNextPart(part);
-}
-
 void PuzzleBaseGame::removeTouchHint()
 {
     if (TouchTiShiControl* hint = touchHint.get())

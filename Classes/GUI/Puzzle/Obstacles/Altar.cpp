@@ -2,7 +2,6 @@
 
 #include "Actions/Actions.h"
 #include "Animation/SkeletonAnimation.h"
-#include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleRole.h"
@@ -19,7 +18,6 @@ void PassLevelJiTanObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
     roleFaded = false;
-    nextPart = mapvalue::readInt(values, "nextPart");
     jiTanAnim = SpineCache::instance()->AddSpineAni("SpineAni/jitan.json", "SpineAni/jitan.atlas");
     if (jiTanAnim) {
         jiTanAnim->setPosition({0, 0});
@@ -45,12 +43,7 @@ void PassLevelJiTanObsControl::jiTanJiHuo()
 void PassLevelJiTanObsControl::passLevelCall(int /*kind*/)
 {
     playTheSound(kPassSound);
-    PuzzleBaseGame* runner = puzzleRunner();
-    if (!runner)
-        return;
-    if (nextPart > 0)
-        runner->passToPart(nextPart);
-    else
+    if (PuzzleBaseGame* runner = puzzleRunner())
         runner->passGameCall();
 }
 

@@ -7,8 +7,7 @@ class SkeletonAnimation;
 }
 
 // The level-end altar ("PassLevelJiTan"): dark and inert until a guide step lights it. Lit, it fades the
-// heroine out as she comes near from the left and then passes the stage, or, when its map object names a
-// "nextPart", takes her on to that part of the level.
+// heroine out as she comes near from the left and then passes the stage.
 class PassLevelJiTanObsControl : public vuq::Creatable<PassLevelJiTanObsControl, BaseObsControl> {
 public:
     // The strips left of the altar's centre: she fades out crossing the far one and passes at the near one.
@@ -26,7 +25,6 @@ public:
 
     bool isLit() const { return lit; }
     bool isRoleFaded() const { return roleFaded; }
-    int getNextPart() const { return nextPart; }
     engine::SkeletonAnimation* getJiTanAnim() const { return jiTanAnim; }
 
 private:
@@ -37,6 +35,4 @@ private:
     engine::SkeletonAnimation* jiTanAnim = nullptr;
     bool roleFaded = false;
     bool lit = false;
-    // The part it leads to; 0 for the altar that ends the stage.
-    int nextPart = 0;
 };
