@@ -103,7 +103,9 @@ void SelectForm::refreshCard(EUILevelIndexType index, ELevelID shown)
         return;
     ConfigTable pass = passTable();
     Player* p = player();
+    // A card at rest stands where it began and whole, even when a turn cut short the fade of a return.
     card.widget->setPosition(card.initialPosition);
+    card.widget->setOpacity(255);
     card.widget->loadTexture(pass.text(shown, "passImg"));
     if (index == UI_LEVEL_CURRENT) {
         card.widget->setColor({255, 255, 255});

@@ -151,6 +151,18 @@ TEST_F(SelectFormTest, ReturnGoesBackToTheRingThenHome)
     swipe(-300);
     waitForTurn();
     EXPECT_EQ(select()->getLevel(), LEVEL_ID_2) << "the ring turns again";
+
+    // A swipe at once after the return cuts the side cards' fade back short; they still come to rest whole.
+    swipe(300);
+    waitForTurn();
+    play.tap(centre());
+    play.step(kSecond);
+    play.tap("Button_reture");
+    play.step(2);
+    swipe(-300);
+    waitForTurn();
+    for (auto side : {SelectForm::UI_LEVEL_FRONT, SelectForm::UI_LEVEL_NEXT})
+        EXPECT_EQ(static_cast<int>(select()->card(side).widget->getOpacity()), 255) << "side card " << side;
     play.tap("Button_reture");
     play.step();
     EXPECT_EQ(sceneId(), SCENE_HOME);
