@@ -93,6 +93,33 @@ bool Renderer::needsGrid(const Vertex corners[4]) const
     return columns > 1 || rows > 1;
 }
 
+namespace {
+// The corners of an upright rectangle on screen whose picture is upright too: 0 and 1 share a row, 1 and 2 a column.
+bool isUpright(const Vertex c[4])
+{
+    return c[0].position.y == c[1].position.y && c[3].position.y == c[2].position.y
+        && c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x && c[0].uv.y == c[1].uv.y
+        && c[3].uv.y == c[2].uv.y && c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x;
+}
+
+// Where the lines between `count` cells cross one side, as fractions of it from 0 to 1 inclusive. Inner lines fall
+// on whole texels (of a picture `texels` wide between the side's two ends), so that no cell starts part-way into a
+// texel its neighbour also shows.
+std::vector<double> cutsAlong(int count, double fromTexel, double toTexel)
+{
+    std::vector<double> cuts(static_cast<size_t>(count) + 1);
+    double span = toTexel - fromTexel;
+    for (int i = 0; i <= count; ++i) {
+        double even = static_cast<double>(i) / count;
+        if (i == 0 || i == count || std::abs(span) < count)
+            cuts[static_cast<size_t>(i)] = even;
+        else
+            cuts[static_cast<size_t>(i)] = (std::round(fromTexel + span * even) - fromTexel) / span;
+    }
+    return cuts;
+}
+} // namespace
+
 void Renderer::submitQuad(Texture* texture, BlendMode blend, const Vertex corners[4])
 {
     // The software rasteriser loses its way in the texture over long edges, so large pictures go down as a
@@ -100,11 +127,35 @@ void Renderer::submitQuad(Texture* texture, BlendMode blend, const Vertex corner
     auto [columns, rows] = gridOf(corners, kMaxQuadSide);
     use(texture, blend);
     int base = static_cast<int>(batchVertices.size());
-    for (int r = 0; r <= rows; ++r) {
-        float t = static_cast<float>(r) / static_cast<float>(rows);
-        Vertex left = mix(corners[0], corners[3], t), right = mix(corners[1], corners[2], t);
-        for (int c = 0; c <= columns; ++c)
-            batchVertices.push_back(mix(left, right, static_cast<float>(c) / static_cast<float>(columns)));
+    if (isUpright(corners)) {
+        // The software device draws each upright cell as a copy of a whole-pixel rectangle, dropping the fraction
+        // of its place and of its size apart: cells with fractional edges would leave a column or row of pixels
+        // between them. Here every line of the grid lies on a whole pixel, and inner ones on a whole texel.
+        double wide = texture ? texture->getPixelsWide() : 0, high = texture ? texture->getPixelsHigh() : 0;
+        auto across = cutsAlong(columns, corners[0].uv.x * wide, corners[1].uv.x * wide);
+        auto up = cutsAlong(rows, corners[0].uv.y * high, corners[3].uv.y * high);
+        for (int r = 0; r <= rows; ++r) {
+            double t = up[static_cast<size_t>(r)];
+            Vertex left = mix(corners[0], corners[3], static_cast<float>(t));
+            float y = std::round(left.position.y);
+            float v = static_cast<float>(corners[0].uv.y + (corners[3].uv.y - corners[0].uv.y) * t);
+            for (int c = 0; c <= columns; ++c) {
+                double s = across[static_cast<size_t>(c)];
+                Vertex cell = mix(left, mix(corners[1], corners[2], static_cast<float>(t)), static_cast<float>(s));
+                cell.position = {std::round(static_cast<float>(
+                                     corners[0].position.x + (corners[1].position.x - corners[0].position.x) * s)),
+                    y};
+                cell.uv = {static_cast<float>(corners[0].uv.x + (corners[1].uv.x - corners[0].uv.x) * s), v};
+                batchVertices.push_back(cell);
+            }
+        }
+    } else {
+        for (int r = 0; r <= rows; ++r) {
+            float t = static_cast<float>(r) / static_cast<float>(rows);
+            Vertex left = mix(corners[0], corners[3], t), right = mix(corners[1], corners[2], t);
+            for (int c = 0; c <= columns; ++c)
+                batchVertices.push_back(mix(left, right, static_cast<float>(c) / static_cast<float>(columns)));
+        }
     }
     // Each cell is split along the diagonal that runs from its top-left to its bottom-right on screen, which
     // the rasteriser maps one texel to one pixel.
