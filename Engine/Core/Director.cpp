@@ -1,8 +1,10 @@
 #include "Core/Director.h"
 
+#include "Animation/SkeletonDataCache.h"
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Input/EventDispatcher.h"
+#include "Render/RenderCaches.h"
 #include "Render/Renderer.h"
 #include "Scene/Scene.h"
 
@@ -33,10 +35,20 @@ Director::~Director()
 
 bool Director::openWindow(const char* title, int width, int height, bool headless)
 {
-    if (hasWindow())
-        return true;
     if (width <= 0 || height <= 0)
-        return false;
+        return hasWindow();
+    Size wanted{static_cast<float>(width), static_cast<float>(height)};
+    if (hasWindow()) {
+        if (headless == isHeadless() && frameSize.width == wanted.width && frameSize.height == wanted.height)
+            return true;
+        if (window && !headless) {
+            SDL_SetWindowSize(window, width, height);
+            frameSize = wanted;
+            return true;
+        }
+        // A picture in memory cannot change size: it is made again, and so is the device that draws into it.
+        closeWindow();
+    }
     frameSize = {static_cast<float>(width), static_cast<float>(height)};
     if (headless) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -64,6 +76,24 @@ bool Director::openWindow(const char* title, int width, int height, bool headles
     }
     renderer = std::make_unique<Renderer>(device);
     return true;
+}
+
+void Director::closeWindow()
+{
+    // Pictures on the old device die with it; what the caches held is loaded again onto the new one.
+    purgeRenderCaches();
+    SkeletonDataCache::instance().removeAll();
+    renderer.reset();
+    if (device)
+        SDL_DestroyRenderer(device);
+    device = nullptr;
+    ++deviceGeneration;
+    if (window)
+        SDL_DestroyWindow(window);
+    window = nullptr;
+    if (surface)
+        SDL_FreeSurface(surface);
+    surface = nullptr;
 }
 
 void Director::setDesignResolutionSize(float width, float height)
@@ -243,6 +273,9 @@ void Director::reset()
     ending = false;
     animating = true;
     totalFrames = 0;
+    // The design size belongs to the game that set it; the next one fits its own to the window it finds.
+    designSize = {};
+    designSet = false;
 }
 
 } // namespace engine

@@ -29,8 +29,11 @@ public:
 
     static Director& instance();
 
-    // Opens the window, or a picture of that size in memory when `headless`. Returns false if it cannot.
+    // Opens the window, or a picture of that size in memory when `headless`. Returns false if it cannot. Asked
+    // again for another size, a window is resized and a picture in memory made again at the new size.
     bool openWindow(const char* title, int width, int height, bool headless);
+    // Counts the drawing devices made so far; a picture made on an earlier one is no longer drawable.
+    uint64_t getDeviceGeneration() const { return deviceGeneration; }
     bool hasWindow() const { return window != nullptr || surface != nullptr; }
     bool isHeadless() const { return surface != nullptr; }
     SDL_Window* getWindow() const { return window; }
@@ -94,6 +97,7 @@ private:
     ~Director();
 
     void setNextScene();
+    void closeWindow();
 
     Scheduler scheduler;
     ActionManager actionManager;
@@ -102,6 +106,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* device = nullptr;
     SDL_Surface* surface = nullptr;
+    uint64_t deviceGeneration = 0;
 
     Size frameSize{1136, 640};
     Size designSize;

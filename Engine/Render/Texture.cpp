@@ -10,8 +10,14 @@ namespace engine {
 
 Texture::~Texture()
 {
-    if (handle)
-        SDL_DestroyTexture(handle);
+    // A replaced device took its pictures with it.
+    if (SDL_Texture* live = getHandle())
+        SDL_DestroyTexture(live);
+}
+
+SDL_Texture* Texture::getHandle() const
+{
+    return deviceGeneration == Director::instance().getDeviceGeneration() ? handle : nullptr;
 }
 
 Texture* Texture::createFromSurface(SDL_Surface* surface, const std::string& name)
@@ -29,6 +35,7 @@ Texture* Texture::createFromSurface(SDL_Surface* surface, const std::string& nam
     texture->name = name;
     if (Renderer* renderer = Director::instance().getRenderer()) {
         texture->handle = SDL_CreateTextureFromSurface(renderer->getDevice(), surface);
+        texture->deviceGeneration = Director::instance().getDeviceGeneration();
         if (!texture->handle) {
             logResourceError(name, std::string("cannot make a texture: ") + SDL_GetError());
             return nullptr;
@@ -53,6 +60,7 @@ Texture* Texture::createTarget(int width, int height)
     if (Renderer* renderer = Director::instance().getRenderer()) {
         texture->handle = SDL_CreateTexture(
             renderer->getDevice(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        texture->deviceGeneration = Director::instance().getDeviceGeneration();
         if (texture->handle)
             SDL_SetTextureBlendMode(texture->handle, SDL_BLENDMODE_BLEND);
     }

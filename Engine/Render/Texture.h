@@ -3,6 +3,7 @@
 #include "Core/Geometry.h"
 #include "Core/Ref.h"
 
+#include <cstdint>
 #include <string>
 
 struct SDL_Texture;
@@ -20,7 +21,8 @@ public:
     // An empty picture that can be drawn into.
     static Texture* createTarget(int width, int height);
 
-    SDL_Texture* getHandle() const { return handle; }
+    // Null without a renderer, and once the device the picture was made on has been replaced.
+    SDL_Texture* getHandle() const;
     int getPixelsWide() const { return width; }
     int getPixelsHigh() const { return height; }
     Size getContentSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
@@ -34,6 +36,7 @@ private:
     Texture() = default;
 
     SDL_Texture* handle = nullptr;
+    uint64_t deviceGeneration = 0; // Of the device that made `handle`.
     int width = 0;
     int height = 0;
     bool target = false;
