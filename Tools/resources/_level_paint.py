@@ -39,17 +39,16 @@ def paint(level, layers):
         raise Fault(level.kind_line, f"the ground needs {len(tiles)} different tiles, more than {MOST_TILES}: "
                     "use a larger tile or fewer bends")
     count = max(1, len(tiles))
-    columns = min(count, MOST_COLUMNS, ms.LARGEST_PICTURE // t)
+    columns = max(1, min(count, MOST_COLUMNS, ms.LARGEST_PICTURE // ms.tileset_side(1, t)))
     rows = -(-count // columns)
-    if rows * t > ms.LARGEST_PICTURE:
+    if ms.tileset_side(rows, t) > ms.LARGEST_PICTURE:
         raise Fault(level.kind_line, "the ground's tiles do not fit one picture: use a smaller tile or fewer bends")
-    body = []
+    drawings = [[] for _ in range(count)]
     for key, index in tiles.items():
-        body.append(f'<g transform="translate({(index % columns) * t} {(index // columns) * t})">')
         for k, piece in enumerate(key):
-            body += _draw(piece, level.palettes[piece[0]], t, f"g{index}_{k}")
-        body.append("</g>")
-    return cells, ms.svg_document(columns * t, rows * t, body), columns * t, rows * t, count, columns
+            drawings[index] += _draw(piece, level.palettes[piece[0]], t, f"g{index}_{k}")
+    svg, width, height = ms.tileset_svg(t, columns, drawings)
+    return cells, svg, width, height, count, columns
 
 
 def _pieces(level, region):

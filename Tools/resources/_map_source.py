@@ -170,9 +170,10 @@ class TmxMap:
         self.layers = []  # ("layer", name, cells) or ("group", name, objects)
         self.next_id = 1
 
-    def add_tileset(self, name, picture, width, height, count, columns, tile_properties=None):
+    def add_tileset(self, name, picture, width, height, count, columns, tile_properties=None, border=0):
+        """`border`: the pixels of edge repeated round each tile (see `tileset_svg`)."""
         first = 1 + sum(t[4] for t in self.tilesets)
-        self.tilesets.append((name, picture, width, height, count, columns, tile_properties or {}, first))
+        self.tilesets.append((name, picture, width, height, count, columns, tile_properties or {}, first, border))
         return first
 
     def add_layer(self, name, cells):
@@ -193,10 +194,11 @@ class TmxMap:
             f'infinite="0" nextlayerid="{len(self.layers) + 1}" nextobjectid="{self._count_objects() + 1}">'
         )
         out += _properties(self.properties, " ")
-        for name, picture, width, height, count, columns, tile_properties, first in self.tilesets:
+        for name, picture, width, height, count, columns, tile_properties, first, border in self.tilesets:
+            spread = f' spacing="{2 * border}" margin="{border}"' if border else ""
             out.append(
                 f' <tileset firstgid="{first}" name={quoteattr(name)} tilewidth="{self.tile}" '
-                f'tileheight="{self.tile}" tilecount="{count}" columns="{columns}">'
+                f'tileheight="{self.tile}"{spread} tilecount="{count}" columns="{columns}">'
             )
             out.append(f"  <image source={quoteattr(picture)} width=\"{width}\" height=\"{height}\"/>")
             for tile_id in sorted(tile_properties):
@@ -255,6 +257,56 @@ def _object(obj, object_id):
     if not inner:
         return [f"  <object {attributes}/>"]
     return [f"  <object {attributes}>"] + inner + ["  </object>"]
+
+
+# Pixels of its own edge repeated round every tile of a tileset. A map drawn smoothly, scaled or part-way
+# through a pixel, samples a little beyond a tile's edge; there it must find the tile's own colour, not its
+# neighbour's in the picture, or faint lines show between the tiles.
+TILE_BORDER = 2
+
+
+def tileset_side(count, tile, border=TILE_BORDER):
+    """The side in pixels of `count` tiles in a row, each with its border."""
+    return count * (tile + 2 * border)
+
+
+def tileset_svg(tile, columns, drawings, border=TILE_BORDER):
+    """A tileset picture: `drawings` (SVG elements of each tile, in its own square from 0 to `tile`) in rows of
+    `columns`, each tile cut to its square and framed by `border` pixels that repeat its edge. The frame is
+    the tile drawn again a whole number of pixels aside and cut to one row or column of the frame, so it
+    holds exactly the tile's outermost pixels. Returns (svg, width, height)."""
+    rows = max(1, -(-len(drawings) // columns))
+    width, height = tileset_side(columns, tile, border), tileset_side(rows, tile, border)
+    shifts = [(dx, dy) for dy in range(-border, border + 1) for dx in range(-border, border + 1)]
+    body = ["<defs>"]
+    for dx, dy in shifts:
+        # A copy moved by (dx, dy) is cut to the one column (row) of the frame where its edge lands; unmoved
+        # along an axis, it keeps the tile's own width (height).
+        x, w = _frame_band(dx, tile)
+        y, h = _frame_band(dy, tile)
+        body.append(f'<clipPath id="frame{dx}_{dy}"><rect x="{x}" y="{y}" width="{w}" height="{h}"/></clipPath>')
+    for index, shapes in enumerate(drawings):
+        body.append(f'<g id="tile{index}">')
+        body += shapes
+        body.append("</g>")
+    body.append("</defs>")
+    for index in range(len(drawings)):
+        left = border + (index % columns) * (tile + 2 * border)
+        top = border + (index // columns) * (tile + 2 * border)
+        body.append(f'<g transform="translate({left} {top})">')
+        for dx, dy in shifts:
+            body.append(f'<g clip-path="url(#frame{dx}_{dy})"><use href="#tile{index}" '
+                        f'transform="translate({dx} {dy})"/></g>')
+        body.append("</g>")
+    return svg_document(width, height, body), width, height
+
+
+def _frame_band(shift, tile):
+    if shift < 0:
+        return shift, 1
+    if shift > 0:
+        return tile - 1 + shift, 1
+    return 0, tile
 
 
 def picture_png(svg_text):

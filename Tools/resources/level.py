@@ -424,7 +424,8 @@ def convert(path, text):
         cells, svg, width, height, count, columns = paint(level, layers)
     except Fault as fault:
         raise SourceError(fault.message, fault.line) from None
-    first = document.add_tileset("ground", picture_path.rsplit("/", 1)[-1], width, height, count, columns)
+    first = document.add_tileset("ground", picture_path.rsplit("/", 1)[-1], width, height, count, columns,
+                                 border=ms.TILE_BORDER)
     for layer in layers:
         document.add_layer(layer, [first + gid - 1 if gid else 0 for gid in cells[layer]])
     if level.kind == "puzzle":

@@ -444,7 +444,8 @@ def convert(path, text):
     document.properties = strip.properties
     first = document.add_tileset(
         "strip tiles", picture_path.rsplit("/", 1)[-1], width, height, len(TILE_IDS), columns,
-        {tile_id: [("kind", "int", str(TILE_KINDS[kind]))] for (kind, _), tile_id in TILE_IDS.items()})
+        {tile_id: [("kind", "int", str(TILE_KINDS[kind]))] for (kind, _), tile_id in TILE_IDS.items()},
+        border=ms.TILE_BORDER)
     for layer in LAYER_ORDER:
         if strip.kind == "picture" and not any(layer in strip.tile_at(c, r)
                                                for r in range(strip.rows) for c in range(strip.columns)):
@@ -481,15 +482,11 @@ def _cells(strip, layer, first):
 
 
 def _tileset_svg(tile, palette):
-    rows = -(-len(TILE_IDS) // TILESET_COLUMNS)
-    width, height = TILESET_COLUMNS * tile, rows * tile
-    body = []
+    drawings = [None] * len(TILE_IDS)
     for (kind, mask), index in TILE_IDS.items():
-        x, y = (index % TILESET_COLUMNS) * tile, (index // TILESET_COLUMNS) * tile
-        body.append(f'<g transform="translate({x} {y})">')
-        body += _draw_tile(kind, mask, tile, palette, index)
-        body.append("</g>")
-    return ms.svg_document(width, height, body), width, height, TILESET_COLUMNS
+        drawings[index] = _draw_tile(kind, mask, tile, palette, index)
+    svg, width, height = ms.tileset_svg(tile, TILESET_COLUMNS, drawings)
+    return svg, width, height, TILESET_COLUMNS
 
 
 def _f(value):

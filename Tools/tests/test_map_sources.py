@@ -279,3 +279,87 @@ class DispelTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+def decoded_png(data):
+    """(width, height, rows of RGBA bytes) of an 8-bit RGBA or RGB picture without interlacing."""
+    import struct
+    import zlib
+    pos, chunks = 8, {}
+    while pos < len(data):
+        size, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        chunks.setdefault(kind, []).append(data[pos + 8:pos + 8 + size])
+        pos += size + 12
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"][0])
+    assert depth == 8 and colour in (2, 6) and not interlace, (depth, colour, interlace)
+    step = 4 if colour == 6 else 3
+    raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
+    stride, rows, above = width * step, [], bytearray(width * step)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - step] if i >= step else 0
+            up, corner = above[i], above[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        above = line
+        if step == 3:
+            line = bytearray(b"".join(bytes(line[i:i + 3]) + b"\xff" for i in range(0, stride, 3)))
+        rows.append(line)
+    return width, height, rows
+
+
+class TilesetBorderTest(unittest.TestCase):
+    """Smooth drawing samples a little past a tile's edge, so every tile is framed by copies of its own
+    edge pixels, and the map's tileset says where the tiles lie in the picture."""
+
+    def test_every_tile_is_framed_by_its_own_edge(self):
+        for module, name, text in ((strip, "res/Map/run.strip", RUN),
+                                   (level, "res/Map/puzzle_sample.level", (SAMPLES / "puzzle_sample.level").read_text())):
+            with self.subTest(source=name):
+                made = module.convert(name, text)
+                document = ET.fromstring(next(d for p, d in made.items() if p.endswith(".tmx")).decode())
+                tileset = document.find("tileset")
+                tile, margin, spacing = (int(tileset.get(k)) for k in ("tilewidth", "margin", "spacing"))
+                columns, count = int(tileset.get("columns")), int(tileset.get("tilecount"))
+                self.assertGreaterEqual(margin, 1)
+                self.assertEqual(spacing, 2 * margin)
+                width, height, rows = decoded_png(next(d for p, d in made.items() if p.endswith(".png")))
+                self.assertEqual((width, height), (int(tileset.find("image").get("width")),
+                                                   int(tileset.find("image").get("height"))))
+                self.assertEqual(width, 2 * margin + columns * tile + (columns - 1) * spacing)
+
+                def pixel(x, y):
+                    return bytes(rows[y][4 * x:4 * x + 4])
+
+                def alike(a, b):
+                    # The frame is drawn, so edges that are partly covered come out within a few levels of
+                    # the tile's own; a neighbour's pixel would be far off.
+                    return all(abs(x * a[3] - y * b[3]) <= 12 * 255 for x, y in zip(a[:3], b[:3])) \
+                        and abs(a[3] - b[3]) <= 12
+
+                drawn = 0
+                for index in range(count):
+                    left = margin + (index % columns) * (tile + spacing)
+                    top = margin + (index // columns) * (tile + spacing)
+                    drawn += any(pixel(left + x, top + y)[3] for x in range(tile) for y in range(tile))
+                    for k in range(1, margin + 1):
+                        for i in range(-k, tile + k):
+                            inside = min(max(i, 0), tile - 1)
+                            for (x, y), (ex, ey) in (
+                                    ((left + i, top - k), (left + inside, top)),
+                                    ((left + i, top + tile - 1 + k), (left + inside, top + tile - 1)),
+                                    ((left - k, top + i), (left, top + inside)),
+                                    ((left + tile - 1 + k, top + i), (left + tile - 1, top + inside))):
+                                self.assertTrue(alike(pixel(x, y), pixel(ex, ey)),
+                                                f"tile {index} at {x - left},{y - top}: "
+                                                f"{list(pixel(x, y))} beside {list(pixel(ex, ey))}")
+                self.assertEqual(drawn, count, "every tile is drawn in its place")
