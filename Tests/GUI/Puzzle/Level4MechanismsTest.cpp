@@ -20,6 +20,7 @@
 #include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/WindmillInLevel4.h"
 #include "GUI/Puzzle/PuzzleRole.h"
+#include "Input/Touch.h"
 
 #include <cmath>
 #include <functional>
@@ -549,6 +550,26 @@ TEST_F(Level4MechanismsTest, TheSolvedTurntableRaisesItsIslandsWhileTheWorldShak
     EXPECT_EQ(a->getPosition(), a->getPoints().back());
     EXPECT_FALSE(runner->getIsShaking());
     EXPECT_TRUE(a->getCanCol()) << "risen, it stays solid";
+}
+
+TEST_F(Level4MechanismsTest, OnceItsTouchHasEndedAMoveTurnsNoRingOfTheTurntable)
+{
+    auto* turntable = place<ZhuanPanPinTuGameInLevel4ObsControl>("turntable");
+    const Vec2 centre{510, 310};
+    const float middle = turntable->getRing(2)->getRotation();
+    const float outer = turntable->getRing(3)->getRotation();
+    press(1, centre + Vec2(100, 0));
+    lift(1, centre + Vec2(100, 0));
+    ASSERT_EQ(turntable->getDragRing(), nullptr);
+    EXPECT_FALSE(turntable->isTurning()) << "the end of the touch ends the drag, not only its ring";
+    // A move that comes after its touch ended, as a lost window may send, finds no ring and turns nothing.
+    auto stray = engine::make<engine::Touch>(1, centre + Vec2(100, 0));
+    stray->moveTo(centre + Vec2(0, 100));
+    turntable->onTouchMoved(stray);
+    play.step(2);
+    EXPECT_FLOAT_EQ(turntable->getRing(2)->getRotation(), middle);
+    EXPECT_FLOAT_EQ(turntable->getRing(3)->getRotation(), outer);
+    EXPECT_FALSE(turntable->isTurnSoundOn());
 }
 
 TEST_F(Level4MechanismsTest, AnIslandThatCannotMakeOnePassReportsAtOnceAndLeavesNoShake)
