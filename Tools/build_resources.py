@@ -35,6 +35,8 @@ MANIFEST_VERSION = 1
 MOST_JOBS = 8
 FONT_FAMILY = "WenQuanYi Micro Hei"
 FONT_OUTPUT = "fonts/wqy-microhei.ttc"
+# Other names the game asks its font by; each is the same file, linked rather than copied where it can be.
+FONT_ALIASES = ("res/Dialogue/FZYTK.TTF",)
 TEMPLATE_SUFFIX = ".tmpl"  # read by series, never built alone
 
 
@@ -161,7 +163,7 @@ class Planner:
         self.units[unit.path] = unit
 
     def check_outputs(self):
-        owners = {FONT_OUTPUT: "the font"}
+        owners = {name: "the font" for name in (FONT_OUTPUT, *FONT_ALIASES)}
         for unit in self.units.values():
             for output in unit.outputs:
                 if output in owners:
@@ -229,12 +231,26 @@ def copy_font(out, old):
         return old, Problem(FONT_OUTPUT, None, missing)
     stat = font.stat()
     record = {"source": str(font), "size": stat.st_size, "mtime": stat.st_mtime_ns}
-    if record != old or not (out / FONT_OUTPUT).exists():
+    names = (FONT_OUTPUT, *FONT_ALIASES)
+    if record != old or not all((out / name).exists() for name in names):
         part = out / f"fonts/.wqy-microhei.ttc.{os.getpid()}{PART_SUFFIX}"
         part.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(font, part)
         os.replace(part, out / FONT_OUTPUT)
+        for alias in FONT_ALIASES:
+            link_or_copy(out / FONT_OUTPUT, out / alias)
     return record, None
+
+
+def link_or_copy(source, target):
+    """Puts the file under a second name: a hard link, so the game can tell it is the same file, or a copy."""
+    target.parent.mkdir(parents=True, exist_ok=True)
+    part = target.with_name(f".{target.name}.{os.getpid()}{PART_SUFFIX}")
+    try:
+        os.link(source, part)
+    except OSError:
+        shutil.copyfile(source, part)
+    os.replace(part, target)
 
 
 def load_manifest(out):

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <map>
 
+#include <sys/stat.h>
+
 namespace engine {
 
 namespace {
@@ -31,17 +33,29 @@ std::map<std::pair<std::string, int>, RefPtr<TrueTypeFont>>& fonts()
     return shared;
 }
 
+// What tells one font file from another: the file itself, so that a font the resources hold under two names
+// (a link) is one file; its name when it cannot be looked at.
+std::string fileIdentity(const std::string& fontFile)
+{
+    struct stat status { };
+    const std::string full = FileUtils::instance().fullPathForFilename(fontFile);
+    if (full.empty() || ::stat(full.c_str(), &status) != 0)
+        return fontFile;
+    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+}
+
 // The bytes of a font file, read once while any face of it lives.
 std::shared_ptr<const std::vector<uint8_t>> fontBytes(const std::string& fontFile)
 {
     static std::map<std::string, std::weak_ptr<const std::vector<uint8_t>>> shared;
-    if (auto held = shared[fontFile].lock())
+    std::weak_ptr<const std::vector<uint8_t>>& slot = shared[fileIdentity(fontFile)];
+    if (auto held = slot.lock())
         return held;
     auto bytes = FileUtils::instance().getData(fontFile);
     if (!bytes)
         return nullptr;
     auto held = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
-    shared[fontFile] = held;
+    slot = held;
     return held;
 }
 

@@ -152,6 +152,8 @@ class ResourceBuildTest(unittest.TestCase):
                 self.assertIsNone(sodium.open(bytes(changed), key))
         font = (self.out / "fonts/wqy-microhei.ttc").read_bytes()
         self.assertEqual(font[:4], b"ttcf")
+        # The name the game gives its tip font is the same file.
+        self.assertTrue((self.out / "res/Dialogue/FZYTK.TTF").samefile(self.out / "fonts/wqy-microhei.ttc"))
 
     def test_a_series_makes_each_combination_through_the_rule_of_its_kind(self):
         self.write("res/Select/Pass.svg.tmpl", BADGE_TEMPLATE)
