@@ -35,6 +35,16 @@ void Renderer::use(Texture* texture, BlendMode blend)
     batchBlend = blend;
 }
 
+namespace {
+// The corners of an upright rectangle on screen whose picture is upright too: 0 and 1 share a row, 1 and 2 a column.
+bool isUpright(const Vertex c[4])
+{
+    return c[0].position.y == c[1].position.y && c[3].position.y == c[2].position.y
+        && c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x && c[0].uv.y == c[1].uv.y
+        && c[3].uv.y == c[2].uv.y && c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x;
+}
+} // namespace
+
 void Renderer::drawTriangles(
     Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices, int indexCount)
 {
@@ -61,6 +71,18 @@ void Renderer::drawTriangles(
     }
     for (int i = 0; i < indexCount; ++i)
         batchIndices.push_back(base + indices[i]);
+    if (vertexCount % 4 == 0 && indexCount == vertexCount / 4 * 6) {
+        // A batch of quads, such as the tiles of a map: the software device copies each upright one as a
+        // whole-pixel rectangle, dropping the fractions of its place and its size apart, which leaves a column or
+        // row of pixels between neighbours. On whole pixels, neighbours meet exactly.
+        for (int q = base; q + 4 <= base + vertexCount; q += 4) {
+            Vertex* quad = &batchVertices[static_cast<size_t>(q)];
+            if (!isUpright(quad))
+                continue;
+            for (int i = 0; i < 4; ++i)
+                quad[i].position = {std::round(quad[i].position.x), std::round(quad[i].position.y)};
+        }
+    }
 }
 
 namespace {
@@ -94,14 +116,6 @@ bool Renderer::needsGrid(const Vertex corners[4]) const
 }
 
 namespace {
-// The corners of an upright rectangle on screen whose picture is upright too: 0 and 1 share a row, 1 and 2 a column.
-bool isUpright(const Vertex c[4])
-{
-    return c[0].position.y == c[1].position.y && c[3].position.y == c[2].position.y
-        && c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x && c[0].uv.y == c[1].uv.y
-        && c[3].uv.y == c[2].uv.y && c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x;
-}
-
 // Where the lines between `count` cells cross one side, as fractions of it from 0 to 1 inclusive. Inner lines fall
 // on whole texels (of a picture `texels` wide between the side's two ends), so that no cell starts part-way into a
 // texel its neighbour also shows.

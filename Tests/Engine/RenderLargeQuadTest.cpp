@@ -134,3 +134,41 @@ TEST_F(RenderTest, LargePictureAtItsOwnSizeShowsEveryTexelColumnOnce)
 }
 
 } // namespace
+
+namespace {
+
+using namespace rendertest;
+
+// A batch of quads side by side (a map's tiles) at fractional places and sizes leaves no pixel uncovered
+// between neighbours.
+TEST_F(RenderTest, QuadsOfOneBatchMeetWithoutAGap)
+{
+    writePicture("tile.png", makeSurface(8, 8, 1, 1, {kRed}));
+    auto* sprite = Sprite::create("tile.png");
+    ASSERT_NE(sprite, nullptr);
+    draw();
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    const float width = 50.6f, low = 300.3f, high = 340.8f;
+    for (int k = 0; k < 8; ++k) {
+        float left = 100.6f + width * static_cast<float>(k), right = left + width;
+        int base = static_cast<int>(vertices.size());
+        vertices.push_back({{left, high}, kWhite, {0, 0}});
+        vertices.push_back({{right, high}, kWhite, {1, 0}});
+        vertices.push_back({{right, low}, kWhite, {1, 1}});
+        vertices.push_back({{left, low}, kWhite, {0, 1}});
+        for (int i : {0, 1, 2, 0, 2, 3})
+            indices.push_back(base + i);
+    }
+    Renderer& renderer = *Director::instance().getRenderer();
+    renderer.setView(Director::instance().getDesignToPixels());
+    renderer.drawTriangles(sprite->getTexture(), BlendMode::Alpha, vertices.data(), static_cast<int>(vertices.size()),
+        indices.data(), static_cast<int>(indices.size()));
+    renderer.flush();
+    SDL_FreeSurface(shot);
+    shot = Director::instance().readPixels();
+    for (float x = 102; x < 100.6f + 8 * width - 2; x += 1)
+        EXPECT_TRUE(near(at({x, 320}), kRed)) << "gap at " << x << ": " << at({x, 320});
+}
+
+} // namespace
