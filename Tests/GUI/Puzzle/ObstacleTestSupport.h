@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -42,13 +43,18 @@ protected:
         buildStatus() = std::system(command.c_str());
         // The built samples beside the test's own files, under one root.
         const fs::path samples = QUILLMAR_TEST_RESOURCES;
-        auto linkMissing = [](const fs::path& from, const fs::path& into) {
-            for (const auto& entry : fs::directory_iterator(from))
-                if (!fs::exists(into / entry.path().filename()))
-                    fs::create_symlink(entry.path(), into / entry.path().filename());
-        };
+        // A folder both hold is merged file by file, since the build also writes into some of the samples' folders.
+        std::function<void(const fs::path&, const fs::path&)> linkMissing
+            = [&](const fs::path& from, const fs::path& into) {
+                  for (const auto& entry : fs::directory_iterator(from)) {
+                      const fs::path target = into / entry.path().filename();
+                      if (!fs::exists(target))
+                          fs::create_symlink(entry.path(), target);
+                      else if (entry.is_directory() && fs::is_directory(target) && !fs::is_symlink(target))
+                          linkMissing(entry.path(), target);
+                  }
+              };
         linkMissing(samples, work() / "out");
-        linkMissing(samples / "res", work() / "out" / "res");
     }
     static void TearDownTestSuite() { fs::remove_all(work()); }
 
