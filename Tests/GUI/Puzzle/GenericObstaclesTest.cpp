@@ -23,11 +23,6 @@ protected:
     {
         return make<T>("generics", name, gameLevel);
     }
-    void tapAt(int finger, Vec2 at)
-    {
-        press(finger, at);
-        lift(finger, at);
-    }
 };
 
 TEST_F(GenericObstaclesTest, ALookIsBuiltOnlyFromAPathAndAKnownType)

@@ -2,13 +2,11 @@
 // tablet, the tree bridge, the swing, the rockfall, the lamp panel with its falling rock, and the windmill.
 // The stage is an adventure form whose runner keeps its two lists and writes down what is asked of it.
 
-#include "ObstacleTestSupport.h"
+#include "MechanismStageSupport.h"
 
 #include "Data/SaveManager.h"
 #include "GUI/Controls/TouchTiShiControl.h"
 #include "GUI/Puzzle/Obstacles/Chip.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses1/FallRockObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/FengLunObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/LampPanelInLevel1.h"
@@ -17,7 +15,6 @@
 #include "GUI/Puzzle/PuzzleObses1/StopYunRoadInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/SwingObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/TreeBridgeObsInLevel1.h"
-#include "GUI/Puzzle/PuzzleRole.h"
 #include "Ui/ImageView.h"
 
 #include <cmath>
@@ -28,9 +25,8 @@ namespace {
 
 using engine::Vec2;
 
-class RecordingRunner : public PuzzleBaseGame {
+class RecordingRunner : public obstest::DeathRecordingRunner {
 public:
-    void roleDiedColImmediatelyObs(float delay) override { deaths.push_back(delay); }
     engine::Node* getDiXingByName(const std::string& name) override { return name == "tabletEdge" ? edge : nullptr; }
     void setDiXingEffect(engine::Node* node, bool on) override
     {
@@ -38,44 +34,24 @@ public:
             edgeOn = on;
     }
 
-    std::vector<float> deaths;
     // A terrain edge that belongs to the test's layer.
     engine::Node* edge = nullptr;
     bool edgeOn = false;
 };
 
-class RecordingForm : public PuzzleGameForm {
-public:
-    void sceneShake(int kind) override { shakes.push_back(kind); }
-    std::vector<int> shakes;
-};
-
-class Level1MechanismsTest : public obstest::ObstacleTest {
+class Level1MechanismsTest : public obstest::MechanismStageTest<RecordingRunner, obstest::ShakeRecordingForm> {
 protected:
     static constexpr const char* kMap = "level1mechs";
 
+    Level1MechanismsTest()
+        : MechanismStageTest(kMap, kGameLevel)
+    { }
+
     void SetUp() override
     {
-        ObstacleTest::SetUp();
-        form = engine::make<RecordingForm>();
-        runner = new RecordingRunner;
+        MechanismStageTest::SetUp();
         runner->edge = engine::Node::create();
         layer->addChild(runner->edge);
-        form->setGameData(runner);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ObstacleTest::TearDown();
-    }
-
-    template <class T> T* place(const std::string& name)
-    {
-        T* obstacle = make<T>(kMap, name);
-        engine::ValueMap values;
-        const int category = PuzzlePublic::getTypeByTypeName(kGameLevel, obstacle->getBaseType(), values);
-        (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
-        return obstacle;
     }
     static void taught(const char* flag) { SaveManager::instance()->SaveDataBoolForKey(flag, true); }
     // The runner in the middle of a tutorial step, its hint on the stage.
@@ -88,23 +64,6 @@ protected:
         return hint;
     }
     bool stepEnded() const { return runner->guideStep == 0 && !runner->touchHint.get(); }
-    void tapAt(int finger, Vec2 at)
-    {
-        press(finger, at);
-        lift(finger, at);
-    }
-    PuzzleRole* heroine()
-    {
-        auto* role = PuzzleRole::createInst(false);
-        engine::ValueMap values = object(kMap, "heroine");
-        role->initWithValueArr(values);
-        layer->addChild(role);
-        runner->setRole(role);
-        return role;
-    }
-
-    engine::RefPtr<RecordingForm> form;
-    RecordingRunner* runner = nullptr;
 };
 
 TEST_F(Level1MechanismsTest, TheBarrierLetsHerThroughUntilItsSwitchFiresOnceAndTurnsOnTheParallax)

@@ -3,13 +3,11 @@
 // zones, the deadly stones and the island. The stage is an adventure form whose runner keeps its two lists
 // and writes down what is asked of it.
 
-#include "ObstacleTestSupport.h"
+#include "MechanismStageSupport.h"
 
 #include "Audio/AudioEngine.h"
 #include "Common/SoundManage.h"
 #include "Core/Notifications.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObsTables.h"
 #include "GUI/Puzzle/PuzzleObses2/CrushingStoneInLevel2.h"
 #include "GUI/Puzzle/PuzzleObses2/DeadlyMoversInLevel2.h"
@@ -20,7 +18,6 @@
 #include "GUI/Puzzle/PuzzleObses2/RuneStartInLevel2.h"
 #include "GUI/Puzzle/PuzzleObses2/SoundZonesInLevel2.h"
 #include "GUI/Puzzle/PuzzleObses2/SupportPillarInLevel2.h"
-#include "GUI/Puzzle/PuzzleRole.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,56 +27,24 @@ namespace {
 
 using engine::Vec2;
 
-class RecordingRunner : public PuzzleBaseGame {
-public:
-    void roleDiedColImmediatelyObs(float delay) override { deaths.push_back(delay); }
-    std::vector<float> deaths;
-};
-
-class RecordingForm : public PuzzleGameForm {
-public:
-    void sceneShake(int kind) override { shakes.push_back(kind); }
-    std::vector<int> shakes;
-};
-
 bool playing(const char* sound)
 {
     return SoundManage::instance()->findPlaySound(sound);
 }
 
-class Level2MechanismsTest : public obstest::ObstacleTest {
+class Level2MechanismsTest
+    : public obstest::MechanismStageTest<obstest::DeathRecordingRunner, obstest::ShakeRecordingForm> {
 protected:
     static constexpr const char* kMap = "level2mechs";
     static constexpr int kLevel = 2;
 
-    void SetUp() override
-    {
-        ObstacleTest::SetUp();
-        form = engine::make<RecordingForm>();
-        runner = new RecordingRunner;
-        form->setGameData(runner);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ObstacleTest::TearDown();
-    }
+    Level2MechanismsTest()
+        : MechanismStageTest(kMap, kLevel)
+    { }
 
-    template <class T> T* place(const std::string& name)
-    {
-        T* obstacle = make<T>(kMap, name, kLevel);
-        engine::ValueMap values;
-        const int category = PuzzlePublic::getTypeByTypeName(kLevel, obstacle->getBaseType(), values);
-        (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
-        return obstacle;
-    }
     PuzzleRole* heroineAt(Vec2 at)
     {
-        auto* role = PuzzleRole::createInst(false);
-        engine::ValueMap values = object(kMap, "heroine");
-        role->initWithValueArr(values);
-        layer->addChild(role);
-        runner->setRole(role);
+        PuzzleRole* role = heroine();
         role->setPosition(at);
         return role;
     }
@@ -96,9 +61,6 @@ protected:
         lift(finger, to);
     }
     int deaths() const { return static_cast<int>(runner->deaths.size()); }
-
-    engine::RefPtr<RecordingForm> form;
-    RecordingRunner* runner = nullptr;
 };
 
 TEST(Level2ObsTypes, TheLevelDataSpellingsMakeTheirClassesAndTheRegularSpellingsNothing)

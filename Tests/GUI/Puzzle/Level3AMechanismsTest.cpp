@@ -3,13 +3,11 @@
 // map of their own. The stage is an adventure form whose runner keeps its two lists and writes down what is
 // asked of it; the runner's frame is played by hand where a rule depends on its order.
 
-#include "ObstacleTestSupport.h"
+#include "MechanismStageSupport.h"
 
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/OneShotHazard.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses3/FallingStoneInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/MovingIslandInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/PressurePlateInLevel3.h"
@@ -17,7 +15,6 @@
 #include "GUI/Puzzle/PuzzleObses3/StoneDoorInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses4/MovingIslandInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/RingPictureInLevel4.h"
-#include "GUI/Puzzle/PuzzleRole.h"
 
 #include <cmath>
 #include <functional>
@@ -43,18 +40,6 @@ Vec2 around(Vec2 centre, float radius, double degrees)
     return centre + Vec2(static_cast<float>(radius * std::cos(a)), static_cast<float>(radius * std::sin(a)));
 }
 
-class RecordingRunner : public PuzzleBaseGame {
-public:
-    void roleDiedColImmediatelyObs(float delay) override { deaths.push_back(delay); }
-    std::vector<float> deaths;
-};
-
-class RecordingForm : public PuzzleGameForm {
-public:
-    void sceneShake(int kind) override { shakes.push_back(kind); }
-    std::vector<int> shakes;
-};
-
 // An island the turntable raises, that only counts its starts and shakes the scene as a real one does.
 class FakeRisingIsland : public vuq::Creatable<FakeRisingIsland, BaseObsControl>, public ZhuanPanRisingIsland {
 public:
@@ -72,34 +57,15 @@ bool soundOn(const char* name)
     return SoundManage::instance()->findPlaySound(name);
 }
 
-class Level3AMechanismsTest : public obstest::ObstacleTest {
+class Level3AMechanismsTest
+    : public obstest::MechanismStageTest<obstest::DeathRecordingRunner, obstest::ShakeRecordingForm> {
 protected:
     static constexpr const char* kMap = "level3a";
 
-    void SetUp() override
-    {
-        ObstacleTest::SetUp();
-        form = engine::make<RecordingForm>();
-        runner = new RecordingRunner;
-        form->setGameData(runner);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ObstacleTest::TearDown();
-    }
+    Level3AMechanismsTest()
+        : MechanismStageTest(kMap, kLevel3)
+    { }
 
-    // Made and filed in the runner's list, as the runner does it.
-    template <class T> T* place(const std::string& name, int level = kLevel3)
-    {
-        T* obstacle = make<T>(kMap, name, level);
-        if (!obstacle)
-            return nullptr;
-        engine::ValueMap values;
-        const int category = PuzzlePublic::getTypeByTypeName(level, obstacle->getBaseType(), values);
-        (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
-        return obstacle;
-    }
     FakeRisingIsland* risingIsland(const char* name)
     {
         auto* island = FakeRisingIsland::createInst();
@@ -107,15 +73,6 @@ protected:
         layer->addChild(island);
         runner->getColArr().push_back(island);
         return island;
-    }
-    PuzzleRole* heroine()
-    {
-        auto* role = PuzzleRole::createInst(false);
-        engine::ValueMap values = object(kMap, "heroine");
-        role->initWithValueArr(values);
-        layer->addChild(role);
-        runner->setRole(role);
-        return role;
     }
     // One runner frame over these obstacles: every step first, then the contacts, then what follows them.
     static void frame(std::initializer_list<BaseObsControl*> obstacles, const std::function<void()>& contacts = {})
@@ -128,14 +85,6 @@ protected:
             obstacle->otherRelationWithRoleInUpdate(1.f / 60);
     }
     static Vec2 centreOf(RingPicturePuzzle* picture) { return picture->getRingCentre()->convertToWorldSpace({0, 0}); }
-    void tapAt(int finger, Vec2 at)
-    {
-        press(finger, at);
-        lift(finger, at);
-    }
-
-    engine::RefPtr<RecordingForm> form;
-    RecordingRunner* runner = nullptr;
 };
 
 TEST_F(Level3AMechanismsTest, HazardsKillAtTheirFirstContactAndAnyReviveArmsThemAgain)

@@ -2,11 +2,9 @@
 // the spider quiz and the swing of the third level, each on a small map of its own. The stage is an adventure form
 // whose runner keeps its two lists and writes down the deaths it is asked for.
 
-#include "ObstacleTestSupport.h"
+#include "MechanismStageSupport.h"
 
 #include "Common/SoundManage.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses3/ChiLunInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/LampPanelInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/SpiderQuizInLevel3.h"
@@ -15,7 +13,6 @@
 #include "GUI/Puzzle/PuzzleObses3/TreeTrunkInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/UpDownStoneInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/WoodBlockInLevel3.h"
-#include "GUI/Puzzle/PuzzleRole.h"
 #include "Ui/ImageView.h"
 #include "Ui/TimelineAction.h"
 
@@ -26,58 +23,21 @@ namespace {
 
 using engine::Vec2;
 
-class RecordingRunner : public PuzzleBaseGame {
-public:
-    void roleDiedColImmediatelyObs(float delay) override { deaths.push_back(delay); }
-    std::vector<float> deaths;
-};
-
 class RecordingForm : public PuzzleGameForm {
 public:
     void setWinTouchEnabel(bool on) override { inputs.push_back(on); }
     std::vector<bool> inputs;
 };
 
-class Level3BMechanismsTest : public obstest::ObstacleTest {
+class Level3BMechanismsTest : public obstest::MechanismStageTest<obstest::DeathRecordingRunner, RecordingForm> {
 protected:
     static constexpr const char* kMap = "level3b";
     static constexpr int kLevel = 3;
 
-    void SetUp() override
-    {
-        ObstacleTest::SetUp();
-        form = engine::make<RecordingForm>();
-        runner = new RecordingRunner;
-        form->setGameData(runner);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ObstacleTest::TearDown();
-    }
+    Level3BMechanismsTest()
+        : MechanismStageTest(kMap, kLevel)
+    { }
 
-    template <class T> T* place(const std::string& name)
-    {
-        T* obstacle = make<T>(kMap, name, kLevel);
-        engine::ValueMap values;
-        const int category = PuzzlePublic::getTypeByTypeName(kLevel, obstacle->getBaseType(), values);
-        (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
-        return obstacle;
-    }
-    PuzzleRole* heroine()
-    {
-        auto* role = PuzzleRole::createInst(false);
-        engine::ValueMap values = object(kMap, "heroine");
-        role->initWithValueArr(values);
-        layer->addChild(role);
-        runner->setRole(role);
-        return role;
-    }
-    void tapAt(int finger, Vec2 at)
-    {
-        press(finger, at);
-        lift(finger, at);
-    }
     // A finger drawn in steps of at most 8 from one point to another.
     void drawFinger(int finger, Vec2 from, Vec2 to)
     {
@@ -116,9 +76,6 @@ protected:
         }
         return turns;
     }
-
-    engine::RefPtr<RecordingForm> form;
-    RecordingRunner* runner = nullptr;
 };
 
 // The rope puzzle's layout stands with its root at (400, 100).

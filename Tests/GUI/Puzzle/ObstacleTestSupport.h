@@ -109,6 +109,11 @@ protected:
     void press(int finger, engine::Vec2 at) { queue(&engine::EventDispatcher::queueTouchBegan, finger, at); }
     void moveFinger(int finger, engine::Vec2 to) { queue(&engine::EventDispatcher::queueTouchMoved, finger, to); }
     void lift(int finger, engine::Vec2 at) { queue(&engine::EventDispatcher::queueTouchEnded, finger, at); }
+    void tapAt(int finger, engine::Vec2 at)
+    {
+        press(finger, at);
+        lift(finger, at);
+    }
 
     static fs::path& work()
     {

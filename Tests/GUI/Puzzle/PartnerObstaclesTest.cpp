@@ -2,7 +2,7 @@
 // the altar, road signs, the chip trio and props. The stage here is an adventure form whose runner only
 // keeps its two lists and writes down what the obstacles ask of it.
 
-#include "ObstacleTestSupport.h"
+#include "MechanismStageSupport.h"
 
 #include "Animation/SkeletonAnimation.h"
 #include "Data/SaveManager.h"
@@ -18,9 +18,6 @@
 #include "GUI/Puzzle/Obstacles/Prop.h"
 #include "GUI/Puzzle/Obstacles/RoadSign.h"
 #include "GUI/Puzzle/Obstacles/SavePoint.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
-#include "GUI/Puzzle/PuzzleRole.h"
 #include "Ui/TimelineAction.h"
 
 #include <vector>
@@ -37,15 +34,13 @@ struct SaveCall {
     bool operator==(const SaveCall&) const = default;
 };
 
-class RecordingRunner : public PuzzleBaseGame {
+class RecordingRunner : public obstest::DeathRecordingRunner {
 public:
     void setSaveNode(int tag, const Vec2& position, float range) override { saves.push_back({tag, position, range}); }
-    void roleDiedColImmediatelyObs(float delay) override { deaths.push_back(delay); }
     void doGuide(int tag, GuideNodeObsControl* /*guide*/) override { guides.push_back(tag); }
     void passGameCall() override { ++passes; }
 
     std::vector<SaveCall> saves;
-    std::vector<float> deaths;
     std::vector<int> guides;
     int passes = 0;
 };
@@ -57,56 +52,27 @@ public:
     std::vector<int> tips;
 };
 
-class PartnerObstaclesTest : public obstest::ObstacleTest {
+// The adventure form is registered under its window, unbuilt: only its runner is used.
+class PartnerObstaclesTest : public obstest::MechanismStageTest<RecordingRunner, RecordingForm> {
 protected:
+    PartnerObstaclesTest()
+        : MechanismStageTest("generics", kGameLevel)
+    { }
+
     void SetUp() override
     {
-        ObstacleTest::SetUp();
-        // Registered under the adventure window, unbuilt: only its runner is used.
-        form = engine::make<RecordingForm>();
-        runner = new RecordingRunner;
-        form->setGameData(runner);
+        MechanismStageTest::SetUp();
         player->setCurrLevel(LEVEL_ID_1);
         player->setCurrLevelType(LEVEL_TYPE_PUZZLE);
         player->initCurrData();
     }
-    void TearDown() override
-    {
-        form.reset();
-        ObstacleTest::TearDown();
-    }
 
-    // An obstacle made and filed in the list its category names, as the runner files it.
-    template <class T> T* place(const std::string& name)
-    {
-        T* obstacle = make<T>("generics", name);
-        engine::ValueMap values;
-        const int category = PuzzlePublic::getTypeByTypeName(kGameLevel, obstacle->getBaseType(), values);
-        (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
-        return obstacle;
-    }
     // What the runner does with an armed trigger that the heroine overlaps, frame after frame.
     static void overlap(BaseObsControl* trigger, int frames = 3)
     {
         for (int i = 0; i < frames; ++i)
             if (trigger->getCanCol())
                 trigger->CollisionWithRole(COLLISION_CONTACT);
-    }
-    void tapAt(int finger, Vec2 at)
-    {
-        press(finger, at);
-        lift(finger, at);
-    }
-
-    // The heroine of the map, standing where the test puts her.
-    PuzzleRole* heroine()
-    {
-        auto* role = PuzzleRole::createInst(false);
-        engine::ValueMap values = object("generics", "heroine");
-        role->initWithValueArr(values);
-        layer->addChild(role);
-        runner->setRole(role);
-        return role;
     }
     // The runner's frame for one trigger while the heroine stands where she is.
     void frame(BaseObsControl* trigger, PuzzleRole* role)
@@ -119,9 +85,6 @@ protected:
         }
         play.step();
     }
-
-    engine::RefPtr<RecordingForm> form;
-    RecordingRunner* runner = nullptr;
 };
 
 TEST_F(PartnerObstaclesTest, APartnerIsFoundByNameInItsListWhenItIsOfTheWantedKind)

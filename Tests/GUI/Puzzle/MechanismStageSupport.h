@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ObstacleTestSupport.h"
+
+#include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+
+#include <string>
+#include <vector>
+
+namespace obstest {
+
+// A runner that keeps its two lists and writes down the deaths it is asked for; a test adds what else its
+// obstacles ask of the runner.
+class DeathRecordingRunner : public PuzzleBaseGame {
+public:
+    void roleDiedColImmediatelyObs(float delay) override { deaths.push_back(delay); }
+    std::vector<float> deaths;
+};
+
+// The adventure form, unbuilt: it only writes down the scene shakes asked for.
+class ShakeRecordingForm : public PuzzleGameForm {
+public:
+    void sceneShake(int kind) override { shakes.push_back(kind); }
+    std::vector<int> shakes;
+};
+
+// The obstacles of one test map on an adventure stage: a form that owns a runner, both the test's recording
+// stand-ins, with the obstacles filed in the runner's lists as the runner files them.
+template <class Runner, class Form> class MechanismStageTest : public ObstacleTest {
+protected:
+    MechanismStageTest(const char* map, int level)
+        : stageMap(map)
+        , stageLevel(level)
+    { }
+
+    void SetUp() override
+    {
+        ObstacleTest::SetUp();
+        form = engine::make<Form>();
+        runner = new Runner;
+        form->setGameData(runner);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ObstacleTest::TearDown();
+    }
+
+    // Made and filed in the list its category names, as the runner does it.
+    template <class T> T* place(const std::string& name, int level)
+    {
+        T* obstacle = make<T>(stageMap, name, level);
+        if (!obstacle)
+            return nullptr;
+        engine::ValueMap values;
+        const int category = PuzzlePublic::getTypeByTypeName(level, obstacle->getBaseType(), values);
+        (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
+        return obstacle;
+    }
+    template <class T> T* place(const std::string& name) { return place<T>(name, stageLevel); }
+
+    // The heroine of the map, standing at her object's place until the test moves her.
+    PuzzleRole* heroine()
+    {
+        auto* role = PuzzleRole::createInst(false);
+        engine::ValueMap values = object(stageMap, "heroine");
+        role->initWithValueArr(values);
+        layer->addChild(role);
+        runner->setRole(role);
+        return role;
+    }
+
+    engine::RefPtr<Form> form;
+    Runner* runner = nullptr;
+
+private:
+    std::string stageMap;
+    int stageLevel = kGameLevel;
+};
+
+} // namespace obstest
