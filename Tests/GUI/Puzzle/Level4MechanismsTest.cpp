@@ -321,9 +321,12 @@ TEST_F(Level4MechanismsTest, AFingerTurnsTheFrameWrappingPast180AndThenPushesThe
     EXPECT_FLOAT_EQ(slider->getPositionY(), low + 40);
     EXPECT_TRUE(door->hasStarted()) << "the door opens while the finger is still down";
     EXPECT_FALSE(frame->isTouchEnabled());
+    EXPECT_TRUE(SoundManage::instance()->findPlaySound(HuaKuangDoorInLevel4ObsControl::kSlideSound));
     wait(0.6f);
     EXPECT_EQ(door->getPosition(), door->getPoints().back());
     EXPECT_TRUE(door->getCanCol());
+    EXPECT_FALSE(SoundManage::instance()->findPlaySound(HuaKuangDoorInLevel4ObsControl::kSlideSound))
+        << "the grinding ends with the path";
 }
 
 TEST_F(Level4MechanismsTest, AHookDroppedWithin20OfItsSlotClicksInAndStartsItsLiftElseGlidesBack)

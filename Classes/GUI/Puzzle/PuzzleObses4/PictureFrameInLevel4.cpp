@@ -33,22 +33,12 @@ float swingSeconds(double swing)
 
 } // namespace
 
-void HuaKuangDoorInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
-{
-    MoveObsControl::initWithValueArr(values);
-    setSignalMoveEndCall([this] { stopTheSound(kSlideSound); });
-}
-
 void HuaKuangDoorInLevel4ObsControl::startHuaKuangJiGuanDoorEffect()
 {
     if (started)
         return;
     started = true;
-    playTheSound(kSlideSound);
-    startMove();
-    // A door that cannot run its path leaves no sound behind.
-    if (!canMove())
-        stopTheSound(kSlideSound);
+    openAlongPath();
 }
 
 bool HuaKuangInLevel4ObsControl::init()

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
-#include "GUI/Puzzle/Obstacles/MoveObsControl.h"
+#include "GUI/Puzzle/Mechanisms/PathDoor.h"
 
 #include <string>
 
-// The door that the picture frame's slider opens: a solid path mover that stands still until started,
+// The door that the picture frame's slider opens: a solid path door that stands still until started,
 // sounding while it slides.
-class HuaKuangDoorInLevel4ObsControl : public vuq::Creatable<HuaKuangDoorInLevel4ObsControl, MoveObsControl> {
+class HuaKuangDoorInLevel4ObsControl : public vuq::Creatable<HuaKuangDoorInLevel4ObsControl, PathDoorObsControl> {
 public:
     static constexpr const char* kSlideSound = "youyongquanLevel4";
 
-    void initWithValueArr(engine::ValueMap& values) override;
-    void startHuaKuangJiGuanDoorEffect();
+    HuaKuangDoorInLevel4ObsControl()
+        : Creatable(kSlideSound)
+    { }
 
+    void startHuaKuangJiGuanDoorEffect();
     bool hasStarted() const { return started; }
 
 private:
