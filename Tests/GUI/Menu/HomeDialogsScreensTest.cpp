@@ -1,4 +1,5 @@
 #include "HomeDialogsSupport.h"
+#include "ScreenLooksSupport.h"
 
 #include "Data/SaveManager.h"
 #include "Entity/PlayerSaveKeys.h"
@@ -8,9 +9,6 @@
 #include "Ui/PageView.h"
 #include "Ui/ScrollView.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 using namespace menutest;
 
 namespace {
@@ -18,119 +16,32 @@ namespace {
 // Every screen opened from the home screen, in each language, on the reference window and on a wide one:
 // the buttons and texts on it lie inside the window and no two buttons cover each other. A screenshot of
 // each is written for a person to look at (QUILLMAR_SCREENSHOTS names the folder).
-struct Look {
-    int language;
-    int width;
-    int height;
-};
-
-std::string nameOf(const Look& look)
-{
-    static const char* const languages[] = {"zh", "en", "ko"};
-    return std::string(languages[look.language]) + "_" + std::to_string(look.width) + "x" + std::to_string(look.height);
-}
-
-class HomeDialogsScreensTest : public ::testing::TestWithParam<Look> {
+class HomeDialogsScreensTest : public ScreenLooksTest {
 protected:
-    static driver::GameDriver::Setup sized(const Look& look)
-    {
-        driver::GameDriver::Setup s;
-        s.resources = QUILLMAR_TEST_RESOURCES;
-        s.width = look.width;
-        s.height = look.height;
-        return s;
-    }
+    HomeDialogsScreensTest()
+        : ScreenLooksTest(QUILLMAR_TEST_RESOURCES, NestedButtons::MayOverlap)
+    { }
 
     void SetUp() override
     {
-        auto& store = engine::UserDefault::instance();
-        store.setBoolForKey("Screen", true);
-        store.setBoolForKey("haveShowUninstallTip", true);
-        store.setIntegerForKey("GameFontType", GetParam().language);
-        store.flush();
         extra->capturePath = (play.saveDir() / "card.png").string();
-        // A reset director keeps the design size of the run before; the layout starts from the window.
-        engine::Director::instance().setDesignResolutionSize(
-            static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
-        SDKMgr::installHostSdk(std::make_unique<DialogSdk>(sdk, extra));
-        SDKMgr::instance()->setPlatfrom(0);
-        app.reset(static_cast<GameApplication*>(engine::createApplication()));
-        ASSERT_TRUE(play.launch(*app));
-        ASSERT_TRUE(play.waitUntil([] { return form(WINDOW_ID_HOME) != nullptr; }, 900, "the home form"));
-        play.waitUntil([] { return form(WINDOW_ID_WAITING) == nullptr; }, 1200, "the waiting form");
+        ASSERT_NO_FATAL_FAILURE(launch(std::make_unique<DialogSdk>(sdk, extra)));
+        ASSERT_NO_FATAL_FAILURE(reachHome());
         play.step(60);
     }
-    void TearDown() override
-    {
-        engine::Director::instance().reset();
-        app.reset();
-    }
 
-    static Form* form(WINDOW_ID id) { return UIManager::instance()->findForm(id); }
-    static Player* player() { return EntityMgr::instance()->pPlayer(); }
-
-    struct Box {
-        std::string name;
-        engine::Rect rect;
-        bool button;
-        const engine::Node* node;
-    };
-    static void collect(engine::Node* node, std::vector<Box>& boxes)
+    void collect(engine::Node* node, std::vector<Box>& boxes) const override
     {
         if (!node->isVisible() || node->getScaleX() == 0 || node->getOpacity() < 160)
             return;
         bool button = dynamic_cast<engine::Button*>(node) != nullptr;
-        if (button || dynamic_cast<engine::LabelWidget*>(node)) {
-            engine::Size size = node->getContentSize();
-            engine::Vec2 a = node->convertToWorldSpace({0, 0});
-            engine::Vec2 b = node->convertToWorldSpace({size.width, size.height});
-            boxes.push_back({node->getName(),
-                {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}, button, node});
-        }
+        if (button || dynamic_cast<engine::LabelWidget*>(node))
+            boxes.push_back({node->getName(), onScreen(node), button, node});
         // What a page view or a list holds beyond its box is clipped away, off the screen or not.
         if (dynamic_cast<engine::ScrollView*>(node))
             return;
         for (engine::Node* child : node->getChildren())
             collect(child, boxes);
-    }
-    static bool within(const engine::Node* inner, const engine::Node* outer)
-    {
-        for (const engine::Node* n = inner; n; n = n->getParent())
-            if (n == outer)
-                return true;
-        return false;
-    }
-
-    void look(WINDOW_ID id, const std::string& screen)
-    {
-        Form* shown = form(id);
-        ASSERT_TRUE(shown) << screen;
-        engine::Size window = engine::Director::instance().getWinSize();
-        std::vector<Box> boxes;
-        collect(shown, boxes);
-        for (const Box& box : boxes) {
-            const engine::Rect& r = box.rect;
-            EXPECT_TRUE(r.origin.x >= -1 && r.origin.y >= -1 && r.origin.x + r.size.width <= window.width + 1
-                && r.origin.y + r.size.height <= window.height + 1)
-                << screen << ": " << box.name << " reaches out of the window";
-        }
-        for (size_t i = 0; i < boxes.size(); ++i)
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const Box& a = boxes[i];
-                const Box& b = boxes[j];
-                if (!a.button || !b.button || within(a.node, b.node) || within(b.node, a.node))
-                    continue;
-                engine::Rect ra = a.rect, rb = b.rect;
-                float overlapX = std::min(ra.origin.x + ra.size.width, rb.origin.x + rb.size.width)
-                    - std::max(ra.origin.x, rb.origin.x);
-                float overlapY = std::min(ra.origin.y + ra.size.height, rb.origin.y + rb.size.height)
-                    - std::max(ra.origin.y, rb.origin.y);
-                EXPECT_FALSE(overlapX > 8 && overlapY > 8) << screen << ": " << a.name << " covers " << b.name;
-            }
-        const char* dir = std::getenv("QUILLMAR_SCREENSHOTS");
-        std::filesystem::path base = dir ? std::filesystem::path(dir) : play.saveDir();
-        std::filesystem::create_directories(base);
-        EXPECT_TRUE(play.screenshot((base / (screen + "_" + nameOf(GetParam()) + ".png")).string()));
     }
 
     // Opens a screen by its home button, looks at it, and takes it away again.
@@ -144,10 +55,7 @@ protected:
         play.step();
     }
 
-    std::shared_ptr<AnsweringSdk::State> sdk = std::make_shared<AnsweringSdk::State>();
     std::shared_ptr<DialogSdk::Extra> extra = std::make_shared<DialogSdk::Extra>();
-    driver::GameDriver play{sized(GetParam())};
-    std::unique_ptr<GameApplication> app;
 };
 
 TEST_P(HomeDialogsScreensTest, EveryScreenOfTheHomeButtonsFitsTheWindow)
