@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kFlowNames[] = {"Not_Pause_Game", "Not_Resume_Game", "Not_again_Game", "Not_Game_Result",
-    "Not_Game_Level_Pass", "Not_Game_Revive", "Not_Game_Lose", "Not_Game_Begin", "Not_AllMonster_did"};
 constexpr const char* kRoundDigits = "res/Select/xuanguan_shuzi.png";
 constexpr int kRoundDigitWidth = 16;
 constexpr int kRoundDigitHeight = 28;
@@ -35,33 +33,20 @@ constexpr float kRoundIconGap = 30;
 constexpr uint8_t kRoundFlashOpacity = 155;
 constexpr float kReviveCounterShift = 150;
 
-float tallMargin(const engine::Size& window)
-{
-    return (window.height - 640) * 0.5f;
-}
-
 } // namespace
 
 DisForm::DisForm()
-    : vuq::Creatable<DisForm, Form>(WINDOW_ID_PLAY)
+    : vuq::Creatable<DisForm, StageForm>(WINDOW_ID_PLAY)
 {
-    SceneManager::instance()->removeUnusedTextures();
-    auto& hub = engine::Notifications::instance();
-    hub.addObserver(this, kFlowNames[0], [this] { pauseGame(); });
-    hub.addObserver(this, kFlowNames[1], [this] { resumeGame(); });
-    hub.addObserver(this, kFlowNames[2], [this] { againGame(); });
-    hub.addObserver(this, kFlowNames[3], [this] { resultGame(); });
-    hub.addObserver(this, kFlowNames[4], [this] { passGame(); });
-    hub.addObserver(this, kFlowNames[5], [this] { reviveGame(); });
-    hub.addObserver(this, kFlowNames[6], [this] { loseGame(); });
-    hub.addObserver(this, kFlowNames[7], [this] { beginGame(); });
-    hub.addObserver(this, kFlowNames[8], [this] { didAllMonster(); });
+    listenTo({{"Not_Pause_Game", [this] { pauseGame(); }}, {"Not_Resume_Game", [this] { resumeGame(); }},
+        {"Not_again_Game", [this] { againGame(); }}, {"Not_Game_Result", [this] { resultGame(); }},
+        {"Not_Game_Level_Pass", [this] { passGame(); }}, {"Not_Game_Revive", [this] { reviveGame(); }},
+        {"Not_Game_Lose", [this] { loseGame(); }}, {"Not_Game_Begin", [this] { beginGame(); }},
+        {"Not_AllMonster_did", [this] { didAllMonster(); }}});
 }
 
 DisForm::~DisForm()
 {
-    for (const char* name : kFlowNames)
-        engine::Notifications::instance().removeObserver(this, name);
     if (SoundManage::exists())
         SoundManage::instance()->stopSound(kMusic);
 }
@@ -124,20 +109,14 @@ void DisForm::initUI()
             revives->setPosition(gold->getPosition() - engine::Vec2(kReviveCounterShift, 0));
         }
     }
-    pauseBtn = widget<engine::Button>("Button_pause");
-    if (pauseBtn) {
-        pauseBtn->addTouchEventListener(
-            [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onPauseBtnClicked(sender, event); });
-        pauseBtn->setLocalZOrder(static_cast<int>(w.height));
-        pauseBtn->setVisible(true);
-    }
+    pauseBtn = wirePauseButton();
     roundLabel = engine::Label::createWithCharMap(kRoundDigits, kRoundDigitWidth, kRoundDigitHeight, '.');
     if (roundLabel) {
         roundLabel->setString("0");
         rootNode->addChild(roundLabel);
         roundLabel->setPosition({w.width / 2, kRoundLabelY});
     }
-    rootNode->setPosition({0, tallMargin(w)});
+    rootNode->setPosition({0, tallMargin()});
     roundFlash = engine::Sprite::create("Play/guai2_icon.png");
     if (roundFlash) {
         roundFlash->setOpacity(kRoundFlashOpacity);
@@ -152,10 +131,7 @@ void DisForm::initUI()
             icon->setPosition(at);
         }
     }
-    if (engine::Node* edges = engine::loadLayout("Puzzle/PuzzleBlackEdgeNode.csb")) {
-        addChild(edges);
-        edges->setPosition({0, tallMargin(w)});
-    }
+    addBlackEdges();
 }
 
 void DisForm::initData()
@@ -189,7 +165,7 @@ void DisForm::initMap()
         return;
     }
     addChild(map, -1);
-    map->setPositionY(tallMargin(windowSize));
+    map->setPositionY(tallMargin());
 }
 
 void DisForm::initRole()
@@ -202,20 +178,6 @@ void DisForm::initRole()
         return;
     }
     map->getTMXMap()->addChild(role, kRoleZ);
-}
-
-void DisForm::setStepping(bool on)
-{
-    stepping = on;
-    if (on)
-        scheduleUpdate();
-    else
-        unscheduleUpdate();
-}
-
-void DisForm::delay(float seconds, std::function<void()> call)
-{
-    runAction(engine::sequence(engine::delayTime(seconds), engine::call(std::move(call))));
 }
 
 void DisForm::update(float dt)
@@ -248,20 +210,6 @@ std::vector<DisMonster*> DisForm::getMonsters() const
         if (DisMonster* m = monster.get())
             alive.push_back(m);
     return alive;
-}
-
-void DisForm::setGoldNum()
-{
-    if (Player* player = EntityMgr::instance()->pPlayer())
-        player->addCurrGold(1);
-}
-
-void DisForm::onPauseBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
-{
-    if (event == engine::Widget::TouchEventType::Began)
-        SoundManage::instance()->playSound("button");
-    else if (event == engine::Widget::TouchEventType::Ended)
-        engine::Notifications::instance().post("Not_Pause_Game");
 }
 
 void DisForm::onResumeBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)

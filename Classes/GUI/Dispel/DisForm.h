@@ -3,7 +3,7 @@
 #include "Common/VuqCreateInst.h"
 #include "Core/Geometry.h"
 #include "Core/Ref.h"
-#include "GUI/Form.h"
+#include "GUI/Play/StageForm.h"
 #include "Ui/Widget.h"
 
 #include <functional>
@@ -27,7 +27,7 @@ class DisRole;
 // carrying sign balloons, and each stroke the player draws pops every balloon of its sign. The form owns the
 // map, the rounds and their spawner, the first-play guide and the way the stage pauses, ends, revives and
 // starts again.
-class DisForm : public vuq::Creatable<DisForm, Form> {
+class DisForm : public vuq::Creatable<DisForm, StageForm> {
 public:
     static constexpr WINDOW_ID kWindowId = WINDOW_ID_PLAY;
     static constexpr int kMonsterZ = 10;
@@ -39,7 +39,6 @@ public:
     static constexpr int kHintTag = 102;
     static constexpr int kComboZ = 10;
     static constexpr float kGuideDelay = 2;
-    static constexpr float kAgainDelay = 0.2f;
     static constexpr float kPassDelay = 2;
     static constexpr float kResultDelay = 2;
     static constexpr const char* kGuideKey = "GuideDispel";
@@ -74,7 +73,6 @@ public:
     void setIsBoss(bool on, DisMonster* monster);
     engine::Vec2 getBossPos() const;
     void newGuide(float dt);
-    void setGoldNum();
     void setUnscheduleUpdate() { unscheduleUpdate(); }
 
     // A finished stroke: the sign it is, or -1.
@@ -90,7 +88,6 @@ public:
     void pauseGame();
     void resumeGame();
 
-    void onPauseBtnClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
     void onResumeBtnClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
     void onReturnBtnClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
     void onResetBtnClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
@@ -109,7 +106,6 @@ public:
     int getRoundSpawns() const { return roundSpawns; }
     int getGuideState() const { return guideState; }
     bool isSpawning() const { return isScheduled(kSpawnerKey); }
-    bool isStepping() const { return stepping; }
     engine::Label* getRoundLabel() const { return roundLabel; }
     const std::vector<int>& getRoundMonsters(int index) const;
 
@@ -119,7 +115,6 @@ private:
     void initMap();
     void initRole();
     void readRounds();
-    void setStepping(bool on);
     void startSpawner();
     void stopSpawner();
     void showRound();
@@ -129,7 +124,6 @@ private:
     void roundKilled(int kills);
     void clearMonsters();
     DisMonster* placeMonster(int id, int z, DisMonster* parent);
-    void delay(float seconds, std::function<void()> call);
     bool lastRoundDone() const { return round >= getRoundCount(); }
 
     // Children of the form or of its map; forgotten the moment the form clears its children.
@@ -151,7 +145,6 @@ private:
     int guideState = GUIDE_NOT_SHOWN;
     int level = 0;
     bool bossFlag = false;
-    bool stepping = false;
     // Whether the spawner ran when the stage was paused, so that a resume restarts only what ran.
     bool spawnerWasRunning = false;
 };

@@ -23,14 +23,6 @@ constexpr int kReviveZ = 100;
 constexpr int kResultZ = 1000;
 constexpr int kPassZ = 1000;
 
-void addToScene(engine::Node* form, int z)
-{
-    if (!form)
-        return;
-    if (engine::Scene* scene = SceneManager::instance()->getCurrScene())
-        scene->addChild(form, z);
-}
-
 } // namespace
 
 void DisForm::passGame()
@@ -136,11 +128,7 @@ void DisForm::againGame()
     monsters.clear();
     boss = nullptr;
     bossFlag = false;
-    delay(kAgainDelay, [this] {
-        if (Player* player = EntityMgr::instance()->pPlayer())
-            player->initCurrData();
-        init();
-    });
+    buildAgainLater();
 }
 
 void DisForm::pauseGame()

@@ -23,39 +23,25 @@
 
 namespace {
 
-constexpr const char* kFlowNames[] = {"Not_Pause_Game", "Not_Resume_Game", "Not_again_Game", "Not_Game_Result",
-    "Not_Game_Revive", "Not_Game_Lose", "Not_Game_Begin"};
 constexpr const char* kRoleJson = "SpineAni/zhujue_nv.json";
 constexpr const char* kRoleAtlas = "SpineAni/zhujue_nv.atlas";
 constexpr const char* kGirlJson = "SpineAni/xiaonvhai_bai.json";
 constexpr const char* kGirlAtlas = "SpineAni/xiaonvhai_bai.atlas";
 constexpr const char* kMusic = "m_parkour";
 
-float tallMargin(const engine::Size& window)
-{
-    return (window.height - 640) * 0.5f;
-}
-
 } // namespace
 
 PKForm::PKForm()
-    : vuq::Creatable<PKForm, Form>(kWindowId)
+    : vuq::Creatable<PKForm, StageForm>(kWindowId)
 {
-    SceneManager::instance()->removeUnusedTextures();
-    auto& hub = engine::Notifications::instance();
-    hub.addObserver(this, kFlowNames[0], [this] { pauseGame(); });
-    hub.addObserver(this, kFlowNames[1], [this] { resumeGame(); });
-    hub.addObserver(this, kFlowNames[2], [this] { againGame(); });
-    hub.addObserver(this, kFlowNames[3], [this] { resultGame(); });
-    hub.addObserver(this, kFlowNames[4], [this] { reviveGame(); });
-    hub.addObserver(this, kFlowNames[5], [this] { loseGame(); });
-    hub.addObserver(this, kFlowNames[6], [this] { beginGame(); });
+    listenTo({{"Not_Pause_Game", [this] { pauseGame(); }}, {"Not_Resume_Game", [this] { resumeGame(); }},
+        {"Not_again_Game", [this] { againGame(); }}, {"Not_Game_Result", [this] { resultGame(); }},
+        {"Not_Game_Revive", [this] { reviveGame(); }}, {"Not_Game_Lose", [this] { loseGame(); }},
+        {"Not_Game_Begin", [this] { beginGame(); }}});
 }
 
 PKForm::~PKForm()
 {
-    for (const char* name : kFlowNames)
-        engine::Notifications::instance().removeObserver(this, name);
     if (SoundManage::exists())
         SoundManage::instance()->stopSound(kMusic);
 }
@@ -74,30 +60,9 @@ bool PKForm::init()
     return true;
 }
 
-void PKForm::delay(float seconds, std::function<void()> call)
-{
-    runAction(engine::sequence(engine::delayTime(seconds), engine::call(std::move(call))));
-}
-
-void PKForm::setStepping(bool on)
-{
-    stepping = on;
-    if (on)
-        scheduleUpdate();
-    else
-        unscheduleUpdate();
-}
-
 void PKForm::initUI()
 {
-    const float margin = tallMargin(windowSize);
-    pauseBtn = widget<engine::Button>("Button_pause");
-    if (pauseBtn) {
-        pauseBtn->addTouchEventListener(
-            [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onPauseBtnClicked(sender, event); });
-        pauseBtn->setLocalZOrder(static_cast<int>(windowSize.height));
-        pauseBtn->setVisible(true);
-    }
+    pauseBtn = wirePauseButton();
     if (GoldControl* gold = GoldControl::createInst(GOLD_CTR_RUN)) {
         rootNode->addChild(gold, 1);
         const engine::Vec2 at = gold->getPosition();
@@ -128,11 +93,8 @@ void PKForm::initUI()
     glideBtn->setTouchEnabled(true);
     glideBtn->addTouchEventListener(
         [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onGlideBtnClicked(sender, event); });
-    rootNode->setPosition({0, margin});
-    if (engine::Node* edges = engine::loadLayout("Puzzle/PuzzleBlackEdgeNode.csb")) {
-        addChild(edges);
-        edges->setPosition({0, margin});
-    }
+    rootNode->setPosition({0, tallMargin()});
+    addBlackEdges();
 }
 
 void PKForm::initData()
@@ -153,7 +115,7 @@ void PKForm::initMap()
         return;
     }
     addChild(map, -1);
-    map->setPositionY(tallMargin(windowSize));
+    map->setPositionY(tallMargin());
 }
 
 void PKForm::initRole()
@@ -193,20 +155,6 @@ void PKForm::mapLogic()
 {
     if (map && role)
         map->setMapPointByRole(role->getRolePosition());
-}
-
-void PKForm::setGoldNum()
-{
-    if (Player* player = EntityMgr::instance()->pPlayer())
-        player->addCurrGold(1);
-}
-
-void PKForm::onPauseBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
-{
-    if (event == engine::Widget::TouchEventType::Began)
-        SoundManage::instance()->playSound("button");
-    else if (event == engine::Widget::TouchEventType::Ended)
-        engine::Notifications::instance().post("Not_Pause_Game");
 }
 
 void PKForm::onJumpBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)

@@ -2,7 +2,7 @@
 
 #include "Common/VuqCreateInst.h"
 #include "Core/Geometry.h"
-#include "GUI/Form.h"
+#include "GUI/Play/StageForm.h"
 #include "Ui/Widget.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ class PKRole;
 // The screen of a runner stage (window "Play"): it owns the map and the runner, steps them every frame with
 // the camera and the collision pass, plays the guide of the first run, and turns the play-flow broadcasts
 // into the pause, revive and result forms.
-class PKForm : public vuq::Creatable<PKForm, Form> {
+class PKForm : public vuq::Creatable<PKForm, StageForm> {
 public:
     static constexpr WINDOW_ID kWindowId = WINDOW_ID_PLAY;
     static constexpr int kHintTag = 99;
@@ -25,7 +25,6 @@ public:
     static constexpr int kDialogueZ = 100;
     static constexpr int kBlackEdgeZ = 101;
     static constexpr float kUpdateDelay = 0.1f;
-    static constexpr float kAgainDelay = 0.2f;
     static constexpr float kReviveSpeed = 800;
     static constexpr float kWinResultDelay = 2.0f;
     static constexpr const char* kGuideKey = "GuideParkour";
@@ -42,13 +41,11 @@ public:
     engine::Button* getGlideButton() const { return glideBtn; }
     engine::Button* getPauseButton() const { return pauseBtn; }
     int getGuideStep() const { return guideStep; }
-    bool isStepping() const { return stepping; }
 
     void mapLogic();
     void collLogic();
     void collistionV();
     void collistionH();
-    void setGoldNum();
 
     void pauseGame();
     void resumeGame();
@@ -58,7 +55,6 @@ public:
     void loseGame();
     void beginGame();
 
-    void onPauseBtnClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
     void onJumpBtnClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
     void onGlideBtnClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
 
@@ -74,8 +70,6 @@ private:
     void initData();
     void initMap();
     void initRole();
-    void setStepping(bool on);
-    void delay(float seconds, std::function<void()> call);
     void collectCoin(const engine::Vec2& cell);
     bool pickUps();
     void newGuide01();
@@ -97,5 +91,4 @@ private:
     engine::Button* jumpBtn = nullptr;
     engine::Button* glideBtn = nullptr;
     int guideStep = 0;
-    bool stepping = false;
 };

@@ -16,18 +16,6 @@
 #include "GUI/UIManager.h"
 #include "Map/TMXTiledMap.h"
 
-namespace {
-
-void addToScene(engine::Node* form, int z)
-{
-    if (!form)
-        return;
-    if (engine::Scene* scene = SceneManager::instance()->getCurrScene())
-        scene->addChild(form, z);
-}
-
-} // namespace
-
 void PKForm::pauseGame()
 {
     if (!role)
@@ -58,11 +46,7 @@ void PKForm::againGame()
     glideBtn = nullptr;
     rootNode = nullptr;
     setStepping(false);
-    delay(kAgainDelay, [this] {
-        if (Player* player = EntityMgr::instance()->pPlayer())
-            player->initCurrData();
-        init();
-    });
+    buildAgainLater();
 }
 
 void PKForm::resultGame()

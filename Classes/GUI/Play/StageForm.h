@@ -1,0 +1,51 @@
+#pragma once
+
+#include "GUI/Form.h"
+#include "Ui/Widget.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Button;
+}
+
+// What the runner and battle screens (window "Play") do alike: they step only while the stage runs, wait
+// with actions on themselves, put their dialogs on the scene, sit in the middle of a window taller than
+// 640, and answer the play-flow broadcasts they name for as long as they exist.
+class StageForm : public Form {
+public:
+    // Playing again clears the stage at once and builds it afresh this long after.
+    static constexpr float kAgainDelay = 0.2f;
+
+    explicit StageForm(WINDOW_ID id);
+    ~StageForm() override;
+
+    bool isStepping() const { return stepping; }
+    // A coin picked up in play.
+    void setGoldNum();
+    void onPauseBtnClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
+
+protected:
+    using Broadcast = std::pair<const char*, std::function<void()>>;
+
+    void listenTo(std::initializer_list<Broadcast> broadcasts);
+    void setStepping(bool on);
+    void delay(float seconds, std::function<void()> call);
+    // Builds the stage afresh, on a new try's play data, kAgainDelay from now.
+    void buildAgainLater();
+    // How far the 640-high stage sits above the bottom of the window.
+    float tallMargin() const;
+    // The layout's pause button, made to post the pause and drawn above the stage; null when it lacks one.
+    engine::Button* wirePauseButton();
+    // The black bars that frame the stage in a window taller than it.
+    void addBlackEdges();
+    static void addToScene(engine::Node* form, int z);
+
+private:
+    std::vector<std::string> broadcastNames;
+    bool stepping = false;
+};
