@@ -5,18 +5,15 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Controls/TipsControl.h"
+#include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 
 namespace {
 
 constexpr const char* kChipSound = "prop";
 
-// The shake before the fall: 0.12 s that ends where it began.
-struct ShakeStep {
-    float seconds;
-    float dx;
-};
-constexpr ShakeStep kShake[] = {{0.02f, 5}, {0.04f, -10}, {0.03f, 8}, {0.02f, -5}, {0.01f, 2}};
+// The chip shakes half as wide as a falling stone.
+constexpr float kShakeScale = 0.5f;
 
 } // namespace
 
@@ -63,11 +60,7 @@ void SuiPianObsControl::startFallDown()
 {
     if (haveChip)
         return;
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (const ShakeStep& step : kShake)
-        steps.push_back(engine::moveBy(step.seconds, {step.dx, 0}));
-    steps.push_back(engine::call([this] { startMove(); }));
-    runAction(engine::sequence(steps));
+    runAction(shakeLoose([this] { startMove(); }, kShakeScale));
 }
 
 void SuiPianObsControl::opacityShow()

@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
 #include "GUI/Puzzle/Mechanisms/Shove.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
@@ -17,13 +18,6 @@
 namespace {
 
 constexpr const char* kLandSound = "stone_down";
-
-struct Nudge {
-    float seconds;
-    float dx;
-};
-// The shake before the fall: 0.12 s that ends where it began.
-constexpr Nudge kShake[] = {{0.02f, 10}, {0.04f, -20}, {0.03f, 16}, {0.02f, -10}, {0.01f, 4}};
 
 engine::FiniteTimeAction* shakeScene()
 {
@@ -62,15 +56,11 @@ void FallRockObsInLevel1Control::startFallDown()
         return;
     }
     state = State::Shaking;
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (const Nudge& nudge : kShake)
-        steps.push_back(engine::moveBy(nudge.seconds, {nudge.dx, 0}));
-    steps.push_back(engine::call([this] {
+    runAction(shakeLoose([this] {
         state = State::Falling;
         setCanCol(true);
         fallDownCall();
     }));
-    runAction(engine::sequence(steps));
 }
 
 void FallRockObsInLevel1Control::fallDownCall()

@@ -2,6 +2,7 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
 #include "GUI/Puzzle/Mechanisms/Shove.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
@@ -12,12 +13,6 @@
 
 namespace {
 
-struct Nudge {
-    float seconds;
-    float dx;
-};
-// The shake that works it loose: 0.12 s that ends where it began.
-constexpr Nudge kShake[] = {{0.02f, 10}, {0.04f, -20}, {0.03f, 16}, {0.02f, -10}, {0.01f, 4}};
 // The play form's short vertical jolt.
 constexpr int kImpactJolt = 1;
 
@@ -38,14 +33,10 @@ void DownStoneInLevel3ObsControl::startFallDown()
     if (state != State::Waiting)
         return;
     state = State::Shaking;
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (const Nudge& nudge : kShake)
-        steps.push_back(engine::moveBy(nudge.seconds, {nudge.dx, 0}));
-    steps.push_back(engine::call([this] {
+    runAction(shakeLoose([this] {
         state = State::Falling;
         pushing = true;
     }));
-    runAction(engine::sequence(steps));
 }
 
 void DownStoneInLevel3ObsControl::updateChange(float /*dt*/)
