@@ -90,9 +90,9 @@ void Step(benchmark::State& state, const stages::Stage& stage)
         engine::Director::instance().step();
 }
 
-void Draw(benchmark::State& state, const stages::Stage& stage)
+// Whole frames of the stage in mid-play, one an iteration; the steps between them are not timed.
+void drawFrames(benchmark::State& state, StageRun& run)
 {
-    StageRun run(stage);
     if (!engine::Director::instance().getWindow()) {
         state.SkipWithError("no window can be opened here");
         return;
@@ -108,6 +108,12 @@ void Draw(benchmark::State& state, const stages::Stage& stage)
         engine::Director::instance().step();
         state.ResumeTiming();
     }
+}
+
+void Draw(benchmark::State& state, const stages::Stage& stage)
+{
+    StageRun run(stage);
+    drawFrames(state, run);
 }
 
 void Open(benchmark::State& state, const stages::Stage& stage)
@@ -239,21 +245,7 @@ void DrawMapWidth(benchmark::State& state)
         return;
     }
     StageRun run(*stages::named("Runner2"), root);
-    if (!engine::Director::instance().getWindow()) {
-        state.SkipWithError("no window can be opened here");
-        return;
-    }
-    if (!run.ready()) {
-        state.SkipWithError("the stage did not open");
-        return;
-    }
-    run.walkOn();
-    for (auto _ : state) {
-        engine::Director::instance().drawScene(true);
-        state.PauseTiming();
-        engine::Director::instance().step();
-        state.ResumeTiming();
-    }
+    drawFrames(state, run);
 }
 BENCHMARK(DrawMapWidth)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames);
 
