@@ -10,6 +10,7 @@
 #include "Io/UserDefault.h"
 #include "Platform/SDKBase.h"
 #include "Platform/SDKMgr.h"
+#include "Stages.h"
 
 #include <gtest/gtest.h>
 
@@ -46,38 +47,48 @@ public:
     int count = 0;
 };
 
-// The logo takes under 10 s on every platform.
-inline constexpr int kFramesToReachHome = 60 * 10;
-
-// Starts the game as a returning player on platform 0 and plays it to the home scene, laid out for `window`
-// (a reset director keeps the design size of the run before). Fails the test when home is not reached.
+// Starts the game as a returning player on platform 0 with the recording SDK and plays it to the home scene,
+// laid out for `window`. Fails the test when home is not reached.
 inline void launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app,
     std::shared_ptr<std::vector<std::string>> sdkCalls, engine::Size window)
 {
-    engine::UserDefault::instance().setBoolForKey("Screen", true);
-    engine::UserDefault::instance().flush();
-    engine::Director::instance().setDesignResolutionSize(window.width, window.height);
-    SDKMgr::installHostSdk(std::make_unique<RecordingSdk>(std::move(sdkCalls)));
-    SDKMgr::instance()->setPlatfrom(0);
-    app.reset(static_cast<GameApplication*>(engine::createApplication()));
-    ASSERT_TRUE(play.launch(*app));
-    ASSERT_TRUE(play.waitUntil(
-        [] { return SceneManager::instance()->getCurrSceneID() == SCENE_HOME; }, kFramesToReachHome, "the home scene"));
+    ASSERT_TRUE(stages::launchToHome(play, app, std::make_unique<RecordingSdk>(std::move(sdkCalls)), window));
 }
 
-// The real game on the sample resources, started as the engine starts it and shut down as the host does:
-// the loop's end lets the scenes go, then the application releases the services.
-class GameTest : public ::testing::Test {
+// The real game, on the sample resources unless a test names others, shut down as the host does: the loop's
+// end lets the scenes go, then the application releases the services.
+class GameRunTest : public ::testing::Test {
 protected:
     static constexpr int kFramesPerSecond = 60;
 
-    static driver::GameDriver::Setup setup()
+    static driver::GameDriver::Setup sampleSetup()
     {
         driver::GameDriver::Setup s;
         s.resources = QUILLMAR_TEST_RESOURCES;
         return s;
     }
 
+    explicit GameRunTest(driver::GameDriver::Setup setup = sampleSetup())
+        : play(std::move(setup))
+    { }
+
+    void TearDown() override
+    {
+        engine::Director::instance().reset();
+        app.reset();
+    }
+
+    // A returning player's start, played to the home scene with the recording SDK.
+    void launchToHome(engine::Size window = {1136, 640}) { guitest::launchToHome(play, app, sdkCalls, window); }
+
+    driver::GameDriver play;
+    std::shared_ptr<std::vector<std::string>> sdkCalls = std::make_shared<std::vector<std::string>>();
+    std::unique_ptr<GameApplication> app;
+};
+
+// The real game on the sample resources, started as the engine starts it.
+class GameTest : public GameRunTest {
+protected:
     engine::UserDefault& store() { return engine::UserDefault::instance(); }
 
     // Starts the game on a platform code; values the test stored before are in the key-value store.
@@ -91,8 +102,7 @@ protected:
 
     void TearDown() override
     {
-        engine::Director::instance().reset();
-        app.reset();
+        GameRunTest::TearDown();
         EXPECT_FALSE(UIManager::exists()) << "shut-down releases the form registry";
     }
 
@@ -105,10 +115,6 @@ protected:
                 return true;
         return false;
     }
-
-    driver::GameDriver play{setup()};
-    std::shared_ptr<std::vector<std::string>> sdkCalls = std::make_shared<std::vector<std::string>>();
-    std::unique_ptr<GameApplication> app;
 };
 
 } // namespace guitest

@@ -83,12 +83,12 @@ const Stage* named(const std::string& name)
     return nullptr;
 }
 
-bool launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk)
+bool launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk,
+    engine::Size design)
 {
     engine::UserDefault::instance().setBoolForKey("Screen", true);
     engine::UserDefault::instance().flush();
-    const engine::Size window = engine::Director::instance().getFrameSize();
-    engine::Director::instance().setDesignResolutionSize(window.width, window.height);
+    engine::Director::instance().setDesignResolutionSize(design.width, design.height);
     SDKMgr::installHostSdk(std::move(sdk));
     SDKMgr::instance()->setPlatfrom(0);
     app.reset(static_cast<GameApplication*>(engine::createApplication()));
@@ -96,6 +96,11 @@ bool launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& ap
         return false;
     return play.waitUntil(
         [] { return SceneManager::instance()->getCurrSceneID() == SCENE_HOME; }, kFramesToReachHome, "the home scene");
+}
+
+bool launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk)
+{
+    return launchToHome(play, app, std::move(sdk), engine::Director::instance().getFrameSize());
 }
 
 bool prepare(driver::GameDriver& play, const Stage& stage)

@@ -3,6 +3,7 @@
 #include "GameDriver.h"
 
 #include "AppDelegate/GameApplication.h"
+#include "Core/Geometry.h"
 #include "Entity/PlayerTypes.h"
 #include "Platform/SDKBase.h"
 
@@ -30,8 +31,11 @@ const std::vector<Stage>& all();
 void PrintTo(const Stage& stage, std::ostream* out);
 const Stage* named(const std::string& name);
 
-// Starts the game as a returning player on platform 0 with this SDK and plays it to the home scene. False when
-// home is not reached.
+// Starts the game as a returning player on platform 0 with this SDK and plays it to the home scene, laid out
+// for `design` (a reset director keeps the design size of the run before), by default the driver's window.
+// False when home is not reached.
+bool launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk,
+    engine::Size design);
 bool launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk);
 
 // Sets the player on the stage and brings up the play scene without its load form: what `build` needs.

@@ -103,27 +103,12 @@ inline std::vector<engine::Vec2> strokeFor(int sign, float size = 280)
 }
 
 // The real game with a gesture battle opened from the play scene's load form, as the selection opens it.
-class DispelStageTest : public ::testing::Test {
+class DispelStageTest : public guitest::GameRunTest {
 protected:
-    static constexpr int kFramesPerSecond = 60;
-
-    static driver::GameDriver::Setup stageSetup()
-    {
-        driver::GameDriver::Setup s;
-        s.resources = QUILLMAR_TEST_RESOURCES;
-        return s;
-    }
-
-    void TearDown() override
-    {
-        engine::Director::instance().reset();
-        app.reset();
-    }
-
     // Reaches the home scene, then opens level `level`'s battle with the first-play guide at `guide`.
     void openStage(ELevelID level, int guide)
     {
-        ASSERT_NO_FATAL_FAILURE(guitest::launchToHome(play, app, sdkCalls, {1136, 640}));
+        ASSERT_NO_FATAL_FAILURE(launchToHome());
         Player* player = EntityMgr::instance()->pPlayer();
         ASSERT_TRUE(player);
         player->setCurrLevel(level);
@@ -152,10 +137,6 @@ protected:
             },
             kFramesPerSecond * 40, "the battle point");
     }
-
-    driver::GameDriver play{stageSetup()};
-    std::shared_ptr<std::vector<std::string>> sdkCalls = std::make_shared<std::vector<std::string>>();
-    std::unique_ptr<GameApplication> app;
 };
 
 // Plays a battle as a player would: it taps talks on, and strokes the sign of a shown balloon on the monster

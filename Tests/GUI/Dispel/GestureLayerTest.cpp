@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         guitest::GameTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(guitest::launchToHome(play, app, sdkCalls, {1136, 640}));
+        ASSERT_NO_FATAL_FAILURE(launchToHome());
         // On a bare scene of its own, so that no button of the home screen takes the taps.
         engine::Scene* bare = engine::Scene::create();
         layer = CTouchManager::create([this](int kind) { reports.push_back(kind); });

@@ -17,28 +17,13 @@
 namespace parkourtest {
 
 // The real game with a runner stage open on the play scene.
-class ParkourStageTest : public ::testing::Test {
+class ParkourStageTest : public guitest::GameRunTest {
 protected:
-    static constexpr int kFramesPerSecond = 60;
-
-    static driver::GameDriver::Setup stageSetup()
-    {
-        driver::GameDriver::Setup s;
-        s.resources = QUILLMAR_TEST_RESOURCES;
-        return s;
-    }
-
-    void TearDown() override
-    {
-        engine::Director::instance().reset();
-        app.reset();
-    }
-
     // Starts the game, reaches the home scene, and opens the run of `level` in a new runner form with the
     // guide at `guideStep` (−1: done).
     void openStage(ELevelID level, int guideStep)
     {
-        ASSERT_NO_FATAL_FAILURE(guitest::launchToHome(play, app, sdkCalls, {1136, 640}));
+        ASSERT_NO_FATAL_FAILURE(launchToHome());
         Player* player = EntityMgr::instance()->pPlayer();
         ASSERT_TRUE(player);
         player->setCurrLevel(level);
@@ -66,10 +51,6 @@ protected:
     {
         return play.waitUntil([&] { return role() && at().x >= x; }, maxFrames, "running right");
     }
-
-    driver::GameDriver play{stageSetup()};
-    std::shared_ptr<std::vector<std::string>> sdkCalls = std::make_shared<std::vector<std::string>>();
-    std::unique_ptr<GameApplication> app;
 };
 
 } // namespace parkourtest

@@ -356,7 +356,7 @@ class PuzzleRunnerChoiceTest : public PuzzleStageTest { };
 
 TEST_F(PuzzleRunnerChoiceTest, TheLevelNumberChoosesTheRunnerOfItsGameLevelWithFiveAndSixExchanged)
 {
-    ASSERT_NO_FATAL_FAILURE(guitest::launchToHome(play, app, sdkCalls, window));
+    ASSERT_NO_FATAL_FAILURE(launchToHome(window));
     play.expectLog("the adventure form is not open");
     struct Row {
         int levelNumber;

@@ -38,10 +38,8 @@ inline const std::string& stageResources()
 }
 
 // The real game on the stage's resources, with the test part open in an adventure form.
-class PuzzleStageTest : public ::testing::Test {
+class PuzzleStageTest : public guitest::GameRunTest {
 protected:
-    static constexpr int kFramesPerSecond = 60;
-
     // The window of the tests of a suite; a suite of another size sets it in its SetUpTestSuite.
     static inline engine::Size window{1136, 640};
 
@@ -54,20 +52,18 @@ protected:
         return s;
     }
 
-    void SetUp() override { ASSERT_FALSE(stageResources().empty()) << "the test part's resources build"; }
+    PuzzleStageTest()
+        : GameRunTest(stageSetup())
+    { }
 
-    void TearDown() override
-    {
-        engine::Director::instance().reset();
-        app.reset();
-    }
+    void SetUp() override { ASSERT_FALSE(stageResources().empty()) << "the test part's resources build"; }
 
     engine::UserDefault& store() { return engine::UserDefault::instance(); }
 
     // Starts the game, reaches the home scene and opens a test part in a new adventure form.
     void openStage(ELevelID level = kTestLevel, int part = kTestPart)
     {
-        ASSERT_NO_FATAL_FAILURE(guitest::launchToHome(play, app, sdkCalls, window));
+        ASSERT_NO_FATAL_FAILURE(launchToHome(window));
         Player* player = EntityMgr::instance()->pPlayer();
         ASSERT_TRUE(player);
         player->setCurrLevel(level);
@@ -94,9 +90,6 @@ protected:
     PuzzleDialogue* readyBubble() const { return hands.readyBubble(); }
     bool walkRightTo(float x, int maxFrames = kFramesPerSecond * 10) { return hands.walkRightTo(x, maxFrames); }
 
-    driver::GameDriver play{stageSetup()};
-    std::shared_ptr<std::vector<std::string>> sdkCalls = std::make_shared<std::vector<std::string>>();
-    std::unique_ptr<GameApplication> app;
     AdventureHands hands{play};
 };
 
