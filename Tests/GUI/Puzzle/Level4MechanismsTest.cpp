@@ -3,11 +3,9 @@
 // its ground piece, and the platforms. The stage is an adventure form whose runner keeps its two lists and
 // writes down what is asked of it.
 
-#include "ObstacleTestSupport.h"
+#include "MechanismStageSupport.h"
 
 #include "Common/SoundManage.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses4/CoveredCrankInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/HookLiftInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/PictureFrameInLevel4.h"
@@ -19,7 +17,6 @@
 #include "GUI/Puzzle/PuzzleObses4/TurningGroundInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
 #include "GUI/Puzzle/PuzzleObses4/WindmillInLevel4.h"
-#include "GUI/Puzzle/PuzzleRole.h"
 #include "Input/Touch.h"
 
 #include <cmath>
@@ -30,50 +27,17 @@ namespace {
 
 using engine::Vec2;
 
-class RecordingRunner : public PuzzleBaseGame {
-public:
-    void roleDiedColImmediatelyObs(float delay) override { deaths.push_back(delay); }
-    std::vector<float> deaths;
-};
-
-class RecordingForm : public PuzzleGameForm {
-public:
-    void sceneShake(int kind) override { shakes.push_back(kind); }
-    std::vector<int> shakes;
-};
-
-class Level4MechanismsTest : public obstest::ObstacleTest {
+class Level4MechanismsTest
+    : public obstest::MechanismStageTest<obstest::DeathRecordingRunner, obstest::ShakeRecordingForm> {
 protected:
     static constexpr const char* kMap = "level4mechs";
     static constexpr int kLevel = 4;
     static constexpr float kFrame = 1.f / 60;
 
-    void SetUp() override
-    {
-        ObstacleTest::SetUp();
-        form = engine::make<RecordingForm>();
-        runner = new RecordingRunner;
-        form->setGameData(runner);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ObstacleTest::TearDown();
-    }
+    Level4MechanismsTest()
+        : MechanismStageTest(kMap, kLevel)
+    { }
 
-    template <class T> T* place(const std::string& name)
-    {
-        T* obstacle = make<T>(kMap, name, kLevel);
-        engine::ValueMap values;
-        const int category = PuzzlePublic::getTypeByTypeName(kLevel, obstacle->getBaseType(), values);
-        (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
-        return obstacle;
-    }
-    void tapAt(int finger, Vec2 at)
-    {
-        press(finger, at);
-        lift(finger, at);
-    }
     // A finger going round a centre, from one angle to another (degrees counter-clockwise), in steps.
     void circle(int finger, Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps)
     {
@@ -82,18 +46,6 @@ protected:
             moveFinger(finger, centre + Vec2(std::cos(a), std::sin(a)) * radius);
         }
     }
-    PuzzleRole* heroine()
-    {
-        auto* role = PuzzleRole::createInst(false);
-        engine::ValueMap values = object(kMap, "heroine");
-        role->initWithValueArr(values);
-        layer->addChild(role);
-        runner->setRole(role);
-        return role;
-    }
-
-    engine::RefPtr<RecordingForm> form;
-    RecordingRunner* runner = nullptr;
 };
 
 TEST_F(Level4MechanismsTest, TheCoverRevealsTheCrankOnlyForATapThatEndsOnIt)
