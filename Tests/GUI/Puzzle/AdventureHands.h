@@ -27,6 +27,18 @@ public:
     PuzzleRole* heroine() const { return runner() ? runner()->getRole() : nullptr; }
     engine::Vec2 at() const { return heroine()->getPosition(); }
     bool resultShown() const { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; }
+    bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
+    // The obstacle of that name in the runner's solids, or in its triggers, when it is of that class.
+    template <class T> T* solid(const char* name) const { return dynamic_cast<T*>(runner()->getObsInColArr(name)); }
+    template <class T> T* trigger(const char* name) const { return dynamic_cast<T*>(runner()->getObsInPickArr(name)); }
+    // The button of the dialog after a death that revives her, when it is on the screen.
+    engine::Node* reviveButton() const
+    {
+        for (const char* name : {"reviveBtn", "reviveBtn_InAd"})
+            if (engine::Node* button = play.find(name); button && play.isOnScreen(button))
+                return button;
+        return nullptr;
+    }
 
     // Holds D until she is past x, or the limit passes.
     bool walkRightTo(float x, int maxFrames = kFramesPerSecond * 10)

@@ -206,13 +206,6 @@ private:
         ASSERT_TRUE(reached) << step;
         ASSERT_NO_FATAL_FAILURE(talkThrough(step));
     }
-    engine::Node* reviveButton()
-    {
-        for (const char* name : {"reviveBtn", "reviveBtn_InAd"})
-            if (engine::Node* button = play.find(name); button && play.isOnScreen(button))
-                return button;
-        return nullptr;
-    }
     void fellTree()
     {
         for (int tap = 0; tap < 3; ++tap) {

@@ -148,9 +148,6 @@ public:
     }
 
 private:
-    template <class T> T* solid(const char* name) { return dynamic_cast<T*>(runner()->getObsInColArr(name)); }
-    template <class T> T* trigger(const char* name) { return dynamic_cast<T*>(runner()->getObsInPickArr(name)); }
-    bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
     // Walks right until she is past x, as long as a player holds the key.
     void walkOn(float x, const char* what)
     {

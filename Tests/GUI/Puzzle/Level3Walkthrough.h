@@ -299,9 +299,6 @@ public:
     }
 
 private:
-    template <class T> T* solid(const char* name) const { return dynamic_cast<T*>(runner()->getObsInColArr(name)); }
-    template <class T> T* trigger(const char* name) const { return dynamic_cast<T*>(runner()->getObsInPickArr(name)); }
-    bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
     bool dead() const { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }
     int starsTaken() const
     {
@@ -347,12 +344,6 @@ private:
     // Revives her from the dialog that follows a death.
     void revive()
     {
-        auto reviveButton = [&]() -> engine::Node* {
-            for (const char* name : {"reviveBtn", "reviveBtn_InAd"})
-                if (engine::Node* button = play.find(name); button && play.isOnScreen(button))
-                    return button;
-            return nullptr;
-        };
         ASSERT_TRUE(play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 6, "the dialog"));
         play.step(kFramesPerSecond / 2);
         play.tap(reviveButton());

@@ -304,9 +304,6 @@ private:
         EXPECT_EQ(starsTaken(), 3);
     }
 
-    template <class T> T* solid(const char* name) const { return dynamic_cast<T*>(runner()->getObsInColArr(name)); }
-    template <class T> T* trigger(const char* name) const { return dynamic_cast<T*>(runner()->getObsInPickArr(name)); }
-    bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
     bool dead() const { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }
     engine::Vec2 onScreen(engine::Node* node) const { return node->convertToWorldSpace({0, 0}); }
     bool reviveAtHand() const
@@ -370,12 +367,6 @@ private:
     // Revives her from the dialog that follows a death.
     void revive()
     {
-        auto reviveButton = [&]() -> engine::Node* {
-            for (const char* name : {"reviveBtn", "reviveBtn_InAd"})
-                if (engine::Node* button = play.find(name); button && play.isOnScreen(button))
-                    return button;
-            return nullptr;
-        };
         ASSERT_TRUE(play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 5, "the dialog"));
         play.step(kFramesPerSecond / 2);
         play.tap(reviveButton());
