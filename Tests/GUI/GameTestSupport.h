@@ -91,10 +91,12 @@ class GameTest : public GameRunTest {
 protected:
     engine::UserDefault& store() { return engine::UserDefault::instance(); }
 
-    // Starts the game on a platform code; values the test stored before are in the key-value store.
-    void start(int platform = 0)
+    // Starts the game on a platform code, with the recording SDK or the one given; values the test stored
+    // before are in the key-value store.
+    void start(int platform = 0) { start(std::make_unique<RecordingSdk>(sdkCalls), platform); }
+    void start(std::unique_ptr<SDKBase> platformSdk, int platform)
     {
-        SDKMgr::installHostSdk(std::make_unique<RecordingSdk>(sdkCalls));
+        SDKMgr::installHostSdk(std::move(platformSdk));
         SDKMgr::instance()->setPlatfrom(platform);
         app.reset(static_cast<GameApplication*>(engine::createApplication()));
         ASSERT_TRUE(play.launch(*app));

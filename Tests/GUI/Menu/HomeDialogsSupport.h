@@ -54,18 +54,7 @@ private:
 // The home screen of a returning player with the platform above; the screens of its buttons open on it.
 class HomeDialogTest : public MenuTest {
 protected:
-    void startHome(int platform = 0)
-    {
-        store().setBoolForKey("Screen", true);
-        store().setBoolForKey("haveShowUninstallTip", true);
-        store().flush();
-        SDKMgr::installHostSdk(std::make_unique<DialogSdk>(sdk, extra));
-        SDKMgr::instance()->setPlatfrom(platform);
-        app.reset(static_cast<GameApplication*>(engine::createApplication()));
-        ASSERT_TRUE(play.launch(*app));
-        ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_HOME) != nullptr; }, 15 * kSecond, "the home form"));
-        settle();
-    }
+    void startHome(int platform = 0) { startAtHome(std::make_unique<DialogSdk>(sdk, extra), platform); }
 
     // The account platform's home screen, logged in as its login form does it: the platform names the
     // account, whose progress then lives in a table of its own.
@@ -140,12 +129,8 @@ protected:
     {
         engine::Director::instance().reset();
         app.reset();
-        SDKMgr::installHostSdk(std::make_unique<DialogSdk>(sdk, extra));
-        SDKMgr::instance()->setPlatfrom(platform);
-        app.reset(static_cast<GameApplication*>(engine::createApplication()));
-        ASSERT_TRUE(play.launch(*app));
-        ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_HOME) != nullptr; }, 15 * kSecond, "the home form"));
-        settle();
+        ASSERT_NO_FATAL_FAILURE(start(std::make_unique<DialogSdk>(sdk, extra), platform));
+        reachHome();
     }
 
     std::shared_ptr<DialogSdk::Extra> extra = std::make_shared<DialogSdk::Extra>();

@@ -62,20 +62,25 @@ protected:
     static constexpr int kSecond = kFramesPerSecond;
 
     // The notice of the very first run is behind the player too; a test about it says otherwise.
-    void startGame(int platform = 0)
+    void startGame(int platform = 0) { startGame(std::make_unique<AnsweringSdk>(sdk), platform); }
+    void startGame(std::unique_ptr<SDKBase> platformSdk, int platform)
     {
         store().setBoolForKey("Screen", true);
         store().setBoolForKey("haveShowUninstallTip", true);
         store().flush();
-        SDKMgr::installHostSdk(std::make_unique<AnsweringSdk>(sdk));
-        SDKMgr::instance()->setPlatfrom(platform);
-        app.reset(static_cast<GameApplication*>(engine::createApplication()));
-        ASSERT_TRUE(play.launch(*app));
+        start(std::move(platformSdk), platform);
     }
 
-    void startAtHome(int platform = 0)
+    void startAtHome(int platform = 0) { startAtHome(std::make_unique<AnsweringSdk>(sdk), platform); }
+    void startAtHome(std::unique_ptr<SDKBase> platformSdk, int platform)
     {
-        startGame(platform);
+        startGame(std::move(platformSdk), platform);
+        reachHome();
+    }
+
+    // Waits for the home form, then for its requests.
+    void reachHome()
+    {
         ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_HOME) != nullptr; }, 15 * kSecond, "the home form"));
         settle();
     }
@@ -112,15 +117,6 @@ protected:
             SceneManager::instance()->getCurrScene()->addChild(dialog, zOrder);
         play.step();
         return dialog;
-    }
-
-    // Screenshots go where the environment says, when it says; a test that looks at screens needs them.
-    std::string shotPath(const std::string& name) const
-    {
-        const char* dir = std::getenv("QUILLMAR_SCREENSHOTS");
-        std::filesystem::path base = dir ? std::filesystem::path(dir) : play.saveDir();
-        std::filesystem::create_directories(base);
-        return (base / (name + ".png")).string();
     }
 
     std::shared_ptr<AnsweringSdk::State> sdk = std::make_shared<AnsweringSdk::State>();
