@@ -79,8 +79,6 @@ bool UserDefault::open()
                     == SQLITE_OK
                 && sqlite3_prepare_v2(
                        db, "INSERT OR REPLACE INTO store (key, value) VALUES (?1, ?2)", -1, &upsertStatement, nullptr)
-                    == SQLITE_OK
-                && sqlite3_prepare_v2(db, "DELETE FROM store WHERE key = ?1", -1, &deleteStatement, nullptr)
                     == SQLITE_OK;
             if (ready)
                 return true;
@@ -106,8 +104,7 @@ void UserDefault::close()
     inTransaction = false;
     sqlite3_finalize(selectStatement);
     sqlite3_finalize(upsertStatement);
-    sqlite3_finalize(deleteStatement);
-    selectStatement = upsertStatement = deleteStatement = nullptr;
+    selectStatement = upsertStatement = nullptr;
     if (db)
         sqlite3_close(db);
     db = nullptr;
@@ -157,7 +154,6 @@ std::optional<UserDefault::Stored> UserDefault::find(const std::string& key)
     if (result == SQLITE_ROW && sqlite3_column_type(selectStatement, 0) != SQLITE_NULL) {
         Stored value;
         value.integer = sqlite3_column_int64(selectStatement, 0);
-        value.real = sqlite3_column_double(selectStatement, 0);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectStatement, 0));
         if (text)
             value.text.assign(text, static_cast<size_t>(sqlite3_column_bytes(selectStatement, 0)));
@@ -188,25 +184,13 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue)
     return value ? static_cast<int>(value->integer) : defaultValue;
 }
 
-float UserDefault::getFloatForKey(const std::string& key, float defaultValue)
-{
-    auto value = find(key);
-    return value ? static_cast<float>(value->real) : defaultValue;
-}
-
-double UserDefault::getDoubleForKey(const std::string& key, double defaultValue)
-{
-    auto value = find(key);
-    return value ? value->real : defaultValue;
-}
-
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue)
 {
     auto value = find(key);
     return value ? value->text : defaultValue;
 }
 
-void UserDefault::write(const std::string& key, Kind kind, long long integer, double real, const std::string& text)
+void UserDefault::write(const std::string& key, Kind kind, long long integer, const std::string& text)
 {
     if (!begin())
         return;
@@ -215,9 +199,6 @@ void UserDefault::write(const std::string& key, Kind kind, long long integer, do
     switch (kind) {
     case Kind::Integer:
         sqlite3_bind_int64(upsertStatement, 2, integer);
-        break;
-    case Kind::Real:
-        sqlite3_bind_double(upsertStatement, 2, real);
         break;
     case Kind::Text:
         sqlite3_bind_text(upsertStatement, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -230,38 +211,17 @@ void UserDefault::write(const std::string& key, Kind kind, long long integer, do
 
 void UserDefault::setBoolForKey(const std::string& key, bool value)
 {
-    write(key, Kind::Integer, value ? 1 : 0, 0, {});
+    write(key, Kind::Integer, value ? 1 : 0, {});
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value)
 {
-    write(key, Kind::Integer, value, 0, {});
-}
-
-void UserDefault::setFloatForKey(const std::string& key, float value)
-{
-    write(key, Kind::Real, 0, value, {});
-}
-
-void UserDefault::setDoubleForKey(const std::string& key, double value)
-{
-    write(key, Kind::Real, 0, value, {});
+    write(key, Kind::Integer, value, {});
 }
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value)
 {
-    write(key, Kind::Text, 0, 0, value);
-}
-
-void UserDefault::deleteValueForKey(const std::string& key)
-{
-    if (!begin())
-        return;
-    sqlite3_reset(deleteStatement);
-    sqlite3_bind_text(deleteStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(deleteStatement) != SQLITE_DONE)
-        reportError("cannot delete");
-    sqlite3_reset(deleteStatement);
+    write(key, Kind::Text, 0, value);
 }
 
 } // namespace engine

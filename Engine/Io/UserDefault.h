@@ -27,17 +27,12 @@ public:
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
-    float getFloatForKey(const std::string& key, float defaultValue = 0);
-    double getDoubleForKey(const std::string& key, double defaultValue = 0);
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = {});
     bool hasKey(const std::string& key);
 
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);
-    void setFloatForKey(const std::string& key, float value);
-    void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
-    void deleteValueForKey(const std::string& key);
 
     // Commits what was set since the last flush and waits until it is on storage. False if it could not.
     bool flush();
@@ -47,26 +42,24 @@ public:
     const std::string& getFilePath() const { return path; }
 
 private:
-    enum class Kind { Integer, Real, Text };
+    enum class Kind { Integer, Text };
 
     bool open();
     bool begin();
     // A stored value as each of the kinds it reads as.
     struct Stored {
         long long integer = 0;
-        double real = 0;
         std::string text;
     };
 
     std::optional<Stored> find(const std::string& key);
-    void write(const std::string& key, Kind kind, long long integer, double real, const std::string& text);
+    void write(const std::string& key, Kind kind, long long integer, const std::string& text);
     void reportError(const char* what);
 
     std::string path;
     sqlite3* db = nullptr;
     sqlite3_stmt* selectStatement = nullptr;
     sqlite3_stmt* upsertStatement = nullptr;
-    sqlite3_stmt* deleteStatement = nullptr;
     bool inTransaction = false;
     // Once opening failed, the store answers defaults instead of retrying on every read.
     bool unusable = false;

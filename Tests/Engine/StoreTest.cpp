@@ -62,21 +62,15 @@ TEST_F(StoreTest, EachKindReadsBackAndMissingKeysGiveTheCallersDefault)
 
     store.setBoolForKey("Sound", false);
     store.setIntegerForKey("GameFontType", -2);
-    store.setFloatForKey("volume", 0.25f);
-    store.setDoubleForKey("time", 1700000000.125);
     store.setStringForKey("name", "\xE5\xB0\x8F\xE5\xA5\xB3\xE5\xAD\xA9 \xEC\x86\x8C\xEB\x85\x80");
     store.setStringForKey("empty", "");
     EXPECT_FALSE(store.getBoolForKey("Sound", true));
     EXPECT_EQ(store.getIntegerForKey("GameFontType", 7), -2);
-    EXPECT_FLOAT_EQ(store.getFloatForKey("volume", 1), 0.25f);
-    EXPECT_DOUBLE_EQ(store.getDoubleForKey("time"), 1700000000.125);
     EXPECT_EQ(store.getStringForKey("name"), "\xE5\xB0\x8F\xE5\xA5\xB3\xE5\xAD\xA9 \xEC\x86\x8C\xEB\x85\x80");
     EXPECT_EQ(store.getStringForKey("empty", "default"), "") << "an empty text is a stored value";
 
     store.setIntegerForKey("GameFontType", 3);
     EXPECT_EQ(store.getIntegerForKey("GameFontType"), 3) << "setting again replaces";
-    store.deleteValueForKey("GameFontType");
-    EXPECT_EQ(store.getIntegerForKey("GameFontType", 9), 9);
     EXPECT_TRUE(errors.empty());
 }
 
