@@ -45,23 +45,6 @@ void ActionManager::prune(Node* target)
     }
 }
 
-void ActionManager::removeAction(Action* action)
-{
-    if (!action)
-        return;
-    for (auto& [target, actions] : targets) {
-        for (auto& e : actions.entries) {
-            if (e->action.get() == action && !e->removed) {
-                Node* owner = const_cast<Node*>(target);
-                remove(e);
-                if (!updating)
-                    prune(owner);
-                return;
-            }
-        }
-    }
-}
-
 void ActionManager::removeFromTarget(Node* target, Removal removal, const std::function<bool(const Action&)>& matches)
 {
     auto it = targets.find(target);

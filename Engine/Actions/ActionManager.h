@@ -13,7 +13,6 @@ namespace engine {
 class ActionManager {
 public:
     void addAction(Action* action, Node* target, bool paused);
-    void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsByTag(int tag, Node* target);

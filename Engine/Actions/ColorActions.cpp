@@ -77,31 +77,6 @@ TintTo* TintTo::clone() const
     return make<TintTo>(duration, destination);
 }
 
-void TintBy::startWithTarget(Node* t)
-{
-    ActionInterval::startWithTarget(t);
-    if (t)
-        start = t->getColor();
-}
-
-void TintBy::update(float t)
-{
-    if (target)
-        target->setColor({channelAt(start.r, start.r + deltaR, t), channelAt(start.g, start.g + deltaG, t),
-            channelAt(start.b, start.b + deltaB, t)});
-}
-
-TintBy* TintBy::clone() const
-{
-    return make<TintBy>(duration, deltaR, deltaG, deltaB);
-}
-
-TintBy* TintBy::reverse() const
-{
-    return make<TintBy>(
-        duration, static_cast<int16_t>(-deltaR), static_cast<int16_t>(-deltaG), static_cast<int16_t>(-deltaB));
-}
-
 FadeTo* fadeTo(float seconds, uint8_t opacity)
 {
     return make<FadeTo>(seconds, opacity);
@@ -125,11 +100,6 @@ TintTo* tintTo(float seconds, const Color3B& color)
 TintTo* tintTo(float seconds, uint8_t red, uint8_t green, uint8_t blue)
 {
     return make<TintTo>(seconds, red, green, blue);
-}
-
-TintBy* tintBy(float seconds, int16_t red, int16_t green, int16_t blue)
-{
-    return make<TintBy>(seconds, red, green, blue);
 }
 
 } // namespace engine

@@ -65,32 +65,10 @@ private:
     Color3B start;
 };
 
-// Shifts each channel of the node's own colour by an amount, held within 0 to 255.
-class TintBy : public ActionInterval {
-public:
-    TintBy(float seconds, int16_t red, int16_t green, int16_t blue)
-        : ActionInterval(seconds)
-        , deltaR(red)
-        , deltaG(green)
-        , deltaB(blue)
-    { }
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-    TintBy* clone() const override;
-    TintBy* reverse() const override;
-
-private:
-    int16_t deltaR = 0;
-    int16_t deltaG = 0;
-    int16_t deltaB = 0;
-    Color3B start;
-};
-
 FadeTo* fadeTo(float seconds, uint8_t opacity);
 FadeIn* fadeIn(float seconds);
 FadeOut* fadeOut(float seconds);
 TintTo* tintTo(float seconds, const Color3B& color);
 TintTo* tintTo(float seconds, uint8_t red, uint8_t green, uint8_t blue);
-TintBy* tintBy(float seconds, int16_t red, int16_t green, int16_t blue);
 
 } // namespace engine

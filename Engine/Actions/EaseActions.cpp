@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 constexpr float kBackOvershoot = 1.70158f;
-// The in-out back curve overshoots by the same amount on each half.
-constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
 float backIn(float t)
@@ -24,15 +22,6 @@ float backOut(float t)
     return u * u * ((kBackOvershoot + 1) * u + kBackOvershoot) + 1;
 }
 
-float backInOut(float t)
-{
-    float u = t * 2;
-    if (u < 1)
-        return 0.5f * u * u * ((kBackInOutOvershoot + 1) * u - kBackInOutOvershoot);
-    u -= 2;
-    return 0.5f * (u * u * ((kBackInOutOvershoot + 1) * u + kBackInOutOvershoot) + 2);
-}
-
 float exponentialIn(float t)
 {
     return std::exp2(10 * (t - 1));
@@ -41,11 +30,6 @@ float exponentialIn(float t)
 float exponentialOut(float t)
 {
     return 1 - std::exp2(-10 * t);
-}
-
-float exponentialInOut(float t)
-{
-    return t < 0.5f ? 0.5f * std::exp2(10 * (2 * t - 1)) : 0.5f * (2 - std::exp2(-10 * (2 * t - 1)));
 }
 
 // Four arcs, each lower than the one before, the last landing on 1.
@@ -72,11 +56,6 @@ float bounceIn(float t)
     return 1 - bounceOut(1 - t);
 }
 
-float bounceInOut(float t)
-{
-    return t < 0.5f ? 0.5f * bounceIn(2 * t) : 0.5f * bounceOut(2 * t - 1) + 0.5f;
-}
-
 float elasticIn(float t, float period)
 {
     float u = t - 1;
@@ -86,13 +65,6 @@ float elasticIn(float t, float period)
 float elasticOut(float t, float period)
 {
     return std::exp2(-10 * t) * std::sin((t - period / 4) * kTwoPi / period) + 1;
-}
-
-float elasticInOut(float t, float period)
-{
-    float u = 2 * t - 1;
-    float wave = std::sin((u - period / 4) * kTwoPi / period);
-    return u < 0 ? -0.5f * std::exp2(10 * u) * wave : 0.5f * std::exp2(-10 * u) * wave + 1;
 }
 
 float rateIn(float t, float rate)
@@ -133,26 +105,18 @@ float easeTime(EaseCurve curve, float t, float parameter)
         return backIn(t);
     case EaseCurve::BackOut:
         return backOut(t);
-    case EaseCurve::BackInOut:
-        return backInOut(t);
     case EaseCurve::ExponentialIn:
         return exponentialIn(t);
     case EaseCurve::ExponentialOut:
         return exponentialOut(t);
-    case EaseCurve::ExponentialInOut:
-        return exponentialInOut(t);
     case EaseCurve::BounceIn:
         return bounceIn(t);
     case EaseCurve::BounceOut:
         return bounceOut(t);
-    case EaseCurve::BounceInOut:
-        return bounceInOut(t);
     case EaseCurve::ElasticIn:
         return elasticIn(t, parameter);
     case EaseCurve::ElasticOut:
         return elasticOut(t, parameter);
-    case EaseCurve::ElasticInOut:
-        return elasticInOut(t, parameter);
     case EaseCurve::RateIn:
         return rateIn(t, parameter);
     case EaseCurve::RateOut:
@@ -249,11 +213,6 @@ ActionEase* easeBackOut(ActionInterval* action)
     return ease(action, EaseCurve::BackOut, 0);
 }
 
-ActionEase* easeBackInOut(ActionInterval* action)
-{
-    return ease(action, EaseCurve::BackInOut, 0);
-}
-
 ActionEase* easeExponentialIn(ActionInterval* action)
 {
     return ease(action, EaseCurve::ExponentialIn, 0);
@@ -264,29 +223,9 @@ ActionEase* easeExponentialOut(ActionInterval* action)
     return ease(action, EaseCurve::ExponentialOut, 0);
 }
 
-ActionEase* easeExponentialInOut(ActionInterval* action)
-{
-    return ease(action, EaseCurve::ExponentialInOut, 0);
-}
-
-ActionEase* easeBounceIn(ActionInterval* action)
-{
-    return ease(action, EaseCurve::BounceIn, 0);
-}
-
 ActionEase* easeBounceOut(ActionInterval* action)
 {
     return ease(action, EaseCurve::BounceOut, 0);
-}
-
-ActionEase* easeBounceInOut(ActionInterval* action)
-{
-    return ease(action, EaseCurve::BounceInOut, 0);
-}
-
-ActionEase* easeElasticIn(ActionInterval* action, float period)
-{
-    return ease(action, EaseCurve::ElasticIn, period);
 }
 
 ActionEase* easeElasticOut(ActionInterval* action, float period)
@@ -294,19 +233,9 @@ ActionEase* easeElasticOut(ActionInterval* action, float period)
     return ease(action, EaseCurve::ElasticOut, period);
 }
 
-ActionEase* easeElasticInOut(ActionInterval* action, float period)
-{
-    return ease(action, EaseCurve::ElasticInOut, period);
-}
-
 ActionEase* easeIn(ActionInterval* action, float rate)
 {
     return ease(action, EaseCurve::RateIn, rate);
-}
-
-ActionEase* easeOut(ActionInterval* action, float rate)
-{
-    return ease(action, EaseCurve::RateOut, rate);
 }
 
 ActionEase* easeInOut(ActionInterval* action, float rate)

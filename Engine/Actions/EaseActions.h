@@ -5,20 +5,17 @@
 namespace engine {
 
 // The curves that bend an action's time. Each maps 0 to 0 and 1 to 1 exactly, so an eased "to" action still
-// ends on its target; back and elastic pass outside 0..1 on the way.
+// ends on its target; back and elastic pass outside 0..1 on the way. The game eases out with bounce and elastic;
+// their in curves are there for the reversed action.
 enum class EaseCurve {
     BackIn,
     BackOut,
-    BackInOut,
     ExponentialIn,
     ExponentialOut,
-    ExponentialInOut,
     BounceIn,
     BounceOut,
-    BounceInOut,
     ElasticIn,
     ElasticOut,
-    ElasticInOut,
     RateIn,
     RateOut,
     RateInOut,
@@ -59,7 +56,6 @@ constexpr float defaultEaseParameter(EaseCurve curve)
     switch (curve) {
     case EaseCurve::ElasticIn:
     case EaseCurve::ElasticOut:
-    case EaseCurve::ElasticInOut:
         return kDefaultElasticPeriod;
     case EaseCurve::RateIn:
     case EaseCurve::RateOut:
@@ -70,47 +66,15 @@ constexpr float defaultEaseParameter(EaseCurve curve)
     }
 }
 
-// One name per curve, so that game code reads `EaseBackOut` where it means it.
-template <EaseCurve Curve> class EaseAction : public ActionEase {
-public:
-    explicit EaseAction(ActionInterval* inner, float parameter = defaultEaseParameter(Curve))
-        : ActionEase(inner, Curve, parameter)
-    { }
-};
-
-using EaseBackIn = EaseAction<EaseCurve::BackIn>;
-using EaseBackOut = EaseAction<EaseCurve::BackOut>;
-using EaseBackInOut = EaseAction<EaseCurve::BackInOut>;
-using EaseExponentialIn = EaseAction<EaseCurve::ExponentialIn>;
-using EaseExponentialOut = EaseAction<EaseCurve::ExponentialOut>;
-using EaseExponentialInOut = EaseAction<EaseCurve::ExponentialInOut>;
-using EaseBounceIn = EaseAction<EaseCurve::BounceIn>;
-using EaseBounceOut = EaseAction<EaseCurve::BounceOut>;
-using EaseBounceInOut = EaseAction<EaseCurve::BounceInOut>;
-using EaseElasticIn = EaseAction<EaseCurve::ElasticIn>;
-using EaseElasticOut = EaseAction<EaseCurve::ElasticOut>;
-using EaseElasticInOut = EaseAction<EaseCurve::ElasticInOut>;
-// Polynomial: t to the power of the rate, and its mirror images.
-using EaseIn = EaseAction<EaseCurve::RateIn>;
-using EaseOut = EaseAction<EaseCurve::RateOut>;
-using EaseInOut = EaseAction<EaseCurve::RateInOut>;
-
 // Each gives null (and logs) when the action is null.
 ActionEase* ease(ActionInterval* action, EaseCurve curve, float parameter);
 ActionEase* easeBackIn(ActionInterval* action);
 ActionEase* easeBackOut(ActionInterval* action);
-ActionEase* easeBackInOut(ActionInterval* action);
 ActionEase* easeExponentialIn(ActionInterval* action);
 ActionEase* easeExponentialOut(ActionInterval* action);
-ActionEase* easeExponentialInOut(ActionInterval* action);
-ActionEase* easeBounceIn(ActionInterval* action);
 ActionEase* easeBounceOut(ActionInterval* action);
-ActionEase* easeBounceInOut(ActionInterval* action);
-ActionEase* easeElasticIn(ActionInterval* action, float period = kDefaultElasticPeriod);
 ActionEase* easeElasticOut(ActionInterval* action, float period = kDefaultElasticPeriod);
-ActionEase* easeElasticInOut(ActionInterval* action, float period = kDefaultElasticPeriod);
 ActionEase* easeIn(ActionInterval* action, float rate);
-ActionEase* easeOut(ActionInterval* action, float rate);
 ActionEase* easeInOut(ActionInterval* action, float rate);
 
 } // namespace engine

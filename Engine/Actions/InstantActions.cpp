@@ -26,9 +26,6 @@ void SetVisibility::update(float)
     case Visibility::Hide:
         target->setVisible(false);
         break;
-    case Visibility::Toggle:
-        target->setVisible(!target->isVisible());
-        break;
     }
 }
 
@@ -39,15 +36,7 @@ SetVisibility* SetVisibility::clone() const
 
 SetVisibility* SetVisibility::reverse() const
 {
-    switch (change) {
-    case Visibility::Show:
-        return make<SetVisibility>(Visibility::Hide);
-    case Visibility::Hide:
-        return make<SetVisibility>(Visibility::Show);
-    case Visibility::Toggle:
-        break;
-    }
-    return make<SetVisibility>(Visibility::Toggle);
+    return make<SetVisibility>(change == Visibility::Show ? Visibility::Hide : Visibility::Show);
 }
 
 void CallFunc::update(float)
@@ -96,11 +85,6 @@ Show* show()
 Hide* hide()
 {
     return make<Hide>();
-}
-
-ToggleVisibility* toggleVisibility()
-{
-    return make<ToggleVisibility>();
 }
 
 RemoveSelf* removeSelf()

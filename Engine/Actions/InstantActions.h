@@ -21,9 +21,9 @@ private:
     Vec2 position;
 };
 
-enum class Visibility { Show, Hide, Toggle };
+enum class Visibility { Show, Hide };
 
-// Shows, hides or flips the visibility of the node.
+// Shows or hides the node.
 class SetVisibility : public ActionInstant {
 public:
     explicit SetVisibility(Visibility change)
@@ -48,13 +48,6 @@ class Hide : public SetVisibility {
 public:
     Hide()
         : SetVisibility(Visibility::Hide)
-    { }
-};
-
-class ToggleVisibility : public SetVisibility {
-public:
-    ToggleVisibility()
-        : SetVisibility(Visibility::Toggle)
     { }
 };
 
@@ -97,7 +90,6 @@ public:
 Place* place(const Vec2& position);
 Show* show();
 Hide* hide();
-ToggleVisibility* toggleVisibility();
 RemoveSelf* removeSelf();
 CallFuncN* callN(std::function<void(Node*)> function);
 

@@ -90,23 +90,6 @@ JumpBy* JumpBy::reverse() const
     return make<JumpBy>(duration, -delta, height, jumps);
 }
 
-JumpTo::JumpTo(float seconds, const Vec2& destination, float height, int jumps)
-    : MoveAction(seconds)
-    , destination(destination)
-    , height(height)
-    , jumps(std::max(0, jumps))
-{ }
-
-Vec2 JumpTo::pathAt(float t) const
-{
-    return t == 1 ? destination : hopPath(start, destination - start, t, height, jumps);
-}
-
-JumpTo* JumpTo::clone() const
-{
-    return make<JumpTo>(duration, destination, height, jumps);
-}
-
 MoveBy* moveBy(float seconds, const Vec2& delta)
 {
     return make<MoveBy>(seconds, delta);
@@ -120,11 +103,6 @@ MoveTo* moveTo(float seconds, const Vec2& destination)
 JumpBy* jumpBy(float seconds, const Vec2& delta, float height, int jumps)
 {
     return make<JumpBy>(seconds, delta, height, jumps);
-}
-
-JumpTo* jumpTo(float seconds, const Vec2& destination, float height, int jumps)
-{
-    return make<JumpTo>(seconds, destination, height, jumps);
 }
 
 } // namespace engine

@@ -75,24 +75,8 @@ private:
     int jumps = 0;
 };
 
-// Hops to a position, read from where the node is when the jump starts.
-class JumpTo : public MoveAction {
-public:
-    JumpTo(float seconds, const Vec2& destination, float height, int jumps);
-    JumpTo* clone() const override;
-
-protected:
-    Vec2 pathAt(float t) const override;
-
-private:
-    Vec2 destination;
-    float height = 0;
-    int jumps = 0;
-};
-
 MoveBy* moveBy(float seconds, const Vec2& delta);
 MoveTo* moveTo(float seconds, const Vec2& destination);
 JumpBy* jumpBy(float seconds, const Vec2& delta, float height, int jumps);
-JumpTo* jumpTo(float seconds, const Vec2& destination, float height, int jumps);
 
 } // namespace engine

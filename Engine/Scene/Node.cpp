@@ -5,7 +5,6 @@
 #include "Core/Director.h"
 #include "Core/Log.h"
 #include "Input/EventDispatcher.h"
-#include "Scene/Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,12 +130,6 @@ void Node::removeChildByTag(int childTag, bool cleanup)
         removeChild(child, cleanup);
 }
 
-void Node::removeChildByName(const std::string& childName, bool cleanup)
-{
-    if (Node* child = getChildByName(childName))
-        removeChild(child, cleanup);
-}
-
 void Node::removeFromParentAndCleanup(bool cleanup)
 {
     if (parent)
@@ -159,14 +152,6 @@ Node* Node::getChildByName(const std::string& childName) const
         if (child->name == childName)
             return child;
     return nullptr;
-}
-
-Scene* Node::getScene() const
-{
-    const Node* top = this;
-    while (top->parent)
-        top = top->parent;
-    return top->running ? dynamic_cast<Scene*>(const_cast<Node*>(top)) : nullptr;
 }
 
 void Node::reorderChild(Node* child, int z)
@@ -209,10 +194,6 @@ Transform Node::getNodeToParentTransform() const
     Transform scale{scaleX, 0, 0, scaleY, 0, 0};
     Transform turn{cs, -sn, sn, cs, 0, 0};
     Transform m = turn * scale;
-    if (skewX != 0 || skewY != 0) {
-        Transform skew{1, std::tan(skewY * M_PI / 180.0), std::tan(skewX * M_PI / 180.0), 1, 0, 0};
-        m = turn * skew * scale;
-    }
     Vec2 anchor = getAnchorPointInPoints();
     return Transform::translation(position.x, position.y) * m * Transform::translation(-anchor.x, -anchor.y);
 }
@@ -244,16 +225,6 @@ Vec2 Node::convertToNodeSpace(const Vec2& world) const
 Vec2 Node::convertToWorldSpace(const Vec2& local) const
 {
     return getNodeToWorldTransform().apply(local);
-}
-
-Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const
-{
-    return convertToNodeSpace(world) - getAnchorPointInPoints();
-}
-
-Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const
-{
-    return convertToWorldSpace(local + getAnchorPointInPoints());
 }
 
 Rect Node::getBoundingBox() const
@@ -343,10 +314,6 @@ Action* Node::runAction(Action* action)
 void Node::stopAllActions()
 {
     actions().removeAllActionsFromTarget(this);
-}
-void Node::stopAction(Action* action)
-{
-    actions().removeAction(action);
 }
 void Node::stopActionByTag(int actionTag)
 {

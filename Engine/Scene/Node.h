@@ -33,7 +33,6 @@ public:
     virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeChildByName(const std::string& name, bool cleanup = true);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     virtual Node* getChildByTag(int tag) const;
@@ -45,8 +44,6 @@ public:
     const std::vector<Node*>& getChildren() const { return children; }
     size_t getChildrenCount() const { return children.size(); }
     Node* getParent() const { return parent; }
-    // The scene this node is in, or null when it is off stage.
-    Scene* getScene() const;
     void reorderChild(Node* child, int localZOrder);
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder; }
@@ -58,8 +55,6 @@ public:
     const std::string& getName() const { return name; }
     void setTag(int t) { tag = t; }
     int getTag() const { return tag; }
-    void setUserObject(Ref* object) { userObject = object; }
-    Ref* getUserObject() const { return userObject.get(); }
 
     // Geometry.
     virtual void setPosition(const Vec2& p) { position = p; }
@@ -87,10 +82,6 @@ public:
     float getScaleY() const { return scaleY; }
     virtual void setRotation(float degrees) { rotation = degrees; }
     float getRotation() const { return rotation; }
-    void setSkewX(float degrees) { skewX = degrees; }
-    void setSkewY(float degrees) { skewY = degrees; }
-    float getSkewX() const { return skewX; }
-    float getSkewY() const { return skewY; }
 
     // Transforms, computed in double from every ancestor, valid at once whether or not anything was drawn.
     Transform getNodeToParentTransform() const;
@@ -98,9 +89,6 @@ public:
     Transform getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(const Vec2& world) const;
     Vec2 convertToWorldSpace(const Vec2& local) const;
-    // The same, relative to the anchor point.
-    Vec2 convertToNodeSpaceAR(const Vec2& world) const;
-    Vec2 convertToWorldSpaceAR(const Vec2& local) const;
     // The content box in the parent's space.
     Rect getBoundingBox() const;
 
@@ -129,7 +117,6 @@ public:
     // Actions. They wait while the node is off stage or paused.
     Action* runAction(Action* action);
     void stopAllActions();
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
@@ -171,7 +158,6 @@ private:
     Node* parent = nullptr;
     std::string name;
     int tag = kInvalidTag;
-    RefPtr<Ref> userObject;
 
     Vec2 position;
     Vec2 anchorPoint;
@@ -179,8 +165,6 @@ private:
     float scaleX = 1;
     float scaleY = 1;
     float rotation = 0;
-    float skewX = 0;
-    float skewY = 0;
     int localZOrder = 0;
     unsigned orderOfArrival = 0;
     bool childrenOrderDirty = false;

@@ -130,10 +130,6 @@ private:
                 widget->setTouchEnabled(v->flag);
             if (auto* v = plan.find("enabled"))
                 widget->setEnabled(v->flag);
-            if (auto* v = plan.find("data"))
-                widget->setUserData(v->text);
-            if (auto* v = plan.find("callback"))
-                widget->setCallbackName(v->text);
             if (auto* v = plan.find("flipx"))
                 widget->setFlippedX(v->flag);
             if (auto* v = plan.find("flipy"))
@@ -164,8 +160,6 @@ private:
             view->setDirection(v->text == "horizontal" ? ScrollView::Direction::Horizontal
                     : v->text == "both"                ? ScrollView::Direction::Both
                                                        : ScrollView::Direction::Vertical);
-        if (auto* v = plan.find("bounce"))
-            view->setBounceEnabled(v->flag);
         if (auto* v = plan.find("inertia"))
             view->setInertiaScrollEnabled(v->flag);
         if (auto* v = plan.find("bar"))

@@ -9,38 +9,10 @@ ListView::ListView()
     setDirection(Direction::Vertical);
 }
 
-void ListView::pushBackDefaultItem()
-{
-    insertDefaultItem(items.size());
-}
-
-void ListView::insertDefaultItem(size_t index)
-{
-    if (itemModel)
-        insertCustomItem(itemModel->clone(), index);
-}
-
 void ListView::pushBackCustomItem(Widget* item)
 {
-    insertCustomItem(item, items.size());
-}
-
-void ListView::insertCustomItem(Widget* item, size_t index)
-{
-    if (insertOrdered(items, item, index))
+    if (insertOrdered(items, item, items.size()))
         doLayout();
-}
-
-void ListView::removeItem(size_t index)
-{
-    if (index < items.size())
-        ScrollView::removeChild(items[index], true);
-}
-
-void ListView::removeLastItem()
-{
-    if (!items.empty())
-        removeItem(items.size() - 1);
 }
 
 void ListView::removeAllItems()

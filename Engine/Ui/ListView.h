@@ -18,15 +18,10 @@ public:
     ListView();
     static ListView* create() { return make<ListView>(); }
 
-    // The widget that pushBackDefaultItem copies.
+    // A widget kept for the game as the pattern of its rows; the list itself never copies it.
     void setItemModel(Widget* model) { itemModel = model; }
     Widget* getItemModel() const { return itemModel.get(); }
-    void pushBackDefaultItem();
-    void insertDefaultItem(size_t index);
     void pushBackCustomItem(Widget* item);
-    void insertCustomItem(Widget* item, size_t index);
-    void removeItem(size_t index);
-    void removeLastItem();
     void removeAllItems();
     Widget* getItem(size_t index) const { return index < items.size() ? items[index] : nullptr; }
     const std::vector<Widget*>& getItems() const { return items; }

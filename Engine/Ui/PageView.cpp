@@ -13,31 +13,8 @@ PageView::PageView()
 
 void PageView::addPage(Widget* page)
 {
-    insertPage(page, pages.size());
-}
-
-void PageView::insertPage(Widget* page, size_t index)
-{
-    if (insertOrdered(pages, page, index))
+    if (insertOrdered(pages, page, pages.size()))
         layoutPages();
-}
-
-void PageView::removePage(Widget* page)
-{
-    if (std::find(pages.begin(), pages.end(), page) != pages.end())
-        ScrollView::removeChild(page, true);
-}
-
-void PageView::removePageAtIndex(size_t index)
-{
-    if (index < pages.size())
-        removePage(pages[index]);
-}
-
-void PageView::removeAllPages()
-{
-    removeAllOrdered(pages);
-    layoutPages();
 }
 
 void PageView::onInnerChildrenChanged()

@@ -22,10 +22,6 @@ public:
     static PageView* create() { return make<PageView>(); }
 
     void addPage(Widget* page);
-    void insertPage(Widget* page, size_t index);
-    void removePage(Widget* page);
-    void removePageAtIndex(size_t index);
-    void removeAllPages();
     const std::vector<Widget*>& getPages() const { return pages; }
     const std::vector<Widget*>& getItems() const { return pages; }
     Widget* getPage(size_t index) const { return index < pages.size() ? pages[index] : nullptr; }
@@ -35,7 +31,6 @@ public:
     void setCurrentPageIndex(long index);
     // Slides to a page; the turning event fires on arrival.
     void scrollToPage(long index);
-    void scrollToItem(long index) { scrollToPage(index); }
 
     using ScrollView::addEventListener;
     void addEventListener(PageCallback callback) { pageCallback = std::move(callback); }

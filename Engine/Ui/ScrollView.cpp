@@ -127,62 +127,6 @@ void ScrollView::report(EventType event)
     callback(this, event);
 }
 
-void ScrollView::jumpToTop()
-{
-    jumpToPercentVertical(0);
-}
-void ScrollView::jumpToBottom()
-{
-    jumpToPercentVertical(100);
-}
-void ScrollView::jumpToLeft()
-{
-    jumpToPercentHorizontal(0);
-}
-void ScrollView::jumpToRight()
-{
-    jumpToPercentHorizontal(100);
-}
-
-void ScrollView::jumpToPercentVertical(float percent)
-{
-    scrollToPercentVertical(percent, 0, false);
-}
-
-void ScrollView::jumpToPercentHorizontal(float percent)
-{
-    scrollToPercentHorizontal(percent, 0, false);
-}
-
-void ScrollView::scrollToTop(float seconds, bool attenuated)
-{
-    scrollToPercentVertical(0, seconds, attenuated);
-}
-void ScrollView::scrollToBottom(float seconds, bool attenuated)
-{
-    scrollToPercentVertical(100, seconds, attenuated);
-}
-void ScrollView::scrollToLeft(float seconds, bool attenuated)
-{
-    scrollToPercentHorizontal(0, seconds, attenuated);
-}
-void ScrollView::scrollToRight(float seconds, bool attenuated)
-{
-    scrollToPercentHorizontal(100, seconds, attenuated);
-}
-
-void ScrollView::scrollToPercentVertical(float percent, float seconds, bool attenuated)
-{
-    float p = std::isnan(percent) ? 0 : std::clamp(percent, 0.f, 100.f) / 100.f;
-    scrollTo({inner->getPositionX(), minOffset().y * (1 - p)}, seconds, attenuated);
-}
-
-void ScrollView::scrollToPercentHorizontal(float percent, float seconds, bool attenuated)
-{
-    float p = std::isnan(percent) ? 0 : std::clamp(percent, 0.f, 100.f) / 100.f;
-    scrollTo({minOffset().x * p, inner->getPositionY()}, seconds, attenuated);
-}
-
 void ScrollView::scrollTo(const Vec2& position, float seconds, bool attenuated)
 {
     gliding = false;
@@ -417,7 +361,6 @@ void ScrollView::copySpecialProperties(const Widget* model)
     if (auto* view = dynamic_cast<const ScrollView*>(model)) {
         Node::setContentSize(view->getContentSize());
         direction = view->direction;
-        bounce = view->bounce;
         inertia = view->inertia;
         scrollBar = view->scrollBar;
         eventCallback = view->eventCallback;

@@ -33,26 +33,11 @@ public:
     void setInnerContainerPosition(const Vec2& position);
     Vec2 getInnerContainerPosition() const { return inner->getPosition(); }
 
-    // Percent 0 is the top (or left), 100 the bottom (or right).
-    void jumpToTop();
-    void jumpToBottom();
-    void jumpToLeft();
-    void jumpToRight();
-    void jumpToPercentVertical(float percent);
-    void jumpToPercentHorizontal(float percent);
-    void scrollToTop(float seconds, bool attenuated = true);
-    void scrollToBottom(float seconds, bool attenuated = true);
-    void scrollToLeft(float seconds, bool attenuated = true);
-    void scrollToRight(float seconds, bool attenuated = true);
-    void scrollToPercentVertical(float percent, float seconds, bool attenuated = true);
-    void scrollToPercentHorizontal(float percent, float seconds, bool attenuated = true);
     // Moves the inner container to a position over some seconds (0: at once).
     void scrollTo(const Vec2& position, float seconds, bool attenuated = true);
     void stopAutoScroll();
     bool isScrolling() const { return dragging || autoScrolling || gliding; }
 
-    void setBounceEnabled(bool on) { bounce = on; }
-    bool isBounceEnabled() const { return bounce; }
     void setInertiaScrollEnabled(bool on) { inertia = on; }
     bool isInertiaScrollEnabled() const { return inertia; }
     // No bar is drawn; the switch is kept for the game, which turns bars off.
@@ -116,7 +101,6 @@ private:
     Panel* inner = nullptr;
     bool insertingOrdered = false;
     Direction direction = Direction::Vertical;
-    bool bounce = false;
     bool inertia = true;
     bool scrollBar = true;
     EventCallback eventCallback;

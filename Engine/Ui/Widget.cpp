@@ -154,14 +154,12 @@ Widget* Widget::getWidgetParent() const
 
 void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch)
 {
-    if (Widget* up = getWidgetParent(); up && propagateTouches)
+    if (Widget* up = getWidgetParent())
         up->interceptTouchEvent(event, sender, touch);
 }
 
 void Widget::propagate(TouchEventType event, Touch* touch)
 {
-    if (!propagateTouches)
-        return;
     if (Widget* up = getWidgetParent()) {
         RefPtr<Widget> hold(up);
         up->interceptTouchEvent(event, this, touch);
@@ -220,12 +218,12 @@ void Widget::onTouchEnded(Touch* touch)
     if (touch->getId() != activeTouch)
         return;
     activeTouch = -1;
-    touchEndPosition = touch->getLocation();
+    Vec2 end = touch->getLocation();
     RefPtr<Widget> hold(this);
     propagate(TouchEventType::Ended, touch);
     if (pressCancelled)
         return;
-    bool inside = hitTest(touchEndPosition) && !isClippedAway(touchEndPosition);
+    bool inside = hitTest(end) && !isClippedAway(end);
     setHighlighted(false);
     report(inside ? TouchEventType::Ended : TouchEventType::Canceled);
 }
@@ -235,7 +233,6 @@ void Widget::onTouchCancelled(Touch* touch)
     if (touch->getId() != activeTouch)
         return;
     activeTouch = -1;
-    touchEndPosition = touch->getLocation();
     RefPtr<Widget> hold(this);
     propagate(TouchEventType::Canceled, touch);
     if (pressCancelled)
@@ -270,8 +267,6 @@ void Widget::copyProperties(const Widget* model)
     setScaleX(model->getScaleX());
     setScaleY(model->getScaleY());
     setRotation(model->getRotation());
-    setSkewX(model->getSkewX());
-    setSkewY(model->getSkewY());
     setVisible(model->isVisible());
     setOpacity(model->getOpacity());
     setColor(model->getColor());
@@ -281,14 +276,11 @@ void Widget::copyProperties(const Widget* model)
     setTouchEnabled(model->touchEnabled);
     enabled = model->enabled;
     bright = model->bright;
-    propagateTouches = model->propagateTouches;
     setSwallowTouches(model->isSwallowTouches());
     flippedX = model->flippedX;
     flippedY = model->flippedY;
     touchCallback = model->touchCallback;
     clickCallback = model->clickCallback;
-    callbackName = model->callbackName;
-    userData = model->userData;
     copySpecialProperties(model);
     // The size last, so that a copied picture does not override it.
     adaptToContent = model->adaptToContent;

@@ -36,9 +36,6 @@ public:
     bool isHighlighted() const { return highlighted; }
     void setSwallowTouches(bool on);
     bool isSwallowTouches() const;
-    // Whether touches on this widget are also shown to the scrolling view around it (on by default).
-    void setPropagateTouchEvents(bool on) { propagateTouches = on; }
-    bool isPropagateTouchEvents() const { return propagateTouches; }
 
     // Events 0 began, 1 moved (also outside), 2 released inside, 3 released outside or cancelled.
     void addTouchEventListener(TouchCallback callback) { touchCallback = std::move(callback); }
@@ -51,7 +48,6 @@ public:
     bool isClippedAway(const Vec2& world) const;
     Vec2 getTouchBeganPosition() const { return touchBeganPosition; }
     Vec2 getTouchMovePosition() const { return touchMovePosition; }
-    Vec2 getTouchEndPosition() const { return touchEndPosition; }
 
     // Pictures adapt the widget's size to themselves until a size is set; setting a size stretches them.
     void setContentSize(const Size& size) override;
@@ -63,12 +59,6 @@ public:
     void setFlippedY(bool on);
     bool isFlippedX() const { return flippedX; }
     bool isFlippedY() const { return flippedY; }
-
-    // Names given by the layout file, for the game's own use.
-    void setCallbackName(const std::string& name) { callbackName = name; }
-    const std::string& getCallbackName() const { return callbackName; }
-    void setUserData(const std::string& data) { userData = data; }
-    const std::string& getUserData() const { return userData; }
 
     // A copy of this widget and of its widget children (other children are not copied), listeners included.
     Widget* clone() const;
@@ -122,18 +112,14 @@ private:
     bool enabled = true;
     bool bright = true;
     bool highlighted = false;
-    bool propagateTouches = true;
     bool flippedX = false;
     bool flippedY = false;
     bool pressCancelled = false;
     int activeTouch = -1;
     Vec2 touchBeganPosition;
     Vec2 touchMovePosition;
-    Vec2 touchEndPosition;
     TouchCallback touchCallback;
     ClickCallback clickCallback;
-    std::string callbackName;
-    std::string userData;
 };
 
 } // namespace engine

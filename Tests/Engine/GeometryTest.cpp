@@ -38,10 +38,10 @@ TEST_F(GeometryTest, NodeSpaceBeginsAtTheLowerLeftWhateverTheAnchorAndTurnsClock
     box->setPosition(200, 100);
     scene->addChild(box);
     EXPECT_EQ(box->convertToWorldSpace({0, 0}), Vec2(150, 75));
-    EXPECT_EQ(box->convertToWorldSpaceAR({0, 0}), Vec2(200, 100));
+    EXPECT_EQ(box->convertToWorldSpace({50, 25}), Vec2(200, 100)) << "the anchor sits on the position";
 
     box->setRotation(90);
-    EXPECT_EQ(box->convertToWorldSpaceAR({10, 0}), Vec2(200, 90)) << "+x points down after a clockwise quarter";
+    EXPECT_EQ(box->convertToWorldSpace({60, 25}), Vec2(200, 90)) << "+x points down after a clockwise quarter";
     for (float degrees : {725.5f, -400.f, 360.f, 1e6f}) {
         box->setRotation(degrees);
         EXPECT_EQ(box->getRotation(), degrees) << "read back as set, never wrapped";
@@ -96,7 +96,7 @@ TEST_F(GeometryTest, APlankMapsItsOwnEdgeThereAndBackWithAHundredthToSpare)
     map->addChild(holder);
     holder->addChild(plank);
     plank->setPosition(holder->convertToNodeSpace({568, 320}));
-    ASSERT_TRUE(near(plank->convertToWorldSpaceAR({0, 0}), {568, 320}, 0.01f));
+    ASSERT_TRUE(near(plank->convertToWorldSpace(plank->getAnchorPointInPoints()), {568, 320}, 0.01f));
 
     const Size& size = plank->getContentSize();
     Rect box{{0, 0}, size};

@@ -91,7 +91,7 @@ TEST_F(UiScrollTest, AFlickGlidesOnWithInertia)
 
 TEST_F(UiScrollTest, AButtonScrolledOutOfTheBoxTakesNoTouch)
 {
-    view->jumpToBottom();
+    view->scrollTo({0, 0}, 0); // the bottom of the inner container
     Vec2 hidden = middleOf(button);
     EXPECT_GT(hidden.y, 200) << "the button is above the view's box now";
     tap(hidden);
@@ -111,9 +111,9 @@ TEST_F(UiScrollTest, AScrollViewDrawsOnlyInsideItsBox)
     EXPECT_TRUE(rendertest::near(at({50, 150}), rendertest::kBlack)) << "clipped left of the box";
 }
 
-TEST_F(UiScrollTest, ScrollingToAPercentTakesItsTimeAndEndsExactly)
+TEST_F(UiScrollTest, ScrollingToAPlaceTakesItsTimeAndEndsExactly)
 {
-    view->scrollToPercentVertical(50, 0.5f);
+    view->scrollTo({0, -150}, 0.5f);
     EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -300)) << "it begins in the next step";
     steps(15);
     float halfway = view->getInnerContainerPosition().y;
@@ -159,22 +159,6 @@ TEST_F(UiListTest, ItemsStackFromTheTopWithTheirMarginAndTappingOneSelectsIt)
     list->getItem(0)->removeFromParent();
     EXPECT_EQ(list->getItems().size(), 2u) << "an item that leaves by itself leaves the list";
     EXPECT_EQ(list->getInnerContainerSize(), Size(100, 100));
-}
-
-TEST_F(UiListTest, TheItemModelIsCopiedForDefaultItems)
-{
-    auto* list = ListView::create();
-    list->setContentSize({100, 300});
-    auto* model = Panel::create();
-    model->setContentSize({50, 20});
-    model->setName("row");
-    list->setItemModel(model);
-    list->pushBackDefaultItem();
-    list->pushBackDefaultItem();
-    ASSERT_EQ(list->getItems().size(), 2u);
-    EXPECT_NE(list->getItem(0), model);
-    EXPECT_EQ(list->getItem(1)->getName(), "row");
-    EXPECT_EQ(list->getItem(1)->getContentSize(), Size(50, 20));
 }
 
 class UiPageTest : public UiTest {

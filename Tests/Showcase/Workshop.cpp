@@ -155,7 +155,8 @@ void Workshop::addChips()
     strip->addChild(copy);
     addChild(strip);
     // Slide along the strip slowly, so that it is seen to scroll.
-    strip->scrollToPercentHorizontal(100, 5, false);
+    float end = strip->getContentSize().width - strip->getInnerContainerSize().width;
+    strip->scrollTo({end, 0}, 5, false);
 }
 
 void Workshop::addList()
@@ -166,7 +167,7 @@ void Workshop::addList()
     list->setPosition({18, 28});
     list->setItemsMargin(6);
 
-    // One model row; the list clones it for every item.
+    // One model row; every item is a copy of it.
     ImageView* model = ImageView::create("Ui/row.png");
     if (!model)
         return;
@@ -178,14 +179,14 @@ void Workshop::addList()
     words->setName("words");
     words->setPosition({80, 20});
     model->addChild(words);
-    list->setItemModel(model);
 
     static constexpr std::array<const char*, 6> kRows
         = {"苹果 · Apple", "Pear · 배", "葡萄 · 포도", "Plum · 李子", "복숭아 · Peach", "无花果 · Fig"};
     for (const char* row : kRows) {
-        list->pushBackDefaultItem();
-        if (auto* label = list->getItems().back()->getChildByName<Text>("words"))
+        Widget* item = model->clone();
+        if (auto* label = item->getChildByName<Text>("words"))
             label->setString(row);
+        list->pushBackCustomItem(item);
     }
     addChild(list);
 }
