@@ -3,7 +3,6 @@
 #include "GUI/Menu/HomeForm.h"
 #include "GUI/Menu/MenuText.h"
 #include "GUI/Menu/ScreenForm.h"
-#include "GUI/Menu/SelectForm.h"
 #include "GUI/Menu/UninstallTipForm.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -83,14 +82,7 @@ TEST_F(FirstRunTest, ANewPlayerWalksFromTheLogoThroughTheOpeningIntoTheFirstStag
         ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_SIGN_IN) == nullptr; }, 3 * kSecond, "the sign-in"));
     }
 
-    play.tap("Button_start");
-    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_SELECT) != nullptr; }, kSecond, "the selection"));
-    play.step(kSecond / 2);
-    auto* select = UIManager::instance()->findForm<SelectForm>(WINDOW_ID_SELECT);
-    play.tap(select->card(SelectForm::UI_LEVEL_CURRENT).widget);
-    play.step(2 * kSecond);
-    play.tap(findWidgetNode(select->card(SelectForm::UI_LEVEL_CURRENT).widget, "Image_type_0"));
-    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_LOAD) != nullptr; }, kSecond, "the load form"));
+    ASSERT_NO_FATAL_FAILURE(chooseCurrentAdventure());
     EXPECT_EQ(player()->getCurrLevel(), LEVEL_ID_1);
     EXPECT_EQ(player()->getCurrLevelType(), LEVEL_TYPE_PUZZLE);
     EXPECT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_PUZZLE_GAME) != nullptr; }, 5 * kSecond, "the stage"));

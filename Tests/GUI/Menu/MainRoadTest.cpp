@@ -1,8 +1,5 @@
 #include "MenuTestSupport.h"
 
-#include "GUI/Menu/SelectForm.h"
-#include "Ui/ImageView.h"
-
 using namespace menutest;
 
 namespace {
@@ -18,14 +15,7 @@ TEST_F(MainRoadTest, APlayerWalksFromTheLogoIntoTheFirstStage)
     ASSERT_EQ(sceneId(), SCENE_LOGO);
     ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_HOME) != nullptr; }, 15 * kSecond, "home"));
     settle();
-    play.tap("Button_start");
-    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_SELECT) != nullptr; }, kSecond, "the selection"));
-    play.step(kSecond / 2);
-    auto* select = UIManager::instance()->findForm<SelectForm>(WINDOW_ID_SELECT);
-    play.tap(select->card(SelectForm::UI_LEVEL_CURRENT).widget);
-    play.step(2 * kSecond);
-    play.tap(findWidgetNode(select->card(SelectForm::UI_LEVEL_CURRENT).widget, "Image_type_0"));
-    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_LOAD) != nullptr; }, kSecond, "the load form"));
+    ASSERT_NO_FATAL_FAILURE(chooseCurrentAdventure());
     EXPECT_EQ(player()->getCurrLevel(), LEVEL_ID_1);
     EXPECT_EQ(player()->getCurrLevelType(), LEVEL_TYPE_PUZZLE);
     ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_LOAD) == nullptr; }, 3 * kSecond, "the hand-over"));

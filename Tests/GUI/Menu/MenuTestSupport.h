@@ -7,8 +7,10 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Menu/MenuPlacement.h"
+#include "GUI/Menu/SelectForm.h"
 #include "GUI/UIFactory.h"
 #include "Scene/Scene.h"
+#include "Ui/ImageView.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +101,20 @@ protected:
             if (c == call)
                 return true;
         return false;
+    }
+
+    // From home by a player's taps: the start button, the current level's card, then its adventure, up to
+    // the load form.
+    void chooseCurrentAdventure()
+    {
+        play.tap("Button_start");
+        ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_SELECT) != nullptr; }, kSecond, "the selection"));
+        play.step(kSecond / 2);
+        auto* select = UIManager::instance()->findForm<SelectForm>(WINDOW_ID_SELECT);
+        play.tap(select->card(SelectForm::UI_LEVEL_CURRENT).widget);
+        play.step(2 * kSecond);
+        play.tap(findWidgetNode(select->card(SelectForm::UI_LEVEL_CURRENT).widget, "Image_type_0"));
+        ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_LOAD) != nullptr; }, kSecond, "the load form"));
     }
 
     // Enters the play scene of a stage, as the level selection does, and waits for its load form.
