@@ -27,16 +27,6 @@ PhysicsEdges* PhysicsWorld::addEdges(Node* owner, std::vector<Vec2> points, bool
     return all.back().get();
 }
 
-void PhysicsWorld::removeEdges(PhysicsEdges* edges)
-{
-    std::erase_if(all, [&](const auto& e) { return e.get() == edges; });
-}
-
-void PhysicsWorld::removeEdgesOf(const Node* owner)
-{
-    std::erase_if(all, [&](const auto& e) { return e->getNode() == owner; });
-}
-
 PhysicsEdges* PhysicsWorld::getEdgesOf(const Node* owner) const
 {
     for (const auto& e : all)

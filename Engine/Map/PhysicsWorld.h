@@ -49,15 +49,13 @@ public:
     // Edges of a node; at least two finite points. Returns null (and logs) otherwise. The edges answer
     // ray casts at once, whether or not the node is on stage yet, and go when the node is destroyed.
     PhysicsEdges* addEdges(Node* owner, std::vector<Vec2> points, bool closed = true);
-    void removeEdges(PhysicsEdges* edges);
-    void removeEdgesOf(const Node* owner);
     // The first edges added for a node, or null.
     PhysicsEdges* getEdgesOf(const Node* owner) const;
     // Edges whose node still lives.
     size_t getEdgeCount() const;
 
-    // Every hit along the segment, nearest first; the callback returns false to stop. It may add or
-    // remove edges: hits on edges removed meanwhile are not reported.
+    // Every hit along the segment, nearest first; the callback returns false to stop. It may add edges or
+    // destroy nodes: hits on edges gone meanwhile are not reported.
     void rayCast(const std::function<bool(const RayCastHit&)>& callback, Vec2 start, Vec2 end) const;
     // The nearest hit, if any.
     bool rayCastNearest(Vec2 start, Vec2 end, RayCastHit& hit) const;

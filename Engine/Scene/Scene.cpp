@@ -13,13 +13,6 @@ Scene::Scene()
 
 Scene::~Scene() = default;
 
-Scene* Scene::createWithPhysics()
-{
-    auto* scene = create();
-    scene->physics = std::make_unique<PhysicsWorld>();
-    return scene;
-}
-
 PhysicsWorld* Scene::initPhysicsWorld()
 {
     if (!physics)

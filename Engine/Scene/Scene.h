@@ -14,8 +14,6 @@ public:
     Scene();
     ~Scene() override;
     static Scene* create() { return make<Scene>(); }
-    // A scene that holds a physics world of static edges.
-    static Scene* createWithPhysics();
     // Gives the scene a physics world when it has none yet; returns the world.
     PhysicsWorld* initPhysicsWorld();
 

@@ -45,23 +45,15 @@ public:
     float getTimeSpeed() const { return speed; }
 
     int getCurrentFrame() const;
-    int getStartFrame() const { return rangeStart; }
-    int getEndFrame() const { return rangeEnd; }
     // The last frame of the whole timeline.
     int getDuration() const { return data->lastFrame; }
     bool hasAnimation(const std::string& animation) const { return data->findAnimation(animation) != nullptr; }
-    const TimelineAnimation* getAnimationInfo(const std::string& animation) const
-    {
-        return data->findAnimation(animation);
-    }
     const TimelineData& getData() const { return *data; }
 
     // Called with an EventFrame for every event that fires.
     void setFrameEventCallFunc(FrameEventCallback callback) { frameEventCallback = std::move(callback); }
-    void clearFrameEventCallFunc() { frameEventCallback = nullptr; }
     // Called at the end of every pass of whatever is playing, after that frame's events.
     void setLastFrameCallFunc(Callback callback) { lastFrameCallback = std::move(callback); }
-    void clearLastFrameCallFunc() { lastFrameCallback = nullptr; }
     // Called at the end of every pass of the named animation, after the last-frame callback.
     void setAnimationEndCallFunc(const std::string& animation, Callback callback);
 
