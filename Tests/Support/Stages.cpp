@@ -83,8 +83,8 @@ const Stage* named(const std::string& name)
     return nullptr;
 }
 
-bool launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk,
-    engine::Size design)
+bool launchToHome(
+    driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk, engine::Size design)
 {
     engine::UserDefault::instance().setBoolForKey("Screen", true);
     engine::UserDefault::instance().flush();

@@ -34,8 +34,8 @@ const Stage* named(const std::string& name);
 // Starts the game as a returning player on platform 0 with this SDK and plays it to the home scene, laid out
 // for `design` (a reset director keeps the design size of the run before), by default the driver's window.
 // False when home is not reached.
-bool launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk,
-    engine::Size design);
+bool launchToHome(
+    driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk, engine::Size design);
 bool launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk);
 
 // Sets the player on the stage and brings up the play scene without its load form: what `build` needs.
