@@ -152,12 +152,6 @@ void AudioEngine::uncache(const std::string& file)
     cache.erase(file);
 }
 
-void AudioEngine::uncacheAll()
-{
-    stopAll();
-    cache.clear();
-}
-
 int AudioEngine::freeChannel()
 {
     std::set<int> used;
@@ -297,13 +291,6 @@ float AudioEngine::getVolume(int id) const
 {
     auto found = voices.find(id);
     return found == voices.end() ? 0 : found->second.volume;
-}
-
-void AudioEngine::setLoop(int id, bool loop)
-{
-    // The mixer fixes a channel's loop count when it starts, so only the game-time ending follows this.
-    if (auto found = voices.find(id); found != voices.end())
-        found->second.loop = loop;
 }
 
 AudioEngine::State AudioEngine::getState(int id) const

@@ -39,7 +39,6 @@ public:
 
     void setVolume(int id, float volume);
     float getVolume(int id) const;
-    void setLoop(int id, bool loop);
     State getState(int id) const;
     // The sound's length in seconds, or 0 for an unknown id.
     double getDuration(int id) const;
@@ -52,7 +51,6 @@ public:
     bool preload(const std::string& file);
     // Forgets a decoded file; its sounds stop.
     void uncache(const std::string& file);
-    void uncacheAll();
 
     // Stops everything and closes the device; the next play opens it again.
     void end();

@@ -41,11 +41,6 @@ void log(const char* format, ...)
     emit(LogKind::Plain, buffer.data());
 }
 
-void logText(const std::string& line)
-{
-    emit(LogKind::Plain, line);
-}
-
 bool logAssert(bool condition, const char* message)
 {
     if (!condition)

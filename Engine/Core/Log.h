@@ -7,7 +7,6 @@ namespace engine {
 
 // Writes one line to the log (standard error unless a sink is set).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void logText(const std::string& line);
 
 // The non-stopping assertion: logs "Assert failed: <message>" and goes on.
 // Returns the condition so that callers can write `if (!logAssert(p, "...")) return;`.

@@ -42,12 +42,6 @@ void Scheduler::unscheduleUpdate(const void* owner)
             e->removed = true;
 }
 
-bool Scheduler::isUpdateScheduled(const void* owner) const
-{
-    return std::any_of(
-        updateEntries.begin(), updateEntries.end(), [&](const auto& e) { return e->owner == owner && !e->removed; });
-}
-
 void Scheduler::schedule(const void* owner, const std::string& key, Callback callback, float interval, unsigned repeat,
     float delay, bool paused, Ref* keepAlive)
 {

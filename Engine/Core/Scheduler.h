@@ -20,7 +20,6 @@ public:
     // `keepAlive` (optional) is retained while its callback runs.
     void scheduleUpdate(const void* owner, int priority, Callback callback, bool paused, Ref* keepAlive = nullptr);
     void unscheduleUpdate(const void* owner);
-    bool isUpdateScheduled(const void* owner) const;
 
     // A timer first fires `interval` seconds after it is scheduled (after `delay` more, if given), at most
     // once a step, `repeat` + 1 times (kRepeatForever for no end). Scheduling a running key again keeps one

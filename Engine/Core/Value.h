@@ -49,7 +49,6 @@ public:
     bool asBool() const;
     int asInt() const;
     float asFloat() const;
-    double asDouble() const { return asFloat(); }
     std::string asString() const;
 
     // Empty containers for values of another type.

@@ -24,7 +24,6 @@ public:
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     void removeEventListener(EventListener* listener);
     void removeListenersForNode(const Node* node);
-    size_t getListenerCount() const { return listeners.size(); }
 
     // Raw input, in design space.
     void queueTouchBegan(int id, Vec2 location);
@@ -37,7 +36,6 @@ public:
     void queueFocusLost();
 
     void dispatchQueued();
-    bool hasQueuedInput() const { return !queue.empty(); }
     size_t getActiveTouchCount() const { return touches.size(); }
     void clear();
 

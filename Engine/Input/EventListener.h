@@ -17,7 +17,6 @@ public:
     void setEnabled(bool on) { enabled = on; }
     bool isEnabled() const { return enabled; }
     Node* getOwner() const { return owner; }
-    int getFixedPriority() const { return fixedPriority; }
     bool isRegistered() const { return registered; }
 
 private:
