@@ -36,7 +36,7 @@ constexpr float kReviveCounterShift = 150;
 } // namespace
 
 DisForm::DisForm()
-    : vuq::Creatable<DisForm, StageForm>(WINDOW_ID_PLAY)
+    : vuq::Creatable<DisForm, StageForm>()
 {
     listenTo({{"Not_Pause_Game", [this] { pauseGame(); }}, {"Not_Resume_Game", [this] { resumeGame(); }},
         {"Not_again_Game", [this] { againGame(); }}, {"Not_Game_Result", [this] { resultGame(); }},

@@ -29,7 +29,6 @@ class DisRole;
 // starts again.
 class DisForm : public vuq::Creatable<DisForm, StageForm> {
 public:
-    static constexpr WINDOW_ID kWindowId = WINDOW_ID_PLAY;
     static constexpr int kMonsterZ = 10;
     static constexpr int kEscortZ = 9;
     static constexpr int kRoleZ = 20;

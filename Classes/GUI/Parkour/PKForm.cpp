@@ -32,7 +32,7 @@ constexpr const char* kMusic = "m_parkour";
 } // namespace
 
 PKForm::PKForm()
-    : vuq::Creatable<PKForm, StageForm>(kWindowId)
+    : vuq::Creatable<PKForm, StageForm>()
 {
     listenTo({{"Not_Pause_Game", [this] { pauseGame(); }}, {"Not_Resume_Game", [this] { resumeGame(); }},
         {"Not_again_Game", [this] { againGame(); }}, {"Not_Game_Result", [this] { resultGame(); }},

@@ -18,7 +18,6 @@ class PKRole;
 // into the pause, revive and result forms.
 class PKForm : public vuq::Creatable<PKForm, StageForm> {
 public:
-    static constexpr WINDOW_ID kWindowId = WINDOW_ID_PLAY;
     static constexpr int kHintTag = 99;
     static constexpr int kDialogueTag = 100;
     static constexpr int kBlackEdgeTag = 101;

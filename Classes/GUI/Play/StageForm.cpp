@@ -16,8 +16,8 @@ constexpr const char* kBlackEdgeLayout = "Puzzle/PuzzleBlackEdgeNode.csb";
 
 } // namespace
 
-StageForm::StageForm(WINDOW_ID id)
-    : Form(id)
+StageForm::StageForm()
+    : Form(kWindowId)
 {
     SceneManager::instance()->removeUnusedTextures();
 }

@@ -20,8 +20,10 @@ class StageForm : public Form {
 public:
     // Playing again clears the stage at once and builds it afresh this long after.
     static constexpr float kAgainDelay = 0.2f;
+    // Both kinds of stage are the window "Play", so at most one is open.
+    static constexpr WINDOW_ID kWindowId = WINDOW_ID_PLAY;
 
-    explicit StageForm(WINDOW_ID id);
+    StageForm();
     ~StageForm() override;
 
     bool isStepping() const { return stepping; }
