@@ -22,6 +22,9 @@ constexpr int kBufferFrames = 1024;
 constexpr int kFirstChannels = 16;
 // More sounds at once than this are refused rather than growing the mixer without end.
 constexpr int kMaxChannels = 64;
+// Decoded sounds that nothing plays are kept up to this many bytes, the longest unplayed going first: enough for
+// a stage's effects and one piece of music, so that the music of the stages left behind is let go.
+constexpr size_t kIdleBytes = 4 * 1024 * 1024;
 
 float clampUnit(float value, float fallback)
 {
@@ -38,6 +41,7 @@ bool isSilentDriver(const char* name)
 struct AudioEngine::Sound {
     Mix_Chunk* chunk = nullptr;
     double seconds = 0;
+    size_t bytes() const { return chunk ? chunk->alen : 0; }
     ~Sound()
     {
         if (chunk)
@@ -102,8 +106,11 @@ void AudioEngine::end()
 
 std::shared_ptr<AudioEngine::Sound> AudioEngine::load(const std::string& file)
 {
-    if (auto found = cache.find(file); found != cache.end())
-        return found->second;
+    ++useClock;
+    if (auto found = cache.find(file); found != cache.end()) {
+        found->second.lastUse = useClock;
+        return found->second.sound;
+    }
     open();
     std::shared_ptr<Sound> sound;
     if (auto bytes = FileUtils::instance().getData(file)) {
@@ -132,8 +139,29 @@ std::shared_ptr<AudioEngine::Sound> AudioEngine::load(const std::string& file)
             logResourceError(file, whatIsWrong);
         }
     }
-    cache[file] = sound;
+    cache[file] = {sound, useClock};
+    if (sound)
+        letIdleSoundsGo();
     return sound;
+}
+
+void AudioEngine::letIdleSoundsGo()
+{
+    auto isIdle = [](const auto& entry) { return entry.second.sound && entry.second.sound.use_count() == 1; };
+    size_t idleBytes = 0;
+    for (const auto& entry : cache)
+        if (isIdle(entry))
+            idleBytes += entry.second.sound->bytes();
+    while (idleBytes > kIdleBytes) {
+        auto oldest = cache.end();
+        for (auto it = cache.begin(); it != cache.end(); ++it)
+            if (isIdle(*it) && (oldest == cache.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        if (oldest == cache.end())
+            break;
+        idleBytes -= oldest->second.sound->bytes();
+        cache.erase(oldest);
+    }
 }
 
 bool AudioEngine::preload(const std::string& file)

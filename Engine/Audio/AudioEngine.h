@@ -85,13 +85,20 @@ private:
     int freeChannel();
     void applyVolume(const Voice& voice) const;
     bool hasEnded(const Voice& voice) const;
+    // Forgets the decoded sounds nothing plays beyond a budget, those played longest ago first.
+    void letIdleSoundsGo();
 
     Output output = Output::Closed;
     bool mixerOpen = false;
     int nextId = 0;
     std::map<int, Voice> voices;
     // Decoded files by name; a file that is no sound is remembered as null so that it is not read again.
-    std::map<std::string, std::shared_ptr<Sound>> cache;
+    struct Cached {
+        std::shared_ptr<Sound> sound;
+        uint64_t lastUse = 0; // The `useClock` of the last play or preload.
+    };
+    std::map<std::string, Cached> cache;
+    uint64_t useClock = 0;
 };
 
 } // namespace engine

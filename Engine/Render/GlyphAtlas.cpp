@@ -22,18 +22,19 @@ GlyphAtlas::~GlyphAtlas()
 
 bool GlyphAtlas::fits(const Page& page, int width, int height) const
 {
-    if (page.penX + width + kPadding <= kPageSide && page.shelfY + height + kPadding <= kPageSide)
+    if (page.penX + width + kPadding <= page.side && page.shelfY + height + kPadding <= page.side)
         return true;
     // A new shelf below the current one.
-    return page.shelfY + page.shelfHeight + height + 2 * kPadding <= kPageSide && width + kPadding <= kPageSide;
+    return page.shelfY + page.shelfHeight + height + 2 * kPadding <= page.side && width + kPadding <= page.side;
 }
 
-bool GlyphAtlas::newPage()
+bool GlyphAtlas::newPage(int side)
 {
     if (static_cast<int>(pages.size()) >= kMaxPages)
         return false;
     auto page = std::make_unique<Page>();
-    page->pixels = SDL_CreateRGBSurfaceWithFormat(0, kPageSide, kPageSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    page->side = side;
+    page->pixels = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!page->pixels)
         return false;
     SDL_FillRect(page->pixels, nullptr, SDL_MapRGBA(page->pixels->format, 255, 255, 255, 0));
@@ -52,10 +53,13 @@ GlyphAtlas::Placed GlyphAtlas::add(const unsigned char* coverage, int width, int
 {
     if (width <= 0 || height <= 0 || width + 2 * kPadding > kPageSide || height + 2 * kPadding > kPageSide)
         return {};
-    if ((pages.empty() || !fits(*pages.back(), width, height)) && !newPage())
-        return {};
+    if (pages.empty() || !fits(*pages.back(), width, height)) {
+        bool small = pages.empty() && width + 2 * kPadding <= kFirstPageSide && height + 2 * kPadding <= kFirstPageSide;
+        if (!newPage(small ? kFirstPageSide : kPageSide))
+            return {};
+    }
     Page& page = *pages.back();
-    if (page.penX + width + kPadding > kPageSide) {
+    if (page.penX + width + kPadding > page.side) {
         page.shelfY += page.shelfHeight + kPadding;
         page.shelfHeight = 0;
         page.penX = kPadding;
@@ -90,11 +94,12 @@ void GlyphAtlas::upload()
             SDL_UpdateTexture(handle, nullptr, page->pixels->pixels, page->pixels->pitch);
             continue;
         }
-        std::vector<uint8_t> converted(static_cast<size_t>(kPageSide) * kPageSide * 4);
-        if (SDL_ConvertPixels(kPageSide, kPageSide, SDL_PIXELFORMAT_ARGB8888, page->pixels->pixels, page->pixels->pitch,
-                format, converted.data(), kPageSide * 4)
+        const int side = page->side;
+        std::vector<uint8_t> converted(static_cast<size_t>(side) * side * 4);
+        if (SDL_ConvertPixels(side, side, SDL_PIXELFORMAT_ARGB8888, page->pixels->pixels, page->pixels->pitch, format,
+                converted.data(), side * 4)
             == 0)
-            SDL_UpdateTexture(handle, nullptr, converted.data(), kPageSide * 4);
+            SDL_UpdateTexture(handle, nullptr, converted.data(), side * 4);
     }
 }
 

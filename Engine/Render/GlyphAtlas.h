@@ -12,9 +12,11 @@ struct SDL_Surface;
 namespace engine {
 
 // Pages of glyph pictures, white with the glyph's coverage as alpha so that a label tints them with
-// its colour. Glyphs are packed in shelves; a page that fills up is followed by another.
+// its colour. Glyphs are packed in shelves; a page that fills up is followed by another. Most fonts show a
+// few short texts, so the first page is small and only the pages after it are full size.
 class GlyphAtlas {
 public:
+    static constexpr int kFirstPageSide = 256;
     static constexpr int kPageSide = 512;
     // No font may fill more pages than this; further glyphs are not drawn.
     static constexpr int kMaxPages = 16;
@@ -38,13 +40,14 @@ private:
     struct Page {
         SDL_Surface* pixels = nullptr;
         RefPtr<Texture> texture;
+        int side = 0;
         int shelfY = 0;
         int shelfHeight = 0;
         int penX = 0;
         bool dirty = false;
     };
     bool fits(const Page& page, int width, int height) const;
-    bool newPage();
+    bool newPage(int side);
 
     std::vector<std::unique_ptr<Page>> pages;
 };

@@ -2,7 +2,9 @@
 
 #include "Core/Log.h"
 #include "Io/FileUtils.h"
+#include "Render/BitmapFont.h"
 #include "Render/Texture.h"
+#include "Render/TrueTypeFont.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -179,6 +181,10 @@ void TextureCache::removeAllTextures()
 
 void TextureCache::removeUnusedTextures()
 {
+    // A font holds its glyph pages or page pictures for as long as it is kept: those no label uses go first, so
+    // that their pictures go with the rest.
+    TrueTypeFont::removeUnused();
+    BitmapFont::removeUnused();
     std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 #ifdef __GLIBC__
     // The game calls this as it changes screens, when the last screen's nodes and pictures have just been

@@ -27,7 +27,7 @@ public:
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
-    // Drops the pictures that nothing but the cache holds.
+    // Drops the pictures that nothing but the cache holds, and first the fonts no label uses, with their pages.
     void removeUnusedTextures();
     // One line a picture and a total, for the memory log.
     std::string getCachedTextureInfo() const;

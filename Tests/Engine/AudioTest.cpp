@@ -227,6 +227,29 @@ TEST_F(AudioTest, UncachingStopsItsSoundsAndAPreloadedFileIsNotReadAgain)
     EXPECT_EQ(audio.play("beep.wav"), AudioEngine::kInvalidId) << "gone from the cache and the disk";
 }
 
+TEST_F(AudioTest, DecodedSoundsNothingPlaysAreLetGoOldestFirstOnceTheyPassTheirBudget)
+{
+    // Each decodes to about 1.5 MB at the mixer's rate: two of them fit the budget of idle sounds, three do not.
+    constexpr int kFrames = 196608;
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"})
+        write(std::string("Sound/") + name, wave(kFrames));
+    ASSERT_TRUE(audio.preload("a.wav"));
+    ASSERT_TRUE(audio.preload("b.wav"));
+    ASSERT_TRUE(audio.preload("c.wav"));
+    for (const char* name : {"a.wav", "b.wav", "c.wav"})
+        fs::remove(directory / "Sound" / name);
+    int music = audio.play("b.wav", true);
+    ASSERT_NE(music, AudioEngine::kInvalidId);
+    audio.stop(audio.play("a.wav")); // played again after c
+    ASSERT_TRUE(audio.preload("d.wav"));
+    ASSERT_TRUE(audio.preload("e.wav"));
+
+    EXPECT_EQ(audio.play("c.wav"), AudioEngine::kInvalidId) << "the longest unplayed went first";
+    EXPECT_NE(audio.play("a.wav"), AudioEngine::kInvalidId) << "a sound played since is kept";
+    EXPECT_EQ(audio.getState(music), AudioEngine::State::Playing);
+    EXPECT_NE(audio.play("b.wav"), AudioEngine::kInvalidId) << "what plays is never let go";
+}
+
 TEST_F(AudioTest, BrokenSoundFilesAreLoggedByNameAndGiveTheInvalidId)
 {
     std::string wav = wave(kWaveRate / 2);

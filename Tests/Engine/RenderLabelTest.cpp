@@ -1,8 +1,12 @@
 #include "RenderTestSupport.h"
 
 #include "Render/BitmapFont.h"
+#include "Render/GlyphAtlas.h"
 #include "Render/Label.h"
 #include "Render/TrueTypeFont.h"
+
+#include <map>
+#include <vector>
 
 using namespace engine;
 using namespace rendertest;
@@ -222,6 +226,43 @@ TEST_F(RenderLabelTest, TextColourAndDisplayedOpacityMultiply)
     parent->addChild(label);
     draw();
     EXPECT_TRUE(near(at({115, 120}), {0, 128, 0, 255})) << at({115, 120});
+}
+
+TEST(GlyphAtlasTest, GlyphsArePackedWithoutOverlapOnASmallFirstPageThenOnFullPagesUpToTheLimit)
+{
+    GlyphAtlas atlas;
+    std::vector<unsigned char> coverage(600 * 600, 200);
+    std::map<Texture*, std::vector<Rect>> placed;
+    auto add = [&](int width, int height) {
+        GlyphAtlas::Placed glyph = atlas.add(coverage.data(), width, height, width);
+        if (glyph.texture)
+            placed[glyph.texture].push_back(glyph.rect);
+        return glyph;
+    };
+
+    GlyphAtlas::Placed first = add(10, 10);
+    ASSERT_NE(first.texture, nullptr);
+    EXPECT_EQ(first.texture->getPixelsWide(), GlyphAtlas::kFirstPageSide);
+    GlyphAtlas::Placed wide = add(300, 20);
+    ASSERT_NE(wide.texture, nullptr);
+    EXPECT_NE(wide.texture, first.texture) << "too wide for the first page";
+    EXPECT_EQ(wide.texture->getPixelsWide(), GlyphAtlas::kPageSide);
+    EXPECT_EQ(add(GlyphAtlas::kPageSide, 5).texture, nullptr) << "wider than any page";
+    EXPECT_EQ(add(0, 5).texture, nullptr);
+
+    while (add(90, 70).texture) { }
+    EXPECT_EQ(atlas.getPageCount(), static_cast<size_t>(GlyphAtlas::kMaxPages));
+    for (const auto& [texture, rects] : placed) {
+        const Rect page(
+            0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
+        for (size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_TRUE(page.containsPoint({rects[i].getMinX(), rects[i].getMinY()}));
+            EXPECT_LE(rects[i].getMaxX(), page.getMaxX());
+            EXPECT_LE(rects[i].getMaxY(), page.getMaxY());
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[i].intersectsRect(rects[j])) << i << " and " << j << " overlap";
+        }
+    }
 }
 
 } // namespace
