@@ -2,6 +2,7 @@
 #include "ResourceOverlay.h"
 #include "Stages.h"
 
+#include "Audio/AudioEngine.h"
 #include "Core/Director.h"
 #include "GUI/Form.h"
 #include "GUI/Puzzle/PuzzleGame.h"
@@ -20,6 +21,9 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -179,10 +183,33 @@ double residentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The memory of a stage in play, and what fifty restarts of it add.
+// The most the process has held since the last `forgetPeakResident`, in megabytes; 0 where it cannot be read.
+double peakResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+void forgetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The memory of a stage in play, the most the game held on the way from its start to there, and what fifty
+// restarts of the stage add. Each stage is measured as the game of a process of its own: nothing is left of the
+// pictures, fonts and sounds of the stage measured before.
 void Memory(benchmark::State& state, const stages::Stage& stage)
 {
     constexpr int kRestarts = 50;
+    engine::purgeRenderCaches();
+    engine::AudioEngine::instance().end();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    forgetPeakResident();
     StageRun run(stage);
     if (!run.ready()) {
         state.SkipWithError("the stage did not open");
@@ -201,6 +228,7 @@ void Memory(benchmark::State& state, const stages::Stage& stage)
         for (int i = 0; i < kRestarts; ++i)
             restart();
     state.counters["resident_MB"] = before;
+    state.counters["peak_MB"] = peakResidentMegabytes();
     state.counters["growth_MB"] = residentMegabytes() - before;
 }
 

@@ -169,6 +169,18 @@ bool FileUtils::writeFile(const std::string& fullPath, const void* data, size_t 
     return true;
 }
 
+std::string FileUtils::plainPathForFilename(const std::string& name) const
+{
+    std::string full = fullPathForFilename(name);
+    if (full.empty() || sign.empty())
+        return full;
+    std::string start(sign.size(), '\0');
+    std::ifstream in(full, std::ios::binary);
+    if (!in.read(start.data(), static_cast<std::streamsize>(start.size())))
+        return full; // shorter than the sign, so not enciphered
+    return start == sign ? std::string{} : full;
+}
+
 std::optional<std::vector<uint8_t>> FileUtils::getData(const std::string& name) const
 {
     std::string full = fullPathForFilename(name);

@@ -30,6 +30,9 @@ public:
     // The full path of a resource, or empty when it is not found.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    // The full path of a resource stored as it is, for a reader that takes what it needs of a large file
+    // itself; empty when the file is missing or enciphered.
+    std::string plainPathForFilename(const std::string& name) const;
 
     // The whole file, deciphered. Missing, unreadable, too large or tampered files are logged and give nothing.
     std::optional<std::vector<uint8_t>> getData(const std::string& name) const;

@@ -8,6 +8,7 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include <sys/stat.h>
@@ -102,19 +103,32 @@ void TrueTypeFont::removeUnused()
 
 bool TrueTypeFont::open(const std::string& fontFile, int pixelSize)
 {
-    data = fontBytes(fontFile);
-    if (!data)
-        return false;
-    if (data->empty()) {
-        logResourceError(fontFile, "empty font file");
-        return false;
-    }
     if (!library()) {
         logResourceError(fontFile, "the font library cannot start");
         return false;
     }
     face = std::make_unique<Face>();
-    if (FT_New_Memory_Face(library(), data->data(), static_cast<FT_Long>(data->size()), 0, &face->handle) != 0) {
+    // A plain font file is read by the font library itself as glyphs are asked for, so that its megabytes stay
+    // on disk; an enciphered one is deciphered into memory, which every size of it shares.
+    FT_Error error = 0;
+    if (std::string plain = FileUtils::instance().plainPathForFilename(fontFile); !plain.empty()) {
+        std::error_code unreadable;
+        if (std::filesystem::file_size(plain, unreadable) == 0 || unreadable) {
+            logResourceError(fontFile, "empty font file");
+            return false;
+        }
+        error = FT_New_Face(library(), plain.c_str(), 0, &face->handle);
+    } else {
+        data = fontBytes(fontFile);
+        if (!data)
+            return false;
+        if (data->empty()) {
+            logResourceError(fontFile, "empty font file");
+            return false;
+        }
+        error = FT_New_Memory_Face(library(), data->data(), static_cast<FT_Long>(data->size()), 0, &face->handle);
+    }
+    if (error != 0) {
         face->handle = nullptr;
         logResourceError(fontFile, "not a TrueType font");
         return false;

@@ -38,8 +38,8 @@ private:
     TrueTypeFont() = default;
     bool open(const std::string& fontFile, int pixelSize);
 
-    // FreeType reads the face from here for as long as it lives, so it is declared first and goes last; every
-    // size of one file shares the bytes.
+    // The deciphered bytes of an enciphered font, null for a plain one. FreeType reads the face from here for as
+    // long as it lives, so it is declared first and goes last; every size of one file shares the bytes.
     std::shared_ptr<const std::vector<uint8_t>> data;
     struct Face;
     std::unique_ptr<Face> face;

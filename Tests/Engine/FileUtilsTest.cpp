@@ -109,6 +109,11 @@ TEST_F(FileUtilsTest, EncipheredFilesReadAsTheirPlainTextAndTamperingGivesNothin
     write(root / "Config/plain.json", text);
     EXPECT_EQ(files.getString("Config/TabNet.json"), text);
     EXPECT_EQ(files.getString("Config/plain.json"), text) << "a file without the sign is read as it is";
+    write(root / "Config/short.json", std::string("Dr"));
+    EXPECT_EQ(files.plainPathForFilename("Config/plain.json"), (root / "Config/plain.json").string());
+    EXPECT_EQ(files.plainPathForFilename("Config/short.json"), (root / "Config/short.json").string());
+    EXPECT_EQ(files.plainPathForFilename("Config/TabNet.json"), "") << "only its deciphered bytes are the file";
+    EXPECT_EQ(files.plainPathForFilename("Config/missing.json"), "");
 
     struct Row {
         std::string name;
