@@ -23,8 +23,8 @@ constexpr int kFirstChannels = 16;
 // More sounds at once than this are refused rather than growing the mixer without end.
 constexpr int kMaxChannels = 64;
 // Decoded sounds that nothing plays are kept up to this many bytes, the longest unplayed going first: enough for
-// a stage's effects and one piece of music, so that the music of the stages left behind is let go.
-constexpr size_t kIdleBytes = 4 * 1024 * 1024;
+// a stage's effects, while a piece of music (some megabytes decoded) is let go once nothing plays it.
+constexpr size_t kIdleBytes = 2 * 1024 * 1024;
 
 float clampUnit(float value, float fallback)
 {

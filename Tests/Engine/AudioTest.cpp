@@ -229,8 +229,8 @@ TEST_F(AudioTest, UncachingStopsItsSoundsAndAPreloadedFileIsNotReadAgain)
 
 TEST_F(AudioTest, DecodedSoundsNothingPlaysAreLetGoOldestFirstOnceTheyPassTheirBudget)
 {
-    // Each decodes to about 1.5 MB at the mixer's rate: two of them fit the budget of idle sounds, three do not.
-    constexpr int kFrames = 196608;
+    // Each decodes to about 0.75 MB at the mixer's rate: two of them fit the budget of idle sounds, three do not.
+    constexpr int kFrames = 98304;
     for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"})
         write(std::string("Sound/") + name, wave(kFrames));
     ASSERT_TRUE(audio.preload("a.wav"));
