@@ -14,7 +14,7 @@ namespace {
 
 // Every screen opened from the home screen, in each language, on the reference window and on a wide one:
 // the buttons and texts on it lie inside the window and no two buttons cover each other. A screenshot of
-// each is written for a person to look at (QUILLMAR_SCREENSHOTS names the folder).
+// each is written for a person to look at (QUILLMAR_SHOTS names the folder).
 class HomeDialogsScreensTest : public ScreenLooksTest {
 protected:
     HomeDialogsScreensTest()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MenuTestSupport.h"
+#include "Shots.h"
 
 #include "Ui/Button.h"
 #include "Ui/ScrollView.h"
@@ -34,11 +35,11 @@ inline std::string lookName(const ::testing::TestParamInfo<Look>& info)
     return nameOf(info.param);
 }
 
-// Where screenshots go: the folder QUILLMAR_SCREENSHOTS names, else the run's save folder.
+// Where screenshots go: the folder QUILLMAR_SHOTS names, else the run's save folder.
 inline std::string screenshotPath(const driver::GameDriver& play, const std::string& name)
 {
-    const char* dir = std::getenv("QUILLMAR_SCREENSHOTS");
-    std::filesystem::path base = dir ? std::filesystem::path(dir) : play.saveDir();
+    const std::string named = shots::folder();
+    std::filesystem::path base = named.empty() ? play.saveDir() : std::filesystem::path(named);
     std::filesystem::create_directories(base);
     return (base / (name + ".png")).string();
 }
