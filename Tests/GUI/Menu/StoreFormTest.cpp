@@ -66,6 +66,9 @@ struct Edition {
     int platform;
     bool video;
     bool ads;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Edition& e, std::ostream* out) { *out << "platform " << e.platform; }
 };
 
 class StoreEditionTest : public StoreFormTest, public ::testing::WithParamInterface<Edition> { };
