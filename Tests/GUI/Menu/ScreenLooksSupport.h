@@ -29,6 +29,12 @@ inline std::string nameOf(const Look& look)
     return std::string(languages[look.language]) + "_" + std::to_string(look.width) + "x" + std::to_string(look.height);
 }
 
+// How a look reads in a test's messages.
+inline void PrintTo(const Look& look, std::ostream* out)
+{
+    *out << nameOf(look);
+}
+
 // The look of a parameterised test as its name.
 inline std::string lookName(const ::testing::TestParamInfo<Look>& info)
 {
