@@ -268,6 +268,7 @@ void DrawMapWidth(benchmark::State& state)
     fs::create_directories(sources / "res" / "Map");
     std::ofstream(sources / "res" / "Map" / "paoku_map_02.strip") << runnerMapOfScreens(4 * times);
     const std::string root = driver::overlaySampleResources("bench-width-" + std::to_string(times), sources);
+    fs::remove_all(sources);
     if (root.empty()) {
         state.SkipWithError("the wide map does not build");
         return;

@@ -47,14 +47,6 @@ public:
     int count = 0;
 };
 
-// Starts the game as a returning player on platform 0 with the recording SDK and plays it to the home scene,
-// laid out for `window`. Fails the test when home is not reached.
-inline void launchToHome(driver::GameDriver& play, std::unique_ptr<GameApplication>& app,
-    std::shared_ptr<std::vector<std::string>> sdkCalls, engine::Size window)
-{
-    ASSERT_TRUE(stages::launchToHome(play, app, std::make_unique<RecordingSdk>(std::move(sdkCalls)), window));
-}
-
 // The real game, on the sample resources unless a test names others, shut down as the host does: the loop's
 // end lets the scenes go, then the application releases the services.
 class GameRunTest : public ::testing::Test {
@@ -78,8 +70,12 @@ protected:
         app.reset();
     }
 
-    // A returning player's start, played to the home scene with the recording SDK.
-    void launchToHome(engine::Size window = {1136, 640}) { guitest::launchToHome(play, app, sdkCalls, window); }
+    // A returning player's start on platform 0, played to the home scene with the recording SDK and laid out for
+    // `window`. Fails the test when home is not reached.
+    void launchToHome(engine::Size window = {1136, 640})
+    {
+        ASSERT_TRUE(stages::launchToHome(play, app, std::make_unique<RecordingSdk>(sdkCalls), window));
+    }
 
     driver::GameDriver play;
     std::shared_ptr<std::vector<std::string>> sdkCalls = std::make_shared<std::vector<std::string>>();
@@ -89,6 +85,8 @@ protected:
 // The real game on the sample resources, started as the engine starts it.
 class GameTest : public GameRunTest {
 protected:
+    using GameRunTest::GameRunTest;
+
     engine::UserDefault& store() { return engine::UserDefault::instance(); }
 
     // Starts the game on a platform code, with the recording SDK or the one given; values the test stored
@@ -96,10 +94,7 @@ protected:
     void start(int platform = 0) { start(std::make_unique<RecordingSdk>(sdkCalls), platform); }
     void start(std::unique_ptr<SDKBase> platformSdk, int platform)
     {
-        SDKMgr::installHostSdk(std::move(platformSdk));
-        SDKMgr::instance()->setPlatfrom(platform);
-        app.reset(static_cast<GameApplication*>(engine::createApplication()));
-        ASSERT_TRUE(play.launch(*app));
+        ASSERT_TRUE(stages::start(play, app, std::move(platformSdk), platform));
     }
 
     void TearDown() override

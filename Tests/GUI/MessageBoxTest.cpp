@@ -47,6 +47,9 @@ struct Kind {
     MT_TYPE type;
     WINDOW_ID window;
     bool twoButtons;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Kind& k, std::ostream* out) { *out << "message type " << k.type; }
 };
 
 class MessageBoxKindTest : public MessageBoxTest, public ::testing::WithParamInterface<Kind> { };

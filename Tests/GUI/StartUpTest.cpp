@@ -55,6 +55,9 @@ struct Opening {
     int platform;
     const char* firstPicture;
     int seconds10; // Tenths of a second until the home scene.
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Opening& o, std::ostream* out) { *out << "platform " << o.platform; }
 };
 
 class OpeningTest : public StartUpTest, public ::testing::WithParamInterface<Opening> { };

@@ -11,7 +11,7 @@
 #include "../GUI/Puzzle/Level2Walkthrough.h"
 #include "../GUI/Puzzle/Level3Walkthrough.h"
 #include "../GUI/Puzzle/Level4Walkthrough.h"
-#include "../GUI/Puzzle/Shots.h"
+#include "Shots.h"
 #include "Stages.h"
 #include "StandInSdk.h"
 #include "StandInServer.h"

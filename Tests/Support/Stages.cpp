@@ -83,16 +83,21 @@ const Stage* named(const std::string& name)
     return nullptr;
 }
 
+bool start(driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk, int platform)
+{
+    SDKMgr::installHostSdk(std::move(sdk));
+    SDKMgr::instance()->setPlatfrom(platform);
+    app.reset(static_cast<GameApplication*>(engine::createApplication()));
+    return play.launch(*app);
+}
+
 bool launchToHome(
     driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk, engine::Size design)
 {
     engine::UserDefault::instance().setBoolForKey("Screen", true);
     engine::UserDefault::instance().flush();
     engine::Director::instance().setDesignResolutionSize(design.width, design.height);
-    SDKMgr::installHostSdk(std::move(sdk));
-    SDKMgr::instance()->setPlatfrom(0);
-    app.reset(static_cast<GameApplication*>(engine::createApplication()));
-    if (!play.launch(*app))
+    if (!start(play, app, std::move(sdk), 0))
         return false;
     return play.waitUntil(
         [] { return SceneManager::instance()->getCurrSceneID() == SCENE_HOME; }, kFramesToReachHome, "the home scene");

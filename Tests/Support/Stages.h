@@ -31,6 +31,9 @@ const std::vector<Stage>& all();
 void PrintTo(const Stage& stage, std::ostream* out);
 const Stage* named(const std::string& name);
 
+// Starts the game as the engine starts it, with this SDK on a platform code. False when it does not launch.
+bool start(driver::GameDriver& play, std::unique_ptr<GameApplication>& app, std::unique_ptr<SDKBase> sdk, int platform);
+
 // Starts the game as a returning player on platform 0 with this SDK and plays it to the home scene, laid out
 // for `design` (a reset director keeps the design size of the run before), by default the driver's window.
 // False when home is not reached.

@@ -96,6 +96,17 @@ def typed_value(value):
     return "string", str(value)
 
 
+def add_properties(words, line, properties):
+    """Adds the NAME=VALUE words of a `property` line to `properties`, as (name, type, text)."""
+    for word in words:
+        pair = split_pair(word, line)
+        if pair is None:
+            raise Fault(line, f'"{word}" is not NAME=VALUE')
+        if any(name == pair[0] for name, _, _ in properties):
+            raise Fault(line, f'the map property "{pair[0]}" is given twice')
+        properties.append((pair[0], *typed_value(pair[1])))
+
+
 def number(text, line, what, whole=False):
     try:
         value = float(text)

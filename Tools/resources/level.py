@@ -155,13 +155,7 @@ class Level:
                 raise Fault(line, "a layer is named twice")
             self.layer_names = names
         elif keyword == "property":
-            for word in found[1:]:
-                pair = ms.split_pair(word, line)
-                if pair is None:
-                    raise Fault(line, f'"{word}" is not NAME=VALUE')
-                if any(name == pair[0] for name, _, _ in self.properties):
-                    raise Fault(line, f'the map property "{pair[0]}" is given twice')
-                self.properties.append((pair[0], *ms.typed_value(pair[1])))
+            ms.add_properties(found[1:], line, self.properties)
         elif keyword == "level":
             raise Fault(line, '"level" is the first line, and only it')
         else:

@@ -17,7 +17,8 @@ import zlib
 
 from . import _xml
 
-PATTERNS = ("Particle/*.plist",)
+# A Particle folder at the top or below another folder, as the game keeps them in res/.
+PATTERNS = ("Particle/*.plist", "*/Particle/*.plist")
 
 MOST_PARTICLES = 2000
 LONGEST = 600.0  # seconds

@@ -11,7 +11,8 @@ import json
 import math
 import re
 
-PATTERNS = ("SpineAni/*.json", "*.atlas")
+# A SpineAni folder at the top or below another folder, as the game keeps them in res/.
+PATTERNS = ("SpineAni/*.json", "*/SpineAni/*.json", "*.atlas")
 
 MOST_BONES = 1024
 MOST_SLOTS = 1024

@@ -119,13 +119,7 @@ class _Strip:
                     raise Fault(line, f'"{word}": the palette sets {", ".join(PALETTE)} (as key=#rrggbb)')
                 self.palette[pair[0]] = ms.colour(pair[1], line, pair[0])
         elif keyword == "property":
-            for word in found[1:]:
-                pair = ms.split_pair(word, line)
-                if pair is None:
-                    raise Fault(line, f'"{word}" is not NAME=VALUE')
-                if any(name == pair[0] for name, _, _ in self.properties):
-                    raise Fault(line, f'the map property "{pair[0]}" is given twice')
-                self.properties.append((pair[0], *ms.typed_value(pair[1])))
+            ms.add_properties(found[1:], line, self.properties)
         elif keyword == "legend":
             self._legend(found[1:], line)
         elif keyword == "strip":

@@ -1,17 +1,17 @@
-"""Text resources that have no module of their own yet, copied as they are once they are UTF-8
-(which the build checks for every source) and not empty. The XML ones must also be well formed.
-A module that names one of these patterns takes it over."""
+"""Text resources without a format of their own (`Config/size.info`, a property list outside a
+Particle folder), copied as they are once they are UTF-8 (which the build checks for every source)
+and not empty. A property list must also be well-formed XML. A module that names one of these
+patterns takes it over."""
 
 from . import _xml
 
-PATTERNS = ("*.txt", "*.info", "*.csb", "*.atlas", "*.fnt", "*.plist", "*.tmx", "*.tsx")
+PATTERNS = ("*.txt", "*.info", "*.plist")
 FALLBACK = True
-XML = (".plist", ".tmx", ".tsx")
 
 
 def validate(path, text):
     if not text.strip():
         return [(1, "empty file")]
-    if path.endswith(XML):
+    if path.endswith(".plist"):
         return _xml.parse(text)[1]
     return []

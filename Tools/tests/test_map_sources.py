@@ -47,6 +47,16 @@ def properties(obj):
     return {p.get("name"): (p.get("type", "string"), p.get("value")) for p in obj.iter("property")}
 
 
+def assert_refused_at_lines(test, module, path, rows):
+    """Each row (source, line, part of the reason) is refused, its first fault at that line."""
+    for text, line, why in rows:
+        with test.subTest(why=why):
+            found = module.validate(path, text)
+            test.assertTrue(found, "nothing was found")
+            test.assertIn(why, found[0][1])
+            test.assertEqual(found[0][0], line, found)
+
+
 class SamplesTest(unittest.TestCase):
     def test_the_samples_build_into_maps_the_map_check_takes(self):
         registry = resources.Registry()
@@ -132,12 +142,7 @@ class StripTest(unittest.TestCase):
              "revives her past this guide item"),
             ("strip runner\nlegend 1 prop name=1\n|@11A|\n|####|\n", 3, "prop 1 is placed twice"),
         ]
-        for text, line, why in rows:
-            with self.subTest(why=why):
-                found = strip.validate("res/Map/bad.strip", text)
-                self.assertTrue(found, "nothing was found")
-                self.assertIn(why, found[0][1])
-                self.assertEqual(found[0][0], line, found)
+        assert_refused_at_lines(self, strip, "res/Map/bad.strip", rows)
 
 
 LEVEL = """level puzzle
@@ -225,12 +230,7 @@ class LevelTest(unittest.TestCase):
             (head + "ground road 0,40 320,40\nshape road 0,100 50,100 50,80\n" + role, 4,
              'a second terrain named "road"'),
         ]
-        for text, line, why in rows:
-            with self.subTest(why=why):
-                found = level.validate("res/Map/bad.level", text)
-                self.assertTrue(found, "nothing was found")
-                self.assertIn(why, found[0][1])
-                self.assertEqual(found[0][0], line, found)
+        assert_refused_at_lines(self, level, "res/Map/bad.level", rows)
 
 
 DISPEL = """level dispel
@@ -269,16 +269,7 @@ class DispelTest(unittest.TestCase):
             (DISPEL.replace("group Key", "group Item"), 9, "names one of the groups"),
             (DISPEL.replace("640,64", "640,64 off"), 3, "has no terrain to switch"),
         ]
-        for text, line, why in rows:
-            with self.subTest(why=why):
-                found = level.validate("res/Map/bad.level", text)
-                self.assertTrue(found, "nothing was found")
-                self.assertIn(why, found[0][1])
-                self.assertEqual(found[0][0], line, found)
-
-
-if __name__ == "__main__":
-    unittest.main()
+        assert_refused_at_lines(self, level, "res/Map/bad.level", rows)
 
 
 def decoded_png(data):
@@ -363,3 +354,7 @@ class TilesetBorderTest(unittest.TestCase):
                                                 f"tile {index} at {x - left},{y - top}: "
                                                 f"{list(pixel(x, y))} beside {list(pixel(ex, ey))}")
                 self.assertEqual(drawn, count, "every tile is drawn in its place")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -51,7 +51,8 @@ class SkeletonFormatTest(unittest.TestCase):
         self.assertEqual(problems("SpineAni/hero.json", GOOD_SKELETON), [])
         self.assertEqual(problems("SpineAni/hero.atlas", GOOD_ATLAS), [])
         registry = resources.Registry()
-        self.assertEqual(registry.find("SpineAni/hero.json").name, "skeleton")
+        self.assertEqual(registry.find("res/SpineAni/zhujue_nv.json").name, "skeleton")
+        self.assertEqual(registry.find("SpineAni/fox.json").name, "skeleton")
         self.assertEqual(registry.find("SpineAni/hero.atlas").name, "skeleton")
         self.assertNotEqual(registry.find("Config/TabRole.json").name, "skeleton")
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../GameTestSupport.h"
+#include "Shots.h"
 
 #include "Core/Director.h"
 #include "Entity/EntityMgr.h"
@@ -8,7 +9,6 @@
 #include "Scene/Scene.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace controltest {
@@ -30,12 +30,7 @@ protected:
     void wait(float seconds) { play.step(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
 
     // Saves the drawn stage where QUILLMAR_SHOTS points, for a person to look at; nothing otherwise.
-    void shoot(const std::string& name)
-    {
-        if (const char* folder = std::getenv("QUILLMAR_SHOTS")) {
-            EXPECT_TRUE(play.screenshot(std::string(folder) + "/" + name + ".png"));
-        }
-    }
+    void shoot(const std::string& name) { shots::save(play, name); }
 
     Player* player = nullptr;
     engine::Scene* stage = nullptr;

@@ -13,6 +13,9 @@ struct Share {
     float progress;
     float target;
     int percent;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Share& s, std::ostream* out) { *out << s.progress << " of " << s.target; }
 };
 
 class AchievePercentTest : public ::testing::TestWithParam<Share> { };

@@ -80,6 +80,12 @@ struct Leaving {
     int page;
     int lookedAfter;
     int reopenOn;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Leaving& l, std::ostream* out)
+    {
+        *out << "looked " << l.looked << ", on page " << l.page;
+    }
 };
 
 class BooksLeavingTest : public BooksFormTest, public ::testing::WithParamInterface<Leaving> { };

@@ -163,6 +163,9 @@ struct Ending {
     int platform;
     bool marketShown;
     WINDOW_ID endsIn;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Ending& e, std::ostream* out) { *out << "platform " << e.platform; }
 };
 
 class OpeningEndingTest : public FirstRunTest, public ::testing::WithParamInterface<Ending> { };

@@ -7,7 +7,6 @@
 #include "GUI/Menu/ShareForm.h"
 #include "GUI/Menu/StoryForm.h"
 #include "Ui/PageView.h"
-#include "Ui/ScrollView.h"
 
 using namespace menutest;
 
@@ -15,11 +14,11 @@ namespace {
 
 // Every screen opened from the home screen, in each language, on the reference window and on a wide one:
 // the buttons and texts on it lie inside the window and no two buttons cover each other. A screenshot of
-// each is written for a person to look at (QUILLMAR_SCREENSHOTS names the folder).
+// each is written for a person to look at (QUILLMAR_SHOTS names the folder).
 class HomeDialogsScreensTest : public ScreenLooksTest {
 protected:
     HomeDialogsScreensTest()
-        : ScreenLooksTest(QUILLMAR_TEST_RESOURCES, NestedButtons::MayOverlap)
+        : ScreenLooksTest(QUILLMAR_TEST_RESOURCES, NestedButtons::MayOverlap, Opacity::Own, ScrollContent::Clipped)
     { }
 
     void SetUp() override
@@ -28,20 +27,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(launch(std::make_unique<DialogSdk>(sdk, extra)));
         ASSERT_NO_FATAL_FAILURE(reachHome());
         play.step(60);
-    }
-
-    void collect(engine::Node* node, std::vector<Box>& boxes) const override
-    {
-        if (!node->isVisible() || node->getScaleX() == 0 || node->getOpacity() < 160)
-            return;
-        bool button = dynamic_cast<engine::Button*>(node) != nullptr;
-        if (button || dynamic_cast<engine::LabelWidget*>(node))
-            boxes.push_back({node->getName(), onScreen(node), button, node});
-        // What a page view or a list holds beyond its box is clipped away, off the screen or not.
-        if (dynamic_cast<engine::ScrollView*>(node))
-            return;
-        for (engine::Node* child : node->getChildren())
-            collect(child, boxes);
     }
 
     // Opens a screen by its home button, looks at it, and takes it away again.
@@ -108,6 +93,6 @@ TEST_P(HomeDialogsScreensTest, EveryScreenOfTheHomeButtonsFitsTheWindow)
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, HomeDialogsScreensTest,
     ::testing::Values(Look{0, 1136, 640}, Look{1, 1136, 640}, Look{2, 1136, 640}, Look{0, 2340, 1080},
         Look{1, 2340, 1080}, Look{2, 2340, 1080}),
-    [](const ::testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
+    lookName);
 
 } // namespace

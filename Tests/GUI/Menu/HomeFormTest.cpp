@@ -19,6 +19,9 @@ rapidjson::Document json(const char* text)
 struct Reply {
     const char* body;
     bool taken;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Reply& r, std::ostream* out) { *out << r.body; }
 };
 
 class LoginAnswerTest : public ::testing::TestWithParam<Reply> { };
@@ -153,6 +156,9 @@ struct Refusal {
     int videosLeft;
     bool ready;
     const char* message;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Refusal& r, std::ostream* out) { *out << r.videosLeft << " videos left"; }
 };
 
 class HomeVideoRefusalTest : public HomeFormTest, public ::testing::WithParamInterface<Refusal> { };
@@ -204,6 +210,9 @@ struct PlatformButtons {
     int platform;
     bool aboutAndMore;
     bool video;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const PlatformButtons& b, std::ostream* out) { *out << "platform " << b.platform; }
 };
 
 class HomePlatformTest : public HomeFormTest, public ::testing::WithParamInterface<PlatformButtons> { };

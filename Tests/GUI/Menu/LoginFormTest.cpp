@@ -46,6 +46,9 @@ TEST_F(LoginFormTest, TheAccountPlatformLogsInBeforeHomeAndThenMakesThePlayer)
 struct Service {
     const char* button;
     const char* kind;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Service& s, std::ostream* out) { *out << s.button; }
 };
 class LoginServiceTest : public LoginFormTest, public ::testing::WithParamInterface<Service> { };
 

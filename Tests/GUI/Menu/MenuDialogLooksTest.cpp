@@ -2,8 +2,6 @@
 #include "ScreenLooksSupport.h"
 
 #include "GUI/Menu/ScreenForm.h"
-#include "Ui/Button.h"
-#include "Ui/Text.h"
 
 using namespace menutest;
 
@@ -18,22 +16,10 @@ protected:
     static constexpr int kSecond = 60;
 
     MenuDialogLooksTest()
-        : ScreenLooksTest(dialogResources(), NestedButtons::MustNotOverlap)
+        : ScreenLooksTest(dialogResources(), NestedButtons::MustNotOverlap, Opacity::Displayed)
     { }
 
     void start(bool firstRun, int platform = 0) { launch(std::make_unique<VersionedSdk>(sdk), platform, firstRun); }
-
-    // What is shown, faded with its parents or not.
-    void collect(engine::Node* node, std::vector<Box>& boxes) const override
-    {
-        if (!node->isVisible() || node->getScaleX() == 0 || node->getDisplayedOpacity() < 160)
-            return;
-        bool button = dynamic_cast<engine::Button*>(node) != nullptr;
-        if (button || dynamic_cast<engine::LabelWidget*>(node))
-            boxes.push_back({node->getName(), onScreen(node), button, node});
-        for (engine::Node* child : node->getChildren())
-            collect(child, boxes);
-    }
 
     // Opens a form on the home form as its callers do, and lets it settle.
     void openOnHome(Form* dialog)
@@ -104,6 +90,6 @@ TEST_P(MenuDialogLooksTest, TheSmallDialogsFitTheWindow)
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, MenuDialogLooksTest,
     ::testing::Values(Look{0, 1136, 640}, Look{1, 1136, 640}, Look{2, 1136, 640}, Look{1, 2340, 1080},
         Look{2, 1280, 800}, Look{0, 1024, 768}),
-    [](const ::testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
+    lookName);
 
 } // namespace

@@ -16,7 +16,8 @@ namespace {
 
 // Every screen of the main road in each language, on the reference window and on a wide and a tall one:
 // the buttons and texts on it lie inside the window and no two buttons cover each other. A screenshot of
-// each is written for a person to look at (see ScreenLooksSupport.h for where).
+// each is written for a person to look at (see ScreenLooksSupport.h for where). Nodes fading away (the side
+// cards of a chosen level leave the ring at half opacity) are not read.
 class MenuScreensTest : public ScreenLooksTest {
 protected:
     MenuScreensTest()
@@ -29,19 +30,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(launch(std::make_unique<AnsweringSdk>(sdk)));
         ASSERT_NO_FATAL_FAILURE(reachHome());
         play.step(60);
-    }
-
-    // The visible buttons and texts. Nodes fading away (the side cards of a chosen level leave the ring at
-    // half opacity) are not read.
-    void collect(engine::Node* node, std::vector<Box>& boxes) const override
-    {
-        if (!node->isVisible() || node->getScaleX() == 0 || node->getOpacity() < 160)
-            return;
-        bool button = dynamic_cast<engine::Button*>(node) != nullptr;
-        if (button || dynamic_cast<engine::LabelWidget*>(node))
-            boxes.push_back({node->getName(), onScreen(node), button, node});
-        for (engine::Node* child : node->getChildren())
-            collect(child, boxes);
     }
 
     void openOnStage(Form* dialog, int zOrder)
@@ -105,6 +93,6 @@ TEST_P(MenuScreensTest, EveryScreenOfTheMainRoadFitsTheWindow)
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, MenuScreensTest,
     ::testing::Values(
         Look{0, 1136, 640}, Look{1, 1136, 640}, Look{2, 1136, 640}, Look{1, 1600, 720}, Look{2, 1024, 768}),
-    [](const ::testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
+    lookName);
 
 } // namespace

@@ -61,6 +61,8 @@ private:
 // pictures, which a returning player has seen.
 class MenuTest : public guitest::GameTest {
 protected:
+    using GameTest::GameTest;
+
     static constexpr int kSecond = kFramesPerSecond;
 
     // The notice of the very first run is behind the player too; a test about it says otherwise.
@@ -117,7 +119,7 @@ protected:
         ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_LOAD) != nullptr; }, kSecond, "the load form"));
     }
 
-    // Enters the play scene of a stage, as the level selection does, and waits for its load form.
+    // Enters the play scene of a stage, as the level selection does, and steps to its load form.
     void enterStage(ELevelID level, ELevelType type)
     {
         player()->setCurrLevel(level);

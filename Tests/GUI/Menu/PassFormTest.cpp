@@ -21,6 +21,9 @@ struct PlatformLook {
     int platform;
     bool share;
     bool prompt;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const PlatformLook& l, std::ostream* out) { *out << "platform " << l.platform; }
 };
 class PassPlatformTest : public PassFormTest, public ::testing::WithParamInterface<PlatformLook> { };
 

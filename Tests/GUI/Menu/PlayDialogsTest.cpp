@@ -98,6 +98,9 @@ TEST_F(PlayDialogTest, ThePauseHoldsTheSoundAndItsSwitchActsAtOnce)
 struct Advertising {
     int platform;
     bool shows;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Advertising& a, std::ostream* out) { *out << "platform " << a.platform; }
 };
 
 class PauseAdvertisementTest : public PlayDialogTest, public ::testing::WithParamInterface<Advertising> { };

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "MenuTestSupport.h"
+#include "Shots.h"
 
 #include "Ui/Button.h"
+#include "Ui/ScrollView.h"
+#include "Ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,22 +29,38 @@ inline std::string nameOf(const Look& look)
     return std::string(languages[look.language]) + "_" + std::to_string(look.width) + "x" + std::to_string(look.height);
 }
 
-// Where screenshots go: the folder QUILLMAR_SCREENSHOTS names, else the run's save folder.
+// How a look reads in a test's messages.
+inline void PrintTo(const Look& look, std::ostream* out)
+{
+    *out << nameOf(look);
+}
+
+// The look of a parameterised test as its name.
+inline std::string lookName(const ::testing::TestParamInfo<Look>& info)
+{
+    return nameOf(info.param);
+}
+
+// Where screenshots go: the folder QUILLMAR_SHOTS names, else the run's save folder.
 inline std::string screenshotPath(const driver::GameDriver& play, const std::string& name)
 {
-    const char* dir = std::getenv("QUILLMAR_SCREENSHOTS");
-    std::filesystem::path base = dir ? std::filesystem::path(dir) : play.saveDir();
+    const std::string named = shots::folder();
+    std::filesystem::path base = named.empty() ? play.saveDir() : std::filesystem::path(named);
     std::filesystem::create_directories(base);
     return (base / (name + ".png")).string();
 }
 
 // The game in each look, for tests that open screens and check what is on them: their buttons and texts lie
 // inside the window and no two buttons cover each other. A screenshot of each screen is written for a person
-// to look at. Which nodes a screen shows is the test's own rule (`collect`).
+// to look at. Which nodes a screen shows is the test's own rule, told to the constructor.
 class ScreenLooksTest : public ::testing::TestWithParam<Look> {
 protected:
     // Whether a button inside another button may overlap it (a card holding its own buttons).
     enum class NestedButtons { MayOverlap, MustNotOverlap };
+    // A node shown faintly is not read: by its own opacity, or by its opacity faded with its parents'.
+    enum class Opacity { Own, Displayed };
+    // Whether what a page view or a list holds is read, or left out as clipped away, off the screen or not.
+    enum class ScrollContent { Read, Clipped };
 
     struct Box {
         std::string name;
@@ -50,9 +69,12 @@ protected:
         const engine::Node* node = nullptr;
     };
 
-    ScreenLooksTest(const std::string& resources, NestedButtons nested)
+    ScreenLooksTest(const std::string& resources, NestedButtons nested, Opacity opacity = Opacity::Own,
+        ScrollContent scrollContent = ScrollContent::Read)
         : play(sized(GetParam(), resources))
         , nested(nested)
+        , opacity(opacity)
+        , scrollContent(scrollContent)
     { }
 
     // Starts the game in this look with that platform, as a returning player (unless `firstRun`) who has
@@ -67,10 +89,7 @@ protected:
         // A reset director keeps the design size of the run before; this run lays out for its own window.
         engine::Director::instance().setDesignResolutionSize(
             static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
-        SDKMgr::installHostSdk(std::move(platformSdk));
-        SDKMgr::instance()->setPlatfrom(platform);
-        app.reset(static_cast<GameApplication*>(engine::createApplication()));
-        ASSERT_TRUE(play.launch(*app));
+        ASSERT_TRUE(stages::start(play, app, std::move(platformSdk), platform));
     }
     // Waits for the home form and for the waiting form of its requests to go.
     void reachHome()
@@ -95,8 +114,20 @@ protected:
         const engine::Vec2 b = node->convertToWorldSpace({size.width, size.height});
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
-    // The boxes of what a form shows, in screen space.
-    virtual void collect(engine::Node* node, std::vector<Box>& boxes) const = 0;
+    // The boxes of the buttons and texts a form shows, in screen space.
+    void collect(engine::Node* node, std::vector<Box>& boxes) const
+    {
+        const int shownOpacity = opacity == Opacity::Own ? node->getOpacity() : node->getDisplayedOpacity();
+        if (!node->isVisible() || node->getScaleX() == 0 || shownOpacity < kLeastOpacity)
+            return;
+        bool button = dynamic_cast<engine::Button*>(node) != nullptr;
+        if (button || dynamic_cast<engine::LabelWidget*>(node))
+            boxes.push_back({node->getName(), onScreen(node), button, node});
+        if (scrollContent == ScrollContent::Clipped && dynamic_cast<engine::ScrollView*>(node))
+            return;
+        for (engine::Node* child : node->getChildren())
+            collect(child, boxes);
+    }
 
     // Checks the screen of a form and writes its screenshot.
     void look(WINDOW_ID id, const std::string& screen)
@@ -136,6 +167,9 @@ protected:
     std::unique_ptr<GameApplication> app;
 
 private:
+    // Fainter than this, a node is fading in or away and is not read.
+    static constexpr int kLeastOpacity = 160;
+
     static driver::GameDriver::Setup sized(const Look& look, const std::string& resources)
     {
         driver::GameDriver::Setup s;
@@ -153,6 +187,8 @@ private:
     }
 
     NestedButtons nested = NestedButtons::MayOverlap;
+    Opacity opacity = Opacity::Own;
+    ScrollContent scrollContent = ScrollContent::Read;
 };
 
 } // namespace menutest

@@ -72,6 +72,9 @@ TEST_F(SetUpFormTest, ClosingPlaysTheHideAnimationThenTheFormGoes)
 struct Languages {
     int platform;
     std::vector<int> rows;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Languages& l, std::ostream* out) { *out << "platform " << l.platform; }
 };
 
 class SetUpLanguageTest : public SetUpFormTest, public ::testing::WithParamInterface<Languages> { };

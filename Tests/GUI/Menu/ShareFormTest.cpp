@@ -84,6 +84,9 @@ TEST_F(ShareFormTest, APressThatCouldNotWriteTheCardLetsALaterPressTryAgain)
 struct Targets {
     int platform;
     bool first;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Targets& t, std::ostream* out) { *out << "platform " << t.platform; }
 };
 
 class ShareTargetsTest : public ShareFormTest, public ::testing::WithParamInterface<Targets> { };

@@ -32,6 +32,9 @@ struct Answer {
     std::time_t now;
     SignInCycle after;
     bool refill;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Answer& a, std::ostream* out) { *out << a.what; }
 };
 
 class SignInCycleAnswers : public ::testing::TestWithParam<Answer> { };

@@ -92,6 +92,9 @@ struct Unlocking {
     int goldOverPrice;
     int maxUnlocked;
     bool unlocks;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Unlocking& u, std::ostream* out) { *out << "gold over the price " << u.goldOverPrice; }
 };
 
 class UnlockTest : public SmallDialogsTest, public ::testing::WithParamInterface<Unlocking> { };
@@ -195,6 +198,9 @@ struct Purchase {
     int tips;
     int saves;
     bool popup;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Purchase& p, std::ostream* out) { *out << p.key; }
 };
 
 class PurchaseTest : public SmallDialogsTest, public ::testing::WithParamInterface<Purchase> { };

@@ -66,6 +66,9 @@ struct Edition {
     int platform;
     bool video;
     bool ads;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const Edition& e, std::ostream* out) { *out << "platform " << e.platform; }
 };
 
 class StoreEditionTest : public StoreFormTest, public ::testing::WithParamInterface<Edition> { };
@@ -153,7 +156,7 @@ TEST_F(StoreFormTest, AnItemIsBoughtOnceHoweverFastTheTapsAndIsStillThereAfterAR
 
 // The shop's table of these tests: rows out of order, two sharing a position, one of a kind the shop
 // does not sell and one with no position.
-class StoreOrderTest : public ::testing::Test {
+class StoreOrderTest : public MenuTest {
 protected:
     static const std::string& resources()
     {
@@ -167,29 +170,18 @@ protected:
         s.resources = resources();
         return s;
     }
-    void TearDown() override
-    {
-        engine::Director::instance().reset();
-        app.reset();
-    }
-    std::shared_ptr<AnsweringSdk::State> sdk = std::make_shared<AnsweringSdk::State>();
-    driver::GameDriver play{orderSetup()};
-    std::unique_ptr<GameApplication> app;
+
+    StoreOrderTest()
+        : MenuTest(orderSetup())
+    { }
 };
 
 TEST_F(StoreOrderTest, OffersStandByPositionInTableOrderAndUnsoldRowsTakeNoRoom)
 {
     ASSERT_FALSE(resources().empty()) << "the test resources build";
-    auto& store = engine::UserDefault::instance();
-    store.setBoolForKey("Screen", true);
-    store.setBoolForKey("haveShowUninstallTip", true);
-    store.flush();
-    SDKMgr::installHostSdk(std::make_unique<AnsweringSdk>(sdk));
-    SDKMgr::instance()->setPlatfrom(0);
-    app.reset(static_cast<GameApplication*>(engine::createApplication()));
-    ASSERT_TRUE(play.launch(*app));
-    ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_HOME) != nullptr; }, 900, "home"));
-    Form* home = UIManager::instance()->findForm(WINDOW_ID_HOME);
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_HOME) != nullptr; }, 15 * kSecond, "home"));
+    Form* home = form(WINDOW_ID_HOME);
     StoreForm* shop = StoreForm::createInst();
     ASSERT_TRUE(shop);
     home->addChild(shop);

@@ -14,6 +14,9 @@ struct SharePicture {
     int chapter;
     int language;
     const char* file;
+
+    // How a row reads in the test's name.
+    friend void PrintTo(const SharePicture& s, std::ostream* out) { *out << s.file; }
 };
 
 class StorySharePictureTest : public ::testing::TestWithParam<SharePicture> { };

@@ -24,17 +24,9 @@ protected:
     void openStage(ELevelID level, int guideStep)
     {
         ASSERT_NO_FATAL_FAILURE(launchToHome());
-        Player* player = EntityMgr::instance()->pPlayer();
-        ASSERT_TRUE(player);
-        player->setCurrLevel(level);
-        player->setCurrLevelType(LEVEL_TYPE_PARKOUR);
         SaveManager::instance()->SaveDataIntegerForKey(PKForm::kGuideKey, guideStep);
-        SceneManager::instance()->onStatusChanged(SCENE_PLAY);
-        play.step();
-        // The stage opens here in place of the load form.
-        if (Form* load = UIManager::instance()->findForm(WINDOW_ID_LOAD))
-            load->removeFromParentAndCleanup(true);
-        player->initCurrData();
+        ASSERT_TRUE(
+            stages::prepare(play, {"Runner" + std::to_string(level + 1), LEVEL_TYPE_PARKOUR, level, LEVEL_PART_FIRST}));
         PKForm* stage = PKForm::createInst();
         ASSERT_TRUE(stage);
         SceneManager::instance()->getCurrScene()->addChild(stage);

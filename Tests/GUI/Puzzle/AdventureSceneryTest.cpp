@@ -3,12 +3,12 @@
 // seam or end of the scenery comes into view.
 
 #include "PuzzleStageSupport.h"
+#include "Shots.h"
 
 #include "Render/Sprite.h"
 #include "Ui/ImageView.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -80,9 +80,9 @@ protected:
                 EXPECT_EQ(firstGap(spans, width), width)
                     << "far plane " << plane + 1 << " with her at x " << x << " on a screen " << width << " wide";
             }
-            if (const char* folder = std::getenv("QUILLMAR_SHOTS"))
-                play.screenshot(std::string(folder) + "/scenery" + std::to_string(level + 1) + "_"
-                    + std::to_string(static_cast<int>(width)) + "_" + std::to_string(static_cast<int>(x)) + ".png");
+            shots::save(play,
+                "scenery" + std::to_string(level + 1) + "_" + std::to_string(static_cast<int>(width)) + "_"
+                    + std::to_string(static_cast<int>(x)));
         }
     }
 

@@ -2,6 +2,7 @@
 // tablet, the tree bridge, the swing, the rockfall, the lamp panel with its falling rock, and the windmill.
 // The stage is an adventure form whose runner keeps its two lists and writes down what is asked of it.
 
+#include "FingerCircles.h"
 #include "MechanismStageSupport.h"
 
 #include "Data/SaveManager.h"
@@ -421,7 +422,7 @@ TEST_F(Level1MechanismsTest, TheWheelTurnsOutsideItsDeadZoneUpToItsRangeAndTilts
     EXPECT_TRUE(stepEnded());
     // A quarter turn counter-clockwise lowers the value by about 90.
     moveFinger(1, k + Vec2(0, 80));
-    EXPECT_NEAR(wheel->getRotateNum(), -90 * 3.14159f / 3.14f, 0.5f);
+    EXPECT_NEAR(wheel->getRotateNum(), -90 * circles::kDialDegreesPerDegree, 0.5f);
     EXPECT_NEAR(plank->getRotation(), wheel->getRotateNum() * 0.05f, 1e-4);
     // The frame that turned it shows the turn and sounds it.
     EXPECT_FLOAT_EQ(wheel->getRotation(), wheel->getRotateNum());
@@ -440,10 +441,8 @@ TEST_F(Level1MechanismsTest, TheWheelTurnsOutsideItsDeadZoneUpToItsRangeAndTilts
     const Vec2 near = wheel->convertToWorldSpace({110, 110});
     moveFinger(1, near);
     EXPECT_FLOAT_EQ(wheel->getRotateNum(), before);
-    for (int step = 0; step < 12; ++step) {
-        const float a = 3.14159f * (0.5f + step * 0.25f);
-        moveFinger(1, wheel->convertToWorldSpace(Vec2(100, 100) + Vec2(std::cos(a), std::sin(a)) * 80));
-    }
+    for (int step = 0; step < 12; ++step)
+        moveFinger(1, wheel->convertToWorldSpace(circles::around({100, 100}, 80, 90 + step * 45)));
     EXPECT_FLOAT_EQ(wheel->getRotateNum(), -200);
     EXPECT_FLOAT_EQ(plank->getRotateNum(), -10);
     lift(1, k);
@@ -458,8 +457,8 @@ TEST_F(Level1MechanismsTest, SheStandsOnTheTiltedPlankAndRidesItsTilt)
     // end is lower.
     plank->setRotation(10);
     plank->setRotateNum(10);
-    const float slope = std::tan(10 * 3.14159265f / 180);
-    const float topAt800 = 310 + 10 / std::cos(10 * 3.14159265f / 180) - 50 * slope;
+    const float slope = static_cast<float>(std::tan(circles::radians(10)));
+    const float topAt800 = 310 + 10 / static_cast<float>(std::cos(circles::radians(10))) - 50 * slope;
     ColStruct landed = plank->colWithRole(role, {800, topAt800 - 3});
     EXPECT_EQ(landed.colType, COLLISION_TOP);
     EXPECT_NEAR(landed.rolePos.y, topAt800 + 0.1f, 0.02f);

@@ -31,7 +31,7 @@ protected:
             store().setBoolForKey(key, true);
     }
     void tapOn(const char* solid) { play.tapAt(play.centreOf(runner()->getObsInColArr(solid))); }
-    bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
+    bool standing() const { return hands.standing(); }
 };
 
 TEST_F(Level1PlaythroughTest, TheMeadowIsPlayedFromHerStartPastTheCloudBarrier)
@@ -53,14 +53,14 @@ TEST_F(Level1PlaythroughTest, TheMeadowIsPlayedFromHerStartPastTheCloudBarrier)
     EXPECT_LT(at().x, 1400) << "the standing tablet blocks her";
     play.releaseKey(engine::KeyCode::D);
     tapOn("shibei1");
-    auto* tablet = dynamic_cast<ShiBeiObsInLevel1Control*>(runner()->getObsInColArr("shibei1"));
+    auto* tablet = hands.solid<ShiBeiObsInLevel1Control>("shibei1");
     ASSERT_TRUE(tablet);
     ASSERT_TRUE(play.waitUntil([&] { return tablet->isLying(); }, kFramesPerSecond * 2, "the tablet lies"));
     ASSERT_TRUE(walkRightTo(1900, kFramesPerSecond * 4)) << "across the tablet";
     EXPECT_TRUE(standing());
 
     // Three taps fell the tree into a plank over the next gap.
-    auto* tree = dynamic_cast<TreeBridgeObsInLevel1Control*>(runner()->getObsInColArr("verBridgeObs1"));
+    auto* tree = hands.solid<TreeBridgeObsInLevel1Control>("verBridgeObs1");
     ASSERT_TRUE(tree);
     for (int tap = 0; tap < 3; ++tap) {
         tapOn("verBridgeObs1");
@@ -69,7 +69,7 @@ TEST_F(Level1PlaythroughTest, TheMeadowIsPlayedFromHerStartPastTheCloudBarrier)
     ASSERT_TRUE(play.waitUntil([&] { return tree->hasFallen(); }, kFramesPerSecond, "the tree lies"));
     ASSERT_TRUE(walkRightTo(2620, kFramesPerSecond * 5)) << "over the plank, through the barrier, onto its switch";
     EXPECT_TRUE(standing());
-    auto* barrier = dynamic_cast<StopYunRoadObsInLevel1Control*>(runner()->getObsInColArr("cloudBarrier1"));
+    auto* barrier = hands.solid<StopYunRoadObsInLevel1Control>("cloudBarrier1");
     ASSERT_TRUE(barrier);
     EXPECT_TRUE(barrier->getCanCol()) << "the barrier closes behind her";
     EXPECT_TRUE(runner()->parallaxOn);

@@ -54,7 +54,7 @@ public:
         ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond * 3, "landed"));
 
         // The tablet is taught at its guide, and the tap that topples it ends the step.
-        auto* tablet = dynamic_cast<ShiBeiObsInLevel1Control*>(runner()->getObsInColArr("shibei1"));
+        auto* tablet = solid<ShiBeiObsInLevel1Control>("shibei1");
         ASSERT_TRUE(tablet);
         EXPECT_FALSE(tablet->isTouchEnabled());
         holdRight(kFramesPerSecond * 2);
@@ -87,7 +87,7 @@ public:
         EXPECT_TRUE(tablet->isLying()) << "the toppled tablet stays down";
         ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond, "input back"));
 
-        auto* tree = dynamic_cast<TreeBridgeObsInLevel1Control*>(runner()->getObsInColArr("verBridgeObs1"));
+        auto* tree = solid<TreeBridgeObsInLevel1Control>("verBridgeObs1");
         ASSERT_TRUE(tree);
         fellTree();
         ASSERT_TRUE(play.waitUntil([&] { return tree->hasFallen(); }, kFramesPerSecond, "the tree lies"));
@@ -98,7 +98,7 @@ public:
         shoot("level1_fields");
         EXPECT_EQ(props(), 1) << "the meadow's star";
         ASSERT_NO_FATAL_FAILURE(walkToStep(SwingObsInLevel1Control::kTutorialStep));
-        auto* swing = dynamic_cast<SwingObsInLevel1Control*>(runner()->getObsInColArr("touchMoveObs1"));
+        auto* swing = solid<SwingObsInLevel1Control>("touchMoveObs1");
         ASSERT_TRUE(swing);
         ASSERT_TRUE(walkRightTo(4244, kFramesPerSecond * 3));
         play.step(20);
@@ -109,7 +109,7 @@ public:
         EXPECT_GT(at().x, 4464) << "she rode the seat";
 
         ASSERT_NO_FATAL_FAILURE(walkToStep(FengLunObsInLevel1Control::kTutorialStep));
-        auto* plank = dynamic_cast<FengLunObsInLevel1Control*>(runner()->getObsInColArr("fengLunBan1"));
+        auto* plank = solid<FengLunObsInLevel1Control>("fengLunBan1");
         ASSERT_TRUE(plank);
         EXPECT_FLOAT_EQ(plank->getRotation(), -20);
         shoot("level1_windmill");
@@ -120,7 +120,7 @@ public:
         // The rocks roll past her into the far pit, which a running jump clears.
         ASSERT_NO_FATAL_FAILURE(walkToStep(kRollingRockStep));
         ASSERT_TRUE(walkRightTo(5594, kFramesPerSecond * 4));
-        auto* rock = dynamic_cast<RunRockObsInLevel1Control*>(runner()->getObsInPickArr("gunShi2"));
+        auto* rock = trigger<RunRockObsInLevel1Control>("gunShi2");
         ASSERT_TRUE(rock);
         ASSERT_TRUE(play.waitUntil([&] { return !rock->getHaveMoveFinished(); }, kFramesPerSecond * 2, "rocks roll"));
         shoot("level1_rocks");
@@ -137,14 +137,14 @@ public:
         // The lamp meadow: untaught, the panel takes no tap; then the free hint beside it, and the lamps.
         ASSERT_TRUE(walkRightTo(7900, kFramesPerSecond * 8)) << "on to the lamps";
         play.step(kFramesPerSecond);
-        auto* panel = dynamic_cast<ControlFallRockInLevel1ObsControl*>(runner()->getObsInPickArr("controlLuoShiObs1"));
+        auto* panel = trigger<ControlFallRockInLevel1ObsControl>("controlLuoShiObs1");
         ASSERT_TRUE(panel);
         ASSERT_TRUE(play.isOnScreen(panel));
         play.tapAt(play.centreOf(panel->getLamp(1)));
         EXPECT_FALSE(panel->isLit(1)) << "untaught, the panel takes no tap";
         ASSERT_NO_FATAL_FAILURE(walkToStep(ControlFallRockInLevel1ObsControl::kTutorialStep));
         EXPECT_TRUE(runner()->touchHint.get());
-        auto* balloon = dynamic_cast<TipShowObsControl*>(runner()->getObsInPickArr("tipBalloon1"));
+        auto* balloon = trigger<TipShowObsControl>("tipBalloon1");
         ASSERT_TRUE(balloon);
         ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
         shoot("level1_lamps");

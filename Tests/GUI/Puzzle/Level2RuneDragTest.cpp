@@ -21,7 +21,7 @@ protected:
     {
         PuzzleStageTest::SetUp();
         openStage(LEVEL_ID_2, kRunePart);
-        panel = dynamic_cast<ZiFuGameInLevel2*>(runner()->getObsInPickArr("runePanel"));
+        panel = hands.trigger<ZiFuGameInLevel2>("runePanel");
         ASSERT_TRUE(panel);
         ASSERT_TRUE(play.waitUntil([&] { return panel->isTouchEnabled(); }, kFramesPerSecond * 3, "the stones land"));
     }

@@ -3,6 +3,7 @@
 // map of their own. The stage is an adventure form whose runner keeps its two lists and writes down what is
 // asked of it; the runner's frame is played by hand where a rule depends on its order.
 
+#include "FingerCircles.h"
 #include "MechanismStageSupport.h"
 
 #include "Common/SoundManage.h"
@@ -23,22 +24,15 @@
 
 namespace {
 
+using circles::around;
 using engine::Vec2;
 
 constexpr int kLevel3 = 3;
 constexpr int kLevel4 = 4;
 // A move from P0 to P1 turns the ring by the angle from P1 to P1 + (P1 - P0), in degrees taken with 3.14
 // for half a turn. For an eighth of a circle about the centre that is atan2(sin 45, 2 - cos 45), about 28.7.
-const double kPi = 3.14159265358979;
 const float kEighthTurn
-    = static_cast<float>(std::atan2(std::sin(kPi / 4), 2 - std::cos(kPi / 4)) * 180 / kPi * kPi / 3.14);
-
-// A point at that radius and angle (degrees, counter-clockwise) about a centre.
-Vec2 around(Vec2 centre, float radius, double degrees)
-{
-    const double a = degrees * kPi / 180;
-    return centre + Vec2(static_cast<float>(radius * std::cos(a)), static_cast<float>(radius * std::sin(a)));
-}
+    = static_cast<float>(std::atan2(std::sin(circles::kPi / 4), 2 - std::cos(circles::kPi / 4)) * 180 / 3.14);
 
 // An island the turntable raises, that only counts its starts and shakes the scene as a real one does.
 class FakeRisingIsland : public vuq::Creatable<FakeRisingIsland, BaseObsControl>, public ZhuanPanRisingIsland {

@@ -2,6 +2,7 @@
 // the spider quiz and the swing of the third level, each on a small map of its own. The stage is an adventure form
 // whose runner keeps its two lists and writes down the deaths it is asked for.
 
+#include "FingerCircles.h"
 #include "MechanismStageSupport.h"
 
 #include "Common/SoundManage.h"
@@ -49,10 +50,8 @@ protected:
     void circleFinger(int finger, Vec2 centre, float radius, float fromDegrees, float toDegrees)
     {
         const float step = toDegrees > fromDegrees ? 5.f : -5.f;
-        for (float a = fromDegrees + step; step > 0 ? a <= toDegrees : a >= toDegrees; a += step) {
-            const float r = a * 3.14159265f / 180;
-            moveFinger(finger, centre + Vec2(std::cos(r), std::sin(r)) * radius);
-        }
+        for (float a = fromDegrees + step; step > 0 ? a <= toDegrees : a >= toDegrees; a += step)
+            moveFinger(finger, circles::around(centre, radius, a));
     }
 
     // The angles at which the stone's pivot turns back or rests, over that many frames: where each swing step
@@ -167,10 +166,10 @@ TEST_F(Level3BRopeTest, TheGearTakesARingAndOnlyACounterClockwiseTurnLiftsTheSto
     EXPECT_FLOAT_EQ(gear->getRotation(), 0);
     // A quarter turn back counter-clockwise lifts the stone by about 90 / 20.
     circleFinger(4, kGear, 50, -90, 0);
-    EXPECT_NEAR(stoneY(rope), -301 + 90 * 3.14159f / 3.14f / 20, 0.05f);
+    EXPECT_NEAR(stoneY(rope), -301 + 90 * circles::kDialDegreesPerDegree / 20, 0.05f);
     EXPECT_TRUE(rope->isGearSoundOn());
     play.step();
-    EXPECT_NEAR(gear->getRotation(), -90 * 3.14159f / 3.14f, 0.5f) << "the gear turns with the finger";
+    EXPECT_NEAR(gear->getRotation(), -90 * circles::kDialDegreesPerDegree, 0.5f) << "the gear turns with the finger";
     EXPECT_FALSE(rope->isGearSoundOn()) << "the gear rests, so does its sound";
     // Past the outer ring the touch turns nothing more, even when it comes back.
     moveFinger(4, kGear + Vec2(210, 0));
@@ -221,7 +220,7 @@ TEST_F(Level3BRopeTest, APullOf35SwingsOutWithoutABlowAndAFullPullStrikesTheNest
     circleFinger(1, kPivot, 301, -90, -142);
     EXPECT_FLOAT_EQ(pivot->getRotation(), ChiLunInLevel3ObsControl::kMostPull);
     EXPECT_FALSE(rope->getIsNestHit());
-    lift(1, kPivot + Vec2(std::cos(-142 * 3.14159f / 180), std::sin(-142 * 3.14159f / 180)) * 301);
+    lift(1, circles::around(kPivot, 301, -142));
     play.step(12);
     EXPECT_TRUE(rope->getIsNestHit());
     EXPECT_FALSE(rope->isTouchEnabled());

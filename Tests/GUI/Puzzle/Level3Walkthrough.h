@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdventureHands.h"
+#include "FingerCircles.h"
 #include "Shots.h"
 
 #include "Entity/EntityMgr.h"
@@ -35,8 +36,6 @@ namespace puzzletest {
 // stone door held open by the medallion's slab, and the altar. The stage must be open and handed over.
 class Level3Walkthrough : public AdventureHands {
 public:
-    static constexpr double kPi = 3.14159265358979;
-
     using AdventureHands::AdventureHands;
 
     void run()
@@ -355,11 +354,8 @@ private:
     {
         const int steps = std::max(2, static_cast<int>(std::abs(toDegrees - fromDegrees) / 4));
         std::vector<engine::Vec2> points;
-        for (int i = 0; i <= steps; ++i) {
-            const double a = (fromDegrees + (toDegrees - fromDegrees) * i / steps) * kPi / 180;
-            points.push_back(centre
-                + engine::Vec2(static_cast<float>(radius * std::cos(a)), static_cast<float>(radius * std::sin(a))));
-        }
+        for (int i = 0; i <= steps; ++i)
+            points.push_back(circles::around(centre, radius, fromDegrees + (toDegrees - fromDegrees) * i / steps));
         return points;
     }
     // A finger drawn in a straight line, in steps of about 8.

@@ -3,6 +3,7 @@
 // its ground piece, and the platforms. The stage is an adventure form whose runner keeps its two lists and
 // writes down what is asked of it.
 
+#include "FingerCircles.h"
 #include "MechanismStageSupport.h"
 
 #include "Common/SoundManage.h"
@@ -41,10 +42,8 @@ protected:
     // A finger going round a centre, from one angle to another (degrees counter-clockwise), in steps.
     void circle(int finger, Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps)
     {
-        for (int i = 1; i <= steps; ++i) {
-            const float a = (fromDegrees + (toDegrees - fromDegrees) * i / steps) * 3.14159265f / 180;
-            moveFinger(finger, centre + Vec2(std::cos(a), std::sin(a)) * radius);
-        }
+        for (int i = 1; i <= steps; ++i)
+            moveFinger(finger, circles::around(centre, radius, fromDegrees + (toDegrees - fromDegrees) * i / steps));
     }
 };
 
@@ -84,7 +83,7 @@ TEST_F(Level4MechanismsTest, OnlyACounterClockwiseTurnOfTheCrankRaisesThePlatfor
     circle(2, hub, 60, -90, 0, 45);
     play.step();
     const float turned = crank->getCrank()->getRotation();
-    EXPECT_NEAR(turned, -90 * 3.14159f / 3.14f, 0.5f);
+    EXPECT_NEAR(turned, -90 * circles::kDialDegreesPerDegree, 0.5f);
     EXPECT_NEAR(platform->getPositionY(), 100 - turned / 10, 1e-3);
     EXPECT_FALSE(crank->isTurningSoundOn()) << "the sound rests with the crank";
     moveFinger(2, hub + Vec2(50, 40));
@@ -550,7 +549,7 @@ TEST_F(Level4MechanismsTest, TheWindmillWheelTakesTouchesAtOnceAndItsPlankFollow
     const Vec2 k{1100, 400};
     press(1, k + Vec2(80, 0));
     moveFinger(1, k + Vec2(0, 80));
-    EXPECT_NEAR(wheel->getRotateNum(), -90 * 3.14159f / 3.14f, 0.5f);
+    EXPECT_NEAR(wheel->getRotateNum(), -90 * circles::kDialDegreesPerDegree, 0.5f);
     EXPECT_NEAR(plank->getRotation(), wheel->getRotateNum() * 0.05f, 1e-4);
     EXPECT_TRUE(wheel->isTurningSoundOn());
     // While held, the plank takes up the wheel's angle each frame, even with the finger at rest.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdventureHands.h"
+#include "FingerCircles.h"
 #include "Shots.h"
 
 #include "Entity/EntityMgr.h"
@@ -358,10 +359,8 @@ private:
     {
         std::vector<engine::Vec2> points;
         const int steps = static_cast<int>(std::lround(std::abs(degrees)));
-        for (int i = 0; i <= steps; ++i) {
-            const float a = (fromDegrees + degrees * i / steps) * 3.14159265f / 180;
-            points.push_back(centre + engine::Vec2(std::cos(a), std::sin(a)) * radius);
-        }
+        for (int i = 0; i <= steps; ++i)
+            points.push_back(circles::around(centre, radius, fromDegrees + degrees * i / steps));
         play.stroke(points);
     }
     // Revives her from the dialog that follows a death.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../Controls/ControlTestSupport.h"
+#include "ResourceOverlay.h"
 
 #include "Core/Director.h"
 #include "Core/Log.h"
@@ -10,10 +11,7 @@
 #include "Io/FileUtils.h"
 #include "Map/TMXTiledMap.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -28,42 +26,28 @@ class ObstacleTest : public controltest::ControlTest {
 protected:
     static constexpr int kGameLevel = 1;
 
-    static void SetUpTestSuite()
+    // The test's maps and layouts as res/PuzzleTest of the sample resources, built once a process.
+    static const std::string& resources()
     {
-        const fs::path data = fs::path(__FILE__).parent_path() / "Data";
-        const fs::path sources = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-        work() = fs::temp_directory_path() / ("quillmar-obstacles-" + std::to_string(getpid()));
-        fs::remove_all(work());
-        fs::create_directories(work() / "src" / "res" / "PuzzleTest");
-        for (const auto& file : fs::directory_iterator(data))
-            fs::copy_file(file.path(), work() / "src" / "res" / "PuzzleTest" / file.path().filename());
-        const std::string command = "python3 -B '" + (sources / "Tools" / "build_resources.py").string() + "' '"
-            + (work() / "src").string() + "' '" + (work() / "out").string() + "' >'" + (work() / "log.txt").string()
-            + "' 2>&1";
-        buildStatus() = std::system(command.c_str());
-        // The built samples beside the test's own files, under one root.
-        const fs::path samples = QUILLMAR_TEST_RESOURCES;
-        // A folder both hold is merged file by file, since the build also writes into some of the samples' folders.
-        std::function<void(const fs::path&, const fs::path&)> linkMissing
-            = [&](const fs::path& from, const fs::path& into) {
-                  for (const auto& entry : fs::directory_iterator(from)) {
-                      const fs::path target = into / entry.path().filename();
-                      if (!fs::exists(target))
-                          fs::create_symlink(entry.path(), target);
-                      else if (entry.is_directory() && fs::is_directory(target) && !fs::is_symlink(target))
-                          linkMissing(entry.path(), target);
-                  }
-              };
-        linkMissing(samples, work() / "out");
+        static const std::string root = [] {
+            const fs::path sources
+                = fs::temp_directory_path() / ("quillmar-obstacle-sources-" + std::to_string(getpid()));
+            fs::remove_all(sources);
+            fs::create_directories(sources / "res" / "PuzzleTest");
+            for (const auto& file : fs::directory_iterator(fs::path(__FILE__).parent_path() / "Data"))
+                fs::copy_file(file.path(), sources / "res" / "PuzzleTest" / file.path().filename());
+            std::string built = driver::overlaySampleResources("obstacles", sources);
+            fs::remove_all(sources);
+            return built;
+        }();
+        return root;
     }
-    static void TearDownTestSuite() { fs::remove_all(work()); }
 
     void SetUp() override
     {
         ControlTest::SetUp();
-        std::ifstream log(work() / "log.txt");
-        ASSERT_EQ(buildStatus(), 0) << std::string(std::istreambuf_iterator<char>(log), {});
-        engine::FileUtils::instance().setResourceRoot((work() / "out").string());
+        ASSERT_FALSE(resources().empty()) << "the test maps build";
+        engine::FileUtils::instance().setResourceRoot(resources());
         layer = engine::Layer::create();
         stage->addChild(layer);
     }
@@ -113,17 +97,6 @@ protected:
     {
         press(finger, at);
         lift(finger, at);
-    }
-
-    static fs::path& work()
-    {
-        static fs::path path;
-        return path;
-    }
-    static int& buildStatus()
-    {
-        static int status = -1;
-        return status;
     }
 
     engine::Layer* layer = nullptr;

@@ -64,16 +64,7 @@ protected:
     void openStage(ELevelID level = kTestLevel, int part = kTestPart)
     {
         ASSERT_NO_FATAL_FAILURE(launchToHome(window));
-        Player* player = EntityMgr::instance()->pPlayer();
-        ASSERT_TRUE(player);
-        player->setCurrLevel(level);
-        player->setCurrLevelType(LEVEL_TYPE_PUZZLE);
-        SceneManager::instance()->onStatusChanged(SCENE_PLAY);
-        play.step();
-        // The stage opens here in place of the load form, which knows only each level's first part.
-        if (Form* load = UIManager::instance()->findForm(WINDOW_ID_LOAD))
-            load->removeFromParentAndCleanup(true);
-        player->setCurrLevelPart(static_cast<ELevelPart>(part));
+        ASSERT_TRUE(stages::prepare(play, {"Adventure" + std::to_string(level + 1), LEVEL_TYPE_PUZZLE, level, part}));
         PuzzleGameForm* stage = PuzzleGameForm::createInst();
         ASSERT_TRUE(stage);
         SceneManager::instance()->getCurrScene()->addChild(stage);
