@@ -45,12 +45,6 @@ DisForm::DisForm()
         {"Not_AllMonster_did", [this] { didAllMonster(); }}});
 }
 
-DisForm::~DisForm()
-{
-    if (SoundManage::exists())
-        SoundManage::instance()->stopSound(kMusic);
-}
-
 bool DisForm::init()
 {
     if (!Form::init())
@@ -147,7 +141,7 @@ void DisForm::initData()
     roundKills = 0;
     roundSpawns = 0;
     showRound();
-    SoundManage::instance()->playSound(kMusic);
+    startMusic();
 }
 
 void DisForm::showRound()

@@ -41,14 +41,12 @@ public:
     static constexpr float kPassDelay = 2;
     static constexpr float kResultDelay = 2;
     static constexpr const char* kGuideKey = "GuideDispel";
-    static constexpr const char* kMusic = "m_parkour";
     static constexpr const char* kSpawnerKey = "DisForm::addMonster";
 
     // The first-play guide: not yet shown, its hint up, done for good.
     enum GuideState : int { GUIDE_NOT_SHOWN = 0, GUIDE_SHOWING = 1, GUIDE_DONE = -1 };
 
     DisForm();
-    ~DisForm() override;
 
     bool init() override;
     void update(float dt) override;

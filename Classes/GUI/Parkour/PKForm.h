@@ -29,7 +29,6 @@ public:
     static constexpr const char* kGuideKey = "GuideParkour";
 
     PKForm();
-    ~PKForm() override;
 
     void update(float dt) override;
     bool init() override;

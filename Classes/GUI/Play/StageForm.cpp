@@ -24,6 +24,8 @@ StageForm::StageForm()
 
 StageForm::~StageForm()
 {
+    if (SoundManage::exists())
+        SoundManage::instance()->stopSound(kMusic);
     for (const std::string& name : broadcastNames)
         engine::Notifications::instance().removeObserver(this, name);
 }
@@ -49,6 +51,11 @@ void StageForm::setStepping(bool on)
 void StageForm::delay(float seconds, std::function<void()> call)
 {
     runAction(engine::sequence(engine::delayTime(seconds), engine::call(std::move(call))));
+}
+
+void StageForm::startMusic()
+{
+    SoundManage::instance()->playSound(kMusic);
 }
 
 void StageForm::buildAgainLater()
