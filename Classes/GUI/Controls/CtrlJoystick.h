@@ -42,7 +42,6 @@ public:
     // The listener is the screen that holds the joystick, so it outlives it; null stops the reports.
     void SetListener(CtrlJoystickListener* listener) { this->listener = listener; }
     void SetEnabled(bool enabled);
-    bool IsEnabled() const { return enabled; }
     void SetDelayShow(float seconds) { delayShow = seconds; }
     float GetDelayShow() const { return delayShow; }
 
@@ -55,7 +54,6 @@ public:
 
     engine::Sprite* getBase() const { return base; }
     engine::Sprite* getThumb() const { return thumb; }
-    engine::Vec2 getTargetPoint() const { return target; }
 
 private:
     engine::Vec2 baseCentre() const;

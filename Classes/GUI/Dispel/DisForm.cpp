@@ -103,7 +103,7 @@ void DisForm::initUI()
             revives->setPosition(gold->getPosition() - engine::Vec2(kReviveCounterShift, 0));
         }
     }
-    pauseBtn = wirePauseButton();
+    wirePauseButton();
     roundLabel = engine::Label::createWithCharMap(kRoundDigits, kRoundDigitWidth, kRoundDigitHeight, '.');
     if (roundLabel) {
         roundLabel->setString("0");

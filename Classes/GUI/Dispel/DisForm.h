@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace engine {
-class Button;
 class Label;
 class Sprite;
 class Touch;
@@ -92,7 +91,6 @@ public:
     DisRole* getRole() const { return role; }
     DisMap* getMap() const { return map; }
     CTouchManager* getGestureLayer() const { return gestureLayer; }
-    engine::Button* getPauseButton() const { return pauseBtn; }
     // The monsters in play, in spawn order; those that already left are skipped.
     std::vector<DisMonster*> getMonsters() const;
     DisMonster* getBoss() const { return boss.get(); }
@@ -127,7 +125,6 @@ private:
     DisRole* role = nullptr;
     DisMap* map = nullptr;
     CTouchManager* gestureLayer = nullptr;
-    engine::Button* pauseBtn = nullptr;
     engine::Label* roundLabel = nullptr;
     engine::Sprite* roundFlash = nullptr;
     // Monsters remove themselves when they have died: the form holds them weakly.

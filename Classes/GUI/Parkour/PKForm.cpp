@@ -55,7 +55,7 @@ bool PKForm::init()
 
 void PKForm::initUI()
 {
-    pauseBtn = wirePauseButton();
+    wirePauseButton();
     if (GoldControl* gold = GoldControl::createInst(GOLD_CTR_RUN)) {
         rootNode->addChild(gold, 1);
         const engine::Vec2 at = gold->getPosition();

@@ -37,7 +37,6 @@ public:
     PKMap* getMap() const { return map; }
     engine::Button* getJumpButton() const { return jumpBtn; }
     engine::Button* getGlideButton() const { return glideBtn; }
-    engine::Button* getPauseButton() const { return pauseBtn; }
     int getGuideStep() const { return guideStep; }
 
     void mapLogic();
@@ -85,7 +84,6 @@ private:
     // go when the form clears its children, and are forgotten then.
     PKRole* role = nullptr;
     PKMap* map = nullptr;
-    engine::Button* pauseBtn = nullptr;
     engine::Button* jumpBtn = nullptr;
     engine::Button* glideBtn = nullptr;
     int guideStep = 0;

@@ -40,7 +40,6 @@ public:
     std::vector<PKItem*>& getItemList() { return items; }
     std::vector<PKTrap*>& getTrapList() { return traps; }
     std::vector<PKChip*>& getChipList() { return chips; }
-    const std::vector<engine::Vec2>& getRevivePoints() const { return revivePoints; }
     float getMapWidth() const { return mapWidth; }
     engine::Size getTileSize() const { return tileSize; }
     engine::Size getMapSize() const { return mapSize; }

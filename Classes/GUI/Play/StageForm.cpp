@@ -72,16 +72,15 @@ float StageForm::tallMargin() const
     return (windowSize.height - kStageHeight) * 0.5f;
 }
 
-engine::Button* StageForm::wirePauseButton()
+void StageForm::wirePauseButton()
 {
     engine::Button* button = widget<engine::Button>("Button_pause");
-    if (button) {
-        button->addTouchEventListener(
-            [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onPauseBtnClicked(sender, event); });
-        button->setLocalZOrder(static_cast<int>(windowSize.height));
-        button->setVisible(true);
-    }
-    return button;
+    if (!button)
+        return;
+    button->addTouchEventListener(
+        [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onPauseBtnClicked(sender, event); });
+    button->setLocalZOrder(static_cast<int>(windowSize.height));
+    button->setVisible(true);
 }
 
 void StageForm::addBlackEdges()

@@ -9,10 +9,6 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
-class Button;
-}
-
 // What the runner and battle screens (window "Play") do alike: they step only while the stage runs, wait
 // with actions on themselves, put their dialogs on the scene, sit in the middle of a window taller than
 // 640, play the runner's music until they go, and answer the play-flow broadcasts they name for as long as
@@ -44,8 +40,8 @@ protected:
     void buildAgainLater();
     // How far the 640-high stage sits above the bottom of the window.
     float tallMargin() const;
-    // The layout's pause button, made to post the pause and drawn above the stage; null when it lacks one.
-    engine::Button* wirePauseButton();
+    // Makes the layout's pause button post the pause and draws it above the stage.
+    void wirePauseButton();
     // The black bars that frame the stage in a window taller than it.
     void addBlackEdges();
     static void addToScene(engine::Node* form, int z);
