@@ -2,7 +2,6 @@
 
 #include "Actions/Actions.h"
 #include "AppDelegate/SceneManager.h"
-#include "Common/SoundManage.h"
 #include "Common/VuqString.h"
 #include "Common/VuqUtils.h"
 #include "Core/Log.h"
@@ -19,7 +18,6 @@
 #include "Map/TMXTiledMap.h"
 #include "Render/Label.h"
 #include "Render/Sprite.h"
-#include "Ui/Button.h"
 #include "Ui/LayoutLoader.h"
 
 namespace {
@@ -208,22 +206,15 @@ std::vector<DisMonster*> DisForm::getMonsters() const
 
 void DisForm::onResumeBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
 {
-    if (event == engine::Widget::TouchEventType::Began)
-        SoundManage::instance()->playSound("button");
-    else if (event == engine::Widget::TouchEventType::Ended)
-        engine::Notifications::instance().post("Not_Resume_Game");
+    onButtonTouch(event, [] { engine::Notifications::instance().post("Not_Resume_Game"); });
 }
 
 void DisForm::onReturnBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
 {
-    if (event == engine::Widget::TouchEventType::Began)
-        SoundManage::instance()->playSound("button");
-    else if (event == engine::Widget::TouchEventType::Ended)
-        SceneManager::instance()->onStatusChanged(SCENE_HOME);
+    onButtonTouch(event, [] { SceneManager::instance()->onStatusChanged(SCENE_HOME); });
 }
 
 void DisForm::onResetBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
 {
-    if (event == engine::Widget::TouchEventType::Began)
-        SoundManage::instance()->playSound("button");
+    onButtonTouch(event, nullptr);
 }

@@ -105,10 +105,15 @@ void StageForm::setGoldNum()
         player->addCurrGold(1);
 }
 
-void StageForm::onPauseBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
+void StageForm::onButtonTouch(engine::Widget::TouchEventType event, const std::function<void()>& onEnded)
 {
     if (event == engine::Widget::TouchEventType::Began)
         SoundManage::instance()->playSound("button");
-    else if (event == engine::Widget::TouchEventType::Ended)
-        engine::Notifications::instance().post("Not_Pause_Game");
+    else if (event == engine::Widget::TouchEventType::Ended && onEnded)
+        onEnded();
+}
+
+void StageForm::onPauseBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
+{
+    onButtonTouch(event, [] { engine::Notifications::instance().post("Not_Pause_Game"); });
 }

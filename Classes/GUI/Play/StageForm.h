@@ -45,6 +45,8 @@ protected:
     // The black bars that frame the stage in a window taller than it.
     void addBlackEdges();
     static void addToScene(engine::Node* form, int z);
+    // What the stage's buttons do with a touch: the button sound when it begins, `onEnded` when it ends.
+    static void onButtonTouch(engine::Widget::TouchEventType event, const std::function<void()>& onEnded);
 
 private:
     std::vector<std::string> broadcastNames;
