@@ -24,7 +24,6 @@ public:
     // logged and read as it is.
     bool openDB();
     void closeDB();
-    bool isOpen() const { return db != nullptr; }
     bool isReadOnly() const;
 
     bool isExistTableByName(const std::string& name);
@@ -43,8 +42,6 @@ public:
 
     // "name" with inner quotes doubled.
     static std::string quoteIdentifier(const std::string& name);
-
-    const std::string& getFilePath() const { return path; }
 
 private:
     enum class Health { Sound, Damaged, Unknown };

@@ -10,10 +10,6 @@
 namespace {
 // Accounts on this platform code never get the free first revive and hint, nor their touch hints.
 constexpr int kAccountPlatform = 4;
-constexpr int kStoreVideoGapSeconds = 300;
-constexpr int kDefaultReviveVideoRate = 30;
-constexpr int kVideosPerDay = 15;
-constexpr int kBookPages = 22;
 } // namespace
 
 Player::Player() = default;
@@ -54,9 +50,9 @@ void Player::initGameData()
     maxUnlockedLevel = save->GetDataIntegerForKey(Keys::kMaxUnlockLevel, 0);
 
     loginAnswerTaken = false;
-    storeVideoGap = kStoreVideoGapSeconds;
+    storeVideoGap = kFirstStoreVideoGap;
     videoRequester = PLAY_VIDEO_NONE;
-    reviveVideoRate = kDefaultReviveVideoRate;
+    reviveVideoRate = kFirstReviveVideoRate;
 
     fontType = static_cast<EGameFontType>(save->GetDataIntegerForKey(Keys::kGameFontType, FONT_TYPE_CHINESE));
     if (const int chosen = LaunchSettings::current().language; chosen >= 0 && chosen != fontType) {
@@ -82,12 +78,12 @@ void Player::initGameData()
     receivedDays = save->GetDataIntegerForKey(Keys::kMaxReceivedDays, 0);
     signInDays = save->GetDataIntegerForKey(Keys::kSignInDays, 0);
 
-    totalVideoCount = kVideosPerDay;
+    totalVideoCount = kVideoCounterPerDay;
     shareRewardPending = false;
 
     versionChip = save->GetDataBoolForKey(Keys::versionChip(), false);
     homeChip = save->GetDataBoolForKey(Keys::homeChip(), false);
-    totalBookPages = kBookPages;
+    totalBookPages = kDiaryPages;
 
     if (static_cast<int>(SDKMgr::instance()->getPlatfrom()) == kAccountPlatform) {
         firstReviveGranted = true;

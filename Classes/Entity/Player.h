@@ -201,6 +201,11 @@ public:
 
 private:
     static constexpr const char* kServerClockKey = "serverNowTimeUpdate";
+    // What a new player starts with before the server and the screens say otherwise.
+    static constexpr int kFirstStoreVideoGap = 300;
+    static constexpr int kFirstReviveVideoRate = 30;
+    static constexpr int kVideoCounterPerDay = 15;
+    static constexpr int kDiaryPages = 22;
 
     static size_t index(ELevelType type);
     // Logs a stage type outside the three, which indexes no name, column or array.
@@ -239,9 +244,9 @@ private:
     std::map<int, bool> runPropMap;
     bool loginAnswerTaken = false;
     long serverTime = 0;
-    int storeVideoGap = 300;
+    int storeVideoGap = kFirstStoreVideoGap;
     EPlayVideoType videoRequester = PLAY_VIDEO_NONE;
-    int reviveVideoRate = 30;
+    int reviveVideoRate = kFirstReviveVideoRate;
     int shownBookPage = 0;
     bool shareRewardPending = false;
     int minGameVersionId = 0;
@@ -257,7 +262,7 @@ private:
     int signInDayCount = 0;
     int receivedDays = 0;
     int signInDays = 0;
-    int totalVideoCount = 15;
-    int totalBookPages = 22;
+    int totalVideoCount = kVideoCounterPerDay;
+    int totalBookPages = kDiaryPages;
     EGameFontType fontType = FONT_TYPE_CHINESE;
 };

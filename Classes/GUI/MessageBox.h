@@ -46,7 +46,6 @@ public:
         if (answer)
             answer(click);
     }
-    bool hasTarget() const { return static_cast<bool>(answer); }
 
 private:
     std::function<void(MBCLICK_TYPE)> answer;

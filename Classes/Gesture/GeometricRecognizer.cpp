@@ -1,6 +1,6 @@
-#include "GeometricRecognizer.h"
+#include "Gesture/GeometricRecognizer.h"
 
-#include "SampleGestures.h"
+#include "Gesture/SampleGestures.h"
 
 #include <cmath>
 #include <iostream>

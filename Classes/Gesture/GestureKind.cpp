@@ -1,4 +1,4 @@
-#include "GestureKind.h"
+#include "Gesture/GestureKind.h"
 
 namespace FingerRecognizer {
 

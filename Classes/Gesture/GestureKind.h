@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GestureTypes.h"
+#include "Gesture/GestureTypes.h"
 
 namespace FingerRecognizer {
 

@@ -1,4 +1,4 @@
-#include "SampleGestures.h"
+#include "Gesture/SampleGestures.h"
 
 namespace FingerRecognizer {
 

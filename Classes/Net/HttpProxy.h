@@ -54,7 +54,7 @@ public:
     {
         return sendBody(type, bind(target, callback), body, userData);
     }
-    // Sends nothing; kept for the requests the server does not know yet. Returns 0.
+    // Sends nothing, since the server answers no such request. Returns 0.
     template <class Target> int sendUserRequest(Target*, Callback<Target>, Parameters&, void* = nullptr) { return 0; }
 
     // The largest reply taken, and how long a request may take as a whole.

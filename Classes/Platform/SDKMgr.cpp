@@ -35,7 +35,7 @@ void later(SDKMgr* bridge, float seconds, void (SDKMgr::*then)())
     if (!scene)
         return;
     engine::WeakPtr<SDKMgr> alive = bridge;
-    scene->runAction(engine::sequence(engine::make<engine::DelayTime>(seconds), engine::call([alive, then] {
+    scene->runAction(engine::sequence(engine::delayTime(seconds), engine::call([alive, then] {
         if (SDKMgr* still = alive.get())
             (still->*then)();
     })));

@@ -23,9 +23,9 @@ public:
 
     // A leg of one axis: its speed and place at its start, and its even acceleration.
     struct Leg {
-        float startSpeed;
-        float base;
-        float acceleration;
+        float startSpeed = 0;
+        float base = 0;
+        float acceleration = 0;
     };
 
 private:

@@ -27,7 +27,6 @@ public:
     void onTouchEnded(engine::Touch*) { }
 
     MainRole* getRole() const { return role; }
-    AidNode* getPlatform() const { return platform; }
 
 private:
     // Children of the form.

@@ -11,8 +11,6 @@ namespace {
 // Above the touches of the screen, so the stick hears every finger first.
 constexpr int kTouchPriority = -1;
 constexpr engine::Vec2 kBaseStart{125, 125};
-constexpr float kDefaultDelay = 0.2f;
-constexpr float kEasingDivisor = 6;
 
 // cos 22.5° and cos 67.5°, cut after five decimals.
 constexpr float kNearAxis = 0.92387f;

@@ -28,11 +28,15 @@ public:
 };
 
 // An on-screen stick: a base with a thumb that appears under the finger after a short hold, follows it with
-// easing and reports where the thumb points. No screen uses it yet.
+// easing and reports where the thumb points. No screen uses it.
 class CtrlJoystick : public engine::Node {
 public:
     // The thumb may leave the centre by this many times half the spare room of the base.
     static constexpr float kThumbReach = 1.5f;
+    // How long a finger is held before the stick appears under it.
+    static constexpr float kDefaultDelay = 0.2f;
+    // Each frame the base covers one part in this many of the way to where it is headed.
+    static constexpr float kEasingDivisor = 6;
 
     static CtrlJoystick* create(const std::string& basePicture, const std::string& thumbPicture);
     ~CtrlJoystick() override;
@@ -42,7 +46,6 @@ public:
     // The listener is the screen that holds the joystick, so it outlives it; null stops the reports.
     void SetListener(CtrlJoystickListener* listener) { this->listener = listener; }
     void SetEnabled(bool enabled);
-    bool IsEnabled() const { return enabled; }
     void SetDelayShow(float seconds) { delayShow = seconds; }
     float GetDelayShow() const { return delayShow; }
 
@@ -55,7 +58,6 @@ public:
 
     engine::Sprite* getBase() const { return base; }
     engine::Sprite* getThumb() const { return thumb; }
-    engine::Vec2 getTargetPoint() const { return target; }
 
 private:
     engine::Vec2 baseCentre() const;
@@ -66,8 +68,8 @@ private:
     engine::Sprite* thumb = nullptr;
     bool enabled = false;
     float elapsed = 0;
-    float delayShow = 0.2f;
+    float delayShow = kDefaultDelay;
     engine::Size travel;
     engine::Vec2 target;
-    float easing = 6;
+    float easing = kEasingDivisor;
 };

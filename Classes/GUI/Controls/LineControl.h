@@ -15,7 +15,7 @@ class Touch;
 
 // A connect-the-dots puzzle of the catenate table: the player drags from point to point, every joint must
 // join a point to one of its allowed neighbours, and the owner hears whether the figure was finished. The
-// puzzle is played once; afterwards the control removes itself. No screen uses it yet.
+// puzzle is played once; afterwards the control removes itself. No screen uses it.
 class LineControl : public vuq::Creatable<LineControl, BaseControl> {
 public:
     using OwnerCallback = std::function<void(bool won)>;

@@ -31,7 +31,6 @@ public:
     void resumeGame();
 
     EMapType getType() const { return type; }
-    float getSpeedFactor() const { return speedFactor; }
     engine::ImageView* getFirstPicture() const { return first; }
     engine::ImageView* getSecondPicture() const { return second; }
 

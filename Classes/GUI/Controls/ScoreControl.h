@@ -8,7 +8,7 @@ class Label;
 }
 
 // The score of a scored run against its target, as score/target on the score board, redrawn on
-// "Not_Game_Score". No screen uses it yet.
+// "Not_Game_Score". No screen uses it.
 class ScoreControl : public vuq::Creatable<ScoreControl, BaseControl> {
 public:
     ScoreControl();

@@ -8,7 +8,7 @@ class Label;
 }
 
 // A countdown in whole seconds on the score board. Once started it counts down each second; at 0 it posts
-// "Not_Game_Timer" and leaves its parent. No screen uses it yet.
+// "Not_Game_Timer" and leaves its parent. No screen uses it.
 class TimeControl : public vuq::Creatable<TimeControl, BaseControl> {
 public:
     explicit TimeControl(int seconds);

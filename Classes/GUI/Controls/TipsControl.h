@@ -24,7 +24,6 @@ public:
 
     bool init() override;
 
-    const std::string& getTextKey() const { return textKey; }
     // Null once the message has gone.
     engine::ImageView* getFrame() const { return frame.get(); }
     engine::Label* getTextLabel() const { return text.get(); }

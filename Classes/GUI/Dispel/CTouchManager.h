@@ -46,7 +46,6 @@ public:
     void DoubleClick();
 
     int getTemplateKind() const { return templateKind; }
-    int getGestureKind() const { return gestureKind; }
     bool isTapPending() const { return tapPending; }
     const FingerRecognizer::Path2D& getStrokePoints() const { return points; }
     engine::Node* getTrail() const { return trail; }

@@ -2,7 +2,6 @@
 
 #include "Actions/Actions.h"
 #include "AppDelegate/SceneManager.h"
-#include "Common/SoundManage.h"
 #include "Common/VuqString.h"
 #include "Common/VuqUtils.h"
 #include "Core/Log.h"
@@ -19,7 +18,6 @@
 #include "Map/TMXTiledMap.h"
 #include "Render/Label.h"
 #include "Render/Sprite.h"
-#include "Ui/Button.h"
 #include "Ui/LayoutLoader.h"
 
 namespace {
@@ -43,12 +41,6 @@ DisForm::DisForm()
         {"Not_Game_Level_Pass", [this] { passGame(); }}, {"Not_Game_Revive", [this] { reviveGame(); }},
         {"Not_Game_Lose", [this] { loseGame(); }}, {"Not_Game_Begin", [this] { beginGame(); }},
         {"Not_AllMonster_did", [this] { didAllMonster(); }}});
-}
-
-DisForm::~DisForm()
-{
-    if (SoundManage::exists())
-        SoundManage::instance()->stopSound(kMusic);
 }
 
 bool DisForm::init()
@@ -109,7 +101,7 @@ void DisForm::initUI()
             revives->setPosition(gold->getPosition() - engine::Vec2(kReviveCounterShift, 0));
         }
     }
-    pauseBtn = wirePauseButton();
+    wirePauseButton();
     roundLabel = engine::Label::createWithCharMap(kRoundDigits, kRoundDigitWidth, kRoundDigitHeight, '.');
     if (roundLabel) {
         roundLabel->setString("0");
@@ -147,7 +139,7 @@ void DisForm::initData()
     roundKills = 0;
     roundSpawns = 0;
     showRound();
-    SoundManage::instance()->playSound(kMusic);
+    startMusic();
 }
 
 void DisForm::showRound()
@@ -214,22 +206,15 @@ std::vector<DisMonster*> DisForm::getMonsters() const
 
 void DisForm::onResumeBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
 {
-    if (event == engine::Widget::TouchEventType::Began)
-        SoundManage::instance()->playSound("button");
-    else if (event == engine::Widget::TouchEventType::Ended)
-        engine::Notifications::instance().post("Not_Resume_Game");
+    onButtonTouch(event, [] { engine::Notifications::instance().post("Not_Resume_Game"); });
 }
 
 void DisForm::onReturnBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
 {
-    if (event == engine::Widget::TouchEventType::Began)
-        SoundManage::instance()->playSound("button");
-    else if (event == engine::Widget::TouchEventType::Ended)
-        SceneManager::instance()->onStatusChanged(SCENE_HOME);
+    onButtonTouch(event, [] { SceneManager::instance()->onStatusChanged(SCENE_HOME); });
 }
 
 void DisForm::onResetBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
 {
-    if (event == engine::Widget::TouchEventType::Began)
-        SoundManage::instance()->playSound("button");
+    onButtonTouch(event, nullptr);
 }

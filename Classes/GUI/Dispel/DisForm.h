@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace engine {
-class Button;
 class Label;
 class Sprite;
 class Touch;
@@ -41,14 +40,12 @@ public:
     static constexpr float kPassDelay = 2;
     static constexpr float kResultDelay = 2;
     static constexpr const char* kGuideKey = "GuideDispel";
-    static constexpr const char* kMusic = "m_parkour";
     static constexpr const char* kSpawnerKey = "DisForm::addMonster";
 
     // The first-play guide: not yet shown, its hint up, done for good.
     enum GuideState : int { GUIDE_NOT_SHOWN = 0, GUIDE_SHOWING = 1, GUIDE_DONE = -1 };
 
     DisForm();
-    ~DisForm() override;
 
     bool init() override;
     void update(float dt) override;
@@ -94,7 +91,6 @@ public:
     DisRole* getRole() const { return role; }
     DisMap* getMap() const { return map; }
     CTouchManager* getGestureLayer() const { return gestureLayer; }
-    engine::Button* getPauseButton() const { return pauseBtn; }
     // The monsters in play, in spawn order; those that already left are skipped.
     std::vector<DisMonster*> getMonsters() const;
     DisMonster* getBoss() const { return boss.get(); }
@@ -129,7 +125,6 @@ private:
     DisRole* role = nullptr;
     DisMap* map = nullptr;
     CTouchManager* gestureLayer = nullptr;
-    engine::Button* pauseBtn = nullptr;
     engine::Label* roundLabel = nullptr;
     engine::Sprite* roundFlash = nullptr;
     // Monsters remove themselves when they have died: the form holds them weakly.

@@ -121,7 +121,6 @@ void DisForm::againGame()
     role = nullptr;
     map = nullptr;
     gestureLayer = nullptr;
-    pauseBtn = nullptr;
     roundLabel = nullptr;
     roundFlash = nullptr;
     rootNode = nullptr;

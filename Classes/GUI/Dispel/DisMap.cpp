@@ -6,20 +6,15 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Dispel/DisItem.h"
-#include "GUI/Parkour/PKMap.h"
 #include "Map/TMXObjectGroup.h"
 #include "Map/TMXTiledMap.h"
 #include "Render/Sprite.h"
 #include "Ui/LayoutLoader.h"
-#include "Ui/Panel.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr const char* kLayerNames[] = {"farLayer", "middleLayer", "nearLayer"};
-constexpr float kLayerSpeeds[] = {0.5f, 1, 2};
-constexpr float kWrapMargin = 300;
 constexpr float kFishMargin = 200;
 constexpr float kFishOneSpeed = 100;
 constexpr float kFishTwoSpeed = 150;
@@ -69,27 +64,8 @@ void DisMap::initUI()
         return;
     addChild(background, 0);
     background->setPositionX(kMapX);
-    for (int i = 0; i < 3; ++i) {
-        engine::Node* layer = background->getChildByName(kLayerNames[i]);
-        if (!layer) {
-            engine::log("DisMap: %s has no %s", file, kLayerNames[i]);
-            continue;
-        }
-        if (i == 0)
-            farWidth = layer->getContentSize().width;
-        engine::Panel* copy = engine::Panel::create();
-        copy->setContentSize(layer->getContentSize());
-        copy->setScaleX(layer->getScaleX());
-        copy->setScaleY(layer->getScaleY());
-        copy->setPosition({farWidth, layer->getPositionY()});
-        PKMap::copyNode(copy, layer);
-        background->addChild(copy);
-        layer->setLocalZOrder(i);
-        copy->setLocalZOrder(i);
-        layers[i] = layer;
-        copies[i] = copy;
-    }
-    if (levelId() == kFishLevel && layers[0])
+    scenery.build(background, file);
+    if (levelId() == kFishLevel && scenery.layer(0))
         addFish();
 }
 
@@ -124,29 +100,18 @@ engine::Vec2 DisMap::getInitPosByType(int type) const
 
 void DisMap::updateBgLayer()
 {
-    for (int i = 0; i < 3; ++i) {
-        engine::Node* layer = layers[i];
-        engine::Node* copy = copies[i];
-        if (!layer || !copy)
-            continue;
-        layer->setPositionX(layer->getPositionX() - kLayerSpeeds[i]);
-        copy->setPositionX(copy->getPositionX() - kLayerSpeeds[i]);
-        if (layer->getPositionX() < -farWidth - kWrapMargin)
-            layer->setPositionX(farWidth + copy->getPositionX());
-        else if (copy->getPositionX() < -farWidth - kWrapMargin)
-            copy->setPositionX(farWidth + layer->getPositionX());
-    }
+    scenery.slide();
 }
 
 float DisMap::farX(float x) const
 {
     const engine::Vec2 world = background->convertToWorldSpace({x, 0});
-    return layers[0]->convertToNodeSpace(world).x;
+    return scenery.layer(0)->convertToNodeSpace(world).x;
 }
 
 float DisMap::rootX(engine::Node* fish) const
 {
-    const engine::Vec2 world = layers[0]->convertToWorldSpace(fish->getPosition());
+    const engine::Vec2 world = scenery.layer(0)->convertToWorldSpace(fish->getPosition());
     return background->convertToNodeSpace(world).x;
 }
 
@@ -154,13 +119,13 @@ void DisMap::addFish()
 {
     const float w = windowWidth();
     if (engine::Sprite* one = engine::Sprite::create(kFishPicture)) {
-        layers[0]->addChild(one, kFishZ);
+        scenery.layer(0)->addChild(one, kFishZ);
         one->setScale(0.6f);
         one->setPosition({farX(-kFishMargin), 300});
         yuActionInLevel8_1(one);
     }
     if (engine::Sprite* two = engine::Sprite::create(kFishPicture)) {
-        layers[0]->addChild(two, kFishZ);
+        scenery.layer(0)->addChild(two, kFishZ);
         two->setScaleX(-1);
         two->setPosition({farX(w + kFishMargin), 500});
         yuActionInLevel8_2(two);

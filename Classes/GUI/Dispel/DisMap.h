@@ -3,6 +3,7 @@
 #include "Common/VuqCreateInst.h"
 #include "Core/Geometry.h"
 #include "GUI/Controls/BaseControl.h"
+#include "GUI/Controls/SceneryLayers.h"
 
 #include <vector>
 
@@ -55,10 +56,6 @@ public:
     void yuActionInLevel8_1(engine::Node* fish);
     void yuActionInLevel8_2(engine::Node* fish);
 
-    engine::Node* getBackground() const { return background; }
-    engine::Node* getLayer(int index) const { return layers[index]; }
-    engine::Node* getLayerCopy(int index) const { return copies[index]; }
-
 private:
     void addFish();
     // The x in the far layer of a point on the background root.
@@ -70,8 +67,5 @@ private:
     engine::TMXObjectGroup* startPoints = nullptr;
     std::vector<DisItem*> items;
     engine::Node* background = nullptr;
-    // Far, middle and near layers and their copies.
-    engine::Node* layers[3] = {nullptr, nullptr, nullptr};
-    engine::Node* copies[3] = {nullptr, nullptr, nullptr};
-    float farWidth = 0;
+    SceneryLayers scenery;
 };

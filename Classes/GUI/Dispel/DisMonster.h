@@ -86,11 +86,9 @@ public:
     int getId() const { return id; }
     int getNType() const { return type; }
     bool getAttack() const { return attack; }
-    bool isBoss() const { return boss; }
     bool isMoving() const { return moving; }
     float getXSpeed() const { return speed; }
     float getYSpeed() const { return ySpeed; }
-    float getAttackInterval() const { return attackInterval; }
     engine::Vec2 getTarget() const { return target; }
     void setMParent(DisMonster* monster) { parent = monster; }
     DisMonster* getMParent() const { return parent.get(); }
@@ -118,7 +116,6 @@ public:
     void initSignByType9() { bossSetUp(); }
     void initSignByType10();
     const std::map<int, BalloonControl*>& getBalloons() const { return balloons; }
-    int getSignCount() const { return signCount; }
 
     void setYSpeedAdd() { }
     void setYSpeedCut() { }

@@ -2,24 +2,14 @@
 
 #include "Animation/SkeletonAnimation.h"
 #include "Common/SoundManage.h"
-#include "Common/VuqString.h"
 #include "Core/Log.h"
 #include "Core/Notifications.h"
-#include "Data/ConfigDataCenter.h"
-#include "Entity/EntityMgr.h"
-#include "Entity/Player.h"
 #include "GUI/Dispel/DisMap.h"
 #include "Map/TMXObjectGroup.h"
 #include "Map/TMXTiledMap.h"
 #include "Spine/SpineCache.h"
 
 namespace {
-
-void markRun(bool won)
-{
-    if (Player* player = EntityMgr::instance()->pPlayer())
-        player->setbGameWin(won);
-}
 
 engine::Vec2 objectPlace(const engine::ValueMap& object)
 {
@@ -40,20 +30,8 @@ DisRole* DisRole::createPlayerWithMap(DisMap* map)
 
 bool DisRole::init()
 {
-    if (!BaseControl::init())
+    if (!BaseControl::init() || !loadSkeleton("DisRole"))
         return false;
-    ConfigTable roles = ConfigDataCenter::instance()->role();
-    ConfigTable animations = ConfigDataCenter::instance()->animation();
-    // Every player's heroine is the same girl in the battles.
-    const std::string row = vuq::VuqString::float2String(kRoleRow);
-    const std::string animationRow = vuq::VuqString::float2String(static_cast<float>(roles.integer(row, "aniId")));
-    skeleton = SpineCache::instance()->AddSpineAni(
-        animations.text(animationRow, "json"), animations.text(animationRow, "atlas"));
-    if (!skeleton) {
-        engine::log("DisRole: no skeleton for role row %s", row.c_str());
-        return false;
-    }
-    addChild(skeleton);
     elf = SpineCache::instance()->AddSpineAni(kElfJson, kElfAtlas);
     if (elf) {
         addChild(elf);
@@ -61,7 +39,6 @@ bool DisRole::init()
         elf->setVisible(false);
     }
     skeleton->setCompleteListener([this](int track, int) { onTrackComplete(track); });
-    facesRight = roles.text(row, "direction") == "right";
     // A row drawn facing left starts mirrored, so that she runs to the right whichever way she was drawn.
     setDirection(DIRECTION_RIGHT);
     return true;
@@ -82,24 +59,6 @@ void DisRole::extraInit()
         elf->setPosition(objectPlace(group->getObject("Elf")));
 }
 
-engine::Vec2 DisRole::getRolePosition() const
-{
-    return skeleton ? skeleton->getPosition() : engine::Vec2();
-}
-
-void DisRole::setRolePosition(const engine::Vec2& position)
-{
-    if (skeleton)
-        skeleton->setPosition(position);
-}
-
-engine::Size DisRole::getRoleSize() const
-{
-    if (!skeleton || !skeleton->getData())
-        return {};
-    return skeleton->getData()->getSize();
-}
-
 engine::Rect DisRole::getRoleBox() const
 {
     return skeleton ? skeleton->getBoundingBox() : engine::Rect();
@@ -113,12 +72,6 @@ void DisRole::setDirection(int direction)
     if (direction == DIRECTION_LEFT)
         factor = -factor;
     skeleton->setScaleX(skeleton->getScaleX() * factor);
-}
-
-void DisRole::play(int track, const char* animation, bool loop)
-{
-    if (skeleton)
-        skeleton->setAnimation(track, animation, loop);
 }
 
 void DisRole::clearTracks()

@@ -2,7 +2,7 @@
 
 #include "Common/VuqCreateInst.h"
 #include "Core/Geometry.h"
-#include "GUI/Controls/BaseControl.h"
+#include "GUI/Play/StageHeroine.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -26,9 +26,8 @@ enum EDisRoleState : int {
 // stroke that pops a balloon, dies where a monster reaches her and rises again. Her elf floats beside her in
 // battle. The end of her death and of her rising are what the stage waits for ("Not_Game_Lose",
 // "Not_Game_Begin"). Her node stands at the tile map's origin, so her skeleton's position is her map position.
-class DisRole : public vuq::Creatable<DisRole, BaseControl> {
+class DisRole : public vuq::Creatable<DisRole, StageHeroine> {
 public:
-    static constexpr int kRoleRow = 5;
     static constexpr float kRunSpeed = 200; // Map units a second.
     static constexpr float kYSpeedStep = 48;
     static constexpr const char* kElfJson = "SpineAni/xiaonvhai_bai.json";
@@ -48,9 +47,6 @@ public:
     void runLogic(float dt);
     void dieLogic() { }
 
-    engine::Vec2 getRolePosition() const;
-    void setRolePosition(const engine::Vec2& position);
-    engine::Size getRoleSize() const;
     engine::Rect getRoleBox() const;
 
     // 1 faces the way the skeleton is drawn when the role row says "right", 0 the other way. The factor is
@@ -63,12 +59,10 @@ public:
     void setYSpeedCut() { ySpeed -= ySpeedStep; }
     void setGameMap(DisMap* map) { gameMap = map; }
 
-    engine::SkeletonAnimation* getSkeleton() const { return skeleton; }
     engine::SkeletonAnimation* getElfSkeleton() const { return elf; }
 
 private:
     void onTrackComplete(int track);
-    void play(int track, const char* animation, bool loop);
     void clearTracks();
 
     EDisRoleState roleState = DIS_ROLE_NONE;
@@ -78,8 +72,6 @@ private:
     float ySpeed = 0;
     float xConstSpeed = kRunSpeed;
     float ySpeedStep = kYSpeedStep;
-    // Children of the heroine's node, the elf drawn over her.
-    engine::SkeletonAnimation* skeleton = nullptr;
+    // A child of the heroine's node, drawn over her skeleton.
     engine::SkeletonAnimation* elf = nullptr;
-    bool facesRight = true;
 };

@@ -4,6 +4,7 @@
 #include "Data/ConfigDataCenter.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Menu/Editions.h"
 #include "GUI/Menu/HomeForm.h"
 #include "GUI/Menu/LanguagePicture.h"
 #include "GUI/Menu/MenuButton.h"
@@ -36,11 +37,6 @@ int chips()
 {
     Player* p = player();
     return p ? p->getGameChip() : 0;
-}
-
-bool sharesPictures(int code)
-{
-    return code == 0 || code == 33;
 }
 
 void show(engine::Node* node, bool on)
@@ -192,7 +188,7 @@ void BooksForm::update(float)
         show(left, true);
         show(right, true);
     }
-    show(share, sharesPictures(SDKMgr::instance()->getPlatfrom()) && chips() >= p);
+    show(share, menu::sharesPictures(SDKMgr::instance()->getPlatfrom()) && chips() >= p);
     if (pageNumber)
         pageNumber->setString(std::to_string(p));
 }

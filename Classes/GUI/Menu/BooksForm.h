@@ -26,7 +26,6 @@ public:
     { }
 
     bool init();
-    int getNumber() const { return number; }
 
 private:
     int number = 1;

@@ -9,6 +9,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Controls/TipsControl.h"
+#include "GUI/Menu/Editions.h"
 #include "GUI/Menu/MenuButton.h"
 #include "GUI/Menu/MenuPlacement.h"
 #include "GUI/UIFactory.h"
@@ -39,10 +40,6 @@ constexpr float kMarkerSeconds = 0.8f;
 bool showsAboutAndMore(int code)
 {
     return code == 7;
-}
-bool hasVideos(int code)
-{
-    return code == 0 || code == 33 || code == 35;
 }
 // This platform's home puts the video where the sign-in is and the sign-in a little aside.
 constexpr int kVideoFirstPlatform = 35;
@@ -119,7 +116,7 @@ void HomeForm::placeWidgets()
     videoButton = widget<engine::Button>("Button_video");
     menu::placeAtOwn(videoButton);
     if (videoButton) {
-        videoButton->setVisible(hasVideos(platform));
+        videoButton->setVisible(menu::offersHomeVideos(platform));
         video.setCountLabel(findWidget<engine::Text>(videoButton, "Text_count"));
     }
     video.popUpOn(this);

@@ -12,9 +12,9 @@ namespace menu {
 // A picture that carries words, one file per text language. The files follow no single rule (a language
 // may share another's file, or have a name of its own), so each screen lists its three in full.
 struct LanguagePicture {
-    const char* chinese;
-    const char* english;
-    const char* korean;
+    const char* chinese = nullptr;
+    const char* english = nullptr;
+    const char* korean = nullptr;
 };
 
 // The file for a language; null for a value outside the three, which leaves the layout's picture.

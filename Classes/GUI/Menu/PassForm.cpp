@@ -7,6 +7,7 @@
 #include "Data/SaveManager.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Menu/Editions.h"
 #include "GUI/Menu/LanguagePicture.h"
 #include "GUI/Menu/MenuButton.h"
 #include "GUI/Menu/MenuPlacement.h"
@@ -51,7 +52,7 @@ std::string PassForm::picture(int level, EGameFontType language)
 
 bool PassForm::showsShare(int platform)
 {
-    return platform == 0 || platform == 33;
+    return menu::sharesPictures(platform);
 }
 
 bool PassForm::asksForRating(int platform)

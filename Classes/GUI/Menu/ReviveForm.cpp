@@ -8,6 +8,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Controls/TouchTiShiControl.h"
+#include "GUI/Menu/Editions.h"
 #include "GUI/Menu/LanguagePicture.h"
 #include "GUI/Menu/MenuButton.h"
 #include "GUI/Menu/MenuPlacement.h"
@@ -33,14 +34,10 @@ constexpr menu::LanguagePicture kBackground{"Play/ditu.png", "english/Play/ditu.
 constexpr menu::LanguagePicture kVideoButton{
     "Play/mianfeifuhuo.png", "english/Play/relive_ad.png", "Play/mianfeifuhuo.png"};
 
-// Platforms with rewarded videos, and those whose shop edition shows no market picture.
+// Platforms with rewarded revive videos.
 bool videoPlatform(int code)
 {
     return code == 0 || code == 33;
-}
-bool hidesMarket(int code)
-{
-    return code == 4 || code == 35 || code == 36;
 }
 
 Player* player()
@@ -134,7 +131,7 @@ bool ReviveForm::init()
     menu::loadForLanguage(findWidget<engine::ImageView>(content, "bgImag"), kBackground);
     menu::loadForLanguage(videoButton, kVideoButton);
     if (auto* market = findWidget<engine::ImageView>(content, "Image_maket"))
-        market->setVisible(!hidesMarket(SDKMgr::instance()->getPlatfrom()));
+        market->setVisible(!menu::hidesMarketPicture(SDKMgr::instance()->getPlatfrom()));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "Common/SoundManage.h"
 #include "Core/Director.h"
 #include "Entity/EntityMgr.h"
+#include "GUI/Menu/Editions.h"
 #include "GUI/Menu/HomeForm.h"
 #include "GUI/Menu/MenuButton.h"
 #include "GUI/Menu/MenuPlacement.h"
@@ -28,12 +29,6 @@ constexpr float kFirstPictureFadeIn = 2.0f;
 constexpr float kPictureFadeOut = 1.0f;
 constexpr float kPictureFadeIn = 3.5f;
 constexpr float kLeavingFade = 2.0f;
-
-// Platforms whose edition shows no market picture.
-bool hidesMarket(int code)
-{
-    return code == 4 || code == 35 || code == 36;
-}
 } // namespace
 
 ScreenForm::ScreenForm()
@@ -86,7 +81,7 @@ bool ScreenForm::init()
     }
     runAction(engine::sequence(engine::delayTime(kFirstTextDelay), engine::call([this] { showFirstText(); })));
     if (auto* market = widget<engine::ImageView>("Image_maket"))
-        market->setVisible(!hidesMarket(SDKMgr::instance()->getPlatfrom()));
+        market->setVisible(!menu::hidesMarketPicture(SDKMgr::instance()->getPlatfrom()));
     SDKMgr::instance()->Register();
     return true;
 }

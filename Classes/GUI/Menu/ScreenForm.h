@@ -26,8 +26,6 @@ public:
     bool init() override;
     void onNextButtonClicked();
 
-    // Next-button presses handled so far.
-    int getStep() const { return step; }
     engine::Button* getNextButton() const { return nextButton; }
 
     static std::string illustration(int number);

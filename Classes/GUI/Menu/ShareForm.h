@@ -43,8 +43,6 @@ public:
 
     engine::Sprite* getCard() const { return card; }
     const std::string& getPicturePath() const { return picturePath; }
-    bool isSharePending() const { return sharePending; }
-    bool isFileReady() const { return fileReady; }
 
 private:
     // The form that opened this one; its child.

@@ -4,6 +4,7 @@
 #include "Data/ConfigDataCenter.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Menu/Editions.h"
 #include "GUI/Menu/HomeForm.h"
 #include "GUI/Menu/LanguagePicture.h"
 #include "GUI/Menu/MenuButton.h"
@@ -31,12 +32,6 @@ constexpr menu::LanguagePicture kCollect{
     "ExtensionImag3_14/lingqu.png", "english/ExtensionImag3_14/lingqu.png", "ExtensionImag3_14/lingqu.png"};
 constexpr menu::LanguagePicture kCollected{
     "ExtensionImag3_14/yilingqu.png", "english/ExtensionImag3_14/lingqu_1.png", "ExtensionImag3_14/lingqu_1.png"};
-
-// The editions whose shop shows no market picture.
-bool hidesMarket(int code)
-{
-    return code == 4 || code == 35 || code == 36;
-}
 
 Player* player()
 {
@@ -79,7 +74,8 @@ bool SignInForm::init()
     menu::loadForLanguage(findWidget<engine::ImageView>(dayPanel, "titleImag"), kTitle);
     menu::loadForLanguage(receiveImage, kCollect);
     menu::loadForLanguage(receivedImage, kCollected);
-    show(findWidget<engine::ImageView>(dayPanel, "Image_maket"), !hidesMarket(SDKMgr::instance()->getPlatfrom()));
+    show(findWidget<engine::ImageView>(dayPanel, "Image_maket"),
+        !menu::hidesMarketPicture(SDKMgr::instance()->getPlatfrom()));
 
     initData();
     ChangeData();

@@ -3,6 +3,7 @@
 #include "Core/Notifications.h"
 #include "Data/ConfigDataCenter.h"
 #include "GUI/Menu/CounterRow.h"
+#include "GUI/Menu/Editions.h"
 #include "GUI/Menu/HomeForm.h"
 #include "GUI/Menu/MenuButton.h"
 #include "GUI/Menu/MenuPlacement.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr const char* kAdsText = "item45";
 constexpr int kRewardRow = 2001;
 
-bool hasVideos(int code)
-{
-    return code == 0 || code == 33 || code == 35;
-}
 bool showsAds(int code)
 {
     return code == 0 || code == 33;
@@ -98,7 +95,7 @@ void StoreForm::addTheStoreItems()
     float middle = itemList->getContentSize().height / 2;
     float itemsX = kItemsStartX;
     float videoX = kVideoStartX;
-    if (hasVideos(SDKMgr::instance()->getPlatfrom())) {
+    if (menu::offersHomeVideos(SDKMgr::instance()->getPlatfrom())) {
         videoItem = StoreVideoItemNode::createInst();
         if (videoItem)
             place(videoList, videoItem, videoX, middle);

@@ -4,6 +4,7 @@
 #include "Data/ConfigDataCenter.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Menu/Editions.h"
 #include "GUI/Menu/LanguagePicture.h"
 #include "GUI/Menu/MenuButton.h"
 #include "GUI/Menu/MenuPlacement.h"
@@ -29,11 +30,6 @@ constexpr menu::LanguagePicture kFolder{"", "english/", "korean/"};
 Player* player()
 {
     return EntityMgr::instance()->pPlayer();
-}
-
-bool sharesPictures(int code)
-{
-    return code == 0 || code == 33;
 }
 
 // The folder prefix of the player's language; null outside the three.
@@ -113,7 +109,7 @@ bool StoryForm::init()
     if (left)
         left->setVisible(false);
     if (share)
-        share->setVisible(sharesPictures(SDKMgr::instance()->getPlatfrom()));
+        share->setVisible(menu::sharesPictures(SDKMgr::instance()->getPlatfrom()));
 
     pages = widget<engine::PageView>("PageView_1");
     if (pages) {

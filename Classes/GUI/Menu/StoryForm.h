@@ -21,7 +21,6 @@ public:
     { }
 
     bool init();
-    int getChapter() const { return chapter; }
     // The chapter of a level opens with a prop won in the level's gesture battle.
     static bool isUnlocked(int chapter);
 

@@ -25,7 +25,6 @@ public:
 
     using Form::Form;
 
-    engine::TimelineAction* getTimeline() const { return timeline.get(); }
     engine::Widget* getBlocker() const { return blocker; }
 
 protected:

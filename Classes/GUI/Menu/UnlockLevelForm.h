@@ -31,7 +31,6 @@ public:
     void onMessageCallBack(MBCLICK_TYPE click, void* data);
 
     ELevelID getLevel() const { return level; }
-    int getPrice() const { return price; }
 
 private:
     ELevelID level = LEVEL_ID_1;

@@ -27,7 +27,6 @@ constexpr const char* kRoleJson = "SpineAni/zhujue_nv.json";
 constexpr const char* kRoleAtlas = "SpineAni/zhujue_nv.atlas";
 constexpr const char* kGirlJson = "SpineAni/xiaonvhai_bai.json";
 constexpr const char* kGirlAtlas = "SpineAni/xiaonvhai_bai.atlas";
-constexpr const char* kMusic = "m_parkour";
 
 } // namespace
 
@@ -38,12 +37,6 @@ PKForm::PKForm()
         {"Not_again_Game", [this] { againGame(); }}, {"Not_Game_Result", [this] { resultGame(); }},
         {"Not_Game_Revive", [this] { reviveGame(); }}, {"Not_Game_Lose", [this] { loseGame(); }},
         {"Not_Game_Begin", [this] { beginGame(); }}});
-}
-
-PKForm::~PKForm()
-{
-    if (SoundManage::exists())
-        SoundManage::instance()->stopSound(kMusic);
 }
 
 bool PKForm::init()
@@ -62,7 +55,7 @@ bool PKForm::init()
 
 void PKForm::initUI()
 {
-    pauseBtn = wirePauseButton();
+    wirePauseButton();
     if (GoldControl* gold = GoldControl::createInst(GOLD_CTR_RUN)) {
         rootNode->addChild(gold, 1);
         const engine::Vec2 at = gold->getPosition();
@@ -104,7 +97,7 @@ void PKForm::initData()
         jumpBtn->setVisible(false);
         glideBtn->setVisible(false);
     }
-    SoundManage::instance()->playSound(kMusic);
+    startMusic();
 }
 
 void PKForm::initMap()

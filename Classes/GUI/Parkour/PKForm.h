@@ -29,7 +29,6 @@ public:
     static constexpr const char* kGuideKey = "GuideParkour";
 
     PKForm();
-    ~PKForm() override;
 
     void update(float dt) override;
     bool init() override;
@@ -38,7 +37,6 @@ public:
     PKMap* getMap() const { return map; }
     engine::Button* getJumpButton() const { return jumpBtn; }
     engine::Button* getGlideButton() const { return glideBtn; }
-    engine::Button* getPauseButton() const { return pauseBtn; }
     int getGuideStep() const { return guideStep; }
 
     void mapLogic();
@@ -86,7 +84,6 @@ private:
     // go when the form clears its children, and are forgotten then.
     PKRole* role = nullptr;
     PKMap* map = nullptr;
-    engine::Button* pauseBtn = nullptr;
     engine::Button* jumpBtn = nullptr;
     engine::Button* glideBtn = nullptr;
     int guideStep = 0;

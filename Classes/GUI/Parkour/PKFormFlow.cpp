@@ -41,7 +41,6 @@ void PKForm::againGame()
     removeAllChildrenWithCleanup(true);
     role = nullptr;
     map = nullptr;
-    pauseBtn = nullptr;
     jumpBtn = nullptr;
     glideBtn = nullptr;
     rootNode = nullptr;

@@ -8,19 +8,13 @@
 #include "GUI/Parkour/PKObjects.h"
 #include "Map/TMXTiledMap.h"
 #include "Render/ParticleSystem.h"
-#include "Render/Sprite.h"
 #include "Spine/SpineCache.h"
 #include "Ui/LayoutLoader.h"
-#include "Ui/Panel.h"
-#include "Ui/Widget.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-constexpr const char* kLayerNames[3] = {"farLayer", "middleLayer", "nearLayer"};
-constexpr float kLayerSteps[3] = {0.5f, 1, 2};
 
 struct Weather {
     const char* file;
@@ -81,26 +75,7 @@ void PKMap::initUI()
     background = engine::loadLayout(file);
     if (background) {
         addChild(background, 0);
-        for (int i = 0; i < 3; ++i) {
-            engine::Node* layer = background->getChildByName(kLayerNames[i]);
-            if (!layer) {
-                engine::log("PKMap: %s has no %s", file, kLayerNames[i]);
-                continue;
-            }
-            if (i == 0)
-                layerWidth = layer->getContentSize().width;
-            engine::Panel* copy = engine::Panel::create();
-            copy->setContentSize(layer->getContentSize());
-            copy->setScaleX(layer->getScaleX());
-            copy->setScaleY(layer->getScaleY());
-            copy->setPosition({layerWidth, layer->getPositionY()});
-            copyNode(copy, layer);
-            background->addChild(copy);
-            layer->setLocalZOrder(i);
-            copy->setLocalZOrder(i);
-            layers[i] = layer;
-            copies[i] = copy;
-        }
+        scenery.build(background, file);
     }
     if (level >= 1 && level <= 9) {
         const Weather& weather = kWeather[level - 1];
@@ -109,31 +84,6 @@ void PKMap::initUI()
             const engine::Size w = engine::Director::instance().getVisibleSize();
             addChild(particle, 2);
             particle->setPosition({w.width / 2, weather.middle ? w.height / 2 : w.height});
-        }
-    }
-}
-
-void PKMap::copyNode(engine::Node* destination, engine::Node* source)
-{
-    for (engine::Node* child : source->getChildren()) {
-        if (auto* panel = dynamic_cast<engine::Panel*>(child)) {
-            engine::Panel* copy = engine::Panel::create();
-            copyNode(copy, panel);
-            copy->setName(panel->getName());
-            copy->setContentSize(panel->getContentSize());
-            destination->addChild(copy);
-        } else if (auto* widget = dynamic_cast<engine::Widget*>(child)) {
-            destination->addChild(widget->clone());
-        } else if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
-            engine::Sprite* copy = engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
-            if (!copy)
-                continue;
-            copy->setName(sprite->getName());
-            copy->setAnchorPoint(sprite->getAnchorPoint());
-            copy->setScaleX(sprite->getScaleX());
-            copy->setScaleY(sprite->getScaleY());
-            copy->setPosition(sprite->getPosition());
-            destination->addChild(copy);
         }
     }
 }
@@ -271,17 +221,6 @@ void PKMap::setMapPointByRole(const engine::Vec2& p)
 
 void PKMap::updateBgLayer()
 {
-    if (!background)
-        return;
-    const float limit = -layerWidth - kLayerGap;
-    for (int i = 0; i < 3; ++i) {
-        if (!layers[i] || !copies[i])
-            continue;
-        layers[i]->setPositionX(layers[i]->getPositionX() - kLayerSteps[i]);
-        copies[i]->setPositionX(copies[i]->getPositionX() - kLayerSteps[i]);
-        if (layers[i]->getPositionX() < limit)
-            layers[i]->setPositionX(copies[i]->getPositionX() + layerWidth);
-        else if (copies[i]->getPositionX() < limit)
-            copies[i]->setPositionX(layers[i]->getPositionX() + layerWidth);
-    }
+    if (background)
+        scenery.slide();
 }

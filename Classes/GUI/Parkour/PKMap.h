@@ -3,6 +3,7 @@
 #include "Common/VuqCreateInst.h"
 #include "Core/Geometry.h"
 #include "GUI/Controls/BaseControl.h"
+#include "GUI/Controls/SceneryLayers.h"
 
 #include <vector>
 
@@ -31,8 +32,6 @@ enum EPKTileKind : int {
 // runner at 40 % of the screen.
 class PKMap : public vuq::Creatable<PKMap, BaseControl> {
 public:
-    static constexpr float kLayerGap = 300;
-
     bool init() override;
 
     engine::TMXTiledMap* getTMXMap() const { return tileMap; }
@@ -41,11 +40,9 @@ public:
     std::vector<PKItem*>& getItemList() { return items; }
     std::vector<PKTrap*>& getTrapList() { return traps; }
     std::vector<PKChip*>& getChipList() { return chips; }
-    const std::vector<engine::Vec2>& getRevivePoints() const { return revivePoints; }
     float getMapWidth() const { return mapWidth; }
     engine::Size getTileSize() const { return tileSize; }
     engine::Size getMapSize() const { return mapSize; }
-    engine::Node* getFarLayer() const { return layers[0]; }
 
     int tileTypeforPos(const engine::Vec2& tile) const;
     engine::Vec2 positionToTileCoord(const engine::Vec2& p) const;
@@ -53,7 +50,6 @@ public:
     engine::Vec2 getRevivePos(const engine::Vec2& p) const;
     void playJiTanAni();
     void setMapPointByRole(const engine::Vec2& p);
-    static void copyNode(engine::Node* destination, engine::Node* source);
 
 private:
     void initUI();
@@ -77,8 +73,5 @@ private:
     std::vector<engine::Vec2> revivePoints;
     engine::SkeletonAnimation* altar = nullptr;
     engine::Node* background = nullptr;
-    // Far, middle and near scenery, and their copies standing to their right.
-    engine::Node* layers[3] = {nullptr, nullptr, nullptr};
-    engine::Node* copies[3] = {nullptr, nullptr, nullptr};
-    float layerWidth = 0;
+    SceneryLayers scenery;
 };

@@ -17,7 +17,6 @@ public:
     bool init() override;
     void extraInit(const engine::ValueMap& values);
     void gainProp();
-    int getIndex() const { return index; }
 
 private:
     int index = 0;

@@ -3,29 +3,18 @@
 #include "Actions/Actions.h"
 #include "Animation/SkeletonAnimation.h"
 #include "Common/SoundManage.h"
-#include "Common/VuqString.h"
 #include "Core/Log.h"
 #include "Core/Notifications.h"
 #include "Data/ConfigDataCenter.h"
-#include "Entity/EntityMgr.h"
-#include "Entity/Player.h"
 #include "GUI/Parkour/PKMap.h"
 #include "Map/TMXTiledMap.h"
 #include "Spine/SpineCache.h"
-
-#include <cmath>
 
 namespace {
 
 constexpr const char* kEffectJson = "SpineAni/erduantiao_effect.json";
 constexpr const char* kEffectAtlas = "SpineAni/erduantiao_effect.atlas";
 constexpr float kEffectRemoveDelay = 0.02f;
-
-void markRun(bool won)
-{
-    if (Player* player = EntityMgr::instance()->pPlayer())
-        player->setbGameWin(won);
-}
 
 } // namespace
 
@@ -41,29 +30,16 @@ PKRole* PKRole::createPlayerWithMap(PKMap* map)
 
 bool PKRole::init()
 {
-    if (!BaseControl::init())
-        return false;
-    ConfigTable roles = ConfigDataCenter::instance()->role();
-    ConfigTable animations = ConfigDataCenter::instance()->animation();
-    const std::string row = vuq::VuqString::float2String(kRoleRow);
-    const int animationId = roles.integer(row, "aniId");
-    const std::string animationRow = vuq::VuqString::float2String(static_cast<float>(animationId));
-    skeleton = SpineCache::instance()->AddSpineAni(
-        animations.text(animationRow, "json"), animations.text(animationRow, "atlas"));
     // A runner without her skeleton would have no box to test: she is not made at all.
-    if (!skeleton) {
-        engine::log("PKRole: no skeleton for role row %s", row.c_str());
+    if (!BaseControl::init() || !loadSkeleton("PKRole"))
         return false;
-    }
-    addChild(skeleton);
-    skeleton->setScale(roles.number(row, "scale"));
+    skeleton->setScale(ConfigDataCenter::instance()->role().number(roleRowKey(), "scale"));
     skeleton->setCompleteListener([this](int track, int) { onTrackComplete(track); });
     skeleton->setEventListener([this](int, const engine::SkeletonEventData& event) {
         if (event.name == "effect2")
             addEffect2();
     });
     setRoleState(ROLE_STATE_RUN);
-    facesRight = roles.text(row, "direction") == "right";
     setDirection(DIRECTION_RIGHT);
     return true;
 }
@@ -79,17 +55,6 @@ void PKRole::extraInit()
     }
     engine::ValueMap start = group->getObject("Player");
     setRolePosition({engine::valueAt(start, "x").asFloat(), engine::valueAt(start, "y").asFloat()});
-}
-
-engine::Vec2 PKRole::getRolePosition() const
-{
-    return skeleton ? skeleton->getPosition() : engine::Vec2();
-}
-
-void PKRole::setRolePosition(const engine::Vec2& position)
-{
-    if (skeleton)
-        skeleton->setPosition(position);
 }
 
 engine::Rect PKRole::getRoleBox() const
@@ -110,25 +75,12 @@ engine::Rect PKRole::getRoleBox() const
     }
 }
 
-engine::Size PKRole::getRoleSize() const
-{
-    if (!skeleton || !skeleton->getData())
-        return {};
-    return skeleton->getData()->getSize();
-}
-
 void PKRole::setDirection(int direction)
 {
     if (!skeleton)
         return;
     const float right = facesRight ? 1.0f : -1.0f;
     skeleton->setScaleX(direction == DIRECTION_RIGHT ? right : -right);
-}
-
-void PKRole::play(int track, const char* animation, bool loop)
-{
-    if (skeleton)
-        skeleton->setAnimation(track, animation, loop);
 }
 
 void PKRole::setRoleState(int state)

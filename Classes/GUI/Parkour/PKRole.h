@@ -2,12 +2,7 @@
 
 #include "Common/VuqCreateInst.h"
 #include "Core/Geometry.h"
-#include "Core/Ref.h"
-#include "GUI/Controls/BaseControl.h"
-
-namespace engine {
-class SkeletonAnimation;
-}
+#include "GUI/Play/StageHeroine.h"
 
 class PKMap;
 
@@ -32,9 +27,8 @@ enum ERoleState : int {
 // The heroine of the runner stage: she runs right by herself at fixed steps per frame, jumps, double-jumps
 // and glides on the form's two buttons, dies, revives, and walks into the altar at the end. Her skeleton's
 // position is her position in map points; the collision pass reads her box and speeds and sets her state.
-class PKRole : public vuq::Creatable<PKRole, BaseControl> {
+class PKRole : public vuq::Creatable<PKRole, StageHeroine> {
 public:
-    static constexpr int kRoleRow = 5;
     static constexpr float kRunSpeed = 5.0f;
     static constexpr float kJumpSpeed = 12.0f;
     static constexpr float kGravityStep = 0.8f;
@@ -48,12 +42,8 @@ public:
     bool init() override;
     void extraInit();
 
-    engine::SkeletonAnimation* getSkeleton() const { return skeleton; }
-    engine::Vec2 getRolePosition() const;
-    void setRolePosition(const engine::Vec2& position);
     // Her box, its lower-left corner at her position; empty without a skeleton.
     engine::Rect getRoleBox() const;
-    engine::Size getRoleSize() const;
 
     void setDirection(int direction);
     void setXSpeed(float speed) { xSpeed = speed; }
@@ -72,12 +62,8 @@ public:
 private:
     void onTrackComplete(int track);
     void addEffect(const char* animation, int tag, const engine::Vec2& position);
-    void play(int track, const char* animation, bool loop);
 
     ERoleState roleState = ROLE_STATE_NONE;
-    // A child of the runner.
-    engine::SkeletonAnimation* skeleton = nullptr;
-    bool facesRight = true;
     // The map owns the runner through its tile map, so it outlives her.
     PKMap* gameMap = nullptr;
     float xSpeed = kRunSpeed;

@@ -35,9 +35,6 @@ public:
     void loadRes();
     void increaseProgress(float percent);
 
-    int getProgress() const { return progress; }
-    bool hasHandedOver() const { return state == State::HandedOver; }
-
     // The map a stage reads first; empty for a stage type outside the three.
     static std::string stageMapFile(ELevelID level, ELevelType type);
 

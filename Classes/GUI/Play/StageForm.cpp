@@ -24,6 +24,8 @@ StageForm::StageForm()
 
 StageForm::~StageForm()
 {
+    if (SoundManage::exists())
+        SoundManage::instance()->stopSound(kMusic);
     for (const std::string& name : broadcastNames)
         engine::Notifications::instance().removeObserver(this, name);
 }
@@ -51,6 +53,11 @@ void StageForm::delay(float seconds, std::function<void()> call)
     runAction(engine::sequence(engine::delayTime(seconds), engine::call(std::move(call))));
 }
 
+void StageForm::startMusic()
+{
+    SoundManage::instance()->playSound(kMusic);
+}
+
 void StageForm::buildAgainLater()
 {
     delay(kAgainDelay, [this] {
@@ -65,16 +72,15 @@ float StageForm::tallMargin() const
     return (windowSize.height - kStageHeight) * 0.5f;
 }
 
-engine::Button* StageForm::wirePauseButton()
+void StageForm::wirePauseButton()
 {
     engine::Button* button = widget<engine::Button>("Button_pause");
-    if (button) {
-        button->addTouchEventListener(
-            [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onPauseBtnClicked(sender, event); });
-        button->setLocalZOrder(static_cast<int>(windowSize.height));
-        button->setVisible(true);
-    }
-    return button;
+    if (!button)
+        return;
+    button->addTouchEventListener(
+        [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onPauseBtnClicked(sender, event); });
+    button->setLocalZOrder(static_cast<int>(windowSize.height));
+    button->setVisible(true);
 }
 
 void StageForm::addBlackEdges()
@@ -99,10 +105,15 @@ void StageForm::setGoldNum()
         player->addCurrGold(1);
 }
 
-void StageForm::onPauseBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
+void StageForm::onButtonTouch(engine::Widget::TouchEventType event, const std::function<void()>& onEnded)
 {
     if (event == engine::Widget::TouchEventType::Began)
         SoundManage::instance()->playSound("button");
-    else if (event == engine::Widget::TouchEventType::Ended)
-        engine::Notifications::instance().post("Not_Pause_Game");
+    else if (event == engine::Widget::TouchEventType::Ended && onEnded)
+        onEnded();
+}
+
+void StageForm::onPauseBtnClicked(engine::Widget*, engine::Widget::TouchEventType event)
+{
+    onButtonTouch(event, [] { engine::Notifications::instance().post("Not_Pause_Game"); });
 }
