@@ -54,8 +54,6 @@ public:
     double advance(double dt) override;
     virtual void update(float /*t*/) { }
 
-    double getElapsed() const { return elapsed; }
-
     // Actions that cannot be copied or reversed log it and give null.
     ActionInterval* clone() const override;
     ActionInterval* reverse() const override { return nullptr; }
