@@ -30,7 +30,6 @@ struct Vec2 {
     float lengthSquared() const { return x * x + y * y; }
     float distance(Vec2 o) const { return (*this - o).length(); }
     float dot(Vec2 o) const { return x * o.x + y * o.y; }
-    float cross(Vec2 o) const { return x * o.y - y * o.x; }
     // Angle of the vector in radians, counter-clockwise from +x.
     float angle() const { return std::atan2(y, x); }
     Vec2 normalized() const
@@ -98,10 +97,8 @@ struct Color3B {
     uint8_t r = 255, g = 255, b = 255;
     constexpr bool operator==(const Color3B&) const = default;
 
-    static const Color3B WHITE;
     static const Color3B BLACK;
 };
-inline constexpr Color3B Color3B::WHITE{255, 255, 255};
 inline constexpr Color3B Color3B::BLACK{0, 0, 0};
 
 struct Color4B {

@@ -39,7 +39,6 @@ public:
     bool isScrolling() const { return dragging || autoScrolling || gliding; }
 
     void setInertiaScrollEnabled(bool on) { inertia = on; }
-    bool isInertiaScrollEnabled() const { return inertia; }
     // No bar is drawn; the switch is kept for the game, which turns bars off.
     void setScrollBarEnabled(bool on) { scrollBar = on; }
     bool isScrollBarEnabled() const { return scrollBar; }
