@@ -47,7 +47,6 @@ public:
 
     const std::string& getName() const { return name; }
     const AtlasRegion* findRegion(const std::string& regionName) const;
-    const std::vector<AtlasRegion>& getRegions() const { return regions; }
     const std::vector<AtlasPage>& getPages() const { return pages; }
     Texture* getTexture(const AtlasRegion& region) const;
 

@@ -21,7 +21,6 @@ public:
     // From now on the clock reads `millis` and moves only by advance() (the director advances it each step).
     void setFixed(int64_t millis);
     void useSystemClock();
-    bool isFixed() const { return fixed; }
     void advance(int64_t millis)
     {
         if (fixed)

@@ -43,7 +43,6 @@ public:
     // The design size once set, the frame size before.
     Size getWinSize() const;
     Size getVisibleSize() const { return getWinSize(); }
-    Vec2 getVisibleOrigin() const { return {}; }
     Size getFrameSize() const { return frameSize; }
     // The window changed size (in pixels).
     void setFrameSize(Size size);

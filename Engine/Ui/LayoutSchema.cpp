@@ -130,11 +130,6 @@ const char* layoutTypeWord(LayoutNodeType type)
     return "?";
 }
 
-bool isWidgetType(LayoutNodeType type)
-{
-    return (kWidgets & bit(type)) != 0;
-}
-
 const LayoutKeyRule* findLayoutKey(LayoutNodeType type, std::string_view key)
 {
     for (const auto& entry : kKeys)

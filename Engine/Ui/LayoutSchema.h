@@ -47,7 +47,6 @@ struct LayoutKeyRule {
 // The word of a type and back. False/null for words that are no type.
 bool layoutTypeFromWord(std::string_view word, LayoutNodeType& type);
 const char* layoutTypeWord(LayoutNodeType type);
-bool isWidgetType(LayoutNodeType type);
 
 // The rule of a key on a type, or null when the type does not take the key.
 const LayoutKeyRule* findLayoutKey(LayoutNodeType type, std::string_view key);
