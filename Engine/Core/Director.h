@@ -118,7 +118,7 @@ private:
     std::mutex taskLock;
     std::vector<std::function<void()>> tasks;
     struct Service {
-        const void* owner;
+        const void* owner = nullptr;
         std::function<void()> poll;
     };
     std::vector<Service> services;

@@ -37,11 +37,11 @@ enum class LayoutValueKind {
 };
 
 struct LayoutKeyRule {
-    const char* key;
-    LayoutValueKind kind;
-    double min;
-    double max;
-    const char* choices; // Space separated, for Choice.
+    const char* key = nullptr;
+    LayoutValueKind kind = LayoutValueKind::Number;
+    double min = 0;
+    double max = 0;
+    const char* choices = nullptr; // Space separated, for Choice.
 };
 
 // The word of a type and back. False/null for words that are no type.
