@@ -28,7 +28,4 @@ struct ParseResult {
 ParseResult parseOptions(int argc, const char* const* argv, const std::string& exeDir, const std::string& dataDir,
     const std::string& systemLocale);
 
-// The game's language for a locale: Chinese, English or Korean, English when it is none of the three.
-std::string languageFromLocale(const std::string& locale);
-
 } // namespace host
