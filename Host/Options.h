@@ -17,6 +17,7 @@ struct Options {
     std::string stageKind; // "puzzle", "parkour" or "dispel".
 };
 
+// The options, or what the program answers at once instead: the help text or one line about a bad option.
 struct ParseResult {
     std::optional<Options> options;
     int exitCode = 0; // For help or a bad option: what the program returns at once.

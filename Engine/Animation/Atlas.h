@@ -28,6 +28,7 @@ struct AtlasRegion {
     int originalHeight = 0;
 };
 
+// One picture of an atlas, as the file declares it, with the texture it loaded.
 struct AtlasPage {
     std::string file; // The picture, relative to the resource root.
     int declaredWidth = 0;

@@ -32,6 +32,7 @@ private:
     int64_t fixedMillis = 0;
 };
 
+// The game's dice: one generator, which tests seed.
 class Random {
 public:
     static Random& instance();

@@ -12,6 +12,7 @@ class Texture;
 
 enum class BlendMode { Alpha, Additive };
 
+// One corner of a triangle to draw, with its colour and its place on the texture.
 struct Vertex {
     Vec2 position; // In world (design) space until submitted.
     Color4B color;

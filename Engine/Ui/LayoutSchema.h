@@ -36,6 +36,7 @@ enum class LayoutValueKind {
     Insets, // 8 or left,top,right,bottom
 };
 
+// What a key of a layout line takes: its kind of value, the range of numbers and, for a choice, the words.
 struct LayoutKeyRule {
     const char* key = nullptr;
     LayoutValueKind kind = LayoutValueKind::Number;
