@@ -7,6 +7,13 @@
 
 namespace host {
 
+namespace {
+// The window sizes --size accepts: none too small to read the screens, none beyond the engine's largest picture.
+constexpr int kLeastWidth = 160;
+constexpr int kLeastHeight = 120;
+constexpr int kMostSide = 8192;
+
+// The game's language for a locale: Chinese, English or Korean, English when it is none of the three.
 std::string languageFromLocale(const std::string& locale)
 {
     if (locale.rfind("zh", 0) == 0)
@@ -15,6 +22,7 @@ std::string languageFromLocale(const std::string& locale)
         return "ko";
     return "en";
 }
+} // namespace
 
 ParseResult parseOptions(int argc, const char* const* argv, const std::string& exeDir, const std::string& dataDir,
     const std::string& systemLocale)
@@ -54,8 +62,10 @@ ParseResult parseOptions(int argc, const char* const* argv, const std::string& e
             return fail("--size must be WIDTHxHEIGHT, such as 1136x640");
         options.width = std::stoi(m[1]);
         options.height = std::stoi(m[2]);
-        if (options.width < 160 || options.height < 120 || options.width > 8192 || options.height > 8192)
-            return fail("--size must lie between 160x120 and 8192x8192");
+        if (options.width < kLeastWidth || options.height < kLeastHeight || options.width > kMostSide
+            || options.height > kMostSide)
+            return fail("--size must lie between " + std::to_string(kLeastWidth) + "x" + std::to_string(kLeastHeight)
+                + " and " + std::to_string(kMostSide) + "x" + std::to_string(kMostSide));
     }
     if (!stage.empty()) {
         std::smatch m;

@@ -17,6 +17,7 @@ struct Options {
     std::string stageKind; // "puzzle", "parkour" or "dispel".
 };
 
+// The options, or what the program answers at once instead: the help text or one line about a bad option.
 struct ParseResult {
     std::optional<Options> options;
     int exitCode = 0; // For help or a bad option: what the program returns at once.
@@ -27,8 +28,5 @@ struct ParseResult {
 // is the system's language setting (such as "ko_KR.UTF-8").
 ParseResult parseOptions(int argc, const char* const* argv, const std::string& exeDir, const std::string& dataDir,
     const std::string& systemLocale);
-
-// The game's language for a locale: Chinese, English or Korean, English when it is none of the three.
-std::string languageFromLocale(const std::string& locale);
 
 } // namespace host

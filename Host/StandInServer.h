@@ -30,7 +30,6 @@ public:
     bool start();
     // Waits for the request under way, if any, and frees the port. Safe to call twice.
     void stop();
-    bool isServing() const { return serving; }
     // Where it serves, such as "http://127.0.0.1:40123/"; empty while stopped.
     std::string address() const;
     int loginsAnswered() const { return logins; }

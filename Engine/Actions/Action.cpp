@@ -5,7 +5,6 @@ namespace engine {
 void Action::startWithTarget(Node* t)
 {
     target = t;
-    originalTarget = t;
 }
 
 void Action::stop()

@@ -23,13 +23,11 @@ public:
     virtual Action* reverse() const { return nullptr; }
 
     Node* getTarget() const { return target; }
-    Node* getOriginalTarget() const { return originalTarget; }
     int getTag() const { return tag; }
     void setTag(int t) { tag = t; }
 
 protected:
     Node* target = nullptr;
-    Node* originalTarget = nullptr;
     int tag = kInvalidTag;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Actions/Action.h"
+#include "Core/Scheduler.h"
 
 namespace engine {
 
@@ -8,10 +9,6 @@ namespace engine {
 // time a piece did not need, so that a chain of short pieces neither drifts nor skips one.
 class FiniteTimeAction : public Action {
 public:
-    // Durations are accumulated in double from steps of 1/60 s; this absorbs the rounding of the sum, the same
-    // slack the scheduler's timers use, so a delay of 2.5 s ends in step 150 and not 151.
-    static constexpr double kTimeSlack = 1e-6;
-
     float getDuration() const { return duration; }
     // NaN, infinite and negative durations become 0; the first such value is logged.
     void setDuration(float seconds);
@@ -21,7 +18,7 @@ public:
     bool isDone() const override { return done; }
 
     // Moves the action on by `dt` seconds and returns what is left of `dt` once it is done (0 while it still
-    // runs). The result may be a hair below 0 when the slack ended it. Does nothing once the action is done.
+    // runs). The result may be a hair below 0 when kTimeSlack ended it. Does nothing once the action is done.
     virtual double advance(double dt) = 0;
 
     FiniteTimeAction* clone() const override = 0;
@@ -53,8 +50,6 @@ public:
     void startWithTarget(Node* target) override;
     double advance(double dt) override;
     virtual void update(float /*t*/) { }
-
-    double getElapsed() const { return elapsed; }
 
     // Actions that cannot be copied or reversed log it and give null.
     ActionInterval* clone() const override;

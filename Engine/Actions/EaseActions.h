@@ -41,7 +41,6 @@ public:
     ActionEase* clone() const override;
     ActionEase* reverse() const override;
 
-    ActionInterval* getInnerAction() const { return inner.get(); }
     EaseCurve getCurve() const { return curve; }
     float getParameter() const { return parameter; }
 

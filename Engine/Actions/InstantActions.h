@@ -37,6 +37,7 @@ private:
     Visibility change = Visibility::Show;
 };
 
+// Shows the node.
 class Show : public SetVisibility {
 public:
     Show()
@@ -44,6 +45,7 @@ public:
     { }
 };
 
+// Hides the node.
 class Hide : public SetVisibility {
 public:
     Hide()

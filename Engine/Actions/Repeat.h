@@ -38,8 +38,6 @@ public:
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
 
-    FiniteTimeAction* getBody() const { return body.get(); }
-
 private:
     RefPtr<FiniteTimeAction> body;
     bool bodyLive = false;

@@ -28,6 +28,7 @@ struct AtlasRegion {
     int originalHeight = 0;
 };
 
+// One picture of an atlas, as the file declares it, with the texture it loaded.
 struct AtlasPage {
     std::string file; // The picture, relative to the resource root.
     int declaredWidth = 0;
@@ -47,7 +48,6 @@ public:
 
     const std::string& getName() const { return name; }
     const AtlasRegion* findRegion(const std::string& regionName) const;
-    const std::vector<AtlasRegion>& getRegions() const { return regions; }
     const std::vector<AtlasPage>& getPages() const { return pages; }
     Texture* getTexture(const AtlasRegion& region) const;
 

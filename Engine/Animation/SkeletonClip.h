@@ -21,6 +21,7 @@ struct TimelineKey {
 
 enum class TimelineKind { Rotate, Translate, Scale, Attachment, Color };
 
+// The keys of one property of one bone or slot over an animation.
 struct Timeline {
     TimelineKind kind = TimelineKind::Rotate;
     int target = 0; // A bone index, or a slot index for attachment and colour.

@@ -67,7 +67,6 @@ public:
 
     const std::vector<BoneData>& getBones() const { return bones; }
     const std::vector<SlotData>& getSlots() const { return slots; }
-    const std::vector<SkeletonClip>& getAnimations() const { return animations; }
     int findBoneIndex(const std::string& boneName) const;
     int findSlotIndex(const std::string& slotName) const;
     const SkeletonClip* findAnimation(const std::string& animationName) const;

@@ -33,8 +33,6 @@ public:
     Vec2 getWorldPosition() const { return {getWorldX(), getWorldY()}; }
     // The direction of the bone in the node's space, degrees clockwise.
     float getWorldRotation() const;
-    const Transform& getWorldTransform() const { return world; }
-    Vec2 localToWorld(Vec2 local) const { return world.apply(local); }
 
 private:
     friend class SkeletonPose;
@@ -60,7 +58,6 @@ public:
 
     const SlotData& getData() const { return *data; }
     const std::string& getName() const { return data->name; }
-    Bone& getBone() const { return *bone; }
     // Null when the slot shows nothing.
     const AttachmentData* getAttachment() const;
     const Color4F& getColor() const { return color; }

@@ -17,6 +17,7 @@ struct SkeletonFault {
     std::string what;
 };
 
+// Fills a skeleton's data from the text of its file, leaving out what is malformed where that can be done.
 class SkeletonReader {
 public:
     explicit SkeletonReader(SkeletonData& data)

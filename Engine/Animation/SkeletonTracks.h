@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Animation/SkeletonClip.h"
+#include "Core/Scheduler.h"
 
 #include <array>
 #include <cstdint>
@@ -41,8 +42,6 @@ public:
     static constexpr int kTrackCount = 13;
     // However fast a short loop runs, one step plays at most this many passes of it; the rest are skipped.
     static constexpr int kMostPassesPerStep = 64;
-    // Times within this of a pass's end count as its end, so 60 steps of 1/60 s finish a one-second clip.
-    static constexpr double kTimeSlack = 1e-6;
 
     static bool isTrack(int track) { return track >= 0 && track < kTrackCount; }
 

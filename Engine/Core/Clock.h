@@ -21,7 +21,6 @@ public:
     // From now on the clock reads `millis` and moves only by advance() (the director advances it each step).
     void setFixed(int64_t millis);
     void useSystemClock();
-    bool isFixed() const { return fixed; }
     void advance(int64_t millis)
     {
         if (fixed)
@@ -33,6 +32,7 @@ private:
     int64_t fixedMillis = 0;
 };
 
+// The game's dice: one generator, which tests seed.
 class Random {
 public:
     static Random& instance();

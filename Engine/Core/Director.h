@@ -43,7 +43,6 @@ public:
     // The design size once set, the frame size before.
     Size getWinSize() const;
     Size getVisibleSize() const { return getWinSize(); }
-    Vec2 getVisibleOrigin() const { return {}; }
     Size getFrameSize() const { return frameSize; }
     // The window changed size (in pixels).
     void setFrameSize(Size size);
@@ -119,7 +118,7 @@ private:
     std::mutex taskLock;
     std::vector<std::function<void()>> tasks;
     struct Service {
-        const void* owner;
+        const void* owner = nullptr;
         std::function<void()> poll;
     };
     std::vector<Service> services;

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+// A point or a direction in 2D.
 struct Vec2 {
     float x = 0;
     float y = 0;
@@ -30,7 +31,6 @@ struct Vec2 {
     float lengthSquared() const { return x * x + y * y; }
     float distance(Vec2 o) const { return (*this - o).length(); }
     float dot(Vec2 o) const { return x * o.x + y * o.y; }
-    float cross(Vec2 o) const { return x * o.y - y * o.x; }
     // Angle of the vector in radians, counter-clockwise from +x.
     float angle() const { return std::atan2(y, x); }
     Vec2 normalized() const
@@ -40,6 +40,7 @@ struct Vec2 {
     }
 };
 
+// A width and a height.
 struct Size {
     float width = 0;
     float height = 0;
@@ -94,21 +95,22 @@ struct Rect {
     }
 };
 
+// A colour of three bytes, red, green and blue.
 struct Color3B {
     uint8_t r = 255, g = 255, b = 255;
     constexpr bool operator==(const Color3B&) const = default;
 
-    static const Color3B WHITE;
     static const Color3B BLACK;
 };
-inline constexpr Color3B Color3B::WHITE{255, 255, 255};
 inline constexpr Color3B Color3B::BLACK{0, 0, 0};
 
+// A colour of four bytes, with alpha.
 struct Color4B {
     uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr bool operator==(const Color4B&) const = default;
 };
 
+// A colour of four numbers from 0 to 1, with alpha.
 struct Color4F {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color4F&) const = default;

@@ -5,9 +5,6 @@
 namespace engine {
 
 namespace {
-// Durations are accumulated from steps of 1/60 s; this absorbs the rounding of the sum.
-constexpr double kTimeSlack = 1e-6;
-
 template <class Entries> void compact(Entries& entries)
 {
     std::erase_if(entries, [](const auto& e) { return e->removed; });

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Times are summed from steps of 1/60 s, and the sum drifts by its rounding. A timer, an action or an
+// animation that comes this close to its end has reached it, so that a delay of 2.5 s ends in step 150, not 151.
+inline constexpr double kTimeSlack = 1e-6;
+
 // Per-frame updates and timers, owned by any object (nodes and plain objects alike). An owner's entries
 // can be paused together. A callback may unschedule itself, or anything else, from inside its call.
 class Scheduler {

@@ -42,7 +42,7 @@ public:
 private:
     enum class Kind { Began, Moved, Ended, Cancelled, KeyDown, KeyUp, FocusLost };
     struct Input {
-        Kind kind;
+        Kind kind = Kind::Began;
         int id = 0;
         Vec2 location;
         KeyCode key = KeyCode::None;

@@ -50,6 +50,7 @@ private:
     std::set<int> claimed;
 };
 
+// Hears keys go down and come up.
 class EventListenerKeyboard : public EventListener {
 public:
     static EventListenerKeyboard* create() { return make<EventListenerKeyboard>(); }

@@ -38,29 +38,6 @@ jclass findClass(JNIEnv* env, const char* className)
     return found;
 }
 
-bool lookUp(JniMethodInfo& info, const char* className, const char* methodName, const char* signature, bool isStatic)
-{
-    info = {};
-    JNIEnv* env = JniHelper::getEnv();
-    if (!env || !className || !methodName || !signature)
-        return false;
-    jclass found = findClass(env, className);
-    if (JniHelper::clearException(env, className) || !found) {
-        log("Java class %s not found", className);
-        if (found)
-            env->DeleteLocalRef(found);
-        return false;
-    }
-    jmethodID method = isStatic ? env->GetStaticMethodID(found, methodName, signature)
-                                : env->GetMethodID(found, methodName, signature);
-    if (JniHelper::clearException(env, methodName) || !method) {
-        log("Java method %s.%s%s not found", className, methodName, signature);
-        env->DeleteLocalRef(found);
-        return false;
-    }
-    info = {env, found, method};
-    return true;
-}
 } // namespace
 
 void JniMethodInfo::release()
@@ -141,12 +118,25 @@ void JniHelper::setClassLoader(jobject loader)
 bool JniHelper::getStaticMethodInfo(
     JniMethodInfo& info, const char* className, const char* methodName, const char* signature)
 {
-    return lookUp(info, className, methodName, signature, true);
-}
-
-bool JniHelper::getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName, const char* signature)
-{
-    return lookUp(info, className, methodName, signature, false);
+    info = {};
+    JNIEnv* env = getEnv();
+    if (!env || !className || !methodName || !signature)
+        return false;
+    jclass found = findClass(env, className);
+    if (clearException(env, className) || !found) {
+        log("Java class %s not found", className);
+        if (found)
+            env->DeleteLocalRef(found);
+        return false;
+    }
+    jmethodID method = env->GetStaticMethodID(found, methodName, signature);
+    if (clearException(env, methodName) || !method) {
+        log("Java method %s.%s%s not found", className, methodName, signature);
+        env->DeleteLocalRef(found);
+        return false;
+    }
+    info = {env, found, method};
+    return true;
 }
 
 std::string JniHelper::jstring2string(JNIEnv* env, jstring text)

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// A static or instance method found by name and signature, with the environment it was found in.
+// A static method found by name and signature, with the environment it was found in.
 // The class is a local reference; release() lets go of it.
 struct JniMethodInfo {
     JNIEnv* env = nullptr;
@@ -35,8 +35,6 @@ public:
     static void setClassLoader(jobject loader);
 
     static bool getStaticMethodInfo(
-        JniMethodInfo& info, const char* className, const char* methodName, const char* signature);
-    static bool getMethodInfo(
         JniMethodInfo& info, const char* className, const char* methodName, const char* signature);
 
     // Converts through UTF-16, so that any text survives (not the virtual machine's modified UTF-8).

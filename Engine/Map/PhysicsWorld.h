@@ -33,6 +33,7 @@ private:
     int tag = 0;
 };
 
+// Where a ray meets an edge: the edges, the point, the edge's normal there and the share of the ray up to it.
 struct RayCastHit {
     PhysicsEdges* edges = nullptr;
     Vec2 point;

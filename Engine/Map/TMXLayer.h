@@ -49,7 +49,6 @@ public:
 
     const ValueMap& getProperties() const { return properties; }
     Value getProperty(const std::string& propertyName) const { return valueAt(properties, propertyName); }
-    const std::vector<RefPtr<TMXTilesetInfo>>& getTilesets() const { return tilesets; }
     // The tileset of a gid (flags allowed), or null.
     TMXTilesetInfo* getTilesetForGID(uint32_t gid) const;
 

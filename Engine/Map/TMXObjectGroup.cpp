@@ -107,8 +107,8 @@ bool readObject(pugi::xml_node node, float mapHeight, Vec2 offset, ValueMap& obj
         object["visible"] = visible.as_int(1) != 0;
 
     struct Outline {
-        const char* element;
-        const char* key;
+        const char* element = nullptr;
+        const char* key = nullptr;
     };
     for (Outline outline : {Outline{"polygon", "points"}, Outline{"polyline", "polylinePoints"}}) {
         if (pugi::xml_node shape = node.child(outline.element)) {

@@ -33,7 +33,6 @@ public:
     Value getProperty(const std::string& propertyName) const { return valueAt(properties, propertyName); }
     // The properties of one tile (flip flags allowed); a null value when it has none.
     Value getPropertiesForGID(uint32_t gid) const;
-    const std::vector<RefPtr<TMXTilesetInfo>>& getTilesets() const { return tilesets; }
 
     const std::string& getFileName() const { return fileName; }
 

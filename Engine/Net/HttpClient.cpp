@@ -11,6 +11,9 @@
 namespace engine {
 
 namespace {
+// A server that does not answer the connection by then is taken for gone, even if the request allows longer.
+constexpr long kConnectTimeoutMillis = 10000;
+
 struct Sink {
     std::vector<char>* data = nullptr;
     size_t limit = 0;
@@ -81,7 +84,6 @@ void HttpClient::send(HttpRequest* request)
     job.body = request->getRequestData();
     job.headers = request->getHeaders();
     job.timeoutSeconds = request->getTimeout();
-    job.connectSeconds = connectSeconds;
     job.maxResponseSize = request->getMaxResponseSize();
     job.cancelled = request->cancelFlag();
     inFlight.emplace(job.id, request);
@@ -180,7 +182,7 @@ HttpClient::Result HttpClient::transfer(void* handle, const Job& job)
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalMillis);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(totalMillis, millis(job.connectSeconds, 10)));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(totalMillis, kConnectTimeoutMillis));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxResponseSize));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);

@@ -25,9 +25,6 @@ public:
     // Keeps the request until its reply has been delivered or dropped.
     void send(HttpRequest* request);
 
-    void setTimeoutForConnect(double seconds) { connectSeconds = seconds; }
-    double getTimeoutForConnect() const { return connectSeconds; }
-
     // Requests sent whose reply has not been delivered yet.
     size_t getPendingCount() const { return inFlight.size(); }
     // Drops every reply still to come (end of the game, tests).
@@ -43,7 +40,6 @@ private:
         std::vector<char> body;
         std::vector<std::string> headers;
         double timeoutSeconds = 0;
-        double connectSeconds = 0;
         size_t maxResponseSize = 0;
         std::shared_ptr<std::atomic<bool>> cancelled;
     };
@@ -58,7 +54,6 @@ private:
     void work();
     Result transfer(void* handle, const Job& job);
 
-    double connectSeconds = 10;
     uint64_t nextId = 1;
     std::map<uint64_t, RefPtr<HttpRequest>> inFlight;
 

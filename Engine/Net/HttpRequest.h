@@ -91,7 +91,6 @@ public:
     HttpRequest* getHttpRequest() const { return request.get(); }
     bool isSucceed() const { return succeeded; }
     long getResponseCode() const { return code; }
-    const std::vector<char>* getResponseData() const { return &data; }
     std::string getResponseDataString() const { return std::string(data.begin(), data.end()); }
     const char* getErrorBuffer() const { return error.c_str(); }
 

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
 namespace {
 
+// Enough sides that a dot looks round at the sizes lines are drawn, and no more than a large one needs.
+constexpr int kFewestDotSides = 12;
+constexpr int kMostDotSides = 48;
+
 bool finite(const Vec2& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-int clampSegments(int segments)
-{
-    return std::clamp(segments, 3, DrawNode::kMaxSegments);
 }
 
 } // namespace
@@ -60,12 +60,11 @@ void DrawNode::quadLine(const Vec2& from, const Vec2& to, float halfWidth, const
     fill({from - side, to - side, to + side, from + side}, color);
 }
 
-std::vector<Vec2> DrawNode::circlePoints(const Vec2& center, float radius, int segments)
+std::vector<Vec2> DrawNode::circlePoints(const Vec2& center, float radius, int sides)
 {
     std::vector<Vec2> points;
-    int n = clampSegments(segments);
-    for (int i = 0; i < n; ++i) {
-        float angle = 2 * 3.14159265358979f * static_cast<float>(i) / static_cast<float>(n);
+    for (int i = 0; i < sides; ++i) {
+        float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
         points.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radius);
     }
     return points;
@@ -89,16 +88,6 @@ void DrawNode::drawPoly(const std::vector<Vec2>& points, bool closed, const Colo
             drawDot(points[i], lineWidth / 2, color);
 }
 
-void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color)
-{
-    drawPoly({origin, {destination.x, origin.y}, destination, {origin.x, destination.y}}, true, color);
-}
-
-void DrawNode::drawCircle(const Vec2& center, float radius, int segments, const Color4F& color)
-{
-    drawPoly(circlePoints(center, radius, segments), true, color);
-}
-
 void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color)
 {
     quadLine(from, to, radius, color);
@@ -108,19 +97,13 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
 
 void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color)
 {
-    // Enough sides that a dot looks round at the sizes lines are drawn.
-    int sides = std::clamp(static_cast<int>(radius * 2), 12, 48);
+    int sides = std::clamp(static_cast<int>(radius * 2), kFewestDotSides, kMostDotSides);
     fill(circlePoints(position, radius, sides), color);
 }
 
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color)
 {
     fill({origin, {destination.x, origin.y}, destination, {origin.x, destination.y}}, color);
-}
-
-void DrawNode::drawSolidCircle(const Vec2& center, float radius, int segments, const Color4F& color)
-{
-    fill(circlePoints(center, radius, segments), color);
 }
 
 void DrawNode::drawTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4F& color)

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Shapes drawn by code: lines, segments, dots, rectangles, circles and polygons in the node's space,
+// Shapes drawn by code: lines, segments, dots, rectangles, triangles and polygons in the node's space,
 // kept until cleared. They draw in their own colours times the node's displayed colour and opacity.
 class DrawNode : public Node {
 public:
@@ -15,19 +15,15 @@ public:
     static DrawNode* create(float defaultLineWidth = 2) { return make<DrawNode>(defaultLineWidth); }
 
     void setLineWidth(float width);
-    float getLineWidth() const { return lineWidth; }
 
     // A straight line as wide as the line width.
     void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);
     // A line through several points, closed back to the first when asked.
     void drawPoly(const std::vector<Vec2>& points, bool closed, const Color4F& color);
-    void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
-    void drawCircle(const Vec2& center, float radius, int segments, const Color4F& color);
     // A thick line with round ends.
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
     void drawDot(const Vec2& position, float radius, const Color4F& color);
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
-    void drawSolidCircle(const Vec2& center, float radius, int segments, const Color4F& color);
     void drawTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4F& color);
     // A convex polygon, filled, with an optional border of `borderWidth`.
     void drawPolygon(
@@ -41,8 +37,6 @@ public:
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
-    // No shape may use more segments than this, whatever is asked.
-    static constexpr int kMaxSegments = 360;
     // All shapes together keep no more vertices than this; further shapes are dropped.
     static constexpr size_t kMaxVertices = 1u << 20;
 
@@ -50,7 +44,7 @@ private:
     // A filled convex polygon.
     void fill(const std::vector<Vec2>& points, const Color4F& color);
     void quadLine(const Vec2& from, const Vec2& to, float halfWidth, const Color4F& color);
-    static std::vector<Vec2> circlePoints(const Vec2& center, float radius, int segments);
+    static std::vector<Vec2> circlePoints(const Vec2& center, float radius, int sides);
 
     std::vector<Vertex> vertices; // In node space.
     std::vector<int> indices;

@@ -125,23 +125,6 @@ void Label::setVerticalAlignment(TextVAlignment v)
     relayout();
 }
 
-void Label::setLineHeight(float height)
-{
-    lineHeight = std::isfinite(height) ? std::max(height, 0.f) : 0;
-    relayout();
-}
-
-float Label::getLineHeight() const
-{
-    return lineHeight > 0 ? lineHeight : font ? font->lineHeight() : 0;
-}
-
-void Label::setAdditionalKerning(float space)
-{
-    kerning = std::isfinite(space) ? space : 0;
-    relayout();
-}
-
 void Label::enableShadow(Color4B color, Size offset)
 {
     shadow = true;
@@ -161,8 +144,6 @@ void Label::relayout()
     settings.boxHeight = boxHeight;
     settings.hAlign = hAlign;
     settings.vAlign = vAlign;
-    settings.lineHeight = lineHeight;
-    settings.spacing = kerning;
     layout = TextLayout::make(*font, codes, settings);
     setContentSize(layout.size);
 }

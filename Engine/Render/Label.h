@@ -35,7 +35,6 @@ public:
     Kind getKind() const { return kind; }
     const std::string& getFontFile() const { return fontFile; }
     float getFontSize() const { return fontSize; }
-    FontSource* getFont() const { return font.get(); }
 
     // UTF-8.
     void setString(const std::string& text);
@@ -47,18 +46,14 @@ public:
     // in it by the vertical alignment.
     void setDimensions(float width, float height);
     Size getDimensions() const { return {maxWidth, boxHeight}; }
-    void setWidth(float width) { setDimensions(width, boxHeight); }
-    void setMaxLineWidth(float width) { setDimensions(width, boxHeight); }
     void setAlignment(TextHAlignment h) { setHorizontalAlignment(h); }
     void setAlignment(TextHAlignment h, TextVAlignment v);
     void setHorizontalAlignment(TextHAlignment h);
     void setVerticalAlignment(TextVAlignment v);
     TextHAlignment getHorizontalAlignment() const { return hAlign; }
     TextVAlignment getVerticalAlignment() const { return vAlign; }
-    // 0 takes the font's own.
-    void setLineHeight(float height);
-    float getLineHeight() const;
-    void setAdditionalKerning(float space);
+    // The font's own; 0 without a font.
+    float getLineHeight() const { return font ? font->lineHeight() : 0; }
 
     void setTextColor(Color4B color) { textColor = color; }
     Color4B getTextColor() const { return textColor; }
@@ -85,8 +80,6 @@ private:
     float boxHeight = 0;
     TextHAlignment hAlign = TextHAlignment::Left;
     TextVAlignment vAlign = TextVAlignment::Top;
-    float lineHeight = 0;
-    float kerning = 0;
     Color4B textColor{255, 255, 255, 255};
     bool shadow = false;
     Color4B shadowColor{0, 0, 0, 128};

@@ -21,8 +21,13 @@ namespace {
 // An embedded picture is refused beyond this, before and after inflating.
 constexpr size_t kMaxEmbeddedBytes = 16u << 20;
 
+// The blend factors a particle file names, by their numbers in the files.
 constexpr int kGlOne = 1;
 constexpr int kGlSrcAlpha = 770;
+constexpr int kGlOneMinusSrcAlpha = 771;
+// No angle or spin in a file is larger, in degrees, and no position or spread, in design units.
+constexpr float kMaxDegrees = 36000;
+constexpr float kMaxCoordinate = 1e6f;
 
 float number(const ValueMap& values, const char* key, float low, float high, float fallback = 0)
 {
@@ -112,22 +117,23 @@ std::optional<ParticleConfig> ParticleConfig::fromValues(const ValueMap& values,
     if (c.duration < 0)
         c.duration = -1;
     c.mode = valueAt(values, "emitterType").asInt() == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
-    c.angle = range(values, "angle", "angleVariance", 36000);
+    c.angle = range(values, "angle", "angleVariance", kMaxDegrees);
     c.life = range(values, "particleLifespan", "particleLifespanVariance", kMaxSeconds);
     c.life.value = std::max(c.life.value, 0.f);
     c.startSize = range(values, "startParticleSize", "startParticleSizeVariance", kMaxSize);
     c.endSize = range(values, "finishParticleSize", "finishParticleSizeVariance", kMaxSize, -1);
-    c.startSpin = range(values, "rotationStart", "rotationStartVariance", 36000);
-    c.endSpin = range(values, "rotationEnd", "rotationEndVariance", 36000);
+    c.startSpin = range(values, "rotationStart", "rotationStartVariance", kMaxDegrees);
+    c.endSpin = range(values, "rotationEnd", "rotationEndVariance", kMaxDegrees);
     c.startColor = colour(values, "startColor", 1);
     c.startColorVariance = colour(values, "startColorVariance", 0);
     c.endColor = colour(values, "finishColor", 1);
     c.endColorVariance = colour(values, "finishColorVariance", 0);
-    c.sourcePosition = {number(values, "sourcePositionx", -1e6f, 1e6f), number(values, "sourcePositiony", -1e6f, 1e6f)};
-    c.positionVariance = {
-        number(values, "sourcePositionVariancex", -1e6f, 1e6f), number(values, "sourcePositionVariancey", -1e6f, 1e6f)};
+    c.sourcePosition = {number(values, "sourcePositionx", -kMaxCoordinate, kMaxCoordinate),
+        number(values, "sourcePositiony", -kMaxCoordinate, kMaxCoordinate)};
+    c.positionVariance = {number(values, "sourcePositionVariancex", -kMaxCoordinate, kMaxCoordinate),
+        number(values, "sourcePositionVariancey", -kMaxCoordinate, kMaxCoordinate)};
     int source = static_cast<int>(number(values, "blendFuncSource", 0, 1e6f, kGlSrcAlpha));
-    int destination = static_cast<int>(number(values, "blendFuncDestination", 0, 1e6f, 771));
+    int destination = static_cast<int>(number(values, "blendFuncDestination", 0, 1e6f, kGlOneMinusSrcAlpha));
     // Adding onto what is behind is what glows, fire and sparks ask for; every other pair blends.
     c.blend
         = destination == kGlOne && (source == kGlSrcAlpha || source == kGlOne) ? BlendMode::Additive : BlendMode::Alpha;
@@ -140,7 +146,7 @@ std::optional<ParticleConfig> ParticleConfig::fromValues(const ValueMap& values,
 
     c.startRadius = range(values, "maxRadius", "maxRadiusVariance", kMaxSpeed);
     c.endRadius = range(values, "minRadius", "minRadiusVariance", kMaxSpeed);
-    c.rotatePerSecond = range(values, "rotatePerSecond", "rotatePerSecondVariance", 36000);
+    c.rotatePerSecond = range(values, "rotatePerSecond", "rotatePerSecondVariance", kMaxDegrees);
 
     c.textureFileName = valueAt(values, "textureFileName").asString();
     c.textureImageData = valueAt(values, "textureImageData").asString();

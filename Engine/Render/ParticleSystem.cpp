@@ -52,13 +52,6 @@ ParticleSystem* ParticleSystem::create(const std::string& particleFile)
     return system;
 }
 
-ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture* texture)
-{
-    auto* system = make<ParticleSystem>();
-    system->apply(config, texture);
-    return system;
-}
-
 void ParticleSystem::apply(const ParticleConfig& c, Texture* t)
 {
     config = c;
@@ -100,21 +93,6 @@ void ParticleSystem::setTotalParticles(int count)
 void ParticleSystem::setLife(float seconds)
 {
     config.life.value = std::isfinite(seconds) ? std::clamp(seconds, 0.f, ParticleConfig::kMaxSeconds) : 0;
-}
-
-void ParticleSystem::setLifeVar(float seconds)
-{
-    config.life.variance = std::isfinite(seconds) ? std::clamp(seconds, 0.f, ParticleConfig::kMaxSeconds) : 0;
-}
-
-void ParticleSystem::setDuration(float seconds)
-{
-    config.duration = std::isfinite(seconds) && seconds >= 0 ? std::min(seconds, ParticleConfig::kMaxSeconds) : -1;
-}
-
-void ParticleSystem::setEmissionRate(float perSecond)
-{
-    config.emissionRate = std::isfinite(perSecond) ? std::clamp(perSecond, 0.f, 1e5f) : 0;
 }
 
 void ParticleSystem::stopSystem()

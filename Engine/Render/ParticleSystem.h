@@ -21,7 +21,6 @@ class ParticleSystem : public Node {
 public:
     ParticleSystem();
     static ParticleSystem* create(const std::string& particleFile);
-    static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture* texture);
 
     // Emission.
     void stopSystem();
@@ -30,32 +29,16 @@ public:
     bool isFull() const { return static_cast<int>(particles.size()) >= totalParticles; }
     int getParticleCount() const { return static_cast<int>(particles.size()); }
     void setAutoRemoveOnFinish(bool on) { autoRemoveOnFinish = on; }
-    bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish; }
 
     void setPositionType(PositionType type) { positionType = type; }
-    PositionType getPositionType() const { return positionType; }
 
     // Fewer particles drops those beyond the new count at once; never more than the limit of a file.
     void setTotalParticles(int count);
     int getTotalParticles() const { return totalParticles; }
     // Applies to particles emitted from now on; 0 makes new ones die as they are born.
     void setLife(float seconds);
-    float getLife() const { return config.life.value; }
-    void setLifeVar(float seconds);
-    void setDuration(float seconds);
-    float getDuration() const { return config.duration; }
-    void setEmissionRate(float perSecond);
-    float getEmissionRate() const { return config.emissionRate; }
-    void setGravity(const Vec2& gravity) { config.gravity = gravity; }
-    void setSpeed(float speed) { config.speed.value = speed; }
-    void setPosVar(const Vec2& variance) { config.positionVariance = variance; }
-    void setStartColor(const Color4F& c) { config.startColor = c; }
-    void setEndColor(const Color4F& c) { config.endColor = c; }
 
     Texture* getTexture() const { return texture.get(); }
-    void setTexture(Texture* t) { texture = t; }
-    void setBlendMode(BlendMode mode) { config.blend = mode; }
-    BlendMode getBlendMode() const { return config.blend; }
     const ParticleConfig& getConfig() const { return config; }
 
     void update(float dt) override;

@@ -23,10 +23,10 @@ RenderTexture* RenderTexture::create(int width, int height)
     target->texture = texture;
     target->setContentSize(texture->getContentSize());
     target->setAnchorPoint({0.5f, 0.5f});
-    target->sprite = Sprite::createWithTexture(texture);
-    target->sprite->setFlippedY(true);
-    target->sprite->setAnchorPoint({0, 0});
-    target->addChild(target->sprite);
+    Sprite* picture = Sprite::createWithTexture(texture);
+    picture->setFlippedY(true);
+    picture->setAnchorPoint({0, 0});
+    target->addChild(picture);
     // A fresh target holds whatever the device left there; start from transparent.
     target->clear(0, 0, 0, 0);
     return target;

@@ -10,8 +10,6 @@ struct SDL_Surface;
 
 namespace engine {
 
-class Sprite;
-
 // An off-screen picture that nodes are drawn into between begin() and end(), at once, each where its
 // world position puts it (one design unit a pixel). Its texture is upside down: world y 0 is its first
 // row. As a node it shows the picture the right way up through a child sprite that is flipped, anchored
@@ -30,7 +28,6 @@ public:
     void clear(float r, float g, float b, float a);
 
     Texture* getTexture() const { return texture.get(); }
-    Sprite* getSprite() const { return sprite; }
 
     // A copy of the picture the right way up (ARGB8888), for the caller to free; null without a renderer.
     SDL_Surface* newImage() const;
@@ -39,7 +36,6 @@ public:
 
 private:
     RefPtr<Texture> texture;
-    Sprite* sprite = nullptr;
     bool drawing = false;
 };
 

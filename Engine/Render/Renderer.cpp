@@ -213,31 +213,6 @@ void Renderer::drawSolidRect(const Transform& toWorld, const Rect& local, Color4
     drawQuad(nullptr, toWorld, local, {}, color);
 }
 
-void Renderer::drawSolidPolygon(const Transform& toWorld, const std::vector<Vec2>& points, Color4B color)
-{
-    if (points.size() < 3 || color.a == 0)
-        return;
-    use(nullptr, BlendMode::Alpha);
-    Transform m = view * toWorld;
-    int base = static_cast<int>(batchVertices.size());
-    for (Vec2 p : points)
-        batchVertices.push_back({m.apply(p), color, {}});
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
-        batchIndices.push_back(base);
-        batchIndices.push_back(base + static_cast<int>(i));
-        batchIndices.push_back(base + static_cast<int>(i) + 1);
-    }
-}
-
-void Renderer::drawSegment(const Transform& toWorld, Vec2 from, Vec2 to, float radius, Color4B color)
-{
-    Vec2 along = (to - from).normalized();
-    if (along == Vec2{})
-        along = {1, 0};
-    Vec2 side = Vec2{-along.y, along.x} * radius;
-    drawSolidPolygon(toWorld, {from - side, to - side, to + side, from + side}, color);
-}
-
 void Renderer::pushClip(const Rect& world)
 {
     flush();

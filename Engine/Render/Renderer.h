@@ -12,6 +12,7 @@ class Texture;
 
 enum class BlendMode { Alpha, Additive };
 
+// One corner of a triangle to draw, with its colour and its place on the texture.
 struct Vertex {
     Vec2 position; // In world (design) space until submitted.
     Color4B color;
@@ -38,10 +39,6 @@ public:
     void drawQuad(Texture* texture, const Transform& toWorld, const Rect& local, const Rect& uv, Color4B color,
         BlendMode blend = BlendMode::Alpha, bool flipX = false, bool flipY = false);
     void drawSolidRect(const Transform& toWorld, const Rect& local, Color4B color);
-    // A polygon of a node's space (convex), filled.
-    void drawSolidPolygon(const Transform& toWorld, const std::vector<Vec2>& points, Color4B color);
-    // A thick line of a node's space.
-    void drawSegment(const Transform& toWorld, Vec2 from, Vec2 to, float radius, Color4B color);
 
     // Clipping to a rectangle of world space; nested clips intersect.
     void pushClip(const Rect& world);

@@ -32,9 +32,6 @@ public:
     // A rectangle of the texture in its pixels from the top left. The content size becomes `untrimmedSize`.
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
-    const Rect& getTextureRect() const { return textureRect; }
-    bool isTextureRectRotated() const { return rotated; }
-    const Vec2& getOffsetPosition() const { return frameOffset; }
 
     virtual void setSpriteFrame(SpriteFrame* frame);
     // A frame of the sprite-frame cache; an unknown name is logged and changes nothing.

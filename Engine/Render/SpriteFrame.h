@@ -21,15 +21,10 @@ public:
     static SpriteFrame* createFromFile(const std::string& fileName);
 
     Texture* getTexture() const { return texture.get(); }
-    void setTexture(Texture* t) { texture = t; }
     const Rect& getRect() const { return rect; }
-    void setRect(const Rect& r) { rect = r; }
     bool isRotated() const { return rotated; }
-    void setRotated(bool r) { rotated = r; }
     const Vec2& getOffset() const { return offset; }
-    void setOffset(const Vec2& o) { offset = o; }
     const Size& getOriginalSize() const { return originalSize; }
-    void setOriginalSize(const Size& s) { originalSize = s; }
 
     SpriteFrame* clone() const;
 

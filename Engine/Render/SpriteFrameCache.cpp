@@ -81,16 +81,6 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& frameName)
     frames.erase(frameName);
 }
 
-void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheetName)
-{
-    auto found = sheets.find(sheetName);
-    if (found == sheets.end())
-        return;
-    for (const auto& name : found->second)
-        frames.erase(name);
-    sheets.erase(found);
-}
-
 void SpriteFrameCache::removeUnusedSpriteFrames()
 {
     std::erase_if(frames, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });

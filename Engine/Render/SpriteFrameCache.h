@@ -27,11 +27,9 @@ public:
     SpriteFrame* getFrameOrPicture(const std::string& name);
 
     void removeSpriteFrameByName(const std::string& frameName);
-    void removeSpriteFramesFromFile(const std::string& sheetName);
     // Drops the frames that nothing but the cache holds.
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
-    size_t getFrameCount() const { return frames.size(); }
 
     // No sheet may hold more frames than this.
     static constexpr size_t kMaxFramesPerSheet = 16384;

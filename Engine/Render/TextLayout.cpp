@@ -80,7 +80,7 @@ std::u32string decodeUtf8(const std::string& text)
 TextLayout TextLayout::make(FontSource& font, const std::u32string& text, const Settings& settings)
 {
     TextLayout layout;
-    float lineHeight = settings.lineHeight > 0 ? settings.lineHeight : font.lineHeight();
+    float lineHeight = font.lineHeight();
     float maxWidth = settings.maxWidth > 0 ? settings.maxWidth : 0;
 
     // Lines of pieces, with each piece's pen position.
@@ -123,7 +123,7 @@ TextLayout TextLayout::make(FontSource& font, const std::u32string& text, const 
             char32_t code = text[end];
             const Glyph* g = font.glyph(code);
             if (g)
-                word.push_back({g, code, g->advance + settings.spacing});
+                word.push_back({g, code, g->advance});
             ++end;
         } while (end < text.size() && !isSpace(text[end - 1]) && text[end] != '\n' && !isSpace(text[end])
             && (closesBefore(text[end]) || (!standsAlone(text[end - 1]) && !standsAlone(text[end]))));

@@ -33,8 +33,6 @@ struct TextLayout {
         float boxHeight = 0; // 0: as high as the text.
         TextHAlignment hAlign = TextHAlignment::Left;
         TextVAlignment vAlign = TextVAlignment::Top;
-        float lineHeight = 0; // 0: the font's.
-        float spacing = 0; // Extra room after every character.
     };
 
     std::vector<Placed> glyphs;

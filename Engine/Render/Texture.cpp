@@ -55,7 +55,6 @@ Texture* Texture::createTarget(int width, int height)
     texture->autorelease();
     texture->width = width;
     texture->height = height;
-    texture->target = true;
     texture->name = "render target";
     if (Renderer* renderer = Director::instance().getRenderer()) {
         texture->handle = SDL_CreateTexture(

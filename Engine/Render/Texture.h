@@ -27,7 +27,6 @@ public:
     int getPixelsHigh() const { return height; }
     Size getContentSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     const std::string& getName() const { return name; }
-    bool isRenderTarget() const { return target; }
 
     // Pictures larger than this are refused rather than allocated.
     static constexpr int kMaxSide = 8192;
@@ -39,7 +38,6 @@ private:
     uint64_t deviceGeneration = 0; // Of the device that made `handle`.
     int width = 0;
     int height = 0;
-    bool target = false;
     std::string name;
 };
 

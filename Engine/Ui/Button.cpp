@@ -82,25 +82,12 @@ void Button::setTitleColor(const Color3B& color)
     getTitleRenderer()->setTextColor({color.r, color.g, color.b, 255});
 }
 
-Color3B Button::getTitleColor() const
-{
-    if (!title)
-        return Color3B::WHITE;
-    Color4B c = title->getTextColor();
-    return {c.r, c.g, c.b};
-}
-
 void Button::setTitleFontSize(float size)
 {
     Label* label = getTitleRenderer();
     float clamped
         = std::isnan(size) ? Text::kDefaultFontSize : std::clamp(size, TrueTypeFont::kMinSize, TrueTypeFont::kMaxSize);
     label->setTTFFont(titleFont, clamped);
-}
-
-float Button::getTitleFontSize() const
-{
-    return title ? title->getFontSize() : Text::kDefaultFontSize;
 }
 
 void Button::setTitleFontName(const std::string& font)

@@ -36,17 +36,13 @@ public:
     void setPressedActionEnabled(bool on) { zoomOnPress = on; }
     bool isPressedActionEnabled() const { return zoomOnPress; }
     void setZoomScale(float scale) { zoomScale = scale; }
-    float getZoomScale() const { return zoomScale; }
 
     // The title, centred on the button.
     void setTitleText(const std::string& text);
     std::string getTitleText() const;
     void setTitleColor(const Color3B& color);
-    Color3B getTitleColor() const;
     void setTitleFontSize(float size);
-    float getTitleFontSize() const;
     void setTitleFontName(const std::string& font);
-    const std::string& getTitleFontName() const { return titleFont; }
     // The label of the title, made on first use.
     Label* getTitleRenderer();
 

@@ -25,6 +25,7 @@ struct LayoutValue {
     Color3B color() const { return {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(z)}; }
 };
 
+// One node line of a layout file, with its values and the lines nested under it.
 struct LayoutNodeSpec {
     LayoutNodeType type = LayoutNodeType::Node;
     std::string name;
@@ -43,6 +44,7 @@ struct LayoutSpec {
     int nodeCount = 0;
 };
 
+// The first fault of a layout file and where it is.
 struct LayoutParseError {
     int line = 0; // 0 when the fault is the file as a whole.
     std::string message;

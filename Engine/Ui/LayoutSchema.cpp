@@ -31,7 +31,7 @@ constexpr double kBig = LayoutLimits::kMaxCoordinate;
 
 struct Entry {
     LayoutKeyRule rule;
-    uint32_t types;
+    uint32_t types = 0;
 };
 
 // The same table lives in the resource build's checker; the two change together.
@@ -88,9 +88,9 @@ const Entry kKeys[] = {
 };
 
 struct TypeWord {
-    const char* word;
-    T type;
-    const char* required;
+    const char* word = nullptr;
+    T type = T::Node;
+    const char* required = nullptr;
 };
 
 const TypeWord kTypes[] = {
@@ -128,11 +128,6 @@ const char* layoutTypeWord(LayoutNodeType type)
         if (t.type == type)
             return t.word;
     return "?";
-}
-
-bool isWidgetType(LayoutNodeType type)
-{
-    return (kWidgets & bit(type)) != 0;
 }
 
 const LayoutKeyRule* findLayoutKey(LayoutNodeType type, std::string_view key)

@@ -36,18 +36,18 @@ enum class LayoutValueKind {
     Insets, // 8 or left,top,right,bottom
 };
 
+// What a key of a layout line takes: its kind of value, the range of numbers and, for a choice, the words.
 struct LayoutKeyRule {
-    const char* key;
-    LayoutValueKind kind;
-    double min;
-    double max;
-    const char* choices; // Space separated, for Choice.
+    const char* key = nullptr;
+    LayoutValueKind kind = LayoutValueKind::Number;
+    double min = 0;
+    double max = 0;
+    const char* choices = nullptr; // Space separated, for Choice.
 };
 
 // The word of a type and back. False/null for words that are no type.
 bool layoutTypeFromWord(std::string_view word, LayoutNodeType& type);
 const char* layoutTypeWord(LayoutNodeType type);
-bool isWidgetType(LayoutNodeType type);
 
 // The rule of a key on a type, or null when the type does not take the key.
 const LayoutKeyRule* findLayoutKey(LayoutNodeType type, std::string_view key);

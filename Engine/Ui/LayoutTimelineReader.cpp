@@ -37,8 +37,8 @@ void checkPath(const LayoutNodeSpec& root, const std::string& path)
 }
 
 struct TrackRule {
-    const char* word;
-    TimelineProperty property;
+    const char* word = nullptr;
+    TimelineProperty property = TimelineProperty::Position;
     LayoutKeyRule rule;
 };
 

@@ -9,6 +9,7 @@
 
 namespace engine::layouttext {
 
+// One word of a layout line, perhaps quoted.
 struct Token {
     std::string text;
     size_t quoteAt = std::string::npos; // Where quoted text begins; '=' and ':' after it are plain characters.

@@ -23,7 +23,6 @@ public:
 
     void addPage(Widget* page);
     const std::vector<Widget*>& getPages() const { return pages; }
-    const std::vector<Widget*>& getItems() const { return pages; }
     Widget* getPage(size_t index) const { return index < pages.size() ? pages[index] : nullptr; }
 
     long getCurrentPageIndex() const { return current; }

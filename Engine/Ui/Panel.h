@@ -15,8 +15,6 @@ public:
     // A solid colour over the whole box; off until a colour is set.
     void setBackGroundColor(const Color3B& color);
     void setBackGroundColorOpacity(uint8_t opacity) { backgroundOpacity = opacity; }
-    void removeBackGroundColor() { hasBackgroundColor = false; }
-    bool hasBackGroundColor() const { return hasBackgroundColor; }
     const Color3B& getBackGroundColor() const { return backgroundColor; }
     uint8_t getBackGroundColorOpacity() const { return backgroundOpacity; }
 
@@ -24,12 +22,10 @@ public:
     void setBackGroundImage(const std::string& picture);
     const std::string& getBackGroundImageName() const { return background.getName(); }
     void setBackGroundImageScale9Enabled(bool on) { scale9 = on; }
-    bool isBackGroundImageScale9Enabled() const { return scale9; }
     void setBackGroundImageCapInsets(const CapInsets& insets) { capInsets = insets; }
 
     // Children are cut off at the box, and so are touches on them.
     void setClippingEnabled(bool on) { clipping = on; }
-    bool isClippingEnabled() const { return clipping; }
 
     void visit(Renderer& renderer, const Transform& parentToWorld) override;
     void draw(Renderer& renderer, const Transform& toWorld) override;

@@ -129,14 +129,13 @@ void ScrollView::report(EventType event)
 
 void ScrollView::scrollTo(const Vec2& position, float seconds, bool attenuated)
 {
-    gliding = false;
     if (!(seconds > 0)) {
-        autoScrolling = false;
+        motion = Motion::Still;
         setInnerContainerPosition(position);
         onAutoScrollEnded();
         return;
     }
-    autoScrolling = true;
+    motion = Motion::AutoScrolling;
     autoFrom = inner->getPosition();
     autoTo = clampOffset(position);
     autoSeconds = seconds;
@@ -147,8 +146,7 @@ void ScrollView::scrollTo(const Vec2& position, float seconds, bool attenuated)
 
 void ScrollView::stopAutoScroll()
 {
-    autoScrolling = false;
-    gliding = false;
+    motion = Motion::Still;
     unschedule(kStepKey);
 }
 
@@ -160,28 +158,28 @@ void ScrollView::startStepping()
 
 void ScrollView::stepScrolling(float dt)
 {
-    if (autoScrolling) {
+    if (motion == Motion::AutoScrolling) {
         autoElapsed += dt;
         float t = std::min(1.f, autoElapsed / autoSeconds);
         float eased = autoAttenuated ? 1 - std::pow(1 - t, 3.f) : t;
         inner->setPosition(clampOffset(autoFrom + (autoTo - autoFrom) * eased));
         report(EventType::Scrolling);
         if (t >= 1) {
-            autoScrolling = false;
+            motion = Motion::Still;
             unschedule(kStepKey);
             report(EventType::AutoscrollEnded);
             onAutoScrollEnded();
         }
         return;
     }
-    if (gliding) {
+    if (motion == Motion::Gliding) {
         Vec2 before = inner->getPosition();
         moveInner(velocity * dt);
         velocity *= std::exp(-kGlideFriction * dt);
         if (inner->getPosition() == before || velocity.length() < kGlideStop)
-            gliding = false;
+            motion = Motion::Still;
     }
-    if (!gliding)
+    if (motion != Motion::Gliding)
         unschedule(kStepKey);
 }
 
@@ -193,8 +191,7 @@ Vec2 ScrollView::localDelta(Touch* touch) const
 void ScrollView::handlePress(Touch* touch)
 {
     stopAutoScroll();
-    pressing = true;
-    dragging = false;
+    finger = Finger::Pressed;
     pressStart = touch->getLocation();
     dragDistance = {};
     velocity = {};
@@ -213,10 +210,10 @@ void ScrollView::handleMove(Touch* touch)
 
 void ScrollView::handleRelease(Touch* /*touch*/)
 {
-    pressing = false;
-    if (!dragging)
+    bool dragged = finger == Finger::Dragging;
+    finger = Finger::Up;
+    if (!dragged)
         return;
-    dragging = false;
     uint64_t now = Director::instance().getTotalFrames();
     Vec2 sum;
     for (const Sample& s : samples)
@@ -224,8 +221,9 @@ void ScrollView::handleRelease(Touch* /*touch*/)
             sum += s.delta;
     velocity = sum / static_cast<float>(kVelocitySteps * Director::kStep);
     samples.clear();
-    if (inertia && velocity.length() >= kGlideStop) {
-        gliding = true;
+    // A scroll that code started while the finger was down runs on; a flick does not cut it short.
+    if (inertia && motion == Motion::Still && velocity.length() >= kGlideStop) {
+        motion = Motion::Gliding;
         startStepping();
     }
 }
@@ -241,19 +239,17 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
         handlePress(touch);
         break;
     case TouchEventType::Moved:
-        if (!pressing)
-            break;
-        if (!dragging && touch->getLocation().distance(pressStart) > kDragThreshold) {
-            dragging = true;
+        if (finger == Finger::Pressed && touch->getLocation().distance(pressStart) > kDragThreshold) {
+            finger = Finger::Dragging;
             if (sender != this)
                 sender->cancelPress();
         }
-        if (dragging)
+        if (finger == Finger::Dragging)
             handleMove(touch);
         break;
     case TouchEventType::Ended:
     case TouchEventType::Canceled:
-        if (pressing)
+        if (finger != Finger::Up)
             handleRelease(touch);
         break;
     }

@@ -36,10 +36,9 @@ public:
     // Moves the inner container to a position over some seconds (0: at once).
     void scrollTo(const Vec2& position, float seconds, bool attenuated = true);
     void stopAutoScroll();
-    bool isScrolling() const { return dragging || autoScrolling || gliding; }
+    bool isScrolling() const { return finger == Finger::Dragging || motion != Motion::Still; }
 
     void setInertiaScrollEnabled(bool on) { inertia = on; }
-    bool isInertiaScrollEnabled() const { return inertia; }
     // No bar is drawn; the switch is kept for the game, which turns bars off.
     void setScrollBarEnabled(bool on) { scrollBar = on; }
     bool isScrollBarEnabled() const { return scrollBar; }
@@ -84,7 +83,7 @@ protected:
     bool insertOrdered(std::vector<Widget*>& ordered, Widget* widget, size_t index);
     void syncOrdered(std::vector<Widget*>& ordered) const;
     void removeAllOrdered(std::vector<Widget*>& ordered);
-    bool isDragging() const { return dragging; }
+    bool isDragging() const { return finger == Finger::Dragging; }
     Vec2 minOffset() const;
     Vec2 clampOffset(Vec2 offset) const;
     // Moves the inner container by a delta, along the scrolling direction, within the range.
@@ -94,6 +93,11 @@ protected:
     Vec2 getDragDistance() const { return dragDistance; }
 
 private:
+    // The finger on the view: none, pressed but not yet moved beyond kDragThreshold, or dragging.
+    enum class Finger { Up, Pressed, Dragging };
+    // What moves the inner container between steps without a finger: nothing, a flick's glide, or scrollTo().
+    enum class Motion { Still, Gliding, AutoScrolling };
+
     void stepScrolling(float dt);
     void startStepping();
     Vec2 localDelta(Touch* touch) const;
@@ -105,8 +109,7 @@ private:
     bool scrollBar = true;
     EventCallback eventCallback;
 
-    bool pressing = false;
-    bool dragging = false;
+    Finger finger = Finger::Up;
     Vec2 pressStart;
     Vec2 dragDistance;
     Vec2 velocity; // Units a second, measured over the last moves of a drag.
@@ -116,8 +119,7 @@ private:
     };
     std::vector<Sample> samples;
 
-    bool gliding = false;
-    bool autoScrolling = false;
+    Motion motion = Motion::Still;
     Vec2 autoFrom;
     Vec2 autoTo;
     float autoSeconds = 0;

@@ -8,9 +8,9 @@
 namespace engine {
 
 namespace {
-std::string& defaultFont()
+const std::string& defaultFont()
 {
-    static std::string font = "fonts/wqy-microhei.ttc";
+    static const std::string font = "fonts/wqy-microhei.ttc";
     return font;
 }
 } // namespace
@@ -78,11 +78,6 @@ Text* Text::create(const std::string& text, const std::string& font, float size)
     widget->reloadFont();
     widget->setString(text);
     return widget;
-}
-
-void Text::setDefaultFont(const std::string& file)
-{
-    defaultFont() = file;
 }
 
 const std::string& Text::getDefaultFont()

@@ -38,7 +38,6 @@ public:
     static Text* create(const std::string& text, const std::string& font, float size);
 
     // The font that texts use unless told otherwise.
-    static void setDefaultFont(const std::string& file);
     static const std::string& getDefaultFont();
     static constexpr float kDefaultFontSize = 24;
 
@@ -50,11 +49,8 @@ public:
     Color4B getTextColor() const { return label->getTextColor(); }
     void setTextHorizontalAlignment(TextHAlignment alignment);
     void setTextVerticalAlignment(TextVAlignment alignment);
-    TextHAlignment getTextHorizontalAlignment() const { return label->getHorizontalAlignment(); }
-    TextVAlignment getTextVerticalAlignment() const { return label->getVerticalAlignment(); }
     // The box the text wraps in; the widget takes its size.
     void setTextAreaSize(const Size& size);
-    Size getTextAreaSize() const { return label->getDimensions(); }
     void enableShadow(Color4B color = {0, 0, 0, 128}, Size offset = {2, -2}) { label->enableShadow(color, offset); }
     void disableShadow() { label->disableShadow(); }
 
@@ -76,7 +72,6 @@ public:
     static TextBMFont* create(const std::string& text, const std::string& fontFile);
 
     void setFntFile(const std::string& fontFile);
-    const std::string& getFntFile() const { return label->getFontFile(); }
 
 protected:
     Widget* createCloneInstance() const override { return TextBMFont::create(); }

@@ -20,6 +20,7 @@ struct TimelineFrameKey {
     std::string picture;
 };
 
+// The keys of one property of one node.
 struct TimelinePropertyTrack {
     TimelineProperty property = TimelineProperty::Position;
     std::vector<TimelineFrameKey> keys; // Strictly increasing frames, at least one.
@@ -36,12 +37,14 @@ struct TimelineNodeTrack {
     std::vector<TimelinePropertyTrack> properties;
 };
 
+// A named range of frames that can be played.
 struct TimelineAnimation {
     std::string name;
     int start = 0;
     int end = 0;
 };
 
+// A named event at a frame.
 struct TimelineEventKey {
     std::string name;
     int frame = 0;
@@ -77,6 +80,7 @@ private:
     Node* node = nullptr;
 };
 
+// What a handler is given for a named event of the timeline.
 class EventFrame : public Frame {
 public:
     EventFrame(int index, Node* owner, std::string eventName)
