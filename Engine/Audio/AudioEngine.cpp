@@ -169,17 +169,6 @@ bool AudioEngine::preload(const std::string& file)
     return load(file) != nullptr;
 }
 
-void AudioEngine::uncache(const std::string& file)
-{
-    std::vector<int> playing;
-    for (const auto& [id, voice] : voices)
-        if (voice.file == file)
-            playing.push_back(id);
-    for (int id : playing)
-        stop(id);
-    cache.erase(file);
-}
-
 int AudioEngine::freeChannel()
 {
     std::set<int> used;
@@ -256,63 +245,24 @@ void AudioEngine::stop(int id)
         Mix_HaltChannel(channel);
 }
 
-void AudioEngine::stopAll()
-{
-    std::vector<int> ids;
-    for (const auto& [id, voice] : voices)
-        ids.push_back(id);
-    for (int id : ids)
-        stop(id);
-}
-
-void AudioEngine::pause(int id)
-{
-    auto found = voices.find(id);
-    if (found == voices.end())
-        return;
-    // Paused on purpose now, so resumeAll() leaves it alone.
-    found->second.pausedByAll = false;
-    if (found->second.state != State::Playing)
-        return;
-    found->second.state = State::Paused;
-    if (found->second.channel >= 0)
-        Mix_Pause(found->second.channel);
-}
-
-void AudioEngine::resume(int id)
-{
-    auto found = voices.find(id);
-    if (found == voices.end() || found->second.state != State::Paused)
-        return;
-    found->second.state = State::Playing;
-    found->second.pausedByAll = false;
-    if (found->second.channel >= 0)
-        Mix_Resume(found->second.channel);
-}
-
 void AudioEngine::pauseAll()
 {
     for (auto& [id, voice] : voices)
         if (voice.state == State::Playing) {
-            pause(id);
-            voice.pausedByAll = true;
+            voice.state = State::Paused;
+            if (voice.channel >= 0)
+                Mix_Pause(voice.channel);
         }
 }
 
 void AudioEngine::resumeAll()
 {
     for (auto& [id, voice] : voices)
-        if (voice.pausedByAll)
-            resume(id);
-}
-
-void AudioEngine::setVolume(int id, float volume)
-{
-    auto found = voices.find(id);
-    if (found == voices.end())
-        return;
-    found->second.volume = clampUnit(volume, found->second.volume);
-    applyVolume(found->second);
+        if (voice.state == State::Paused) {
+            voice.state = State::Playing;
+            if (voice.channel >= 0)
+                Mix_Resume(voice.channel);
+        }
 }
 
 float AudioEngine::getVolume(int id) const
@@ -365,7 +315,7 @@ void AudioEngine::update()
             ++it;
         }
     }
-    // After the bookkeeping, since a callback may play, stop or uncache sounds.
+    // After the bookkeeping, since a callback may play or stop sounds.
     for (auto& [id, voice] : ended)
         if (voice.onFinish)
             voice.onFinish(id, voice.file);

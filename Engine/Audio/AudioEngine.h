@@ -30,14 +30,10 @@ public:
 
     // Ends a sound without its finish callback.
     void stop(int id);
-    void stopAll();
-    void pause(int id);
-    void resume(int id);
-    // Pauses what plays now; resumeAll() resumes only those, not what was paused by itself before.
+    // Pauses what plays now; resumeAll() resumes what it paused. A sound started in between plays on.
     void pauseAll();
     void resumeAll();
 
-    void setVolume(int id, float volume);
     float getVolume(int id) const;
     State getState(int id) const;
     // The sound's length in seconds, or 0 for an unknown id.
@@ -49,8 +45,6 @@ public:
 
     // Decodes a file ahead of its first play. False when it is no sound.
     bool preload(const std::string& file);
-    // Forgets a decoded file; its sounds stop.
-    void uncache(const std::string& file);
 
     // Stops everything and closes the device; the next play opens it again.
     void end();
@@ -69,8 +63,6 @@ private:
         float volume = 1;
         float pan = 0;
         State state = State::Playing;
-        // Paused by pauseAll(), so resumeAll() may resume it.
-        bool pausedByAll = false;
         // Game time this sound has played, in steps, and the step it started in (that step does not count).
         int64_t stepsPlayed = 0;
         uint64_t startFrame = 0;

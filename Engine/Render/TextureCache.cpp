@@ -164,16 +164,6 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const
     return found == textures.end() ? nullptr : found->second.get();
 }
 
-void TextureCache::removeTexture(Texture* texture)
-{
-    std::erase_if(textures, [&](const auto& entry) { return entry.second.get() == texture; });
-}
-
-void TextureCache::removeTextureForKey(const std::string& name)
-{
-    textures.erase(name);
-}
-
 void TextureCache::removeAllTextures()
 {
     textures.clear();

@@ -24,14 +24,11 @@ public:
     void addTexture(const std::string& name, Texture* texture);
     Texture* getTextureForKey(const std::string& name) const;
 
-    void removeTexture(Texture* texture);
-    void removeTextureForKey(const std::string& name);
     void removeAllTextures();
     // Drops the pictures that nothing but the cache holds, and first the fonts no label uses, with their pages.
     void removeUnusedTextures();
     // One line a picture and a total, for the memory log.
     std::string getCachedTextureInfo() const;
-    size_t getTextureCount() const { return textures.size(); }
 
     // Decodes a PNG or JPEG held in memory, refusing sizes beyond Texture::kMaxSide before any pixel
     // is allocated. The caller frees the surface. `name` is only for the log.

@@ -83,7 +83,7 @@ protected:
     {
         SoundManage::release();
         ConfigDataCenter::release();
-        AudioEngine::instance().stopAll();
+        AudioEngine::instance().end();
         engine::UserDefault::instance().close();
         auto& files = engine::FileUtils::instance();
         files.setResourceRoot(oldRoot);
