@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/Mechanisms/RingPicture.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "Input/Touch.h"
@@ -64,7 +63,7 @@ void RingPicturePuzzle::initWithValueArr(engine::ValueMap& values)
     const Look& parts = look();
     turnSound.emplace(this, parts.turnSound);
     if (!getImageNode()) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", "has no ring picture");
+        logMapFault("has no ring picture");
         return;
     }
     ringCentre = childByPath(getImageNode(), parts.centre);

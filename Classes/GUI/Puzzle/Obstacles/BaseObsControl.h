@@ -120,6 +120,8 @@ public:
     void playTheSound(const std::string& name, SoundFinish finish = {});
     void stopTheSound(const std::string& name);
     void puzzleRoleDiedCall();
+    // Logs, once, a fault of this object's map data or look, as "level object "name" (type)" and the fault.
+    void logMapFault(const std::string& fault) const;
 
     int getImageType() const { return imageType; }
     const std::string& getImagPath() const { return imagPath; }

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 
@@ -49,7 +48,7 @@ void MoveObsControl::initWithValueArr(engine::ValueMap& values)
     mapvalue::Path path = mapvalue::parsePath(mapvalue::readText(values, "points"), collisionSize, tmxMapSize.height);
     pathMalformed = !path.ok();
     if (pathMalformed)
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", path.fault);
+        logMapFault(path.fault);
     points.insert(points.end(), path.points.begin(), path.points.end());
 }
 
@@ -64,9 +63,8 @@ void MoveObsControl::startMove()
     if (fewestPoints(moveType) == 0)
         return;
     if (!canMove()) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            "does not move: move type " + std::to_string(moveType) + ", speed " + std::to_string(speed) + ", "
-                + std::to_string(points.size()) + " path points");
+        logMapFault("does not move: move type " + std::to_string(moveType) + ", speed " + std::to_string(speed) + ", "
+            + std::to_string(points.size()) + " path points");
         return;
     }
     stopAllActionsByTag(kLegTag);

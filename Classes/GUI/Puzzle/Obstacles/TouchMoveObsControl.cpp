@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/Obstacles/TouchMoveObsControl.h"
 
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "Input/Touch.h"
@@ -32,8 +31,7 @@ void TouchMoveObsControl::initWithValueArr(engine::ValueMap& values)
     mapvalue::Path path = mapvalue::parsePath(mapvalue::readText(values, "points"), collisionSize, tmxMapSize.height);
     points = std::move(path.points);
     if (!path.ok() || points.size() < 2)
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            path.ok() ? "a drag track needs two points" : path.fault);
+        logMapFault(path.ok() ? "a drag track needs two points" : path.fault);
 }
 
 void TouchMoveObsControl::setCanTouchMove()

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses1/FallRockObsInLevel1.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
 #include "GUI/Puzzle/Mechanisms/Shove.h"
@@ -37,7 +36,7 @@ void FallRockObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
     pointIndex = 0;
     mapvalue::Path path = mapvalue::parsePath(mapvalue::readText(values, "points"), collisionSize, tmxMapSize.height);
     if (!path.ok())
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", path.fault);
+        logMapFault(path.fault);
     points = std::move(path.points);
 }
 
@@ -51,7 +50,7 @@ void FallRockObsInLevel1Control::startFallDown()
     if (state != State::Waiting)
         return;
     if (!canFall()) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
+        logMapFault(
             "does not fall: speed " + std::to_string(speed) + ", " + std::to_string(points.size()) + " path points");
         return;
     }

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses2/CrushingStoneInLevel2.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
@@ -55,8 +54,7 @@ void CrushingStoneInLevel2::thud(const char* sound)
 void CrushingStoneInLevel2::moveStraight(const engine::Vec2& target, float speed, std::function<void()> then)
 {
     if (!(std::isfinite(speed) && speed > 0)) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            "does not move: its speed " + std::to_string(speed) + " is not above 0");
+        logMapFault("does not move: its speed " + std::to_string(speed) + " is not above 0");
         return;
     }
     stopAllActionsByTag(kLegTag);

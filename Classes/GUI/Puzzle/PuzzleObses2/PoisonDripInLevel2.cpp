@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses2/PoisonDripInLevel2.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
@@ -50,11 +49,9 @@ void DuYeInLevel2ObsControl::initWithValueArr(engine::ValueMap& values)
     });
     hazard::rearmOnEveryCheckPoint(this);
     if (!(std::isfinite(delayBeforeNextDown) && delayBeforeNextDown > 0))
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            "drips once: its period " + std::to_string(delayBeforeNextDown) + " s is not above 0");
+        logMapFault("drips once: its period " + std::to_string(delayBeforeNextDown) + " s is not above 0");
     if (!(std::isfinite(moveSpeed) && moveSpeed > 0))
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            "drops land at once: their speed " + std::to_string(moveSpeed) + " is not above 0");
+        logMapFault("drops land at once: their speed " + std::to_string(moveSpeed) + " is not above 0");
     callAfter(this, delayTimeBeforeStart, [this] { startFallDuYe(); });
 }
 

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses3/ChiLunInLevel3.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
@@ -50,7 +49,7 @@ void ChiLunInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
     BaseObsControl::initWithValueArr(values);
     engine::Node* root = getImageNode();
     if (!root)
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", "has no layout");
+        logMapFault("has no layout");
     firstRope = childByPath(root, "firstShengImag");
     firstHead = childByPath(root, "firstShengTouNode");
     pulley = childByPath(root, "daHuaLunImag");
@@ -361,7 +360,7 @@ void ChiLunInLevel3ObsControl::hitNiaoShu()
     if (engine::TimelineAction* timeline = getActionTimeLine(); timeline && timeline->hasAnimation(kHitAnim))
         timeline->play(kHitAnim, false);
     else
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", "has no stoneHitAnim");
+        logMapFault("has no stoneHitAnim");
 }
 
 void ChiLunInLevel3ObsControl::chiLunAnimFrameCall(engine::Frame* frame)

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses3/SpiderQuizInLevel3.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
@@ -42,11 +41,6 @@ void fadeOut(engine::Node* node, engine::FiniteTimeAction* then = nullptr)
         node->runAction(engine::fadeOut(TiWenGameInLevel3ObsControl::kFadeSeconds));
 }
 
-std::string who(const BaseObsControl& obstacle)
-{
-    return "level object \"" + obstacle.getName() + "\" (" + obstacle.getBaseType() + ")";
-}
-
 } // namespace
 
 bool TiWenGameInLevel3ObsControl::init()
@@ -64,7 +58,7 @@ void TiWenGameInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
     triggerName = mapvalue::readText(values, "chuFaObsName");
     engine::Node* root = getImageNode();
     if (!root)
-        engine::logResourceError(who(*this), "has no layout");
+        logMapFault("has no layout");
     spiderSprite = childByPath(root, "spiderNode/dj_8_6_16");
     bubbleNode = childByPath(root, "maopao");
     wrongNode = childByPath(root, "wrongImag");
@@ -103,7 +97,7 @@ engine::TimelineAction* TiWenGameInLevel3ObsControl::timelineWith(const char* an
     engine::TimelineAction* timeline = getActionTimeLine();
     if (timeline && timeline->hasAnimation(animation))
         return timeline;
-    engine::logResourceError(who(*this), std::string("has no animation \"") + animation + "\"");
+    logMapFault(std::string("has no animation \"") + animation + "\"");
     return nullptr;
 }
 
@@ -135,7 +129,7 @@ void TiWenGameInLevel3ObsControl::downEnded()
         form->setWinTouchEnabel(true);
     zhizhuNormalAnim();
     if (!hasParts()) {
-        engine::logResourceError(who(*this), "lacks a part of its quiz: it hangs there for good");
+        logMapFault("lacks a part of its quiz: it hangs there for good");
         return;
     }
     fadeIn(bubbleNode, engine::call([this] {

@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses3/TreeTrunkInLevel3.h"
 
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "Ui/TimelineAction.h"
 
@@ -34,8 +33,7 @@ void StopRoleShuGanInLevel3ObsControl::playOrSkip(
         timeline->play(animation, false);
         return;
     }
-    engine::logResourceError(
-        "level object \"" + getName() + "\" (" + baseType + ")", std::string("has no animation \"") + animation + "\"");
+    logMapFault(std::string("has no animation \"") + animation + "\"");
     (this->*instead)();
 }
 

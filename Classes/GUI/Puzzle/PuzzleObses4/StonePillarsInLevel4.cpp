@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
 
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
@@ -41,8 +40,7 @@ void RollShiZhuInLevel4ObsControl::startFanGunAnim()
     state = State::Rolling;
     // A look without its roll lands at once, so the way is never left shut.
     if (!actionTimeLine || !actionTimeLine->hasAnimation(kRollAnimation)) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            std::string("has no animation \"") + kRollAnimation + "\"");
+        logMapFault(std::string("has no animation \"") + kRollAnimation + "\"");
         land();
         return;
     }
