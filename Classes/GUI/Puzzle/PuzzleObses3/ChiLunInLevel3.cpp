@@ -5,6 +5,7 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
 
@@ -357,10 +358,7 @@ void ChiLunInLevel3ObsControl::hitNiaoShu()
     secondRope->setVisible(false);
     showOpaque(pulleyRope);
     showOpaque(stoneRope);
-    if (engine::TimelineAction* timeline = getActionTimeLine(); timeline && timeline->hasAnimation(kHitAnim))
-        timeline->play(kHitAnim, false);
-    else
-        logMapFault("has no stoneHitAnim");
+    playLook(this, kHitAnim);
 }
 
 void ChiLunInLevel3ObsControl::chiLunAnimFrameCall(engine::Frame* frame)

@@ -1,6 +1,7 @@
 #include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
 
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
@@ -39,12 +40,8 @@ void RollShiZhuInLevel4ObsControl::startFanGunAnim()
         return;
     state = State::Rolling;
     // A look without its roll lands at once, so the way is never left shut.
-    if (!actionTimeLine || !actionTimeLine->hasAnimation(kRollAnimation)) {
-        logMapFault(std::string("has no animation \"") + kRollAnimation + "\"");
+    if (!playLook(this, kRollAnimation))
         land();
-        return;
-    }
-    actionTimeLine->play(kRollAnimation, false);
 }
 
 void RollShiZhuInLevel4ObsControl::shiZhuAnimCall(engine::Frame* frame)
