@@ -44,6 +44,9 @@ public:
     static constexpr int kReviveFormZ = 100;
     static constexpr int kTipLayerZ = 200;
     static constexpr int kShakeTag = 2001;
+    // The kinds of `sceneShake`: the strong jolt of a heavy landing, and a lighter one.
+    static constexpr int kStrongShake = 1;
+    static constexpr int kLightShake = 2;
     static constexpr float kFirstPartStartDelay = 2.5f;
     static constexpr float kLaterPartStartDelay = 1;
     static constexpr float kReviveHandBackDelay = 2.5f;

@@ -326,14 +326,14 @@ void PuzzleGameForm::sceneShake(int kind)
         {{-5, 0.02f}, {10, 0.05f}, {-8, 0.05f}, {5, 0.02f}, {-2, 0.02f}},
         {{-3, 0.01f}, {5, 0.03f}, {-4, 0.03f}, {3, 0.01f}, {-1, 0.01f}},
     };
-    if ((kind != 1 && kind != 2) || !midLayer)
+    if ((kind != kStrongShake && kind != kLightShake) || !midLayer)
         return;
     if (midLayer->getActionByTag(kShakeTag)) {
         midLayer->stopActionByTag(kShakeTag);
         midLayer->setPosition(0, 0);
     }
     std::vector<engine::FiniteTimeAction*> moves;
-    for (auto [dy, seconds] : kMoves[kind - 1])
+    for (auto [dy, seconds] : kMoves[kind - kStrongShake])
         moves.push_back(engine::moveBy(seconds, {0, dy}));
     engine::Action* shake = engine::sequence(moves);
     shake->setTag(kShakeTag);

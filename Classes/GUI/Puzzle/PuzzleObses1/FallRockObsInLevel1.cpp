@@ -6,7 +6,6 @@
 #include "GUI/Puzzle/Mechanisms/Shove.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
@@ -20,10 +19,7 @@ constexpr const char* kLandSound = "stone_down";
 
 engine::FiniteTimeAction* shakeScene()
 {
-    return engine::call([] {
-        if (PuzzleGameForm* form = puzzleForm())
-            form->sceneShake(1);
-    });
+    return engine::call(shakeTheStage);
 }
 
 } // namespace

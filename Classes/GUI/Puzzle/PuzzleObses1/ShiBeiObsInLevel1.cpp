@@ -6,7 +6,6 @@
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 
 namespace {
 
@@ -53,8 +52,7 @@ void ShiBeiObsInLevel1Control::shibeiRotaAct()
     const float t = toppleSeconds;
     auto landed = [this] {
         playTheSound(kFallSound);
-        if (PuzzleGameForm* form = puzzleForm())
-            form->sceneShake(1);
+        shakeTheStage();
     };
     runAction(engine::sequence(engine::rotateTo(share(kFallShare, t), r),
         engine::spawn(engine::rotateTo(share(kReboundShare, t), r - 5), engine::call(landed)),

@@ -4,7 +4,6 @@
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Tutorial.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
@@ -29,12 +28,6 @@ engine::FiniteTimeAction* swings(std::initializer_list<Swing> steps)
     for (const Swing& step : steps)
         actions.push_back(engine::rotateTo(step.seconds, step.degrees));
     return engine::sequence(actions);
-}
-
-void shake()
-{
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(1);
 }
 
 } // namespace
@@ -85,7 +78,7 @@ void TreeBridgeObsInLevel1Control::fallDownAct()
         setAnchorPoint({1, 0});
         setPosition(getPosition() + engine::Vec2{w / 2, 0});
         runAction(engine::sequence(engine::rotateTo(0.2f, 90),
-            engine::spawn(engine::rotateTo(0.05f, 85), engine::call(shake)), swings({{0.05f, 90}, {0.03f, 87}}),
+            engine::spawn(engine::rotateTo(0.05f, 85), engine::call(shakeTheStage)), swings({{0.05f, 90}, {0.03f, 87}}),
             engine::rotateTo(0.03f, 90), engine::call([this] { settle(); })));
     } else if (bridgeType == FALLS_LEFT) {
         state = State::Falling;

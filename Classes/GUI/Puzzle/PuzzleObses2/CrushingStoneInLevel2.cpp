@@ -5,15 +5,12 @@
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <cmath>
 
 namespace {
 
-// The jolt a landing stone gives the screen.
-constexpr int kLandingJolt = 1;
 // The moves of a stone, so that a new leg replaces the old one.
 constexpr int kLegTag = 0x5702;
 
@@ -47,8 +44,7 @@ void CrushingStoneInLevel2::thud(const char* sound)
     if (!canPlaySound)
         return;
     playTheSound(sound);
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(kLandingJolt);
+    shakeTheStage();
 }
 
 void CrushingStoneInLevel2::moveStraight(const engine::Vec2& target, float speed, std::function<void()> then)

@@ -4,7 +4,6 @@
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "Ui/Timeline.h"
 #include "Ui/TimelineAction.h"
 
@@ -58,8 +57,7 @@ void RollShiZhuInLevel4ObsControl::land()
     state = State::Landed;
     setCanCol(false);
     playTheSound(kLandSound);
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(1);
+    shakeTheStage();
     if (auto* top = findSolid<BaseObsControl>(topName))
         top->setCanCol(true);
 }
