@@ -39,8 +39,6 @@ public:
 
     PuzzleDialogueManager(int gameLevel, int levelType);
 
-    bool init() override;
-
     // The callback runs 0.5 s after a section ends; it stays set after it ran.
     virtual void setEndDialogueCall(std::function<void()> call);
     virtual void clearEndDialogueCall();

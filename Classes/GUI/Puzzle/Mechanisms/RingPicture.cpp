@@ -46,15 +46,6 @@ bool upright(const engine::Node* ring)
 
 } // namespace
 
-bool RingPicturePuzzle::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    dragRing = nullptr;
-    state = State::Ready;
-    return true;
-}
-
 void RingPicturePuzzle::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);

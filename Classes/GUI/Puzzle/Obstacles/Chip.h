@@ -13,7 +13,6 @@ public:
     static constexpr const char* kCollectedText = "item33";
     static constexpr const char* kChipTipKey = "chipTip";
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     // A shake, then the move along the path.
     virtual void startFallDown();

@@ -28,17 +28,6 @@ size_t fewestPoints(int moveType)
 
 } // namespace
 
-bool MoveObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    pointIndex = 0;
-    backMovePhase = 0;
-    backMoveJieDuanCall = nullptr;
-    signalMoveEndCall = nullptr;
-    return true;
-}
-
 void MoveObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);

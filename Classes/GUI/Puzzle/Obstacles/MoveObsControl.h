@@ -33,7 +33,6 @@ public:
     using MoveEndCall = std::function<void()>;
     using PhaseCall = std::function<void(int phase)>;
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
 
     virtual void startMove();

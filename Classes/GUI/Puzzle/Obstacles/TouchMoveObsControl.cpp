@@ -7,16 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool TouchMoveObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    touchInBeginCall = nullptr;
-    touchInMoveCall = nullptr;
-    touchInEndCall = nullptr;
-    return true;
-}
-
 void TouchMoveObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);

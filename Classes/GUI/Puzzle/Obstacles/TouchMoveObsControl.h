@@ -26,7 +26,6 @@ public:
     // The distance of a missing segment, which never wins.
     static constexpr float kNoSegmentDistance = 100000;
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;

@@ -49,9 +49,6 @@ bool ControlFallRockInLevel1ObsControl::onTouchBegan(engine::Touch* touch)
     return false;
 }
 
-void ControlFallRockInLevel1ObsControl::onTouchMoved(engine::Touch* /*touch*/)
-{ }
-
 void ControlFallRockInLevel1ObsControl::onTouchEnded(engine::Touch* touch)
 {
     if (pressedLamp == kNoLamp)

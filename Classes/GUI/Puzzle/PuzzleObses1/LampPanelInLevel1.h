@@ -25,7 +25,6 @@ public:
 
     void initWithValueArr(engine::ValueMap& values) override;
     bool onTouchBegan(engine::Touch* touch) override;
-    void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
 
     // Toggles the lamp of that number (1 to 9) and locks the panel when it matches.

@@ -32,14 +32,6 @@ bool isLocked(const engine::Node* piece)
 
 } // namespace
 
-bool ZiFuGameInLevel2::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    placedCount = 0;
-    return true;
-}
-
 void ZiFuGameInLevel2::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);

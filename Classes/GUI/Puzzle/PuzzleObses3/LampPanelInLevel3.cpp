@@ -68,9 +68,6 @@ bool ControlStoneUpDownInLevel3ObsControl::onTouchBegan(engine::Touch* touch)
     return false;
 }
 
-void ControlStoneUpDownInLevel3ObsControl::onTouchMoved(engine::Touch* /*touch*/)
-{ }
-
 void ControlStoneUpDownInLevel3ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {
     engine::Node* button = touchedButton;

@@ -43,15 +43,6 @@ void fadeOut(engine::Node* node, engine::FiniteTimeAction* then = nullptr)
 
 } // namespace
 
-bool TiWenGameInLevel3ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    chosenAnswer = nullptr;
-    quizState = QUIZ_NONE;
-    return true;
-}
-
 void TiWenGameInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
@@ -182,9 +173,6 @@ bool TiWenGameInLevel3ObsControl::onTouchBegan(engine::Touch* touch)
         return false;
     }
 }
-
-void TiWenGameInLevel3ObsControl::onTouchMoved(engine::Touch* /*touch*/)
-{ }
 
 void TiWenGameInLevel3ObsControl::onTouchEnded(engine::Touch* touch)
 {

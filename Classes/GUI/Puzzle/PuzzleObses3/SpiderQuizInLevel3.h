@@ -38,11 +38,9 @@ public:
     static constexpr const char* kTapSound = "tiWenBtnLevel3";
     static constexpr const char* kSpeechSound = "zhizhushuohuaLevel3";
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     engine::Vec2 getNowPos() override;
     bool onTouchBegan(engine::Touch* touch) override;
-    void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
 
     void showTiWenObs();

@@ -30,15 +30,6 @@ bool XuanZhuanTaiZiInLevel4ObsControl::xuanZhuanTaiZiMoveUp(float change)
     return top;
 }
 
-bool XuanZhuanJiGuanInLevel4ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    state = State::Covered;
-    dragging = false;
-    return true;
-}
-
 void XuanZhuanJiGuanInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);

@@ -39,7 +39,6 @@ public:
 
     enum class State { Covered, Revealing, Shown, Locked };
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     void update(float dt) override;
     bool onTouchBegan(engine::Touch* touch) override;

@@ -41,15 +41,6 @@ void HuaKuangDoorInLevel4ObsControl::startHuaKuangJiGuanDoorEffect()
     openAlongPath();
 }
 
-bool HuaKuangInLevel4ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    stage = STAGE_FRAME;
-    dragging = false;
-    return true;
-}
-
 void HuaKuangInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);

@@ -3,14 +3,6 @@
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 
-bool ShiZhuBridgeInLevel4ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    state = State::Standing;
-    return true;
-}
-
 void ShiZhuBridgeInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);

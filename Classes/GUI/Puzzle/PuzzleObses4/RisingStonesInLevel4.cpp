@@ -17,16 +17,6 @@ constexpr float kShortReturn = 0.1f;
 
 } // namespace
 
-bool UpDownShiTaiInLevel4ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    currentRiseSpeed = 0;
-    falling = false;
-    returning = false;
-    return true;
-}
-
 void UpDownShiTaiInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);

@@ -11,7 +11,6 @@
 // to its start.
 class UpDownShiTaiInLevel4ObsControl : public vuq::Creatable<UpDownShiTaiInLevel4ObsControl, BaseObsControl> {
 public:
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     ColStruct colWithRole(PuzzleRole* role, const engine::Vec2& next) override;
     void updateChange(float dt) override;

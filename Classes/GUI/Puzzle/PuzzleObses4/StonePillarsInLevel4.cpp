@@ -7,14 +7,6 @@
 #include "Ui/Timeline.h"
 #include "Ui/TimelineAction.h"
 
-bool RollShiZhuTopInLevel4ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    shouldEffect = 0;
-    return true;
-}
-
 void RollShiZhuTopInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
