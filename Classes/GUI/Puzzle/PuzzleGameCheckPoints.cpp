@@ -10,13 +10,13 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Controls/TouchTiShiControl.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -112,8 +112,7 @@ void PuzzleBaseGame::roleDiedColImmediatelyObs1(float delay)
     PuzzleRole* heroine = getRole();
     if (!heroine)
         return;
-    engine::Vec2 distance = heroine->getPosition() - savePosition;
-    float seconds = std::max(std::abs(distance.x), std::abs(distance.y)) / kReviveCarrySpeed;
+    const float seconds = legSeconds(heroine->getPosition(), savePosition, kReviveCarrySpeed);
     heroine->runAction(
         engine::sequence(engine::delayTime(delay), engine::call([heroine] { heroine->roleStartReset(); }),
             engine::moveTo(seconds, savePosition), engine::call([this, heroine] {

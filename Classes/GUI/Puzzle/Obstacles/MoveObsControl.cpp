@@ -84,11 +84,8 @@ void MoveObsControl::runLeg(std::function<void()> then)
     if (pointIndex < 0 || pointIndex >= static_cast<int>(points.size()))
         return;
     const engine::Vec2 target = points[pointIndex];
-    const engine::Vec2 from = getPosition();
-    // A leg's time goes by its larger axis, not its length.
-    const float distance = std::max(std::abs(target.x - from.x), std::abs(target.y - from.y));
-    engine::Action* leg = runAction(
-        engine::sequence(engine::moveTo(legSeconds(distance, speed), target), engine::call(std::move(then))));
+    engine::Action* leg = runAction(engine::sequence(
+        engine::moveTo(legSeconds(getPosition(), target, speed), target), engine::call(std::move(then))));
     leg->setTag(kLegTag);
 }
 

@@ -9,7 +9,6 @@
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -63,9 +62,7 @@ void FallRockObsInLevel1Control::fallDownCall()
     if (pointIndex < 0 || pointIndex >= static_cast<int>(points.size()))
         return;
     const engine::Vec2 target = points[pointIndex];
-    const engine::Vec2 offset = target - getPosition();
-    const float seconds = legSeconds(std::max(std::abs(offset.x), std::abs(offset.y)), speed);
-    runAction(engine::sequence(engine::moveTo(seconds, target), engine::call([this] {
+    runAction(engine::sequence(engine::moveTo(legSeconds(getPosition(), target, speed), target), engine::call([this] {
         if (pointIndex + 1 < static_cast<int>(points.size())) {
             ++pointIndex;
             fallDownCall();
