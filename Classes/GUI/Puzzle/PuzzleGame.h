@@ -109,6 +109,8 @@ public:
     virtual void passGameCall();
     // The tutorial's double jump: input goes off until the tutorial turns it on again.
     virtual void guideTiaoYue();
+    // Ends the tutorial step being served: its hint leaves the stage and no step is served.
+    void endGuideStep();
     // The heroine turns right and the dialogue player plays the section beside the guide girl.
     virtual void startDialogue(const char* name, const engine::Vec2& position, bool showGirl);
 
@@ -175,8 +177,6 @@ protected:
 
     // Where a far layer's copies end, and where they must reach for the camera's travel over the map.
     void tileFarLayer(engine::Node* layer, engine::Node* holder, float factor);
-    // The hint of the tutorial step, removed when the step is answered.
-    void removeTouchHint();
 
 private:
     void buildHolders();

@@ -11,6 +11,7 @@
 #include "Entity/Player.h"
 #include "GUI/Controls/TouchTiShiControl.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
@@ -19,10 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kWalkGuideStep = 2;
-constexpr int kJumpGuideStep = 3;
-constexpr int kTutorialLevel = 1;
 
 PuzzleBaseGame::ObstacleList::iterator findByName(PuzzleBaseGame::ObstacleList& list, const std::string& name)
 {
@@ -174,18 +171,18 @@ void PuzzleBaseGame::talk(int, const engine::Vec2&)
 void PuzzleBaseGame::passGameCall()
 { }
 
-void PuzzleBaseGame::removeTouchHint()
+void PuzzleBaseGame::endGuideStep()
 {
     if (TouchTiShiControl* hint = touchHint.get())
         hint->removeFromParentAndCleanup(true);
     touchHint = nullptr;
+    guideStep = 0;
 }
 
 void PuzzleBaseGame::onTouchUp()
 {
-    if (guideStep == kJumpGuideStep && gameLevel == kTutorialLevel) {
-        removeTouchHint();
-        guideStep = 0;
+    if (guideStep == tutorial::STEP_UP_BUTTON && gameLevel == tutorial::kTutorialLevel) {
+        endGuideStep();
         guideTiaoYue();
         return;
     }
@@ -201,10 +198,8 @@ void PuzzleBaseGame::onTouchLeft()
 
 void PuzzleBaseGame::onTouchRight()
 {
-    if (guideStep == kWalkGuideStep && gameLevel == kTutorialLevel) {
-        removeTouchHint();
-        guideStep = 0;
-    }
+    if (guideStep == tutorial::STEP_RIGHT_ARROW && gameLevel == tutorial::kTutorialLevel)
+        endGuideStep();
     if (PuzzleRole* heroine = getRole())
         heroine->onRightTouch();
 }

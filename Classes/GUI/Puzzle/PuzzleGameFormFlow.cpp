@@ -15,6 +15,7 @@
 #include "GUI/Menu/ReviveForm.h"
 #include "GUI/Play/PauseForm.h"
 #include "GUI/Play/ResultForm.h"
+#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
@@ -167,15 +168,15 @@ void PuzzleGameForm::addWeather(int levelNumber, int part, engine::Node* layer)
 
 void PuzzleGameForm::hideArrowsForTutorial()
 {
-    if (gameLevel != 1 || savedBool(passedKey(gameLevel)))
+    if (gameLevel != tutorial::kTutorialLevel || savedBool(passedKey(gameLevel)))
         return;
-    if (!savedBool("haveShowHeiBianInPuzzleLevel1")) {
+    if (!savedBool(tutorial::kLetterboxFlag)) {
         setLeftBtnVisible(false);
         setRightBtnVisible(false);
         setLeftBtnAble(false);
         setRightBtnAble(false);
     }
-    if (!savedBool("haveShowUpBtnGuideInPuzzleLevel1"))
+    if (!savedBool(tutorial::kUpButtonFlag))
         upBtn->setVisible(false);
 }
 

@@ -4,7 +4,6 @@
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 
 namespace {

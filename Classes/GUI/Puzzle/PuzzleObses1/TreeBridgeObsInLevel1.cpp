@@ -3,7 +3,6 @@
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
