@@ -81,11 +81,6 @@ bool savedBool(const std::string& key)
     return SaveManager::instance()->GetDataBoolForKey(key, false);
 }
 
-std::string passedKey(int gameLevel)
-{
-    return "PuzzleHavePassGuideLevel_" + std::to_string(PuzzlePublic::getGuanQiaLevelByGameLevel(gameLevel));
-}
-
 void setTimeScale(PuzzleBaseGame* game, float scale)
 {
     PuzzleRole* heroine = game ? game->getRole() : nullptr;
@@ -168,7 +163,7 @@ void PuzzleGameForm::addWeather(int levelNumber, int part, engine::Node* layer)
 
 void PuzzleGameForm::hideArrowsForTutorial()
 {
-    if (gameLevel != tutorial::kTutorialLevel || savedBool(passedKey(gameLevel)))
+    if (gameLevel != tutorial::kTutorialLevel || savedBool(PuzzlePublic::passedGuideKey(gameLevel)))
         return;
     if (!savedBool(tutorial::kLetterboxFlag)) {
         setLeftBtnVisible(false);
@@ -263,7 +258,7 @@ void PuzzleGameForm::showResult(bool won, int z)
         runner->showTheResultFormCall();
     currentScene()->addChild(result, z);
     if (won)
-        SaveManager::instance()->SaveDataBoolForKey(passedKey(gameLevel), true);
+        SaveManager::instance()->SaveDataBoolForKey(PuzzlePublic::passedGuideKey(gameLevel), true);
 }
 
 void PuzzleGameForm::replaceByNewForm(engine::Node* scene)

@@ -13,13 +13,13 @@
 #include "GUI/Puzzle/Obstacles/GuideTrigger.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 
 namespace {
 
-constexpr const char* kPassedKey = "PuzzleHavePassGuideLevel_1";
 constexpr int kLetterboxZ = 1000;
 constexpr int kFormHintZ = 100;
 constexpr int kWorldHintZ = 1000;
@@ -60,7 +60,7 @@ const MechanismStep* mechanismStep(int tag)
     return nullptr;
 }
 
-bool saved(const char* key)
+bool saved(const std::string& key)
 {
     return SaveManager::instance()->GetDataBoolForKey(key, false);
 }
@@ -161,7 +161,7 @@ void PuzzleGame1::teachRightArrow(GuideNodeObsControl* guide)
         if (BlackEdgeControl* bars = blackEdge.get())
             bars->hideBlackEdge();
         PuzzleGameForm* stage = getForm();
-        if (stage && !saved(kPassedKey)) {
+        if (stage && !saved(PuzzlePublic::passedGuideKey(getGameLevel()))) {
             stage->setRightBtnVisible(true);
             stage->setRightBtnAble(true);
             addHintToForm(stage->getArrowPicture(false, false));

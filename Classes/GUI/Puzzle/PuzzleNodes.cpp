@@ -43,6 +43,11 @@ int PuzzlePublic::getGuanQiaLevelByGameLevel(int gameLevel)
     return swapFiveAndSix(gameLevel);
 }
 
+std::string PuzzlePublic::passedGuideKey(int gameLevel)
+{
+    return "PuzzleHavePassGuideLevel_" + std::to_string(getGuanQiaLevelByGameLevel(gameLevel));
+}
+
 void PuzzlePublic::openChildrenOpacitySet(engine::Node* node)
 {
     walk(node, [](engine::Node* n) { n->setCascadeOpacityEnabled(true); });

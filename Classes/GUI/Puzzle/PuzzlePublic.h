@@ -48,6 +48,8 @@ public:
     // Stages 5 and 6 play each other's content; every other number is the same in both numberings.
     static int getGameLevelByGuanQiaLevel(int stage);
     static int getGuanQiaLevelByGameLevel(int gameLevel);
+    // The saved flag that a game level has been won once, kept under the stage number the player sees.
+    static std::string passedGuideKey(int gameLevel);
 
     static void openChildrenOpacitySet(engine::Node* node);
     static void pauseNodeAndChildren(engine::Node* node);

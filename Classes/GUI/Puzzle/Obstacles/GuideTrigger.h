@@ -15,10 +15,6 @@ enum EGuideType : int {
 // guide of a stage already won starts switched off.
 class GuideNodeObsControl : public vuq::Creatable<GuideNodeObsControl, BaseObsControl> {
 public:
-    // The part of the design height below map y 0 that the world shows.
-    static constexpr float kWorldBottom = 224;
-    static constexpr float kDesignHeight = 640;
-
     void initWithValueArr(engine::ValueMap& values) override;
     // Lights the altar of `jitanName` in the trigger list.
     void makeJiTanEffected();
