@@ -21,11 +21,14 @@ public:
     const engine::Vec2& getDoorOpenPos() const { return doorOpenPos; }
 
 private:
+    enum class Slide { Still, Opening, Closing };
+
+    // One step toward the target height, the way the door goes to reach it.
+    void slideToward(float targetY, Slide way);
+
     engine::Vec2 doorClosedPos;
     engine::Vec2 doorOpenPos;
     bool isEffected = false;
-    // The direction it slid in last; a turn round stops the grind before it starts again.
-    bool isOpening = false;
-    bool isClosing = true;
+    Slide slide = Slide::Still;
     LoopWhileMoving sliding{this, kSlideSound};
 };
