@@ -320,7 +320,7 @@ void PuzzleGameForm::onUpBtnTouched(engine::Widget*, engine::Widget::TouchEventT
 void PuzzleGameForm::onTipBtnTouched(engine::Widget*, engine::Widget::TouchEventType event)
 {
     if (event == engine::Widget::TouchEventType::Ended)
-        addTipLayer(1001);
+        addTipLayer(kTipButtonTipId);
 }
 
 void PuzzleGameForm::onKeyPressed111(engine::KeyCode key)

@@ -43,6 +43,8 @@ public:
     static constexpr int kLostResultZ = 100;
     static constexpr int kReviveFormZ = 100;
     static constexpr int kTipLayerZ = 200;
+    // The hint that the form's own hint button would open; the button stays hidden.
+    static constexpr int kTipButtonTipId = 1001;
     static constexpr int kShakeTag = 2001;
     // The kinds of `sceneShake`: the strong jolt of a heavy landing, and a lighter one.
     static constexpr int kStrongShake = 1;
