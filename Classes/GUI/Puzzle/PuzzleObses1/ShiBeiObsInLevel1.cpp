@@ -4,6 +4,7 @@
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/Mechanisms/Topple.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 
 namespace {
@@ -42,10 +43,8 @@ void ShiBeiObsInLevel1Control::shibeiRotaAct()
         return;
     state = State::Toppling;
     setTheTouchEnabled(false);
-    // Turning about the lower right corner leaves the picture where it stands.
-    const engine::Vec2 pivot = getPosition() + engine::Vec2{getCollisionSize().width / 2, 0};
-    setAnchorPoint({1, 0});
-    setPosition(pivot);
+    pivotOnLowerRight(this);
+    const engine::Vec2 pivot = getPosition();
 
     const float r = toppleDegrees;
     const float t = toppleSeconds;

@@ -2,6 +2,7 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/Mechanisms/Topple.h"
 
 void ShiZhuBridgeInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -27,13 +28,8 @@ void ShiZhuBridgeInLevel4ObsControl::onTouchCall()
     if (state != State::Standing)
         return;
     state = State::Falling;
-    // Pivoting on the lower right corner leaves the picture where it stands.
-    const float w = getCollisionSize().width;
-    setAnchorPoint({1, 0});
-    setPosition(getPosition() + engine::Vec2{w / 2, 0});
-    runAction(engine::sequence(engine::rotateTo(0.2f, 90),
-        engine::spawn(engine::rotateTo(0.05f, 85), engine::call(shakeTheStage)), engine::rotateTo(0.05f, 90),
-        engine::rotateTo(0.03f, 87), engine::rotateTo(0.03f, 90), engine::call([this] { lieDown(); })));
+    pivotOnLowerRight(this);
+    runAction(engine::sequence(toppleRight(), engine::call([this] { lieDown(); })));
 }
 
 void ShiZhuBridgeInLevel4ObsControl::lieDown()
