@@ -1,10 +1,10 @@
 #include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
 
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "Ui/Timeline.h"
 #include "Ui/TimelineAction.h"
 
 void RollShiZhuTopInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -37,9 +37,7 @@ void RollShiZhuInLevel4ObsControl::startFanGunAnim()
 
 void RollShiZhuInLevel4ObsControl::shiZhuAnimCall(engine::Frame* frame)
 {
-    const auto* event = dynamic_cast<const engine::EventFrame*>(frame);
-    if (event && event->getEvent() == kLandedEvent)
-        land();
+    byFrameEvent({{kLandedEvent, [this] { land(); }}})(frame);
 }
 
 void RollShiZhuInLevel4ObsControl::land()
