@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kSplashSound = "duyeShuiDiLevel2";
-const engine::Vec2 kOutOfReach{0, -1000};
 
 } // namespace
 
@@ -130,6 +129,6 @@ engine::Vec2 DuYeInLevel2ObsControl::getNowPos()
 {
     engine::Node* drop = getDrop();
     if (!falling || !drop)
-        return getPosition() + kOutOfReach;
+        return getPosition() + hazard::kOutOfReach;
     return pointIn(this, drop->getPosition(), getParent());
 }

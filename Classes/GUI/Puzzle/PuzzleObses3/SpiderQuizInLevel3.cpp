@@ -14,9 +14,6 @@
 
 namespace {
 
-// Out of her reach, for a spider whose picture is missing.
-const engine::Vec2 kOutOfReach{0, -1000};
-
 // The spider's box hangs from the top left corner of its picture, centred across it, 0.9 of it down.
 constexpr float kBoxAcross = 0.5f;
 constexpr float kBoxDown = -0.9f;
@@ -270,8 +267,9 @@ void TiWenGameInLevel3ObsControl::killedHer()
 
 engine::Vec2 TiWenGameInLevel3ObsControl::getNowPos()
 {
+    // A spider whose picture is missing is out of her reach.
     if (!spiderSprite || !getParent())
-        return getPosition() + kOutOfReach;
+        return getPosition() + hazard::kOutOfReach;
     const engine::Size size = spiderSprite->getContentSize();
     const engine::Vec2 hang
         = spiderSprite->getPosition() + engine::Vec2{kBoxAcross * size.width, kBoxDown * size.height};
