@@ -22,9 +22,7 @@ void GuideNodeObsControl::initWithValueArr(engine::ValueMap& values)
     handPos = {mapvalue::readFloat(values, "handPosx"),
         static_cast<float>(mapvalue::editorYToNodeY(mapvalue::readFloat(values, "handPosy"), mapHeight) + shift)};
     guideType = mapvalue::readInt(values, "guideType");
-    jitanName.clear();
-    if (const engine::Value& name = engine::valueAt(values, "jitanName"); !name.isNull())
-        jitanName = name.asString();
+    jitanName = mapvalue::readText(values, "jitanName");
 
     if (guideType == GUIDE_FIRST_PLAY
         && SaveManager::instance()->GetDataBoolForKey(PuzzlePublic::passedGuideKey(gameLevel), false))

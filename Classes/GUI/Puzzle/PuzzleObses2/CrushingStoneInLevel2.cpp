@@ -19,8 +19,7 @@ constexpr int kLegTag = 0x5702;
 void CrushingStoneInLevel2::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
-    // Solid like any ground: the runner's correction is all a contact does.
-    setCollisionCallListener([](int /*kind*/) {});
+    // Solid like any ground: the runner's correction is all a contact does. Only the crush band kills.
     hazard::rearmOnEveryCheckPoint(this);
 }
 
