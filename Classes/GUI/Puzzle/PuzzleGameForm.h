@@ -130,6 +130,7 @@ public:
     float tallWindowMargin() const;
 
 private:
+    // The runner is no node: the form lets it go through its own `removeSelf`.
     struct RunnerRelease {
         void operator()(PuzzleBaseGame* game) const;
     };

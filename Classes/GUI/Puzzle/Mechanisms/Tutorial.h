@@ -13,6 +13,7 @@ namespace tutorial {
 // The game level whose runner plays the tutorial.
 constexpr int kTutorialLevel = 1;
 
+// The steps, by the numbers the guide triggers carry.
 enum Step : int {
     STEP_LETTERBOX = 1,
     STEP_RIGHT_ARROW = 2,

@@ -70,6 +70,7 @@ protected:
     int moveType = MOVE_TYPE_NONE;
     engine::Vec2 startPos;
     int pointIndex = 0;
+    // A back-and-forth move's run: 0 forward, 1 backward (its phase callback hears them as 1 and 2).
     int backMovePhase = 0;
     PhaseCall backMoveJieDuanCall;
     MoveEndCall signalMoveEndCall;

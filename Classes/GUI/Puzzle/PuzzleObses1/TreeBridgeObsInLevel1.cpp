@@ -17,6 +17,7 @@ constexpr const char* kFallSound = "wood_down";
 // She is put this far above the plank's top when she walks into its side.
 constexpr float kStepUpGap = 0.01f;
 
+// A turn to an angle, in a time.
 struct Swing {
     float seconds;
     float degrees;

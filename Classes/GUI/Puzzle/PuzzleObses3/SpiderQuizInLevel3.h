@@ -15,6 +15,7 @@ class TimelineAction;
 // wrong one shows the wrong mark and brings the bubble back. Its quiz trigger lowers it.
 class TiWenGameInLevel3ObsControl : public vuq::Creatable<TiWenGameInLevel3ObsControl, BaseObsControl> {
 public:
+    // What the quiz waits for: nothing (the spider is up or on its way), a tap on the bubble, an answer.
     enum QuizState : int {
         QUIZ_NONE = 0,
         QUIZ_BUBBLE = 1,
