@@ -26,7 +26,7 @@ enum EObjectCategory : int {
 };
 
 // The adventure mode's static operations: the obstacle factory and categories, the swept collision test,
-// node-tree walks and the two level numberings.
+// node-tree walks, the two level numberings and the saved flag of a stage won.
 class PuzzlePublic {
 public:
     // The highest game level the runner carries.
