@@ -62,7 +62,6 @@ public:
     const std::vector<DialogueStruct>& getLines() const { return lines; }
     int getCurrentLine() const { return currentLine; }
     PuzzleDreamRole* getDreamRole() const { return dreamRole.get(); }
-    int getDirector() const { return director; }
     int getGameLevel() const { return gameLevel; }
     int getLevelType() const { return levelType; }
 

@@ -111,12 +111,10 @@ public:
     // What the mechanisms use directly.
     engine::Node* getMidLayer() const { return midLayer; }
     engine::Node* getUiLayer2() const { return uiLayer2; }
-    engine::Node* getStopTouchLayer2() const { return stopTouchLayer2; }
     engine::Node* getStopTouchLayer() const { return stopTouchLayer; }
     engine::Button* getUpBtn() const { return upBtn; }
     engine::Node* getGrayLayer() const { return grayLayer; }
     engine::ImageView* getArrowPicture(bool left, bool pressed) const;
-    engine::Button* getArrowButton() const { return arrowButton; }
     engine::TimelineAction* getTimeline() const { return timeline.get(); }
     bool isWinTouchEnabled() const { return winTouch; }
     // The opening is over and the runner steps; input may already be off again for a guide.

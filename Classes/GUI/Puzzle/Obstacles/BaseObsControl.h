@@ -131,7 +131,6 @@ public:
     engine::TimelineAction* getActionTimeLine() const { return actionTimeLine.get(); }
     engine::ImageView* getRectImage() const { return rectImage; }
     bool isTouchEnabled() const;
-    bool holdsTouch() const { return heldTouch != kNoTouch; }
 
     // A partner by its node name in the runner's solid or trigger list, when it is a T. An empty name, a
     // missing partner or one of another class is logged once, as the map fault it is, and gives null.

@@ -18,8 +18,6 @@ public:
     virtual void startFallDown();
     virtual void opacityShow();
 
-    bool getHaveChip() const { return haveChip; }
-
 private:
     void collected();
 

@@ -23,8 +23,6 @@ public:
     const engine::Vec2& getDreamPos() const { return dreamPos; }
     // Where the level-1 runner puts its tap hint, in the coordinates of the level node its camera moves.
     const engine::Vec2& getHandPos() const { return handPos; }
-    int getGuideTag() const { return guideTag; }
-    int getGuideType() const { return guideType; }
     const std::string& getJitanName() const { return jitanName; }
 
 private:

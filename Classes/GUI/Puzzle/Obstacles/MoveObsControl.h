@@ -57,7 +57,6 @@ public:
     int getMoveType() const { return moveType; }
     const engine::Vec2& getStartPos() const { return startPos; }
     int getPointIndex() const { return pointIndex; }
-    int getBackMovePhase() const { return backMovePhase; }
     // Whether the path and speed let the move type run.
     bool canMove() const;
 

@@ -51,7 +51,6 @@ public:
 
     const std::vector<engine::Vec2>& getPoints() const { return points; }
     const engine::Vec2& getStartPos() const { return startPos; }
-    const engine::Vec2& getDragTarget() const { return dragTarget; }
     int getLineTag() const { return lineTag; }
     bool isOnVertex() const { return onVertex; }
     bool isDragCancelled() const { return dragCancelled; }

@@ -54,9 +54,7 @@ public:
     int getQuizState() const { return quizState; }
     engine::Node* getBubble() const { return bubbleNode; }
     engine::Node* getWrongMark() const { return wrongNode; }
-    engine::Node* getQuestion() const { return questionNode; }
     engine::Node* getAnswer(int number) const;
-    engine::Node* getSpider() const { return spiderSprite; }
 
 private:
     bool hasParts() const;
@@ -84,8 +82,6 @@ private:
 class ChuFaTiWenGameInLevel3ObsControl : public vuq::Creatable<ChuFaTiWenGameInLevel3ObsControl, MoveObsControl> {
 public:
     void initWithValueArr(engine::ValueMap& values) override;
-
-    const std::string& getQuizName() const { return quizName; }
 
 private:
     void reached();

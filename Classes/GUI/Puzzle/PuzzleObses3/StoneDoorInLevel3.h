@@ -17,7 +17,6 @@ public:
     void setIsEffected(bool on) { isEffected = on; }
     bool getIsEffected() const { return isEffected; }
     bool isSliding() const { return sliding.isOn(); }
-    const engine::Vec2& getDoorClosedPos() const { return doorClosedPos; }
     const engine::Vec2& getDoorOpenPos() const { return doorOpenPos; }
 
 private:

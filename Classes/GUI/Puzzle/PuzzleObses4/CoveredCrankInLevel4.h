@@ -53,7 +53,6 @@ public:
     bool isDragging() const { return dragging; }
     bool isTurningSoundOn() const { return turning.isOn(); }
     engine::Node* getCrank() const { return jiGuanImag; }
-    engine::Node* getCover() const { return coverImag; }
     engine::Node* getHub() const { return jiGuanNode; }
 
 private:

@@ -24,7 +24,6 @@ public:
 
     bool isFalling() const { return falling; }
     bool isReturning() const { return returning; }
-    float getCurrentRiseSpeed() const { return currentRiseSpeed; }
     const engine::Vec2& getStartPos() const { return startPos; }
     float getTopY() const { return topY; }
 
