@@ -13,8 +13,6 @@ void TouchMoveObsControl::initWithValueArr(engine::ValueMap& values)
     moveType = mapvalue::readInt(values, "moveType");
     startPos = getPosition();
     dragTarget = startPos;
-    onVertex = false;
-    lineTag = 1;
     setTouchSize(mapvalue::readSize(values, "touchWidth", "touchHeight"));
     maxMove = mapvalue::readPoint(values, "maxMovex", "maxMovey");
     moveSize = mapvalue::readSize(values, "moveWidth", "moveHeight");

@@ -28,7 +28,6 @@ void FallRockObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
     BaseObsControl::initWithValueArr(values);
     setCanCol(false);
     speed = mapvalue::readFloat(values, "speed");
-    pointIndex = 0;
     mapvalue::Path path = mapvalue::parsePath(mapvalue::readText(values, "points"), collisionSize, tmxMapSize.height);
     if (!path.ok())
         logMapFault(path.fault);

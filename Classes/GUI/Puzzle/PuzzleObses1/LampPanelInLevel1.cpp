@@ -26,7 +26,6 @@ void ControlFallRockInLevel1ObsControl::initWithValueArr(engine::ValueMap& value
         if (lamp)
             lamp->setTag(i);
         lamps[i - 1] = lamp;
-        lit[i - 1] = false;
     }
     tutorial::gateTouchBySavedFlag(this, kTutorialFlag);
 }

@@ -40,8 +40,6 @@ void ControlStoneUpDownInLevel3ObsControl::initWithValueArr(engine::ValueMap& va
             button->setTag(i);
             buttonRestPos[i - 1] = button->getPosition();
         }
-        buttonPushed[i - 1] = false;
-        lampLit[i - 1] = false;
     }
     setTheTouchEnabled(true);
 }
