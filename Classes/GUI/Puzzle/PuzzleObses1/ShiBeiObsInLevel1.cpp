@@ -14,6 +14,9 @@ constexpr const char* kFallSound = "stone_down";
 // The share of the topple time each swing takes: the fall, then the rebounds.
 constexpr double kFallShare = 0.6;
 constexpr double kReboundShare = 0.1;
+// How far the tablet bounces back up from lying, first and second.
+constexpr float kFirstRebound = 5;
+constexpr float kSecondRebound = 2;
 
 float share(double part, float seconds)
 {
@@ -53,8 +56,8 @@ void ShiBeiObsInLevel1Control::shibeiRotaAct()
         shakeTheStage();
     };
     runAction(engine::sequence(engine::rotateTo(share(kFallShare, t), r),
-        engine::spawn(engine::rotateTo(share(kReboundShare, t), r - 5), engine::call(landed)),
-        engine::rotateTo(share(kReboundShare, t), r), engine::rotateTo(share(kReboundShare, t), r - 2),
+        engine::spawn(engine::rotateTo(share(kReboundShare, t), r - kFirstRebound), engine::call(landed)),
+        engine::rotateTo(share(kReboundShare, t), r), engine::rotateTo(share(kReboundShare, t), r - kSecondRebound),
         engine::rotateTo(share(kReboundShare, t), r), engine::call([this, pivot] { lieDown(pivot); })));
 }
 
