@@ -75,7 +75,6 @@ public:
     int getBubbleType() const { return bubbleType; }
     engine::Panel* getTouchLayer() const { return touchLayer.get(); }
     TouchTiShiControl* getTouchHint() const { return touchHint; }
-    engine::Node* getBgNode() const { return bgNode; }
 
 private:
     enum class State { Hidden, ShowingIn, Waiting, ShowingOut, Done };

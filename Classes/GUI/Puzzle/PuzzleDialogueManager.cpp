@@ -38,13 +38,6 @@ PuzzleDialogueManager::PuzzleDialogueManager(int gameLevel, int levelType)
     , levelType(levelType)
 { }
 
-bool PuzzleDialogueManager::init()
-{
-    director = DIALOGUE_DIRECTOR_GIRL_LEFT;
-    currentLine = 0;
-    return BaseControl::init();
-}
-
 void PuzzleDialogueManager::setEndDialogueCall(std::function<void()> call)
 {
     endDialogueCall = std::move(call);

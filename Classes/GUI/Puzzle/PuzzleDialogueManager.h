@@ -39,8 +39,6 @@ public:
 
     PuzzleDialogueManager(int gameLevel, int levelType);
 
-    bool init() override;
-
     // The callback runs 0.5 s after a section ends; it stays set after it ran.
     virtual void setEndDialogueCall(std::function<void()> call);
     virtual void clearEndDialogueCall();
@@ -64,7 +62,6 @@ public:
     const std::vector<DialogueStruct>& getLines() const { return lines; }
     int getCurrentLine() const { return currentLine; }
     PuzzleDreamRole* getDreamRole() const { return dreamRole.get(); }
-    int getDirector() const { return director; }
     int getGameLevel() const { return gameLevel; }
     int getLevelType() const { return levelType; }
 

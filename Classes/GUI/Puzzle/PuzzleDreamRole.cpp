@@ -14,8 +14,6 @@ bool PuzzleDreamRole::init()
         addChild(skeleton, kSkeletonZ);
         skeleton->addAnimation(0, "stand", true);
     }
-    direction = DIRECTION_LEFT;
-    artFacesRight = true;
     SetDirection(DIRECTION_RIGHT);
     setOpacity(0);
     return true;

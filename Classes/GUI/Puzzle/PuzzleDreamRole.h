@@ -28,5 +28,6 @@ public:
 private:
     engine::SkeletonAnimation* skeleton = nullptr;
     bool artFacesRight = true;
+    // Left until `init` turns her right, so that her first facing sets the skeleton's.
     EDirection direction = DIRECTION_LEFT;
 };

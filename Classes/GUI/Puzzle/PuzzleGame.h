@@ -109,6 +109,8 @@ public:
     virtual void passGameCall();
     // The tutorial's double jump: input goes off until the tutorial turns it on again.
     virtual void guideTiaoYue();
+    // Ends the tutorial step being served: its hint leaves the stage and no step is served.
+    void endGuideStep();
     // The heroine turns right and the dialogue player plays the section beside the guide girl.
     virtual void startDialogue(const char* name, const engine::Vec2& position, bool showGirl);
 
@@ -125,7 +127,6 @@ public:
     float getSaveRange() const { return saveRange; }
 
     void setTheBGLayerMoveScale();
-    const std::array<engine::Vec2, 3>& getFarFactors() const { return farFactors; }
     void addRoleByValueArr(engine::ValueMap& values, engine::Node* holder);
     void yuActionInLevel8_2_1(engine::Node* fish);
     void yuActionInLevel8_2_2(engine::Node* fish);
@@ -142,7 +143,6 @@ public:
 
     // The layers the camera moves: the world (heroine, obstacles, tiles) and the three far planes.
     engine::Node* getWorldHolder() const { return worldHolder; }
-    engine::Node* getBaseHolder() const { return baseHolder; }
     engine::Node* getFarHolder(int index) const { return farHolders.at(index); }
     engine::Node* getTerrainHolder() const { return terrainHolder; }
     // The holder of an object group or block layer by its map name, or null.
@@ -175,8 +175,6 @@ protected:
 
     // Where a far layer's copies end, and where they must reach for the camera's travel over the map.
     void tileFarLayer(engine::Node* layer, engine::Node* holder, float factor);
-    // The hint of the tutorial step, removed when the step is answered.
-    void removeTouchHint();
 
 private:
     void buildHolders();
@@ -187,7 +185,6 @@ private:
     // The x of a point of the form's bottom edge in a layer's space, and of a node's position in the form's.
     float pointInLayer(engine::Node* layer, float formX) const;
     float formX(engine::Node* node) const;
-    engine::Node* holderOfGroup(const std::string& name) const;
     // The heroine's move against the solid obstacles; returns whether she landed on one.
     bool collideWithSolids(engine::Vec2& will, float dt, BaseObsControl* sled);
     void collideWithOne(BaseObsControl* obstacle, engine::Vec2& will, float dt, bool& onRoad);

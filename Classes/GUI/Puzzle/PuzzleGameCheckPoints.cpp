@@ -10,19 +10,16 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Controls/TouchTiShiControl.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-constexpr int kWalkGuideStep = 2;
-constexpr int kJumpGuideStep = 3;
-constexpr int kTutorialLevel = 1;
 
 PuzzleBaseGame::ObstacleList::iterator findByName(PuzzleBaseGame::ObstacleList& list, const std::string& name)
 {
@@ -112,8 +109,7 @@ void PuzzleBaseGame::roleDiedColImmediatelyObs1(float delay)
     PuzzleRole* heroine = getRole();
     if (!heroine)
         return;
-    engine::Vec2 distance = heroine->getPosition() - savePosition;
-    float seconds = std::max(std::abs(distance.x), std::abs(distance.y)) / kReviveCarrySpeed;
+    const float seconds = legSeconds(heroine->getPosition(), savePosition, kReviveCarrySpeed);
     heroine->runAction(
         engine::sequence(engine::delayTime(delay), engine::call([heroine] { heroine->roleStartReset(); }),
             engine::moveTo(seconds, savePosition), engine::call([this, heroine] {
@@ -175,18 +171,18 @@ void PuzzleBaseGame::talk(int, const engine::Vec2&)
 void PuzzleBaseGame::passGameCall()
 { }
 
-void PuzzleBaseGame::removeTouchHint()
+void PuzzleBaseGame::endGuideStep()
 {
     if (TouchTiShiControl* hint = touchHint.get())
         hint->removeFromParentAndCleanup(true);
     touchHint = nullptr;
+    guideStep = 0;
 }
 
 void PuzzleBaseGame::onTouchUp()
 {
-    if (guideStep == kJumpGuideStep && gameLevel == kTutorialLevel) {
-        removeTouchHint();
-        guideStep = 0;
+    if (guideStep == tutorial::STEP_UP_BUTTON && gameLevel == tutorial::kTutorialLevel) {
+        endGuideStep();
         guideTiaoYue();
         return;
     }
@@ -202,10 +198,8 @@ void PuzzleBaseGame::onTouchLeft()
 
 void PuzzleBaseGame::onTouchRight()
 {
-    if (guideStep == kWalkGuideStep && gameLevel == kTutorialLevel) {
-        removeTouchHint();
-        guideStep = 0;
-    }
+    if (guideStep == tutorial::STEP_RIGHT_ARROW && gameLevel == tutorial::kTutorialLevel)
+        endGuideStep();
     if (PuzzleRole* heroine = getRole())
         heroine->onRightTouch();
 }

@@ -20,8 +20,18 @@
 
 namespace {
 
-constexpr const char* kBroadcasts[]
-    = {"Not_Pause_Game", "Not_Resume_Game", "Not_again_Game", "Not_Game_Result", "Not_Game_Revive"};
+// The play-flow broadcasts the form answers, and its answer to each.
+struct Broadcast {
+    const char* name;
+    void (PuzzleGameForm::*answer)();
+};
+constexpr Broadcast kBroadcasts[] = {
+    {"Not_Pause_Game", &PuzzleGameForm::pauseGame},
+    {"Not_Resume_Game", &PuzzleGameForm::resumeGame},
+    {"Not_again_Game", &PuzzleGameForm::restartGame},
+    {"Not_Game_Result", &PuzzleGameForm::noticeCallGameFailure},
+    {"Not_Game_Revive", &PuzzleGameForm::noticeCallRoleRelive},
+};
 constexpr float kPropCounterLeft = 150;
 constexpr float kTipCounterLeft = 300;
 constexpr float kReviveCounterLeft = 450;
@@ -38,12 +48,9 @@ PuzzleGameForm::PuzzleGameForm()
     : Creatable(kWindowId)
 {
     SceneManager::instance()->removeUnusedTextures();
-    auto& notes = engine::Notifications::instance();
-    notes.addObserver(this, "Not_Pause_Game", [this] { pauseGame(); });
-    notes.addObserver(this, "Not_Resume_Game", [this] { resumeGame(); });
-    notes.addObserver(this, "Not_again_Game", [this] { restartGame(); });
-    notes.addObserver(this, "Not_Game_Result", [this] { noticeCallGameFailure(); });
-    notes.addObserver(this, "Not_Game_Revive", [this] { noticeCallRoleRelive(); });
+    for (const Broadcast& broadcast : kBroadcasts)
+        engine::Notifications::instance().addObserver(
+            this, broadcast.name, [this, answer = broadcast.answer] { (this->*answer)(); });
 }
 
 PuzzleGameForm::~PuzzleGameForm()
@@ -51,8 +58,8 @@ PuzzleGameForm::~PuzzleGameForm()
     if (SoundManage::exists())
         SoundManage::instance()->stopAllSound();
     runner.reset();
-    for (const char* name : kBroadcasts)
-        engine::Notifications::instance().removeObserver(this, name);
+    for (const Broadcast& broadcast : kBroadcasts)
+        engine::Notifications::instance().removeObserver(this, broadcast.name);
 }
 
 void PuzzleGameForm::setGameData(PuzzleBaseGame* game)
@@ -320,7 +327,7 @@ void PuzzleGameForm::onUpBtnTouched(engine::Widget*, engine::Widget::TouchEventT
 void PuzzleGameForm::onTipBtnTouched(engine::Widget*, engine::Widget::TouchEventType event)
 {
     if (event == engine::Widget::TouchEventType::Ended)
-        addTipLayer(1001);
+        addTipLayer(kTipButtonTipId);
 }
 
 void PuzzleGameForm::onKeyPressed111(engine::KeyCode key)

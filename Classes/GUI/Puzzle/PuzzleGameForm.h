@@ -43,7 +43,12 @@ public:
     static constexpr int kLostResultZ = 100;
     static constexpr int kReviveFormZ = 100;
     static constexpr int kTipLayerZ = 200;
+    // The hint that the form's own hint button would open; the button stays hidden.
+    static constexpr int kTipButtonTipId = 1001;
     static constexpr int kShakeTag = 2001;
+    // The kinds of `sceneShake`: the strong jolt of a heavy landing, and a lighter one.
+    static constexpr int kStrongShake = 1;
+    static constexpr int kLightShake = 2;
     static constexpr float kFirstPartStartDelay = 2.5f;
     static constexpr float kLaterPartStartDelay = 1;
     static constexpr float kReviveHandBackDelay = 2.5f;
@@ -106,12 +111,10 @@ public:
     // What the mechanisms use directly.
     engine::Node* getMidLayer() const { return midLayer; }
     engine::Node* getUiLayer2() const { return uiLayer2; }
-    engine::Node* getStopTouchLayer2() const { return stopTouchLayer2; }
     engine::Node* getStopTouchLayer() const { return stopTouchLayer; }
     engine::Button* getUpBtn() const { return upBtn; }
     engine::Node* getGrayLayer() const { return grayLayer; }
     engine::ImageView* getArrowPicture(bool left, bool pressed) const;
-    engine::Button* getArrowButton() const { return arrowButton; }
     engine::TimelineAction* getTimeline() const { return timeline.get(); }
     bool isWinTouchEnabled() const { return winTouch; }
     // The opening is over and the runner steps; input may already be off again for a guide.
@@ -125,6 +128,7 @@ public:
     float tallWindowMargin() const;
 
 private:
+    // The runner is no node: the form lets it go through its own `removeSelf`.
     struct RunnerRelease {
         void operator()(PuzzleBaseGame* game) const;
     };

@@ -15,6 +15,7 @@
 #include "GUI/Menu/ReviveForm.h"
 #include "GUI/Play/PauseForm.h"
 #include "GUI/Play/ResultForm.h"
+#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
@@ -78,11 +79,6 @@ const Weather* weatherOf(int levelNumber, int part)
 bool savedBool(const std::string& key)
 {
     return SaveManager::instance()->GetDataBoolForKey(key, false);
-}
-
-std::string passedKey(int gameLevel)
-{
-    return "PuzzleHavePassGuideLevel_" + std::to_string(PuzzlePublic::getGuanQiaLevelByGameLevel(gameLevel));
 }
 
 void setTimeScale(PuzzleBaseGame* game, float scale)
@@ -167,15 +163,15 @@ void PuzzleGameForm::addWeather(int levelNumber, int part, engine::Node* layer)
 
 void PuzzleGameForm::hideArrowsForTutorial()
 {
-    if (gameLevel != 1 || savedBool(passedKey(gameLevel)))
+    if (gameLevel != tutorial::kTutorialLevel || savedBool(PuzzlePublic::passedGuideKey(gameLevel)))
         return;
-    if (!savedBool("haveShowHeiBianInPuzzleLevel1")) {
+    if (!savedBool(tutorial::kLetterboxFlag)) {
         setLeftBtnVisible(false);
         setRightBtnVisible(false);
         setLeftBtnAble(false);
         setRightBtnAble(false);
     }
-    if (!savedBool("haveShowUpBtnGuideInPuzzleLevel1"))
+    if (!savedBool(tutorial::kUpButtonFlag))
         upBtn->setVisible(false);
 }
 
@@ -262,7 +258,7 @@ void PuzzleGameForm::showResult(bool won, int z)
         runner->showTheResultFormCall();
     currentScene()->addChild(result, z);
     if (won)
-        SaveManager::instance()->SaveDataBoolForKey(passedKey(gameLevel), true);
+        SaveManager::instance()->SaveDataBoolForKey(PuzzlePublic::passedGuideKey(gameLevel), true);
 }
 
 void PuzzleGameForm::replaceByNewForm(engine::Node* scene)
@@ -326,14 +322,14 @@ void PuzzleGameForm::sceneShake(int kind)
         {{-5, 0.02f}, {10, 0.05f}, {-8, 0.05f}, {5, 0.02f}, {-2, 0.02f}},
         {{-3, 0.01f}, {5, 0.03f}, {-4, 0.03f}, {3, 0.01f}, {-1, 0.01f}},
     };
-    if ((kind != 1 && kind != 2) || !midLayer)
+    if ((kind != kStrongShake && kind != kLightShake) || !midLayer)
         return;
     if (midLayer->getActionByTag(kShakeTag)) {
         midLayer->stopActionByTag(kShakeTag);
         midLayer->setPosition(0, 0);
     }
     std::vector<engine::FiniteTimeAction*> moves;
-    for (auto [dy, seconds] : kMoves[kind - 1])
+    for (auto [dy, seconds] : kMoves[kind - kStrongShake])
         moves.push_back(engine::moveBy(seconds, {0, dy}));
     engine::Action* shake = engine::sequence(moves);
     shake->setTag(kShakeTag);

@@ -51,6 +51,7 @@ class PuzzleGame7 : public PuzzleLevelGame { };
 class PuzzleGame8 : public PuzzleLevelGame { };
 // Game levels 9 and 10 both play with this runner.
 class PuzzleGame9 : public PuzzleLevelGame { };
+// Nothing builds it: game level 10 plays with the runner of 9.
 class PuzzleGame10 : public PuzzleLevelGame { };
 class PuzzleGame11 : public PuzzleLevelGame { };
 // The ending talks come with level 12's own mechanisms.

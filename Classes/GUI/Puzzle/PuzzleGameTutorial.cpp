@@ -9,33 +9,17 @@
 #include "Data/SaveManager.h"
 #include "GUI/Controls/BlackEdgeControl.h"
 #include "GUI/Controls/TouchTiShiControl.h"
+#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/Obstacles/GuideTrigger.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 
 namespace {
 
-enum TutorialStep : int {
-    STEP_LETTERBOX = 1,
-    STEP_RIGHT_ARROW = 2,
-    STEP_UP_BUTTON = 3,
-    STEP_ARROWS_BACK = 4,
-    STEP_TABLET = 5,
-    STEP_BRIDGE = 6,
-    STEP_SWING = 7,
-    STEP_WHEEL = 8,
-    STEP_ROLLING_ROCK = 9,
-    STEP_LAMP = 10,
-    STEP_END = 11,
-};
-
-constexpr const char* kLetterboxKey = "haveShowHeiBianInPuzzleLevel1";
-constexpr const char* kUpButtonKey = "haveShowUpBtnGuideInPuzzleLevel1";
-constexpr const char* kEndKey = "haveGuideEndInPuzzleLevel1";
-constexpr const char* kPassedKey = "PuzzleHavePassGuideLevel_1";
 constexpr int kLetterboxZ = 1000;
 constexpr int kFormHintZ = 100;
 constexpr int kWorldHintZ = 1000;
@@ -54,18 +38,18 @@ struct MechanismStep {
 };
 
 constexpr MechanismStep kMechanismSteps[] = {
-    {STEP_TABLET, "haveGuideShiBeiInPuzzleLevel1", "puzzle_103", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT, "shibei1",
-        true},
-    {STEP_BRIDGE, "haveGuideShuQiaoInPuzzleLevel1", "puzzle_104", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_LEFT,
-        "verBridgeObs1", true},
-    {STEP_SWING, "haveGuideQiuQianInPuzzleLevel1", "puzzle_105", TOUCH_TISHI_SWIPE_DOWN, TOUCH_TISHI_POS_UP_LEFT,
-        "touchMoveObs1", true},
-    {STEP_WHEEL, "haveGuideFengLunInPuzzleLevel1", "puzzle_106", TOUCH_TISHI_CIRCLE, TOUCH_TISHI_POS_UP_LEFT,
-        "fengLun2", true},
-    {STEP_ROLLING_ROCK, "haveGuideGunShiInPuzzleLevel1", "puzzle_107", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT,
+    {tutorial::STEP_TABLET, tutorial::kTabletFlag, "puzzle_103", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT,
+        tutorial::kTabletName, true},
+    {tutorial::STEP_BRIDGE, tutorial::kBridgeFlag, "puzzle_104", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_LEFT,
+        tutorial::kBridgeName, true},
+    {tutorial::STEP_SWING, tutorial::kSwingFlag, "puzzle_105", TOUCH_TISHI_SWIPE_DOWN, TOUCH_TISHI_POS_UP_LEFT,
+        tutorial::kSwingName, true},
+    {tutorial::STEP_WHEEL, tutorial::kWheelFlag, "puzzle_106", TOUCH_TISHI_CIRCLE, TOUCH_TISHI_POS_UP_LEFT,
+        tutorial::kWheelName, true},
+    {tutorial::STEP_ROLLING_ROCK, tutorial::kRollingRockFlag, "puzzle_107", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT,
         nullptr, true},
-    {STEP_LAMP, "haveGuideDengInPuzzleLevel1", "puzzle_108", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT,
-        "controlLuoShiObs1", false},
+    {tutorial::STEP_LAMP, tutorial::kLampFlag, "puzzle_108", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT,
+        tutorial::kLampName, false},
 };
 
 const MechanismStep* mechanismStep(int tag)
@@ -76,7 +60,7 @@ const MechanismStep* mechanismStep(int tag)
     return nullptr;
 }
 
-bool saved(const char* key)
+bool saved(const std::string& key)
 {
     return SaveManager::instance()->GetDataBoolForKey(key, false);
 }
@@ -99,23 +83,23 @@ bool PuzzleGame1::init(int levelNumber, int part)
 void PuzzleGame1::doGuide(int tag, GuideNodeObsControl* guide)
 {
     switch (tag) {
-    case STEP_LETTERBOX:
-        if (!saved(kLetterboxKey))
+    case tutorial::STEP_LETTERBOX:
+        if (!saved(tutorial::kLetterboxFlag))
             showLetterbox();
         return;
-    case STEP_RIGHT_ARROW:
-        if (!saved(kLetterboxKey))
+    case tutorial::STEP_RIGHT_ARROW:
+        if (!saved(tutorial::kLetterboxFlag))
             teachRightArrow(guide);
         return;
-    case STEP_UP_BUTTON:
-        if (!saved(kUpButtonKey))
+    case tutorial::STEP_UP_BUTTON:
+        if (!saved(tutorial::kUpButtonFlag))
             teachUpButton(guide);
         return;
-    case STEP_ARROWS_BACK:
-        if (!saved(kUpButtonKey))
+    case tutorial::STEP_ARROWS_BACK:
+        if (!saved(tutorial::kUpButtonFlag))
             giveBackArrows();
         return;
-    case STEP_END:
+    case tutorial::STEP_END:
         endTutorial(guide);
         return;
     default:
@@ -150,7 +134,7 @@ void PuzzleGame1::playStepDialogue(const char* dialogue, GuideNodeObsControl* gu
 
 void PuzzleGame1::showLetterbox()
 {
-    guideStep = STEP_LETTERBOX;
+    guideStep = tutorial::STEP_LETTERBOX;
     setTheWinTouchEnable(false);
     if (PuzzleRole* heroine = getRole())
         walkRightAlone(heroine->getBaseSpeed().y);
@@ -171,25 +155,25 @@ void PuzzleGame1::showLetterbox()
 
 void PuzzleGame1::teachRightArrow(GuideNodeObsControl* guide)
 {
-    stopForStep(STEP_RIGHT_ARROW);
+    stopForStep(tutorial::STEP_RIGHT_ARROW);
     setTheWinTouchEnable(false);
     playStepDialogue("puzzle_101", guide, [this] {
         if (BlackEdgeControl* bars = blackEdge.get())
             bars->hideBlackEdge();
         PuzzleGameForm* stage = getForm();
-        if (stage && !saved(kPassedKey)) {
+        if (stage && !saved(PuzzlePublic::passedGuideKey(getGameLevel()))) {
             stage->setRightBtnVisible(true);
             stage->setRightBtnAble(true);
             addHintToForm(stage->getArrowPicture(false, false));
         }
         setTheWinTouchEnable(true);
-        save(kLetterboxKey);
+        save(tutorial::kLetterboxFlag);
     });
 }
 
 void PuzzleGame1::teachUpButton(GuideNodeObsControl* guide)
 {
-    stopForStep(STEP_UP_BUTTON);
+    stopForStep(tutorial::STEP_UP_BUTTON);
     if (PuzzleGameForm* stage = getForm()) {
         stage->setRightBtnTouchedState(false);
         stage->setDirectionState(ArrowHold::None);
@@ -207,14 +191,14 @@ void PuzzleGame1::teachUpButton(GuideNodeObsControl* guide)
 
 void PuzzleGame1::giveBackArrows()
 {
-    stopForStep(STEP_ARROWS_BACK);
+    stopForStep(tutorial::STEP_ARROWS_BACK);
     if (PuzzleGameForm* stage = getForm()) {
         stage->setRightBtnAble(true);
         stage->setLeftBtnVisible(true);
         stage->setLeftBtnAble(true);
     }
     setTheWinTouchEnable(true);
-    save(kUpButtonKey);
+    save(tutorial::kUpButtonFlag);
     guideStep = 0;
 }
 
@@ -247,7 +231,7 @@ void PuzzleGame1::teachMechanism(int tag, GuideNodeObsControl* guide)
 
 void PuzzleGame1::endTutorial(GuideNodeObsControl* guide)
 {
-    stopForStep(STEP_END);
+    stopForStep(tutorial::STEP_END);
     setTheWinTouchEnable(false);
     releaseArrows();
     if (guide)
@@ -257,9 +241,9 @@ void PuzzleGame1::endTutorial(GuideNodeObsControl* guide)
         if (PuzzleRole* heroine = getRole())
             walkRightAlone(heroine->getInitBaseSpeed().y);
         if (saveKey)
-            save(kEndKey);
+            save(tutorial::kEndFlag);
     };
-    if (saved(kEndKey)) {
+    if (saved(tutorial::kEndFlag)) {
         walkToAltar(false);
         return;
     }

@@ -43,6 +43,11 @@ int PuzzlePublic::getGuanQiaLevelByGameLevel(int gameLevel)
     return swapFiveAndSix(gameLevel);
 }
 
+std::string PuzzlePublic::passedGuideKey(int gameLevel)
+{
+    return "PuzzleHavePassGuideLevel_" + std::to_string(getGuanQiaLevelByGameLevel(gameLevel));
+}
+
 void PuzzlePublic::openChildrenOpacitySet(engine::Node* node)
 {
     walk(node, [](engine::Node* n) { n->setCascadeOpacityEnabled(true); });
@@ -69,10 +74,8 @@ void PuzzlePublic::nodeMoveToSeveralPonit(
         return;
     }
     const engine::Vec2 target = points[index - 1];
-    const engine::Vec2 from = node->getPosition();
-    const float distance = std::max(std::abs(target.x - from.x), std::abs(target.y - from.y));
     const bool last = index == static_cast<int>(points.size());
-    node->runAction(engine::sequence({engine::moveTo(legSeconds(distance, speed), target),
+    node->runAction(engine::sequence({engine::moveTo(legSeconds(node->getPosition(), target, speed), target),
         engine::call([node, points = std::move(points), speed, index, last, done = std::move(done)] {
             if (!last)
                 nodeMoveToSeveralPonit(node, points, speed, index + 1, done);

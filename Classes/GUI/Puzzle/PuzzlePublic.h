@@ -26,7 +26,7 @@ enum EObjectCategory : int {
 };
 
 // The adventure mode's static operations: the obstacle factory and categories, the swept collision test,
-// node-tree walks and the two level numberings.
+// node-tree walks, the two level numberings and the saved flag of a stage won.
 class PuzzlePublic {
 public:
     // The highest game level the runner carries.
@@ -48,6 +48,8 @@ public:
     // Stages 5 and 6 play each other's content; every other number is the same in both numberings.
     static int getGameLevelByGuanQiaLevel(int stage);
     static int getGuanQiaLevelByGameLevel(int gameLevel);
+    // The saved flag that a game level has been won once, kept under the stage number the player sees.
+    static std::string passedGuideKey(int gameLevel);
 
     static void openChildrenOpacitySet(engine::Node* node);
     static void pauseNodeAndChildren(engine::Node* node);

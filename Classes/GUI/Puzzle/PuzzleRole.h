@@ -69,7 +69,6 @@ public:
     // A mechanism asks for her next step to be slowed, every step its effect lasts.
     bool getshouldBeSlowed() const { return shouldBeSlowed; }
     void setshouldBeSlowed(bool slowed) { shouldBeSlowed = slowed; }
-    bool getIsBeSlowed() const { return isBeSlowed; }
     void setIsBeSlowed(bool slowed) { isBeSlowed = slowed; }
 
     // Her animation and walk sound by what she does; the runner calls it once it knows she is on the road.
@@ -95,7 +94,6 @@ public:
 
     engine::SkeletonAnimation* getSkeleton() const { return skeleton; }
     engine::ImageView* getRectImage() const { return rectImage; }
-    bool getArtFacesRight() const { return artFacesRight; }
     // What plays on her track 0; empty when nothing does.
     std::string currentAnimation() const;
 

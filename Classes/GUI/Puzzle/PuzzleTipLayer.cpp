@@ -21,6 +21,12 @@ namespace {
 constexpr const char* kStoreTipsEvent = "Not_Game_Store_Tips";
 constexpr const char* kPagePictureFolder = "Puzzle/tipImag/";
 constexpr float kPageY = 215;
+// One page stands in the middle of the view and two stand either side of it; more go on a strip, a page step
+// apart from the first, with the first page's margin at both ends.
+constexpr float kMiddleX = 568;
+constexpr float kPairHalfGap = 250;
+constexpr float kFirstPageX = 260;
+constexpr float kPageStep = 510;
 constexpr float kPressedScale = 0.95f;
 
 Player* player()
@@ -80,18 +86,18 @@ std::string PuzzleTipLayer::shownKey(int id)
 std::vector<engine::Vec2> PuzzleTipLayer::pagePositions(size_t count)
 {
     if (count <= 1)
-        return {{568, kPageY}};
+        return {{kMiddleX, kPageY}};
     if (count == 2)
-        return {{318, kPageY}, {818, kPageY}};
+        return {{kMiddleX - kPairHalfGap, kPageY}, {kMiddleX + kPairHalfGap, kPageY}};
     std::vector<engine::Vec2> positions;
     for (size_t i = 0; i < count; ++i)
-        positions.push_back({260 + 510 * static_cast<float>(i), kPageY});
+        positions.push_back({kFirstPageX + kPageStep * static_cast<float>(i), kPageY});
     return positions;
 }
 
 float PuzzleTipLayer::stripWidth(size_t count)
 {
-    return count > 2 ? 1540 + 510 * static_cast<float>(count - 3) : 0;
+    return count > 2 ? 2 * kFirstPageX + kPageStep * static_cast<float>(count - 1) : 0;
 }
 
 bool PuzzleTipLayer::init()

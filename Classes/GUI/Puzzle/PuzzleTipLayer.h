@@ -27,8 +27,6 @@ public:
     virtual void setTheTipShowState(bool shown);
 
     bool getTipShowState() const { return tipShowState; }
-    const std::string& getTipImagePath() const { return tipImagePath; }
-    engine::ImageView* getQuestionMark() const { return wenhaoImag; }
     engine::ImageView* getPicture() const { return tipImag; }
 
 private:

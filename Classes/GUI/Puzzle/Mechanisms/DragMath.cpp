@@ -39,10 +39,8 @@ void glideHome(engine::Node* node, const engine::Vec2& home, float speed, std::f
     if (!node)
         return;
     node->stopAllActionsByTag(kGlideTag);
-    const engine::Vec2 from = node->getPosition();
-    const float distance = std::max(std::abs(home.x - from.x), std::abs(home.y - from.y));
-    engine::Action* glide = node->runAction(
-        engine::sequence(engine::moveTo(legSeconds(distance, speed), home), engine::call([done = std::move(done)] {
+    engine::Action* glide = node->runAction(engine::sequence(
+        engine::moveTo(legSeconds(node->getPosition(), home, speed), home), engine::call([done = std::move(done)] {
             if (done)
                 done();
         })));

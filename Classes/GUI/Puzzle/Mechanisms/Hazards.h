@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Geometry.h"
+
 #include <functional>
 
 class BaseObsControl;
@@ -9,6 +11,8 @@ namespace hazard {
 
 // The revive dialog comes this long after a hazard kills.
 constexpr float kReviveDelay = 3.8f;
+// How far below its place a hazard that is harmless for now keeps its box: out of the heroine's reach.
+constexpr engine::Vec2 kOutOfReach{0, -1000};
 
 // Disarms the hazard, so that a long contact kills once, and has the runner kill the heroine.
 void killHeroine(BaseObsControl* hazard, float reviveDelay = kReviveDelay);

@@ -11,8 +11,6 @@ class IslandStartNode : public BaseObsControl {
 public:
     void initWithValueArr(engine::ValueMap& values) override;
 
-    const std::string& getIslandName() const { return islandName; }
-
 private:
     std::string islandName;
 };

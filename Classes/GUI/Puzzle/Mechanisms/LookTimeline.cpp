@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 
-#include "Core/Log.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "Ui/TimelineAction.h"
 
@@ -10,8 +9,7 @@ bool playLook(BaseObsControl* obstacle, const std::string& animation, bool loop)
         return false;
     engine::TimelineAction* timeline = obstacle->getActionTimeLine();
     if (!timeline || !timeline->hasAnimation(animation)) {
-        engine::logResourceError("the look of \"" + obstacle->getName() + "\" (" + obstacle->getBaseType() + ")",
-            "has no animation \"" + animation + "\"");
+        obstacle->logMapFault("has no animation \"" + animation + "\"");
         return false;
     }
     timeline->play(animation, loop);

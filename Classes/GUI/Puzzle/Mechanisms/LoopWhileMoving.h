@@ -20,7 +20,6 @@ public:
     void setMoving(bool moving);
     void stop();
     bool isOn() const { return on; }
-    const std::string& getSound() const { return sound; }
 
 private:
     // The obstacle that holds this as a member.

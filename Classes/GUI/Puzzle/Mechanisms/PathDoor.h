@@ -16,8 +16,6 @@ public:
     // A door that cannot run its path is logged by the move and stays shut, silent.
     void openAlongPath();
 
-    const std::string& getDoorSound() const { return sound; }
-
 private:
     std::string sound;
 };

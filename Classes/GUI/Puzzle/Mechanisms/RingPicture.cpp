@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/Mechanisms/RingPicture.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "Input/Touch.h"
@@ -47,15 +46,6 @@ bool upright(const engine::Node* ring)
 
 } // namespace
 
-bool RingPicturePuzzle::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    dragRing = nullptr;
-    state = State::Ready;
-    return true;
-}
-
 void RingPicturePuzzle::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
@@ -64,7 +54,7 @@ void RingPicturePuzzle::initWithValueArr(engine::ValueMap& values)
     const Look& parts = look();
     turnSound.emplace(this, parts.turnSound);
     if (!getImageNode()) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", "has no ring picture");
+        logMapFault("has no ring picture");
         return;
     }
     ringCentre = childByPath(getImageNode(), parts.centre);

@@ -31,7 +31,6 @@ public:
     static constexpr float kUprightSlack = 5;
     static constexpr float kSnapSeconds = 0.1f;
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     void update(float dt) override;
     bool onTouchBegan(engine::Touch* touch) override;

@@ -17,6 +17,12 @@ PuzzleBaseGame* puzzleRunner()
     return form ? form->getGameData() : nullptr;
 }
 
+void shakeTheStage()
+{
+    if (PuzzleGameForm* form = puzzleForm())
+        form->sceneShake(PuzzleGameForm::kStrongShake);
+}
+
 PuzzleRole* puzzleRole()
 {
     PuzzleBaseGame* runner = puzzleRunner();

@@ -10,3 +10,6 @@ class PuzzleRole;
 PuzzleGameForm* puzzleForm();
 PuzzleBaseGame* puzzleRunner();
 PuzzleRole* puzzleRole();
+
+// The stage's strong jolt, as a heavy thing that lands gives it; nothing while no adventure stage is open.
+void shakeTheStage();

@@ -14,7 +14,6 @@ public:
     ColStruct colWithRole(PuzzleRole* role, const engine::Vec2& next) override;
 
     bool isCreaking() const { return creak.isOn(); }
-    const std::string& getPushSound() const { return creak.getSound(); }
 
 protected:
     explicit SwingSeat(std::string pushSound)

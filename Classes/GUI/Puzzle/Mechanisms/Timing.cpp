@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "Core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,4 +39,9 @@ float legSeconds(float distance, float speed)
 {
     const float seconds = std::abs(distance) / speed;
     return std::isfinite(seconds) && seconds >= 0 ? seconds : 0;
+}
+
+float legSeconds(const engine::Vec2& from, const engine::Vec2& to, float speed)
+{
+    return legSeconds(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)), speed);
 }

@@ -15,3 +15,6 @@ engine::Action* callAfter(engine::Node* node, float seconds, std::function<void(
 engine::Action* callAfter(engine::Node* node, float seconds, int tag, std::function<void()> call);
 // The time a leg of `distance` takes at `speed`: 0 when the speed does not make a finite time.
 float legSeconds(float distance, float speed);
+// The time of a leg from `from` to `to` at `speed`, timed by its larger axis, not its length, as every path
+// move of the adventure is.
+float legSeconds(const engine::Vec2& from, const engine::Vec2& to, float speed);

@@ -26,15 +26,6 @@ bool insideBox(const engine::Rect& box, const engine::Vec2& p, float slack)
 
 } // namespace
 
-bool WindmillObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    haveRoleOn = false;
-    rotateNum = 0;
-    return true;
-}
-
 void WindmillObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);

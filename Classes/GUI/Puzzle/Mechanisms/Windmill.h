@@ -25,7 +25,6 @@ public:
     // The map object's "fengLunType". Any other value collides as a plank and never turns.
     enum Part : int { PART_PLANK = 1, PART_WHEEL = 2 };
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     void update(float dt) override;
     engine::Rect getCollisionRectByPosition(const engine::Vec2& position) override;

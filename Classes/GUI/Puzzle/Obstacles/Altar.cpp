@@ -17,7 +17,6 @@ constexpr int kTrack = 0;
 void PassLevelJiTanObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
-    roleFaded = false;
     jiTanAnim = SpineCache::instance()->AddSpineAni("SpineAni/jitan.json", "SpineAni/jitan.atlas");
     if (jiTanAnim) {
         jiTanAnim->setPosition({0, 0});

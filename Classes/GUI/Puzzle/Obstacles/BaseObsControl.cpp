@@ -2,6 +2,7 @@
 
 #include "Common/SoundManage.h"
 #include "Core/Director.h"
+#include "Core/Log.h"
 #include "Core/Notifications.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
@@ -245,6 +246,11 @@ void BaseObsControl::playTheSound(const std::string& name, SoundFinish finish)
 void BaseObsControl::stopTheSound(const std::string& name)
 {
     SoundManage::instance()->stopSound(name);
+}
+
+void BaseObsControl::logMapFault(const std::string& fault) const
+{
+    engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", fault);
 }
 
 void BaseObsControl::puzzleRoleDiedCall()

@@ -120,6 +120,8 @@ public:
     void playTheSound(const std::string& name, SoundFinish finish = {});
     void stopTheSound(const std::string& name);
     void puzzleRoleDiedCall();
+    // Logs, once, a fault of this object's map data or look, as "level object "name" (type)" and the fault.
+    void logMapFault(const std::string& fault) const;
 
     int getImageType() const { return imageType; }
     const std::string& getImagPath() const { return imagPath; }
@@ -129,7 +131,6 @@ public:
     engine::TimelineAction* getActionTimeLine() const { return actionTimeLine.get(); }
     engine::ImageView* getRectImage() const { return rectImage; }
     bool isTouchEnabled() const;
-    bool holdsTouch() const { return heldTouch != kNoTouch; }
 
     // A partner by its node name in the runner's solid or trigger list, when it is a T. An empty name, a
     // missing partner or one of another class is logged once, as the map fault it is, and gives null.

@@ -17,14 +17,6 @@ constexpr float kShakeScale = 0.5f;
 
 } // namespace
 
-bool SuiPianObsControl::init()
-{
-    if (!MoveObsControl::init())
-        return false;
-    haveChip = false;
-    return true;
-}
-
 void SuiPianObsControl::initWithValueArr(engine::ValueMap& values)
 {
     MoveObsControl::initWithValueArr(values);

@@ -13,13 +13,10 @@ public:
     static constexpr const char* kCollectedText = "item33";
     static constexpr const char* kChipTipKey = "chipTip";
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     // A shake, then the move along the path.
     virtual void startFallDown();
     virtual void opacityShow();
-
-    bool getHaveChip() const { return haveChip; }
 
 private:
     void collected();

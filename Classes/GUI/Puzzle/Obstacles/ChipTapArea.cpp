@@ -10,7 +10,6 @@ void NullTouchObsControl::initWithValueArr(engine::ValueMap& values)
     controlObj = mapvalue::readText(values, "controlObj");
     setTouchSize({kTapSide, kTapSide});
     setTheTouchEnabled(true);
-    tapCount = 0;
     if (tapType == NULL_TOUCH_COUNTS_TAPS)
         setTouchCallListener([this] { tapped(); });
 }

@@ -10,12 +10,6 @@
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 
-#include <cstdio>
-
-namespace {
-constexpr const char* kPassedGuideKey = "PuzzleHavePassGuideLevel_%d";
-} // namespace
-
 void GuideNodeObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
@@ -23,22 +17,15 @@ void GuideNodeObsControl::initWithValueArr(engine::ValueMap& values)
     const double mapHeight = tmxMapSize.height;
     dreamPos = {mapvalue::readFloat(values, "dreamPosx"),
         static_cast<float>(mapvalue::editorYToNodeY(mapvalue::readFloat(values, "dreamPosy"), mapHeight))};
-    // A window taller than the design height shows more below the map's bottom.
-    const float windowHeight = engine::Director::instance().getWinSize().height;
-    const float extra = windowHeight > kDesignHeight ? (windowHeight - kDesignHeight) / 2 : 0;
+    // The level node the camera moves holds the map shifted as the runner shifts it for this window.
+    const float shift = PuzzleBaseGame::worldShiftFor(engine::Director::instance().getWinSize().height);
     handPos = {mapvalue::readFloat(values, "handPosx"),
-        static_cast<float>(
-            mapvalue::editorYToNodeY(mapvalue::readFloat(values, "handPosy"), mapHeight) - kWorldBottom + extra)};
+        static_cast<float>(mapvalue::editorYToNodeY(mapvalue::readFloat(values, "handPosy"), mapHeight) + shift)};
     guideType = mapvalue::readInt(values, "guideType");
-    jitanName.clear();
-    if (const engine::Value& name = engine::valueAt(values, "jitanName"); !name.isNull())
-        jitanName = name.asString();
+    jitanName = mapvalue::readText(values, "jitanName");
 
-    // Stages are named by the number the player sees, which differs from the game level for 5 and 6.
-    const int stage = PuzzlePublic::getGuanQiaLevelByGameLevel(gameLevel);
-    char key[64];
-    std::snprintf(key, sizeof key, kPassedGuideKey, stage);
-    if (guideType == GUIDE_FIRST_PLAY && SaveManager::instance()->GetDataBoolForKey(key, false))
+    if (guideType == GUIDE_FIRST_PLAY
+        && SaveManager::instance()->GetDataBoolForKey(PuzzlePublic::passedGuideKey(gameLevel), false))
         setCanCol(false);
 
     fireOnce(this, [this] {

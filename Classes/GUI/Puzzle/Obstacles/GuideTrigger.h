@@ -15,10 +15,6 @@ enum EGuideType : int {
 // guide of a stage already won starts switched off.
 class GuideNodeObsControl : public vuq::Creatable<GuideNodeObsControl, BaseObsControl> {
 public:
-    // The part of the design height below map y 0 that the world shows.
-    static constexpr float kWorldBottom = 224;
-    static constexpr float kDesignHeight = 640;
-
     void initWithValueArr(engine::ValueMap& values) override;
     // Lights the altar of `jitanName` in the trigger list.
     void makeJiTanEffected();
@@ -27,8 +23,6 @@ public:
     const engine::Vec2& getDreamPos() const { return dreamPos; }
     // Where the level-1 runner puts its tap hint, in the coordinates of the level node its camera moves.
     const engine::Vec2& getHandPos() const { return handPos; }
-    int getGuideTag() const { return guideTag; }
-    int getGuideType() const { return guideType; }
     const std::string& getJitanName() const { return jitanName; }
 
 private:

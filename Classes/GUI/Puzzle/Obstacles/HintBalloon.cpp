@@ -45,7 +45,6 @@ void TipShowObsControl::initWithValueArr(engine::ValueMap& values)
     }
     setTheTouchEnabled(false);
     setVisible(false);
-    isShown = false;
 }
 
 bool TipShowObsControl::showsTouchHint() const

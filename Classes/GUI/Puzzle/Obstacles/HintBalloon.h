@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/PuzzleTipLayer.h"
 
 namespace engine {
 class ImageView;
@@ -12,7 +13,7 @@ class TouchTiShiControl;
 // until the free first hint has been taken.
 class TipShowObsControl : public vuq::Creatable<TipShowObsControl, BaseObsControl> {
 public:
-    static constexpr int kFirstTipId = 2001;
+    static constexpr int kFirstTipId = PuzzleTipLayer::kFreeTipId;
     static constexpr float kRetouchSeconds = 0.1f;
     static constexpr int kTouchHintZ = 10;
     static constexpr engine::Vec2 kTouchHintOffset{40, -30};

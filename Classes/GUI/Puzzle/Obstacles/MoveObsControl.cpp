@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 
@@ -29,17 +28,6 @@ size_t fewestPoints(int moveType)
 
 } // namespace
 
-bool MoveObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    pointIndex = 0;
-    backMovePhase = 0;
-    backMoveJieDuanCall = nullptr;
-    signalMoveEndCall = nullptr;
-    return true;
-}
-
 void MoveObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
@@ -49,7 +37,7 @@ void MoveObsControl::initWithValueArr(engine::ValueMap& values)
     mapvalue::Path path = mapvalue::parsePath(mapvalue::readText(values, "points"), collisionSize, tmxMapSize.height);
     pathMalformed = !path.ok();
     if (pathMalformed)
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", path.fault);
+        logMapFault(path.fault);
     points.insert(points.end(), path.points.begin(), path.points.end());
 }
 
@@ -64,9 +52,8 @@ void MoveObsControl::startMove()
     if (fewestPoints(moveType) == 0)
         return;
     if (!canMove()) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            "does not move: move type " + std::to_string(moveType) + ", speed " + std::to_string(speed) + ", "
-                + std::to_string(points.size()) + " path points");
+        logMapFault("does not move: move type " + std::to_string(moveType) + ", speed " + std::to_string(speed) + ", "
+            + std::to_string(points.size()) + " path points");
         return;
     }
     stopAllActionsByTag(kLegTag);
@@ -97,11 +84,8 @@ void MoveObsControl::runLeg(std::function<void()> then)
     if (pointIndex < 0 || pointIndex >= static_cast<int>(points.size()))
         return;
     const engine::Vec2 target = points[pointIndex];
-    const engine::Vec2 from = getPosition();
-    // A leg's time goes by its larger axis, not its length.
-    const float distance = std::max(std::abs(target.x - from.x), std::abs(target.y - from.y));
-    engine::Action* leg = runAction(
-        engine::sequence(engine::moveTo(legSeconds(distance, speed), target), engine::call(std::move(then))));
+    engine::Action* leg = runAction(engine::sequence(
+        engine::moveTo(legSeconds(getPosition(), target, speed), target), engine::call(std::move(then))));
     leg->setTag(kLegTag);
 }
 

@@ -33,7 +33,6 @@ public:
     using MoveEndCall = std::function<void()>;
     using PhaseCall = std::function<void(int phase)>;
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
 
     virtual void startMove();
@@ -58,7 +57,6 @@ public:
     int getMoveType() const { return moveType; }
     const engine::Vec2& getStartPos() const { return startPos; }
     int getPointIndex() const { return pointIndex; }
-    int getBackMovePhase() const { return backMovePhase; }
     // Whether the path and speed let the move type run.
     bool canMove() const;
 
@@ -71,6 +69,7 @@ protected:
     int moveType = MOVE_TYPE_NONE;
     engine::Vec2 startPos;
     int pointIndex = 0;
+    // A back-and-forth move's run: 0 forward, 1 backward (its phase callback hears them as 1 and 2).
     int backMovePhase = 0;
     PhaseCall backMoveJieDuanCall;
     MoveEndCall signalMoveEndCall;

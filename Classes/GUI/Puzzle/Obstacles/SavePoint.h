@@ -9,9 +9,6 @@ public:
     void initWithValueArr(engine::ValueMap& values) override;
     void collisionSaveNode();
 
-    int getSaveTag() const { return saveTag; }
-    float getRangDis() const { return rangDis; }
-
 private:
     int saveTag = 0;
     float rangDis = 0;

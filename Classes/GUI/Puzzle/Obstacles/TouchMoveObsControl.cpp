@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/Obstacles/TouchMoveObsControl.h"
 
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "Input/Touch.h"
@@ -8,32 +7,19 @@
 #include <algorithm>
 #include <cmath>
 
-bool TouchMoveObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    touchInBeginCall = nullptr;
-    touchInMoveCall = nullptr;
-    touchInEndCall = nullptr;
-    return true;
-}
-
 void TouchMoveObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
     moveType = mapvalue::readInt(values, "moveType");
     startPos = getPosition();
     dragTarget = startPos;
-    onVertex = false;
-    lineTag = 1;
     setTouchSize(mapvalue::readSize(values, "touchWidth", "touchHeight"));
     maxMove = mapvalue::readPoint(values, "maxMovex", "maxMovey");
     moveSize = mapvalue::readSize(values, "moveWidth", "moveHeight");
     mapvalue::Path path = mapvalue::parsePath(mapvalue::readText(values, "points"), collisionSize, tmxMapSize.height);
     points = std::move(path.points);
     if (!path.ok() || points.size() < 2)
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            path.ok() ? "a drag track needs two points" : path.fault);
+        logMapFault(path.ok() ? "a drag track needs two points" : path.fault);
 }
 
 void TouchMoveObsControl::setCanTouchMove()

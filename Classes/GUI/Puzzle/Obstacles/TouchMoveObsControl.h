@@ -26,7 +26,6 @@ public:
     // The distance of a missing segment, which never wins.
     static constexpr float kNoSegmentDistance = 100000;
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
@@ -52,7 +51,6 @@ public:
 
     const std::vector<engine::Vec2>& getPoints() const { return points; }
     const engine::Vec2& getStartPos() const { return startPos; }
-    const engine::Vec2& getDragTarget() const { return dragTarget; }
     int getLineTag() const { return lineTag; }
     bool isOnVertex() const { return onVertex; }
     bool isDragCancelled() const { return dragCancelled; }

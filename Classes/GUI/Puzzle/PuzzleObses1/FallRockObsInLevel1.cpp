@@ -1,17 +1,14 @@
 #include "GUI/Puzzle/PuzzleObses1/FallRockObsInLevel1.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
 #include "GUI/Puzzle/Mechanisms/Shove.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,10 +18,7 @@ constexpr const char* kLandSound = "stone_down";
 
 engine::FiniteTimeAction* shakeScene()
 {
-    return engine::call([] {
-        if (PuzzleGameForm* form = puzzleForm())
-            form->sceneShake(1);
-    });
+    return engine::call(shakeTheStage);
 }
 
 } // namespace
@@ -34,10 +28,9 @@ void FallRockObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
     BaseObsControl::initWithValueArr(values);
     setCanCol(false);
     speed = mapvalue::readFloat(values, "speed");
-    pointIndex = 0;
     mapvalue::Path path = mapvalue::parsePath(mapvalue::readText(values, "points"), collisionSize, tmxMapSize.height);
     if (!path.ok())
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", path.fault);
+        logMapFault(path.fault);
     points = std::move(path.points);
 }
 
@@ -51,7 +44,7 @@ void FallRockObsInLevel1Control::startFallDown()
     if (state != State::Waiting)
         return;
     if (!canFall()) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
+        logMapFault(
             "does not fall: speed " + std::to_string(speed) + ", " + std::to_string(points.size()) + " path points");
         return;
     }
@@ -68,9 +61,7 @@ void FallRockObsInLevel1Control::fallDownCall()
     if (pointIndex < 0 || pointIndex >= static_cast<int>(points.size()))
         return;
     const engine::Vec2 target = points[pointIndex];
-    const engine::Vec2 offset = target - getPosition();
-    const float seconds = legSeconds(std::max(std::abs(offset.x), std::abs(offset.y)), speed);
-    runAction(engine::sequence(engine::moveTo(seconds, target), engine::call([this] {
+    runAction(engine::sequence(engine::moveTo(legSeconds(getPosition(), target, speed), target), engine::call([this] {
         if (pointIndex + 1 < static_cast<int>(points.size())) {
             ++pointIndex;
             fallDownCall();

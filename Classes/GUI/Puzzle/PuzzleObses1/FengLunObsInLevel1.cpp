@@ -1,11 +1,8 @@
 #include "GUI/Puzzle/PuzzleObses1/FengLunObsInLevel1.h"
 
-#include "Data/SaveManager.h"
-#include "GUI/Puzzle/Mechanisms/Tutorial.h"
-
 bool FengLunObsInLevel1Control::wheelTouchableAtStart() const
 {
-    return SaveManager::instance()->GetDataBoolForKey(kTutorialFlag, false);
+    return tutorial::taught(kTutorialFlag);
 }
 
 void FengLunObsInLevel1Control::wheelGripped()

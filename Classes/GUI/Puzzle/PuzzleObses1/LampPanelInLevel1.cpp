@@ -4,7 +4,6 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/Obstacles/Chip.h"
 #include "GUI/Puzzle/PuzzleObses1/FallRockObsInLevel1.h"
 #include "Ui/ImageView.h"
@@ -27,7 +26,6 @@ void ControlFallRockInLevel1ObsControl::initWithValueArr(engine::ValueMap& value
         if (lamp)
             lamp->setTag(i);
         lamps[i - 1] = lamp;
-        lit[i - 1] = false;
     }
     tutorial::gateTouchBySavedFlag(this, kTutorialFlag);
 }
@@ -48,9 +46,6 @@ bool ControlFallRockInLevel1ObsControl::onTouchBegan(engine::Touch* touch)
     }
     return false;
 }
-
-void ControlFallRockInLevel1ObsControl::onTouchMoved(engine::Touch* /*touch*/)
-{ }
 
 void ControlFallRockInLevel1ObsControl::onTouchEnded(engine::Touch* touch)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <array>
@@ -14,8 +15,8 @@ class ImageView;
 // stays solved through a revive; an unsolved one keeps its lamps.
 class ControlFallRockInLevel1ObsControl : public vuq::Creatable<ControlFallRockInLevel1ObsControl, BaseObsControl> {
 public:
-    static constexpr int kTutorialStep = 10;
-    static constexpr const char* kTutorialFlag = "haveGuideDengInPuzzleLevel1";
+    static constexpr int kTutorialStep = tutorial::STEP_LAMP;
+    static constexpr const char* kTutorialFlag = tutorial::kLampFlag;
     static constexpr int kLampCount = 9;
     static constexpr float kFragmentDelay = 1;
     static constexpr const char* kLitPicture = "Map/map1/dj_2_2.png";
@@ -25,7 +26,6 @@ public:
 
     void initWithValueArr(engine::ValueMap& values) override;
     bool onTouchBegan(engine::Touch* touch) override;
-    void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
 
     // Toggles the lamp of that number (1 to 9) and locks the panel when it matches.

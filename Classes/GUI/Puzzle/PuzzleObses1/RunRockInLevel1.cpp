@@ -46,11 +46,8 @@ void RunRockObsInLevel1Control::startRunRockMove()
     }
     runAction(engine::sequence(engine::delayTime(runDelay), engine::call([this] {
         // A rock that cannot run its path is logged by the move and stays at rest, so the rumble still stops.
-        if (!canMove()) {
-            startMove();
-            return;
-        }
-        state = State::Rolling;
+        if (canMove())
+            state = State::Rolling;
         startMove();
     })));
 }

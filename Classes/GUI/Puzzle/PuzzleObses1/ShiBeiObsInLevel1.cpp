@@ -4,9 +4,8 @@
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/Mechanisms/Tutorial.h"
+#include "GUI/Puzzle/Mechanisms/Topple.h"
 #include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 
 namespace {
 
@@ -15,6 +14,9 @@ constexpr const char* kFallSound = "stone_down";
 // The share of the topple time each swing takes: the fall, then the rebounds.
 constexpr double kFallShare = 0.6;
 constexpr double kReboundShare = 0.1;
+// How far the tablet bounces back up from lying, first and second.
+constexpr float kFirstRebound = 5;
+constexpr float kSecondRebound = 2;
 
 float share(double part, float seconds)
 {
@@ -44,21 +46,18 @@ void ShiBeiObsInLevel1Control::shibeiRotaAct()
         return;
     state = State::Toppling;
     setTheTouchEnabled(false);
-    // Turning about the lower right corner leaves the picture where it stands.
-    const engine::Vec2 pivot = getPosition() + engine::Vec2{getCollisionSize().width / 2, 0};
-    setAnchorPoint({1, 0});
-    setPosition(pivot);
+    pivotOnLowerRight(this);
+    const engine::Vec2 pivot = getPosition();
 
     const float r = toppleDegrees;
     const float t = toppleSeconds;
     auto landed = [this] {
         playTheSound(kFallSound);
-        if (PuzzleGameForm* form = puzzleForm())
-            form->sceneShake(1);
+        shakeTheStage();
     };
     runAction(engine::sequence(engine::rotateTo(share(kFallShare, t), r),
-        engine::spawn(engine::rotateTo(share(kReboundShare, t), r - 5), engine::call(landed)),
-        engine::rotateTo(share(kReboundShare, t), r), engine::rotateTo(share(kReboundShare, t), r - 2),
+        engine::spawn(engine::rotateTo(share(kReboundShare, t), r - kFirstRebound), engine::call(landed)),
+        engine::rotateTo(share(kReboundShare, t), r), engine::rotateTo(share(kReboundShare, t), r - kSecondRebound),
         engine::rotateTo(share(kReboundShare, t), r), engine::call([this, pivot] { lieDown(pivot); })));
 }
 

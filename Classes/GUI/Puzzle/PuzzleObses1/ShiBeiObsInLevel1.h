@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <string>
@@ -8,8 +9,8 @@
 // blocks and a terrain edge that was off carries the heroine across in its place.
 class ShiBeiObsInLevel1Control : public vuq::Creatable<ShiBeiObsInLevel1Control, BaseObsControl> {
 public:
-    static constexpr int kTutorialStep = 5;
-    static constexpr const char* kTutorialFlag = "haveGuideShiBeiInPuzzleLevel1";
+    static constexpr int kTutorialStep = tutorial::STEP_TABLET;
+    static constexpr const char* kTutorialFlag = tutorial::kTabletFlag;
 
     void initWithValueArr(engine::ValueMap& values) override;
     // Does nothing before the heroine reached the tablet's check point; the tablet can be tapped later.

@@ -18,8 +18,6 @@ class StopYunRoadSwitchObsInLevel1Control : public vuq::Creatable<StopYunRoadSwi
 public:
     void initWithValueArr(engine::ValueMap& values) override;
 
-    const std::string& getBarrierName() const { return barrierName; }
-
 private:
     std::string barrierName;
 };

@@ -1,7 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses1/SwingObsInLevel1.h"
 
-#include "GUI/Puzzle/Mechanisms/Tutorial.h"
-
 void SwingObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
 {
     SwingSeat::initWithValueArr(values);

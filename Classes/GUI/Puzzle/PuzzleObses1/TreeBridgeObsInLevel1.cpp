@@ -3,11 +3,11 @@
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/Mechanisms/Tutorial.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/Mechanisms/Topple.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
+#include <span>
 #include <vector>
 
 namespace {
@@ -17,24 +17,21 @@ constexpr const char* kFallSound = "wood_down";
 // She is put this far above the plank's top when she walks into its side.
 constexpr float kStepUpGap = 0.01f;
 
+// A turn to an angle, in a time.
 struct Swing {
     float seconds;
     float degrees;
 };
 constexpr Swing kTremble[] = {{0.02f, 3}, {0.04f, -3}, {0.02f, 1}, {0.02f, -1}, {0.02f, 0}};
+// The fall to the left: down in a fifth of a second, and one bounce.
+constexpr Swing kFallLeft[] = {{0.2f, -90}, {0.05f, -85}, {0.05f, -90}};
 
-engine::FiniteTimeAction* swings(std::initializer_list<Swing> steps)
+engine::FiniteTimeAction* swings(std::span<const Swing> steps)
 {
     std::vector<engine::FiniteTimeAction*> actions;
     for (const Swing& step : steps)
         actions.push_back(engine::rotateTo(step.seconds, step.degrees));
     return engine::sequence(actions);
-}
-
-void shake()
-{
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(1);
 }
 
 } // namespace
@@ -65,14 +62,10 @@ void TreeBridgeObsInLevel1Control::onTouchCall()
 void TreeBridgeObsInLevel1Control::doudongAct()
 {
     state = State::Trembling;
-    std::vector<engine::FiniteTimeAction*> actions;
-    for (const Swing& step : kTremble)
-        actions.push_back(engine::rotateTo(step.seconds, step.degrees));
-    actions.push_back(engine::call([this] {
+    runAction(engine::sequence(swings(kTremble), engine::call([this] {
         if (state == State::Trembling)
             state = State::Standing;
-    }));
-    runAction(engine::sequence(actions));
+    })));
 }
 
 void TreeBridgeObsInLevel1Control::fallDownAct()
@@ -82,18 +75,14 @@ void TreeBridgeObsInLevel1Control::fallDownAct()
     if (bridgeType == FALLS_RIGHT) {
         state = State::Falling;
         playTheSound(kFallSound);
-        setAnchorPoint({1, 0});
-        setPosition(getPosition() + engine::Vec2{w / 2, 0});
-        runAction(engine::sequence(engine::rotateTo(0.2f, 90),
-            engine::spawn(engine::rotateTo(0.05f, 85), engine::call(shake)), swings({{0.05f, 90}, {0.03f, 87}}),
-            engine::rotateTo(0.03f, 90), engine::call([this] { settle(); })));
+        pivotOnLowerRight(this);
+        runAction(engine::sequence(toppleRight(), engine::call([this] { settle(); })));
     } else if (bridgeType == FALLS_LEFT) {
         state = State::Falling;
         playTheSound(kFallSound);
         setAnchorPoint({0, 0});
         setPosition(getPosition() - engine::Vec2{w / 2, 0});
-        runAction(engine::sequence(
-            engine::rotateTo(0.2f, -90), swings({{0.05f, -85}, {0.05f, -90}}), engine::call([this] { settle(); })));
+        runAction(engine::sequence(swings(kFallLeft), engine::call([this] { settle(); })));
     }
     // Any other type stands for good, its touch off.
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 // A standing tree the player taps: two taps make it tremble, the third fells it to its side, where it lies
@@ -7,9 +8,9 @@
 // above or steps onto from the side, and passes through from below.
 class TreeBridgeObsInLevel1Control : public vuq::Creatable<TreeBridgeObsInLevel1Control, BaseObsControl> {
 public:
-    static constexpr int kTutorialStep = 6;
-    static constexpr const char* kTutorialFlag = "haveGuideShuQiaoInPuzzleLevel1";
-    static constexpr const char* kTutorialTree = "verBridgeObs1";
+    static constexpr int kTutorialStep = tutorial::STEP_BRIDGE;
+    static constexpr const char* kTutorialFlag = tutorial::kBridgeFlag;
+    static constexpr const char* kTutorialTree = tutorial::kBridgeName;
     static constexpr int kTapsToFell = 3;
 
     // Which way a felled tree falls: the map object's "bridgeType". Any other value never falls.

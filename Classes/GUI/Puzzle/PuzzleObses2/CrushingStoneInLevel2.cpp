@@ -1,20 +1,16 @@
 #include "GUI/Puzzle/PuzzleObses2/CrushingStoneInLevel2.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <cmath>
 
 namespace {
 
-// The jolt a landing stone gives the screen.
-constexpr int kLandingJolt = 1;
 // The moves of a stone, so that a new leg replaces the old one.
 constexpr int kLegTag = 0x5702;
 
@@ -23,8 +19,7 @@ constexpr int kLegTag = 0x5702;
 void CrushingStoneInLevel2::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
-    // Solid like any ground: the runner's correction is all a contact does.
-    setCollisionCallListener([](int /*kind*/) {});
+    // Solid like any ground: the runner's correction is all a contact does. Only the crush band kills.
     hazard::rearmOnEveryCheckPoint(this);
 }
 
@@ -48,15 +43,13 @@ void CrushingStoneInLevel2::thud(const char* sound)
     if (!canPlaySound)
         return;
     playTheSound(sound);
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(kLandingJolt);
+    shakeTheStage();
 }
 
 void CrushingStoneInLevel2::moveStraight(const engine::Vec2& target, float speed, std::function<void()> then)
 {
     if (!(std::isfinite(speed) && speed > 0)) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            "does not move: its speed " + std::to_string(speed) + " is not above 0");
+        logMapFault("does not move: its speed " + std::to_string(speed) + " is not above 0");
         return;
     }
     stopAllActionsByTag(kLegTag);

@@ -12,8 +12,6 @@ public:
 
     void initWithValueArr(engine::ValueMap& values) override;
 
-    int getDirTag() const { return dirTag; }
-
 protected:
     virtual bool isDeadly(int kind) const = 0;
 

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses2/PoisonDripInLevel2.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr const char* kSplashSound = "duyeShuiDiLevel2";
-const engine::Vec2 kOutOfReach{0, -1000};
 
 } // namespace
 
@@ -50,11 +48,9 @@ void DuYeInLevel2ObsControl::initWithValueArr(engine::ValueMap& values)
     });
     hazard::rearmOnEveryCheckPoint(this);
     if (!(std::isfinite(delayBeforeNextDown) && delayBeforeNextDown > 0))
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            "drips once: its period " + std::to_string(delayBeforeNextDown) + " s is not above 0");
+        logMapFault("drips once: its period " + std::to_string(delayBeforeNextDown) + " s is not above 0");
     if (!(std::isfinite(moveSpeed) && moveSpeed > 0))
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            "drops land at once: their speed " + std::to_string(moveSpeed) + " is not above 0");
+        logMapFault("drops land at once: their speed " + std::to_string(moveSpeed) + " is not above 0");
     callAfter(this, delayTimeBeforeStart, [this] { startFallDuYe(); });
 }
 
@@ -133,6 +129,6 @@ engine::Vec2 DuYeInLevel2ObsControl::getNowPos()
 {
     engine::Node* drop = getDrop();
     if (!falling || !drop)
-        return getPosition() + kOutOfReach;
+        return getPosition() + hazard::kOutOfReach;
     return pointIn(this, drop->getPosition(), getParent());
 }

@@ -7,13 +7,6 @@
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 
-namespace {
-
-// Where a harmless hazard keeps its box: under anything the heroine can reach.
-const engine::Vec2 kOutOfReach{0, -1000};
-
-} // namespace
-
 void DuQiInLevel2ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
@@ -42,7 +35,7 @@ void DuQiInLevel2ObsControl::duqiAnimFrameCall(engine::Frame* frame)
 engine::Vec2 DuQiInLevel2ObsControl::getNowPos()
 {
     if (!active)
-        return getPosition() + kOutOfReach;
+        return getPosition() + hazard::kOutOfReach;
     // Without its cloud picture the vent's own box is the cloud.
     if (!gasImage)
         return getPosition();

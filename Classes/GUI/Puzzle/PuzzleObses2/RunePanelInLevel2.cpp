@@ -7,6 +7,7 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleGame.h"
@@ -21,24 +22,12 @@ constexpr const char* kRuneShowSound = "fuwenShowLevel2";
 constexpr const char* kSetInSound = "shitouXiangQianLevel2";
 constexpr const char* kErrorSound = "fuwenErrorShakeLevel2";
 
-// The panel's sideways shake on a wrong stone: it ends where it began.
-constexpr std::array<float, 5> kShakeSteps = {10, -20, 16, -10, 4};
-constexpr std::array<float, 5> kShakeSeconds = {0.02f, 0.04f, 0.03f, 0.02f, 0.01f};
-
 bool isLocked(const engine::Node* piece)
 {
-    return piece->getTag() > 9;
+    return piece->getTag() > ZiFuGameInLevel2::kLockedTag;
 }
 
 } // namespace
-
-bool ZiFuGameInLevel2::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    placedCount = 0;
-    return true;
-}
 
 void ZiFuGameInLevel2::initWithValueArr(engine::ValueMap& values)
 {
@@ -267,10 +256,8 @@ void ZiFuGameInLevel2::undoAll()
     placedCount = 0;
     if (!SoundManage::instance()->findPlaySound(kErrorSound))
         playTheSound(kErrorSound);
-    std::vector<engine::FiniteTimeAction*> shake;
-    for (size_t i = 0; i < kShakeSteps.size(); ++i)
-        shake.push_back(engine::moveBy(kShakeSeconds[i], {kShakeSteps[i], 0}));
-    shake.push_back(engine::call([this] {
+    // The panel rattles as a loose stone does, then every stone goes home.
+    auto sendHome = [this] {
         stopTheSound(kErrorSound);
         for (int r = 0; r < kStoneCount; ++r) {
             engine::Node* piece = pieces[r];
@@ -280,8 +267,7 @@ void ZiFuGameInLevel2::undoAll()
             if (r < static_cast<int>(homes.size()))
                 piece->runAction(engine::moveTo(kSettleSeconds, homes[r]));
         }
-    }));
-    shake.push_back(engine::delayTime(kAfterErrorSeconds));
-    shake.push_back(engine::call([this] { setTheTouchEnabled(true); }));
-    runAction(engine::sequence(shake));
+    };
+    runAction(engine::sequence(shakeLoose(sendHome), engine::delayTime(kAfterErrorSeconds),
+        engine::call([this] { setTheTouchEnabled(true); })));
 }

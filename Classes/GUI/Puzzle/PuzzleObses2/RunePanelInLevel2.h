@@ -28,7 +28,6 @@ public:
     static constexpr float kBeforeErrorSeconds = 0.25f;
     static constexpr float kAfterErrorSeconds = 0.15f;
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;

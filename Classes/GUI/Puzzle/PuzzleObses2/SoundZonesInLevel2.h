@@ -27,8 +27,6 @@ public:
     void playDuQiSound();
     void stopDuQiSound();
 
-    const std::string& getSoundName() const { return soundName; }
-
 protected:
     void heroineInside(bool inside) override;
 

@@ -16,7 +16,6 @@ public:
     void initWithValueArr(engine::ValueMap& values) override;
 
     bool isBroken() const { return broken; }
-    const std::vector<std::string>& getRelationObses() const { return relationObses; }
 
 private:
     void breakUp();

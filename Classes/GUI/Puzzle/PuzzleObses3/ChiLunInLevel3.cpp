@@ -1,11 +1,11 @@
 #include "GUI/Puzzle/PuzzleObses3/ChiLunInLevel3.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
 
@@ -50,7 +50,7 @@ void ChiLunInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
     BaseObsControl::initWithValueArr(values);
     engine::Node* root = getImageNode();
     if (!root)
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", "has no layout");
+        logMapFault("has no layout");
     firstRope = childByPath(root, "firstShengImag");
     firstHead = childByPath(root, "firstShengTouNode");
     pulley = childByPath(root, "daHuaLunImag");
@@ -358,10 +358,7 @@ void ChiLunInLevel3ObsControl::hitNiaoShu()
     secondRope->setVisible(false);
     showOpaque(pulleyRope);
     showOpaque(stoneRope);
-    if (engine::TimelineAction* timeline = getActionTimeLine(); timeline && timeline->hasAnimation(kHitAnim))
-        timeline->play(kHitAnim, false);
-    else
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", "has no stoneHitAnim");
+    playLook(this, kHitAnim);
 }
 
 void ChiLunInLevel3ObsControl::chiLunAnimFrameCall(engine::Frame* frame)

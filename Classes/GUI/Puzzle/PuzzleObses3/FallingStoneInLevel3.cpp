@@ -5,18 +5,10 @@
 #include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
 #include "GUI/Puzzle/Mechanisms/Shove.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses3/PressurePlateInLevel3.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 
 #include <vector>
-
-namespace {
-
-// The play form's short vertical jolt.
-constexpr int kImpactJolt = 1;
-
-} // namespace
 
 void DownStoneInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -67,8 +59,7 @@ void DownStoneInLevel3ObsControl::updateChange(float /*dt*/)
 void DownStoneInLevel3ObsControl::hitThePlate()
 {
     playTheSound(kImpactSound);
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(kImpactJolt);
+    shakeTheStage();
     if (auto* plate = findSolid<OpenStoneDoorSwitchInLevel3ObsControl>(plateName))
         plate->effectByFallRock();
 }

@@ -26,8 +26,6 @@ public:
 
     State getState() const { return state; }
     bool isPushing() const { return pushing; }
-    const engine::Vec2& getFallStopPos() const { return fallStopPos; }
-    const engine::Vec2& getSinkStopPos() const { return sinkStopPos; }
 
 private:
     void hitThePlate();

@@ -40,8 +40,6 @@ void ControlStoneUpDownInLevel3ObsControl::initWithValueArr(engine::ValueMap& va
             button->setTag(i);
             buttonRestPos[i - 1] = button->getPosition();
         }
-        buttonPushed[i - 1] = false;
-        lampLit[i - 1] = false;
     }
     setTheTouchEnabled(true);
 }
@@ -67,9 +65,6 @@ bool ControlStoneUpDownInLevel3ObsControl::onTouchBegan(engine::Touch* touch)
     }
     return false;
 }
-
-void ControlStoneUpDownInLevel3ObsControl::onTouchMoved(engine::Touch* /*touch*/)
-{ }
 
 void ControlStoneUpDownInLevel3ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {

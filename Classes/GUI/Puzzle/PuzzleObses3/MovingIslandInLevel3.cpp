@@ -2,14 +2,6 @@
 
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 
-bool AutoMoveIslandInLevel3ObsControl::init()
-{
-    if (!MoveObsControl::init())
-        return false;
-    isRoleOnTop = false;
-    return true;
-}
-
 void AutoMoveIslandInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     MoveObsControl::initWithValueArr(values);

@@ -10,7 +10,6 @@ public:
     static constexpr float kDip = 5;
     static constexpr int kMovesAtStart = 1;
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     void updateChange(float dt) override;
     void otherRelationWithRoleInUpdate(float dt) override;

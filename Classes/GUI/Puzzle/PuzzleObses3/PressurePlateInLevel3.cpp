@@ -11,7 +11,6 @@ void OpenStoneDoorSwitchInLevel3ObsControl::initWithValueArr(engine::ValueMap& v
     plateDownPos
         = {getPositionX(), tmxMapSize.height - collisionSize.height - mapvalue::readFloat(values, "effectPosy")};
     doorName = mapvalue::readText(values, "stoneDoorName");
-    isRoleOnPlate = false;
     setCollisionCallListener([this](int kind) {
         isRoleOnPlate = kind == COLLISION_TOP;
         wasTouched = true;

@@ -20,9 +20,6 @@ public:
     void effectByFallRock() { isPressedByStone = true; }
 
     bool getIsPressedByStone() const { return isPressedByStone; }
-    bool getIsRoleOnPlate() const { return isRoleOnPlate; }
-    const engine::Vec2& getPlateUpPos() const { return plateUpPos; }
-    const engine::Vec2& getPlateDownPos() const { return plateDownPos; }
 
 private:
     void switchDoor(bool open);

@@ -13,8 +13,6 @@ public:
     // Lets the stone fall.
     void passGameCall();
 
-    const std::string& getStoneName() const { return stoneName; }
-
 protected:
     const Look& look() const override { return kLook; }
     void readPartners(engine::ValueMap& values) override;

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses3/SpiderQuizInLevel3.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
@@ -14,9 +13,6 @@
 #include "Ui/TimelineAction.h"
 
 namespace {
-
-// Out of her reach, for a spider whose picture is missing.
-const engine::Vec2 kOutOfReach{0, -1000};
 
 // The spider's box hangs from the top left corner of its picture, centred across it, 0.9 of it down.
 constexpr float kBoxAcross = 0.5f;
@@ -42,21 +38,7 @@ void fadeOut(engine::Node* node, engine::FiniteTimeAction* then = nullptr)
         node->runAction(engine::fadeOut(TiWenGameInLevel3ObsControl::kFadeSeconds));
 }
 
-std::string who(const BaseObsControl& obstacle)
-{
-    return "level object \"" + obstacle.getName() + "\" (" + obstacle.getBaseType() + ")";
-}
-
 } // namespace
-
-bool TiWenGameInLevel3ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    chosenAnswer = nullptr;
-    quizState = QUIZ_NONE;
-    return true;
-}
 
 void TiWenGameInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -64,7 +46,7 @@ void TiWenGameInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
     triggerName = mapvalue::readText(values, "chuFaObsName");
     engine::Node* root = getImageNode();
     if (!root)
-        engine::logResourceError(who(*this), "has no layout");
+        logMapFault("has no layout");
     spiderSprite = childByPath(root, "spiderNode/dj_8_6_16");
     bubbleNode = childByPath(root, "maopao");
     wrongNode = childByPath(root, "wrongImag");
@@ -103,7 +85,7 @@ engine::TimelineAction* TiWenGameInLevel3ObsControl::timelineWith(const char* an
     engine::TimelineAction* timeline = getActionTimeLine();
     if (timeline && timeline->hasAnimation(animation))
         return timeline;
-    engine::logResourceError(who(*this), std::string("has no animation \"") + animation + "\"");
+    logMapFault(std::string("has no animation \"") + animation + "\"");
     return nullptr;
 }
 
@@ -135,7 +117,7 @@ void TiWenGameInLevel3ObsControl::downEnded()
         form->setWinTouchEnabel(true);
     zhizhuNormalAnim();
     if (!hasParts()) {
-        engine::logResourceError(who(*this), "lacks a part of its quiz: it hangs there for good");
+        logMapFault("lacks a part of its quiz: it hangs there for good");
         return;
     }
     fadeIn(bubbleNode, engine::call([this] {
@@ -188,9 +170,6 @@ bool TiWenGameInLevel3ObsControl::onTouchBegan(engine::Touch* touch)
         return false;
     }
 }
-
-void TiWenGameInLevel3ObsControl::onTouchMoved(engine::Touch* /*touch*/)
-{ }
 
 void TiWenGameInLevel3ObsControl::onTouchEnded(engine::Touch* touch)
 {
@@ -288,8 +267,9 @@ void TiWenGameInLevel3ObsControl::killedHer()
 
 engine::Vec2 TiWenGameInLevel3ObsControl::getNowPos()
 {
+    // A spider whose picture is missing is out of her reach.
     if (!spiderSprite || !getParent())
-        return getPosition() + kOutOfReach;
+        return getPosition() + hazard::kOutOfReach;
     const engine::Size size = spiderSprite->getContentSize();
     const engine::Vec2 hang
         = spiderSprite->getPosition() + engine::Vec2{kBoxAcross * size.width, kBoxDown * size.height};

@@ -15,6 +15,7 @@ class TimelineAction;
 // wrong one shows the wrong mark and brings the bubble back. Its quiz trigger lowers it.
 class TiWenGameInLevel3ObsControl : public vuq::Creatable<TiWenGameInLevel3ObsControl, BaseObsControl> {
 public:
+    // What the quiz waits for: nothing (the spider is up or on its way), a tap on the bubble, an answer.
     enum QuizState : int {
         QUIZ_NONE = 0,
         QUIZ_BUBBLE = 1,
@@ -38,11 +39,9 @@ public:
     static constexpr const char* kTapSound = "tiWenBtnLevel3";
     static constexpr const char* kSpeechSound = "zhizhushuohuaLevel3";
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     engine::Vec2 getNowPos() override;
     bool onTouchBegan(engine::Touch* touch) override;
-    void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
 
     void showTiWenObs();
@@ -55,9 +54,7 @@ public:
     int getQuizState() const { return quizState; }
     engine::Node* getBubble() const { return bubbleNode; }
     engine::Node* getWrongMark() const { return wrongNode; }
-    engine::Node* getQuestion() const { return questionNode; }
     engine::Node* getAnswer(int number) const;
-    engine::Node* getSpider() const { return spiderSprite; }
 
 private:
     bool hasParts() const;
@@ -85,8 +82,6 @@ private:
 class ChuFaTiWenGameInLevel3ObsControl : public vuq::Creatable<ChuFaTiWenGameInLevel3ObsControl, MoveObsControl> {
 public:
     void initWithValueArr(engine::ValueMap& values) override;
-
-    const std::string& getQuizName() const { return quizName; }
 
 private:
     void reached();

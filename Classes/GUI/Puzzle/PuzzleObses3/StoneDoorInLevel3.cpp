@@ -13,40 +13,33 @@ void StoneDoorSwitchInLevel3ObsControl::initWithValueArr(engine::ValueMap& value
 
 void StoneDoorSwitchInLevel3ObsControl::updateChange(float /*dt*/)
 {
-    engine::Vec2 next = getPosition();
-    if (!isEffected) {
-        if (isOpening) {
-            isOpening = false;
-            sliding.stop();
-        }
-        if (next.y < doorClosedPos.y) {
-            next.y += kStep;
-            if (next.y >= doorClosedPos.y) {
-                next.y = doorClosedPos.y;
-                isClosing = false;
-                sliding.stop();
-            } else {
-                isClosing = true;
-                sliding.setMoving(true);
-            }
-            setPosition(next);
-        }
-        return;
-    }
-    if (isClosing) {
-        isClosing = false;
+    if (isEffected)
+        slideToward(doorOpenPos.y, Slide::Opening);
+    else
+        slideToward(doorClosedPos.y, Slide::Closing);
+}
+
+void StoneDoorSwitchInLevel3ObsControl::slideToward(float targetY, Slide way)
+{
+    // Turning round stops the grind before it starts again.
+    if (slide != Slide::Still && slide != way) {
+        slide = Slide::Still;
         sliding.stop();
     }
-    if (next.y > doorOpenPos.y) {
-        next.y -= kStep;
-        if (next.y <= doorOpenPos.y) {
-            next.y = doorOpenPos.y;
-            isOpening = false;
-            sliding.stop();
-        } else {
-            isOpening = true;
-            sliding.setMoving(true);
-        }
-        setPosition(next);
+    // Opening sinks the door into the ground; closing raises it back.
+    const bool down = way == Slide::Opening;
+    auto reached = [&](float y) { return down ? y <= targetY : y >= targetY; };
+    engine::Vec2 next = getPosition();
+    if (reached(next.y))
+        return;
+    next.y += down ? -kStep : kStep;
+    if (reached(next.y)) {
+        next.y = targetY;
+        slide = Slide::Still;
+        sliding.stop();
+    } else {
+        slide = way;
+        sliding.setMoving(true);
     }
+    setPosition(next);
 }

@@ -17,15 +17,17 @@ public:
     void setIsEffected(bool on) { isEffected = on; }
     bool getIsEffected() const { return isEffected; }
     bool isSliding() const { return sliding.isOn(); }
-    const engine::Vec2& getDoorClosedPos() const { return doorClosedPos; }
     const engine::Vec2& getDoorOpenPos() const { return doorOpenPos; }
 
 private:
+    enum class Slide { Still, Opening, Closing };
+
+    // One step toward the target height, the way the door goes to reach it.
+    void slideToward(float targetY, Slide way);
+
     engine::Vec2 doorClosedPos;
     engine::Vec2 doorOpenPos;
     bool isEffected = false;
-    // The direction it slid in last; a turn round stops the grind before it starts again.
-    bool isOpening = false;
-    bool isClosing = true;
+    Slide slide = Slide::Still;
     LoopWhileMoving sliding{this, kSlideSound};
 };

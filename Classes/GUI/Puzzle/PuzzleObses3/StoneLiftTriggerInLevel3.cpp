@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses3/StoneLiftTriggerInLevel3.h"
 
 #include "Common/ES_PubFunc.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
@@ -41,8 +40,7 @@ void UpDownStoneStartMoveInLevel3ObsControl::startStoneMoveUp()
             continue;
         // A stone that will never report to this trigger is counted as there, so the shake always ends.
         if (stone)
-            engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-                "cannot wait for the stone \"" + name + "\": it does not rise once and report back here");
+            logMapFault("cannot wait for the stone \"" + name + "\": it does not rise once and report back here");
         arrived(name);
     }
     if (rumbling && allArrived())

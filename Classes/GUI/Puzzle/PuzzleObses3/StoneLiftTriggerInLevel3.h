@@ -21,7 +21,6 @@ public:
     void startStoneMoveUp();
     void setOneStoneHasEffected(BaseObsControl* stone);
 
-    const std::vector<std::string>& getStoneNames() const { return stoneNames; }
     bool hasArrived(size_t index) const { return index < stoneArrived.size() && stoneArrived[index]; }
     bool allArrived() const;
 

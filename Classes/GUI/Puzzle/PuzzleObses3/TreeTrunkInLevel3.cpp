@@ -1,7 +1,7 @@
 #include "GUI/Puzzle/PuzzleObses3/TreeTrunkInLevel3.h"
 
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "Ui/TimelineAction.h"
 
 void StopRoleShuGanInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -29,14 +29,8 @@ void StopRoleShuGanInLevel3ObsControl::touchCall()
 void StopRoleShuGanInLevel3ObsControl::playOrSkip(
     const char* animation, void (StopRoleShuGanInLevel3ObsControl::*instead)())
 {
-    engine::TimelineAction* timeline = getActionTimeLine();
-    if (timeline && timeline->hasAnimation(animation)) {
-        timeline->play(animation, false);
-        return;
-    }
-    engine::logResourceError(
-        "level object \"" + getName() + "\" (" + baseType + ")", std::string("has no animation \"") + animation + "\"");
-    (this->*instead)();
+    if (!playLook(this, animation))
+        (this->*instead)();
 }
 
 void StopRoleShuGanInLevel3ObsControl::actionTimelineCall(engine::Frame* frame)

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses3/WoodBlockInLevel3.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Platforms.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
@@ -19,8 +18,7 @@ void TouchMoveMuKuaiInLevel3ObsControl::initWithValueArr(engine::ValueMap& value
     rightLimitX = mapvalue::readFloat(values, "rightRangePosx") + w / 2;
     dropSpeed = mapvalue::readFloat(values, "moveSpeed");
     if (!(dropSpeed > 0) || !std::isfinite(dropSpeed))
-        engine::logResourceError(
-            "level object \"" + getName() + "\" (" + baseType + ")", "has no falling speed: it drops at once");
+        logMapFault("has no falling speed: it drops at once");
     groundY = getPositionY();
     // Turning about the bottom-left corner, the block stays where it is on screen.
     setAnchorPoint({0, 0});

@@ -34,8 +34,6 @@ public:
     void onTouchCancelled(engine::Touch* touch) override;
 
     int getBlockState() const { return blockState; }
-    float getGroundY() const { return groundY; }
-    float getLeftLimitX() const { return leftLimitX; }
     float getRightLimitX() const { return rightLimitX; }
 
 private:

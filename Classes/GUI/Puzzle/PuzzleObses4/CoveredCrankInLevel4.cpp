@@ -1,11 +1,11 @@
 #include "GUI/Puzzle/PuzzleObses4/CoveredCrankInLevel4.h"
 
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/PuzzleObses4/FingerTurn.h"
 #include "Input/Touch.h"
-#include "Ui/Timeline.h"
 #include "Ui/TimelineAction.h"
 
 #include <algorithm>
@@ -28,15 +28,6 @@ bool XuanZhuanTaiZiInLevel4ObsControl::xuanZhuanTaiZiMoveUp(float change)
         y = topPosY;
     setPosition({getPositionX(), y});
     return top;
-}
-
-bool XuanZhuanJiGuanInLevel4ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    state = State::Covered;
-    dragging = false;
-    return true;
 }
 
 void XuanZhuanJiGuanInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -128,9 +119,7 @@ void XuanZhuanJiGuanInLevel4ObsControl::letGo()
 
 void XuanZhuanJiGuanInLevel4ObsControl::xuanZhuanJiGuanAnimCall(engine::Frame* frame)
 {
-    const auto* event = dynamic_cast<const engine::EventFrame*>(frame);
-    if (event && event->getEvent() == kRevealedEvent)
-        revealed();
+    byFrameEvent({{kRevealedEvent, [this] { revealed(); }}})(frame);
 }
 
 void XuanZhuanJiGuanInLevel4ObsControl::revealed()

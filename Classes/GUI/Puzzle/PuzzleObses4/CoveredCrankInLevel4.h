@@ -39,7 +39,6 @@ public:
 
     enum class State { Covered, Revealing, Shown, Locked };
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     void update(float dt) override;
     bool onTouchBegan(engine::Touch* touch) override;
@@ -54,7 +53,6 @@ public:
     bool isDragging() const { return dragging; }
     bool isTurningSoundOn() const { return turning.isOn(); }
     engine::Node* getCrank() const { return jiGuanImag; }
-    engine::Node* getCover() const { return coverImag; }
     engine::Node* getHub() const { return jiGuanNode; }
 
 private:

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses4/HookLiftInLevel4.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "Input/Touch.h"
 
@@ -12,7 +11,7 @@ void GouTouLiftInLevel4ObsControl::liftStartEffect()
     started = true;
     playTheSound(kStartSound);
     if (points.empty()) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", "has no path to lift along");
+        logMapFault("has no path to lift along");
         return;
     }
     runAction(engine::sequence(engine::moveTo(kGlideSeconds, points.front()), engine::call([this] { startMove(); })));

@@ -38,7 +38,6 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
 
-    int getHookType() const { return hookType; }
     bool isPlaced() const { return placed; }
     const engine::Vec2& getSlot() const { return slot; }
     const engine::Vec2& getHome() const { return home; }

@@ -2,11 +2,11 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/PuzzleObses4/FingerTurn.h"
 #include "Input/Touch.h"
-#include "Ui/Timeline.h"
 #include "Ui/TimelineAction.h"
 
 #include <algorithm>
@@ -39,15 +39,6 @@ void HuaKuangDoorInLevel4ObsControl::startHuaKuangJiGuanDoorEffect()
         return;
     started = true;
     openAlongPath();
-}
-
-bool HuaKuangInLevel4ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    stage = STAGE_FRAME;
-    dragging = false;
-    return true;
 }
 
 void HuaKuangInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -176,9 +167,7 @@ void HuaKuangInLevel4ObsControl::springBack(float r)
 
 void HuaKuangInLevel4ObsControl::huaKuangAnimCall(engine::Frame* frame)
 {
-    const auto* event = dynamic_cast<const engine::EventFrame*>(frame);
-    if (event && event->getEvent() == kRevealedEvent)
-        revealed();
+    byFrameEvent({{kRevealedEvent, [this] { revealed(); }}})(frame);
 }
 
 void HuaKuangInLevel4ObsControl::revealed()

@@ -37,7 +37,6 @@ public:
 
     enum Stage : int { STAGE_FRAME = 1, STAGE_SLIDER = 2 };
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     void update(float dt) override;
     bool onTouchBegan(engine::Touch* touch) override;

@@ -2,25 +2,7 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
-
-namespace {
-
-void shakeScene()
-{
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(1);
-}
-
-} // namespace
-
-bool ShiZhuBridgeInLevel4ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    state = State::Standing;
-    return true;
-}
+#include "GUI/Puzzle/Mechanisms/Topple.h"
 
 void ShiZhuBridgeInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -46,19 +28,14 @@ void ShiZhuBridgeInLevel4ObsControl::onTouchCall()
     if (state != State::Standing)
         return;
     state = State::Falling;
-    // Pivoting on the lower right corner leaves the picture where it stands.
-    const float w = getCollisionSize().width;
-    setAnchorPoint({1, 0});
-    setPosition(getPosition() + engine::Vec2{w / 2, 0});
-    runAction(engine::sequence(engine::rotateTo(0.2f, 90),
-        engine::spawn(engine::rotateTo(0.05f, 85), engine::call(shakeScene)), engine::rotateTo(0.05f, 90),
-        engine::rotateTo(0.03f, 87), engine::rotateTo(0.03f, 90), engine::call([this] { lieDown(); })));
+    pivotOnLowerRight(this);
+    runAction(engine::sequence(toppleRight(), engine::call([this] { lieDown(); })));
 }
 
 void ShiZhuBridgeInLevel4ObsControl::lieDown()
 {
     playTheSound(kLandSound);
-    shakeScene();
+    shakeTheStage();
     // Back to the bottom-centre anchor without a visible move: the pivot is now the lying box's left end.
     const engine::Vec2 q = getPosition();
     const engine::Vec2 centred{q.x, q.y + getCollisionSize().width / 2};

@@ -11,7 +11,6 @@ public:
 
     enum class State { Standing, Falling, Laid };
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     // Standing, the base box; laid, the box turned on its side from the pivot to the right.
     engine::Rect getCollisionRectByPosition(const engine::Vec2& position) override;

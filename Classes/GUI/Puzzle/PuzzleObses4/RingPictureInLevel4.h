@@ -27,7 +27,6 @@ public:
     // An island's rise has ended.
     void zhanPanIslandHadEffected(const BaseObsControl* island);
 
-    const std::vector<std::string>& getIslandNames() const { return islandNames; }
     bool allIslandsArrived() const;
 
 protected:

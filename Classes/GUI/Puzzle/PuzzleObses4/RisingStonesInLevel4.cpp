@@ -2,7 +2,6 @@
 
 #include "Actions/Actions.h"
 #include "Common/ES_PubFunc.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
@@ -18,16 +17,6 @@ constexpr float kShortReturn = 0.1f;
 
 } // namespace
 
-bool UpDownShiTaiInLevel4ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    currentRiseSpeed = 0;
-    falling = false;
-    returning = false;
-    return true;
-}
-
 void UpDownShiTaiInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
@@ -38,8 +27,7 @@ void UpDownShiTaiInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
     partnerName = mapvalue::readText(values, "relativeShiTaiName");
     startPos = getNowPos();
     if (!std::isfinite(riseSpeed) || !std::isfinite(fallSpeed) || fallSpeed <= 0)
-        engine::logResourceError(
-            "level object \"" + getName() + "\" (" + baseType + ")", "needs a rise speed and a fall speed above 0");
+        logMapFault("needs a rise speed and a fall speed above 0");
     setCollisionCallListener([this](int kind) { setRelativeMoveUpState(kind == COLLISION_TOP); });
     setOnCheckCallListener([this](int /*tag*/) { returnToStart(); });
 }

@@ -11,7 +11,6 @@
 // to its start.
 class UpDownShiTaiInLevel4ObsControl : public vuq::Creatable<UpDownShiTaiInLevel4ObsControl, BaseObsControl> {
 public:
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     ColStruct colWithRole(PuzzleRole* role, const engine::Vec2& next) override;
     void updateChange(float dt) override;
@@ -25,7 +24,6 @@ public:
 
     bool isFalling() const { return falling; }
     bool isReturning() const { return returning; }
-    float getCurrentRiseSpeed() const { return currentRiseSpeed; }
     const engine::Vec2& getStartPos() const { return startPos; }
     float getTopY() const { return topY; }
 

@@ -1,20 +1,11 @@
 #include "GUI/Puzzle/PuzzleObses4/StonePillarsInLevel4.h"
 
-#include "Core/Log.h"
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
-#include "Ui/Timeline.h"
 #include "Ui/TimelineAction.h"
-
-bool RollShiZhuTopInLevel4ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    shouldEffect = 0;
-    return true;
-}
 
 void RollShiZhuTopInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -40,20 +31,13 @@ void RollShiZhuInLevel4ObsControl::startFanGunAnim()
         return;
     state = State::Rolling;
     // A look without its roll lands at once, so the way is never left shut.
-    if (!actionTimeLine || !actionTimeLine->hasAnimation(kRollAnimation)) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            std::string("has no animation \"") + kRollAnimation + "\"");
+    if (!playLook(this, kRollAnimation))
         land();
-        return;
-    }
-    actionTimeLine->play(kRollAnimation, false);
 }
 
 void RollShiZhuInLevel4ObsControl::shiZhuAnimCall(engine::Frame* frame)
 {
-    const auto* event = dynamic_cast<const engine::EventFrame*>(frame);
-    if (event && event->getEvent() == kLandedEvent)
-        land();
+    byFrameEvent({{kLandedEvent, [this] { land(); }}})(frame);
 }
 
 void RollShiZhuInLevel4ObsControl::land()
@@ -63,8 +47,7 @@ void RollShiZhuInLevel4ObsControl::land()
     state = State::Landed;
     setCanCol(false);
     playTheSound(kLandSound);
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(1);
+    shakeTheStage();
     if (auto* top = findSolid<BaseObsControl>(topName))
         top->setCanCol(true);
 }

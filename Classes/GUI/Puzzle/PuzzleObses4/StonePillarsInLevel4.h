@@ -8,7 +8,6 @@
 // solid ("shouldEffect" 0), or solid from the start and taken away when its pillar breaks.
 class RollShiZhuTopInLevel4ObsControl : public vuq::Creatable<RollShiZhuTopInLevel4ObsControl, BaseObsControl> {
 public:
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
 
 private:

@@ -34,8 +34,8 @@ void ChangDiMainInLevel4ObsControl::startChangeDiXing()
     if (!picture)
         return;
     pivotOnCentre(picture);
-    picture->runAction(engine::spawn(
-        engine::rotateTo(kTurnSeconds, kTurnedAngle), engine::moveBy(kTurnSeconds, engine::Vec2{-32, -84})));
+    picture->runAction(
+        engine::spawn(engine::rotateTo(kTurnSeconds, kTurnedAngle), engine::moveBy(kTurnSeconds, kTurnedShift)));
 }
 
 void ChangDiMianSwitchInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)

@@ -10,6 +10,8 @@ class ChangDiMainInLevel4ObsControl : public vuq::Creatable<ChangDiMainInLevel4O
 public:
     static constexpr float kTurnSeconds = 1;
     static constexpr float kTurnedAngle = -148;
+    // Where the turn carries the piece, from where it stood.
+    static constexpr engine::Vec2 kTurnedShift{-32, -84};
 
     void initWithValueArr(engine::ValueMap& values) override;
     void startChangeDiXing();

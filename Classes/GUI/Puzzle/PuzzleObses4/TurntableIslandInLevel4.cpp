@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
 
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleGame.h"
@@ -21,8 +20,7 @@ void ZhanPanIslandInLevel4ObsControl::startZhuanPanIslandEffect()
     setCanCol(true);
     // Only a single pass ends and reports; any other would leave the world shaking for ever.
     if (getMoveType() != MOVE_TYPE_ONCE || !canMove()) {
-        engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")",
-            "cannot rise: it needs a single pass (move type 4) with a path and a speed");
+        logMapFault("cannot rise: it needs a single pass (move type 4) with a path and a speed");
         arrived();
         return;
     }
