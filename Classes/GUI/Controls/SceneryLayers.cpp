@@ -64,8 +64,6 @@ void SceneryLayers::copyNode(engine::Node* destination, engine::Node* source)
             destination->addChild(widget->clone());
         } else if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
             engine::Sprite* copy = engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
-            if (!copy)
-                continue;
             copy->setName(sprite->getName());
             copy->setAnchorPoint(sprite->getAnchorPoint());
             copy->setScaleX(sprite->getScaleX());
