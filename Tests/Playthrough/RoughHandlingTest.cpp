@@ -1,13 +1,18 @@
 // Every stage and the menus handled roughly: random taps, two-finger drags, keys, pause, back, restart and trips
-// to the background, for a seeded while. QUILLMAR_SEED picks another sequence and QUILLMAR_ROUGH_SECONDS plays
-// each for longer.
+// to the background, for a seeded while. A stage's run goes back into the stage whenever it lands at home.
+// QUILLMAR_SEED picks another sequence and QUILLMAR_ROUGH_SECONDS plays each for longer.
 #include "../GUI/GameTestSupport.h"
+#include "../GUI/Menu/MenuTestSupport.h"
 #include "Stages.h"
 
+#include "AppDelegate/SceneManager.h"
 #include "Core/Director.h"
 #include "Input/EventDispatcher.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -45,7 +50,7 @@ public:
     {
         const engine::Size window = engine::Director::instance().getWinSize();
         std::uniform_real_distribution<float> x(0, window.width), y(0, window.height), shift(-300, 300);
-        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+        switch (std::uniform_int_distribution<int>(0, 10)(random)) {
         case 0:
         case 1:
         case 2:
@@ -70,6 +75,9 @@ public:
             play.step(frames(1, 30));
             play.foreground();
             break;
+        case 9:
+            pauseAndChoose();
+            break;
         default:
             play.step(frames(1, 60));
             break;
@@ -79,19 +87,56 @@ public:
 private:
     int frames(int least, int most) { return std::uniform_int_distribution<int>(least, most)(random); }
 
+    // The stage's pause button, then one of the pause form's choices: go on, play the stage again, or go home.
+    void pauseAndChoose()
+    {
+        static constexpr const char* kChoices[] = {"Button_continue", "Button_again", "Button_home"};
+        if (!tapIfShown("Button_pause"))
+            return;
+        play.step(frames(1, 60));
+        tapIfShown(kChoices[std::uniform_int_distribution<size_t>(0, std::size(kChoices) - 1)(random)]);
+    }
+
+    bool tapIfShown(const std::string& name)
+    {
+        engine::Node* node = play.find(name);
+        for (engine::Node* up = node; up; up = up->getParent())
+            if (!up->isVisible())
+                return false;
+        if (node)
+            play.tap(node);
+        return node != nullptr;
+    }
+
     driver::GameDriver& play;
     std::mt19937 random;
 };
 
 class Rough : public guitest::GameTest {
 protected:
-    void roughly(int seconds, unsigned seed)
+    // Plays roughly from home, on the platform as a phone's answers it. The seed is printed first, so that a run
+    // the sanitizers end names it too.
+    void launch(unsigned seed)
+    {
+        std::fprintf(stderr, "QUILLMAR_SEED=%u\n", seed);
+        // What a stray touch may bring: the servers of the stand-ins are not there, and a locked level says so.
+        play.expectLog("response failed");
+        play.expectLog("Could not resolve host");
+        ASSERT_TRUE(stages::launchToHome(play, app, std::make_unique<menutest::AnsweringSdk>(sdkState)));
+    }
+    // `reopen` brings the player back into play each time the hands have left it for the home screen.
+    void roughly(int seconds, unsigned seed, const std::function<void()>& reopen = {})
     {
         RoughHands hands(play, seed);
         const uint64_t until = engine::Director::instance().getTotalFrames() + uint64_t(seconds) * kFramesPerSecond;
-        while (engine::Director::instance().getTotalFrames() < until && !HasFatalFailure())
+        while (engine::Director::instance().getTotalFrames() < until && !HasFatalFailure()) {
             hands.act();
+            if (reopen && SceneManager::instance()->getCurrSceneID() == SCENE_HOME)
+                reopen();
+        }
     }
+
+    std::shared_ptr<menutest::AnsweringSdk::State> sdkState = std::make_shared<menutest::AnsweringSdk::State>();
 };
 
 class RoughHandling : public Rough, public ::testing::WithParamInterface<stages::Stage> { };
@@ -100,24 +145,13 @@ TEST_P(RoughHandling, NothingBreaks)
 {
     const unsigned seed = seedFromEnvironment();
     SCOPED_TRACE("QUILLMAR_SEED=" + std::to_string(seed));
-    // What a stray touch may bring: the servers of the stand-ins are not there, and a locked level says so.
-    play.expectLog("response failed");
-    play.expectLog("Could not resolve host");
-    ASSERT_TRUE(stages::launchToHome(play, app, std::make_unique<guitest::RecordingSdk>(sdkCalls)));
+    launch(seed);
     ASSERT_TRUE(stages::open(play, GetParam())) << GetParam().name;
-    roughly(secondsFromEnvironment(), seed);
+    roughly(secondsFromEnvironment(), seed, [&] { ASSERT_TRUE(stages::open(play, GetParam())) << GetParam().name; });
 }
 
-std::string stageName(const ::testing::TestParamInfo<stages::Stage>& info)
-{
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (c == '-')
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, RoughHandling, ::testing::ValuesIn(stages::all()), stageName);
+INSTANTIATE_TEST_SUITE_P(Stages, RoughHandling, ::testing::ValuesIn(stages::all()),
+    [](const ::testing::TestParamInfo<stages::Stage>& info) { return info.param.name; });
 
 class RoughMenus : public Rough { };
 
@@ -125,9 +159,7 @@ TEST_F(RoughMenus, NothingBreaksFromTheHomeScreenOn)
 {
     const unsigned seed = seedFromEnvironment();
     SCOPED_TRACE("QUILLMAR_SEED=" + std::to_string(seed));
-    play.expectLog("response failed");
-    play.expectLog("Could not resolve host");
-    ASSERT_TRUE(stages::launchToHome(play, app, std::make_unique<guitest::RecordingSdk>(sdkCalls)));
+    launch(seed);
     roughly(secondsFromEnvironment(), seed);
 }
 

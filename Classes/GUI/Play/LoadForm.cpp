@@ -8,6 +8,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Menu/MenuPlacement.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/UIFactory.h"
 #include "Io/FileUtils.h"
 #include "Scene/Scene.h"
@@ -24,17 +25,6 @@ constexpr const char* kSeparator = ",";
 constexpr float kBlinkSeconds = 0.3f;
 constexpr uint8_t kBlinkOpacity = 120;
 
-// The adventure maps are numbered by game level, in which levels 5 and 6 trade places; every stage starts
-// in the first part of its map.
-int adventureGameLevel(int levelNumber)
-{
-    if (levelNumber == 5)
-        return 6;
-    if (levelNumber == 6)
-        return 5;
-    return levelNumber;
-}
-
 std::string formatted(const char* format, int a, int b = 0)
 {
     char name[64];
@@ -48,7 +38,9 @@ std::string LoadForm::stageMapFile(ELevelID level, ELevelType type)
     int number = level + 1;
     switch (type) {
     case LEVEL_TYPE_PUZZLE:
-        return formatted("res/Map/Puzzle_map_%02d_%d.tmx", adventureGameLevel(number), LEVEL_PART_FIRST);
+        // Adventure maps are numbered by game level; every stage starts in the first part of its map.
+        return formatted(
+            "res/Map/Puzzle_map_%02d_%d.tmx", PuzzlePublic::getGameLevelByGuanQiaLevel(number), LEVEL_PART_FIRST);
     case LEVEL_TYPE_PARKOUR:
         return formatted("res/Map/paoku_map_%02d.tmx", number);
     case LEVEL_TYPE_DISPEL:
