@@ -199,8 +199,8 @@ void forgetPeakResident()
 }
 
 // The memory of a stage in play, the most the game held on the way from its start to there, and what fifty
-// restarts of the stage add. Each stage is measured as the game of a process of its own: nothing is left of the
-// pictures, fonts and sounds of the stage measured before.
+// restarts of the stage add. The stages share the process, so each starts from emptied caches, as a game that has
+// just started: nothing is left of the pictures, fonts and sounds of the stage measured before.
 void Memory(benchmark::State& state, const stages::Stage& stage)
 {
     constexpr int kRestarts = 50;
