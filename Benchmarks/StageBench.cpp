@@ -5,6 +5,8 @@
 #include "Audio/AudioEngine.h"
 #include "Core/Director.h"
 #include "GUI/Form.h"
+#include "GUI/Parkour/PKForm.h"
+#include "GUI/Parkour/PKRole.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
@@ -41,7 +43,8 @@ constexpr int kDrawHeight = 640;
 class StageRun {
 public:
     explicit StageRun(const stages::Stage& stage, const std::string& resources = QUILLMAR_TEST_RESOURCES)
-        : play(setup(resources, std::getenv("DISPLAY") != nullptr))
+        : stage(stage)
+        , play(setup(resources, std::getenv("DISPLAY") != nullptr))
     {
         driver::setFailureHandler([](const std::string& what) { std::fprintf(stderr, "%s\n", what.c_str()); });
         if (!engine::Director::instance().hasWindow())
@@ -59,6 +62,16 @@ public:
 
     bool ready() const { return form != nullptr; }
 
+    // The stage built again from its start, and played past its opening.
+    void restart()
+    {
+        if (Form* old = stages::playForm(stage))
+            old->removeFromParentAndCleanup(true);
+        play.step();
+        stages::build(stage);
+        walkOn();
+    }
+
     // Plays on as a player would who only walks on: the heroine goes right; a runner runs by itself.
     void walkOn()
     {
@@ -66,6 +79,7 @@ public:
         play.step(kWarmUpFrames);
     }
 
+    const stages::Stage& stage;
     driver::GameDriver play;
     std::unique_ptr<GameApplication> app;
     Form* form = nullptr;
@@ -82,6 +96,14 @@ private:
     }
 };
 
+// Whether a runner stage is still being run: the heroine who only runs on falls into the first pit, and the steps
+// behind the revive form are not play.
+bool stillRunning(const stages::Stage& stage)
+{
+    auto* form = dynamic_cast<PKForm*>(stages::playForm(stage));
+    return form && form->getRole() && form->getRole()->getRoleState() != ROLE_STATE_DIE;
+}
+
 void Step(benchmark::State& state, const stages::Stage& stage)
 {
     StageRun run(stage);
@@ -90,8 +112,14 @@ void Step(benchmark::State& state, const stages::Stage& stage)
         return;
     }
     run.walkOn();
-    for (auto _ : state)
+    for (auto _ : state) {
         engine::Director::instance().step();
+        if (stage.type == LEVEL_TYPE_PARKOUR && !stillRunning(stage)) {
+            state.PauseTiming();
+            run.restart();
+            state.ResumeTiming();
+        }
+    }
 }
 
 // Whole frames of the stage in mid-play, one an iteration; the steps between them are not timed.
@@ -215,18 +243,11 @@ void Memory(benchmark::State& state, const stages::Stage& stage)
         state.SkipWithError("the stage did not open");
         return;
     }
-    auto restart = [&] {
-        if (Form* old = stages::playForm(stage))
-            old->removeFromParentAndCleanup(true);
-        run.play.step();
-        stages::build(stage);
-        run.play.step(kWarmUpFrames);
-    };
-    restart();
+    run.restart();
     const double before = residentMegabytes();
     for (auto _ : state)
         for (int i = 0; i < kRestarts; ++i)
-            restart();
+            run.restart();
     state.counters["resident_MB"] = before;
     state.counters["peak_MB"] = peakResidentMegabytes();
     state.counters["growth_MB"] = residentMegabytes() - before;
