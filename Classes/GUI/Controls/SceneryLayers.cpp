@@ -51,12 +51,15 @@ void SceneryLayers::slide()
     }
 }
 
-void SceneryLayers::copyNode(engine::Node* destination, engine::Node* source)
+void SceneryLayers::copyNode(
+    engine::Node* destination, engine::Node* source, const std::function<void(engine::Node*)>& beforeCopying)
 {
+    if (beforeCopying)
+        beforeCopying(source);
     for (engine::Node* child : source->getChildren()) {
         if (auto* panel = dynamic_cast<engine::Panel*>(child)) {
             engine::Panel* copy = engine::Panel::create();
-            copyNode(copy, panel);
+            copyNode(copy, panel, beforeCopying);
             copy->setName(panel->getName());
             copy->setContentSize(panel->getContentSize());
             destination->addChild(copy);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 namespace engine {
 class Node;
@@ -23,8 +24,10 @@ public:
 
     engine::Node* layer(int index) const { return layers[index]; }
 
-    // Fills an empty panel with copies of a layer's panels (recursively), widgets and sprites.
-    static void copyNode(engine::Node* destination, engine::Node* source);
+    // Fills an empty panel with copies of a layer's panels (recursively), widgets and sprites. `beforeCopying`,
+    // when given, is first done to the source and to each panel of it that is copied.
+    static void copyNode(
+        engine::Node* destination, engine::Node* source, const std::function<void(engine::Node*)>& beforeCopying = {});
 
 private:
     // Children of the scenery root.

@@ -6,10 +6,10 @@
 #include "Actions/Actions.h"
 #include "Common/VuqLayout.h"
 #include "Core/Director.h"
+#include "GUI/Controls/SceneryLayers.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
 #include "Render/Sprite.h"
 #include "Ui/LayoutLoader.h"
-#include "Ui/Panel.h"
 
 #include <cstdio>
 
@@ -87,26 +87,10 @@ void PuzzleBaseGame::tileFarLayer(engine::Node* layer, engine::Node* holder, flo
 
 void PuzzleBaseGame::getCloneNode(engine::Node* target, engine::Node* source)
 {
-    VuqLayout::setRelativePos(source, source->getPosition(), VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_NONE);
-    for (engine::Node* child : source->getChildren()) {
-        if (auto* panel = dynamic_cast<engine::Panel*>(child)) {
-            engine::Panel* container = engine::Panel::create();
-            getCloneNode(container, panel);
-            container->setName(panel->getName());
-            container->setContentSize(panel->getContentSize());
-            target->addChild(container);
-        } else if (auto* widget = dynamic_cast<engine::Widget*>(child)) {
-            target->addChild(widget->clone());
-        } else if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
-            engine::Sprite* copy = engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
-            copy->setName(sprite->getName());
-            copy->setAnchorPoint(sprite->getAnchorPoint());
-            copy->setScaleX(sprite->getScaleX());
-            copy->setScaleY(sprite->getScaleY());
-            copy->setPosition(sprite->getPosition());
-            target->addChild(copy);
-        }
-    }
+    // The source and each panel copied from it are first placed by the layout's bottom-left rule.
+    SceneryLayers::copyNode(target, source, [](engine::Node* piece) {
+        VuqLayout::setRelativePos(piece, piece->getPosition(), VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_NONE);
+    });
 }
 
 void PuzzleBaseGame::startSeaInLevel8(engine::Node* sea)
