@@ -31,14 +31,6 @@ void Clock::wallClock(int64_t& seconds, int64_t& micros) const
     micros = us % 1000000;
 }
 
-std::tm Clock::localTime() const
-{
-    std::time_t t = static_cast<std::time_t>(nowMillis() / 1000);
-    std::tm out{};
-    localtime_r(&t, &out);
-    return out;
-}
-
 void Clock::setFixed(int64_t millis)
 {
     fixed = true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <random>
 
 namespace engine {
@@ -15,8 +14,6 @@ public:
     int64_t nowMillis() const;
     // Seconds and microseconds since the epoch, as the C library's wall clock gives them.
     void wallClock(int64_t& seconds, int64_t& micros) const;
-    // The local calendar time now.
-    std::tm localTime() const;
 
     // From now on the clock reads `millis` and moves only by advance() (the director advances it each step).
     void setFixed(int64_t millis);

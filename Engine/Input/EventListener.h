@@ -16,7 +16,6 @@ class EventListener : public Ref {
 public:
     void setEnabled(bool on) { enabled = on; }
     bool isEnabled() const { return enabled; }
-    Node* getOwner() const { return owner; }
     bool isRegistered() const { return registered; }
 
 private:

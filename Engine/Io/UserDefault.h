@@ -39,8 +39,6 @@ public:
     // Commits and closes the file; the next use opens it again.
     void close();
 
-    const std::string& getFilePath() const { return path; }
-
 private:
     enum class Kind { Integer, Text };
 
