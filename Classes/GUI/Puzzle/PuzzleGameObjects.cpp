@@ -88,6 +88,7 @@ void PuzzleBaseGame::addObject(engine::ValueMap& values, engine::Node* holder)
     if (!obstacle) {
         logUnknown(gameLevel, type);
         engine::logAssert(false, "PuzzleBaseGame::addObject can not create object");
+        engine::log("error in Classes/GUI/Puzzle/PuzzleGame, addObject");
         return;
     }
     obstacle->setTmxMapSize(mapSize);

@@ -22,9 +22,12 @@ constexpr const char* kRuneShowSound = "fuwenShowLevel2";
 constexpr const char* kSetInSound = "shitouXiangQianLevel2";
 constexpr const char* kErrorSound = "fuwenErrorShakeLevel2";
 
+// A free stone's tag is its number, 1 to 5; locking adds `kLockedTag`, and any tag above 9 counts as locked.
+constexpr int kHighestUnlockedTag = 9;
+
 bool isLocked(const engine::Node* piece)
 {
-    return piece->getTag() > ZiFuGameInLevel2::kLockedTag;
+    return piece->getTag() > kHighestUnlockedTag;
 }
 
 } // namespace
