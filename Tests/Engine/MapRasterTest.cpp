@@ -11,7 +11,7 @@ using namespace maptest;
 
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path() / "Data" / "Maps";
+const std::filesystem::path kData = std::filesystem::path(QUILLMAR_SOURCE_DIR) / "Tests/Engine/Data/Maps";
 
 bool haveTool(const std::string& name)
 {

@@ -15,7 +15,7 @@ using namespace maptest;
 
 namespace {
 
-const std::filesystem::path kSources = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+const std::filesystem::path kSources = std::filesystem::path(QUILLMAR_SOURCE_DIR);
 const std::filesystem::path kSamples = kSources / "Tools" / "tests" / "maps";
 
 std::string readText(const std::filesystem::path& path)

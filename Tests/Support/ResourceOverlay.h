@@ -40,7 +40,7 @@ inline Folders& folders()
 inline std::string overlaySampleResources(const std::string& tag, const std::filesystem::path& sources)
 {
     namespace fs = std::filesystem;
-    const fs::path repository = fs::path(__FILE__).parent_path().parent_path().parent_path();
+    const fs::path repository = fs::path(QUILLMAR_SOURCE_DIR);
     const fs::path base = fs::temp_directory_path() / ("quillmar-" + tag + "-" + std::to_string(getpid()));
     fs::remove_all(base);
     overlay_detail::folders().paths.push_back(base);

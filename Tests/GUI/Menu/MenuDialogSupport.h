@@ -12,8 +12,8 @@ namespace menutest {
 // menus are pinned on rows of known prices.
 inline const std::string& dialogResources()
 {
-    static const std::string root
-        = driver::overlaySampleResources("menu-dialogs", std::filesystem::path(__FILE__).parent_path() / "Resources");
+    static const std::string root = driver::overlaySampleResources(
+        "menu-dialogs", std::filesystem::path(QUILLMAR_SOURCE_DIR) / "Tests/GUI/Menu/Resources");
     return root;
 }
 

@@ -161,7 +161,7 @@ protected:
     static const std::string& resources()
     {
         static const std::string root = driver::overlaySampleResources(
-            "store-order", std::filesystem::path(__FILE__).parent_path() / "StoreResources");
+            "store-order", std::filesystem::path(QUILLMAR_SOURCE_DIR) / "Tests/GUI/Menu/StoreResources");
         return root;
     }
     static driver::GameDriver::Setup orderSetup()

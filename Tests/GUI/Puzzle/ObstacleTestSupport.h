@@ -34,7 +34,7 @@ protected:
                 = fs::temp_directory_path() / ("quillmar-obstacle-sources-" + std::to_string(getpid()));
             fs::remove_all(sources);
             fs::create_directories(sources / "res" / "PuzzleTest");
-            for (const auto& file : fs::directory_iterator(fs::path(__FILE__).parent_path() / "Data"))
+            for (const auto& file : fs::directory_iterator(fs::path(QUILLMAR_SOURCE_DIR) / "Tests/GUI/Puzzle/Data"))
                 fs::copy_file(file.path(), sources / "res" / "PuzzleTest" / file.path().filename());
             std::string built = driver::overlaySampleResources("obstacles", sources);
             fs::remove_all(sources);

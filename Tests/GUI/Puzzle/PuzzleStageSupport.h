@@ -32,8 +32,8 @@ constexpr int kTestPart = 9;
 // once a process by the resource build itself; the sample files are linked, not copied.
 inline const std::string& stageResources()
 {
-    static const std::string root
-        = driver::overlaySampleResources("puzzle-stage", std::filesystem::path(__FILE__).parent_path() / "Resources");
+    static const std::string root = driver::overlaySampleResources(
+        "puzzle-stage", std::filesystem::path(QUILLMAR_SOURCE_DIR) / "Tests/GUI/Puzzle/Resources");
     return root;
 }
 
