@@ -204,6 +204,10 @@ void PuzzleBaseGame::addObjects()
         "FrontObj2", "FrontObj1", "MidObj3", "MidObj2", "MidObj1", "StaticObj", "BackObj3", "BackObj2", "BackObj1"};
     for (const char* group : kGroups)
         addObjects(group, getContentHolder(group));
+    // Partners may stand later in the map than the object that names them.
+    for (ObstacleList* list : {&colArr, &pickArr})
+        for (const engine::RefPtr<BaseObsControl>& obstacle : *list)
+            obstacle->checkPartners(*this);
     // The map is only read while the part is built; its layers live on in the holders.
     if (tileMap) {
         tileMap->removeFromParentAndCleanup(true);

@@ -7,6 +7,7 @@
 #include "Core/Log.h"
 #include "GUI/Play/PlayScene.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/PuzzleObsTables.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Map/PhysicsWorld.h"
@@ -19,9 +20,11 @@ PlayScene* playScene()
     return dynamic_cast<PlayScene*>(SceneManager::instance()->getCurrScene());
 }
 
-void logUnknown(int gameLevel, const std::string& type)
+void logUnknown(int gameLevel, const std::string& type, const engine::ValueMap& values)
 {
     engine::log("PuzzleBaseGame::addObject level == %d objectname == %s", gameLevel, type.c_str());
+    reportMapFault(engine::valueAt(values, "name").asString(), type,
+        "is of a type that game level " + std::to_string(gameLevel) + " does not know");
 }
 
 } // namespace
@@ -70,7 +73,7 @@ void PuzzleBaseGame::addObject(engine::ValueMap& values, engine::Node* holder)
     std::string type = engine::valueAt(values, "baseType").asString();
     int category = PuzzlePublic::getTypeByTypeName(gameLevel, type, values);
     if (category == OBJECT_NONE) {
-        logUnknown(gameLevel, type);
+        logUnknown(gameLevel, type, values);
         return;
     }
     if (category == OBJECT_ROLE) {
@@ -86,7 +89,7 @@ void PuzzleBaseGame::addObject(engine::ValueMap& values, engine::Node* holder)
         return;
     BaseObsControl* obstacle = PuzzlePublic::createObsWithValueArr(gameLevel, type);
     if (!obstacle) {
-        logUnknown(gameLevel, type);
+        logUnknown(gameLevel, type, values);
         engine::logAssert(false, "PuzzleBaseGame::addObject can not create object");
         engine::log("error in Classes/GUI/Puzzle/PuzzleGame, addObject");
         return;
@@ -95,6 +98,8 @@ void PuzzleBaseGame::addObject(engine::ValueMap& values, engine::Node* holder)
     obstacle->setGameLevel(gameLevel);
     obstacle->setGameLevelPart(gameLevelPart);
     obstacle->initWithValueArr(values);
+    if (const ObsTypeRow* row = findObsType(gameLevel, type))
+        obstacle->checkMapNeeds(row->needs, values);
     holder->addChild(obstacle);
     (category == OBJECT_SOLID ? colArr : pickArr).emplace_back(obstacle);
 }

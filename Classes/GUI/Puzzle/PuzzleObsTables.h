@@ -1,15 +1,22 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/MapNeeds.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 // One type name of the level data: the category the runner files it under and the creation of its class.
 struct ObsTypeRow {
     std::string_view typeName;
     EObjectCategory category = OBJECT_NONE;
     BaseObsControl* (*create)() = nullptr;
+    // The class the row makes, exactly.
+    const std::type_info* type = nullptr;
+    // What the class declares it cannot work without (its `MapNeeds`), checked as the runner loads a part.
+    mapneeds::Table needs;
 };
 using ObsTypeTable = std::span<const ObsTypeRow>;
 
@@ -20,7 +27,10 @@ template <class T> BaseObsControl* createObs()
 }
 template <class T> constexpr ObsTypeRow obsRow(std::string_view typeName, EObjectCategory category)
 {
-    return {typeName, category, &createObs<T>};
+    // A class copied from another keeps the other's `Creatable<Other, Base>`, whose createInst makes the other.
+    static_assert(std::is_same_v<decltype(T::createInst()), T*>,
+        "obsRow<T>: T::createInst() makes another class; T must derive from vuq::Creatable<T, Base>, naming T itself");
+    return {typeName, category, &createObs<T>, &typeid(T), mapneeds::tableOf<typename T::MapNeeds>()};
 }
 
 // The names every game level accepts, compared first.

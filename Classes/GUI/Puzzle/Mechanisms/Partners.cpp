@@ -1,3 +1,4 @@
+#include "Common/ES_PubFunc.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleGame.h"
@@ -7,6 +8,19 @@ namespace {
 const char* listName(ObsList list)
 {
     return list == ObsList::Solid ? "solid" : "trigger";
+}
+
+const char* placeName(mapneeds::Where where)
+{
+    switch (where) {
+    case mapneeds::Where::Solid:
+        return "solid";
+    case mapneeds::Where::Trigger:
+        return "trigger";
+    case mapneeds::Where::Terrain:
+        break;
+    }
+    return "terrain edge";
 }
 
 } // namespace
@@ -29,4 +43,43 @@ BaseObsControl* BaseObsControl::findPartner(ObsList list, const std::string& nam
 void BaseObsControl::reportWrongPartner(ObsList list, const std::string& name) const
 {
     logMapFault(std::string("finds the ") + listName(list) + " \"" + name + "\" of another kind");
+}
+
+void BaseObsControl::checkMapNeeds(const mapneeds::Table& needs, const engine::ValueMap& values)
+{
+    for (std::string_view key : needs.keys)
+        if (!values.count(std::string(key)))
+            logMapFault("lacks the key \"" + std::string(key) + "\"");
+    namedPartners.clear();
+    for (const mapneeds::Partner& need : needs.partners) {
+        const std::string key(need.key);
+        const std::string text = engine::valueAt(values, key).asString();
+        if (text.empty()) {
+            if (!need.optional)
+                logMapFault("lacks the key \"" + key + "\", which names its " + placeName(need.where));
+            continue;
+        }
+        for (const std::string& name : ES_PubFunc::split(text, "|", ""))
+            namedPartners.push_back({&need, name});
+    }
+}
+
+void BaseObsControl::checkPartners(PuzzleBaseGame& runner)
+{
+    for (const NamedPartner& named : namedPartners) {
+        const std::string what = std::string("\"") + std::string(named.need->key) + "\" names ";
+        const char* place = placeName(named.need->where);
+        if (named.need->where == mapneeds::Where::Terrain) {
+            if (!runner.getDiXingByName(named.name))
+                logMapFault(what + "no " + place + " \"" + named.name + "\"");
+            continue;
+        }
+        BaseObsControl* found = named.need->where == mapneeds::Where::Solid ? runner.getObsInColArr(named.name)
+                                                                            : runner.getObsInPickArr(named.name);
+        if (!found)
+            logMapFault(what + "no " + place + " \"" + named.name + "\"");
+        else if (!named.need->fits(found))
+            logMapFault(what + "the " + place + " \"" + named.name + "\" of another kind");
+    }
+    namedPartners.clear();
 }

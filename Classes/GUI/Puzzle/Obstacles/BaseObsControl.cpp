@@ -248,9 +248,14 @@ void BaseObsControl::stopTheSound(const std::string& name)
     SoundManage::instance()->stopSound(name);
 }
 
+void reportMapFault(const std::string& name, const std::string& type, const std::string& fault)
+{
+    engine::logResourceError("level object \"" + name + "\" (" + type + ")", fault);
+}
+
 void BaseObsControl::logMapFault(const std::string& fault) const
 {
-    engine::logResourceError("level object \"" + getName() + "\" (" + baseType + ")", fault);
+    reportMapFault(getName(), baseType, fault);
 }
 
 void BaseObsControl::puzzleRoleDiedCall()

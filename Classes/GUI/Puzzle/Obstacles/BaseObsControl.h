@@ -5,10 +5,12 @@
 #include "Core/Ref.h"
 #include "Core/Value.h"
 #include "GUI/Controls/BaseControl.h"
+#include "GUI/Puzzle/Mechanisms/MapNeeds.h"
 #include "GUI/Puzzle/Obstacles/ColStruct.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class EventListenerTouchOneByOne;
@@ -18,7 +20,13 @@ class TimelineAction;
 class Touch;
 } // namespace engine
 
+class PuzzleBaseGame;
 class PuzzleRole;
+
+// The one log of map faults: every fault of a map object's data, type name, partners or look goes through it,
+// as "level object "name" (type)" and the fault, once. The game driver fails a test on it unless the test
+// expects it.
+void reportMapFault(const std::string& name, const std::string& type, const std::string& fault);
 
 // What an obstacle shows: the map object's "imageType".
 enum EObsImageType : int {
@@ -46,6 +54,9 @@ public:
     using CheckPointCall = std::function<void(int tag)>;
     using FrameCall = std::function<void(engine::Frame*)>;
     using SoundFinish = std::function<void(int, const std::string&)>;
+
+    // What a mechanism cannot work without; a class declares its own (see MapNeeds.h).
+    using MapNeeds = mapneeds::Needs<>;
 
     static constexpr const char* kRoleDiedEvent = "Not_Puzzle_Role_Die";
     // The z of the debug rectangle above the obstacle's look.
@@ -120,8 +131,12 @@ public:
     void playTheSound(const std::string& name, SoundFinish finish = {});
     void stopTheSound(const std::string& name);
     void puzzleRoleDiedCall();
-    // Logs, once, a fault of this object's map data or look, as "level object "name" (type)" and the fault.
+    // Logs, once, a fault of this object's map data or look, through reportMapFault.
     void logMapFault(const std::string& fault) const;
+    // As the runner loads a part: a declared key the object lacks is a fault at once; the partner names are
+    // kept until the whole part stands, when `checkPartners` looks each up as the mechanism will.
+    void checkMapNeeds(const mapneeds::Table& needs, const engine::ValueMap& values);
+    void checkPartners(PuzzleBaseGame& runner);
 
     int getImageType() const { return imageType; }
     const std::string& getImagPath() const { return imagPath; }
@@ -186,5 +201,11 @@ protected:
     FrameCall actionTimeLineCallLinstener;
 
 private:
+    struct NamedPartner {
+        const mapneeds::Partner* need = nullptr;
+        std::string name;
+    };
+
     int heldTouch = kNoTouch;
+    std::vector<NamedPartner> namedPartners;
 };

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses1/ShiBeiObsInLevel1.h"
 
 #include "Actions/Actions.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Topple.h"
@@ -73,5 +72,5 @@ void ShiBeiObsInLevel1Control::lieDown(const engine::Vec2& pivot)
     if (engine::Node* edge = runner->getDiXingByName(edgeName))
         runner->setDiXingEffect(edge, true);
     else
-        engine::log("The tablet %s finds no terrain edge \"%s\"", getName().c_str(), edgeName.c_str());
+        logMapFault("finds no terrain edge \"" + edgeName + "\"");
 }

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+class BaseObsControl;
+
+// What a mechanism cannot work without, declared once in its class and carried along by every copy of it:
+//
+//     using MapNeeds = mapneeds::Needs<mapneeds::Key<"speed">, mapneeds::Solid<"gateName", LiftGateObsControl>>;
+//
+// Its table row reads the declaration, and the runner checks each object against it while it loads the part:
+// a key the object lacks, or a partner name that names no obstacle of the declared class in that list, is a
+// map fault at load, not when play first reaches the partner. A class that declares nothing has its base's;
+// one that adds to its base names the base's first: `Needs<MoveObsControl::MapNeeds, Key<"delay">>`.
+namespace mapneeds {
+
+// A key's name as a template argument.
+template <std::size_t N> struct Name {
+    char text[N]{};
+    constexpr Name(const char (&name)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            text[i] = name[i];
+    }
+    constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+// A key the object must hold.
+template <Name K> struct Key { };
+// A key that names a partner of class T in the runner's solid or trigger list; "|" separates several names.
+template <Name K, class T> struct Solid { };
+template <Name K, class T> struct Trigger { };
+// A key that names an edge of the part's terrain.
+template <Name K> struct Terrain { };
+// A partner key the object may leave out or leave empty; a name it gives must still fit.
+template <class Partner> struct Optional { };
+template <class... Parts> struct Needs { };
+
+enum class Where { Solid, Trigger, Terrain };
+
+// A partner key as the runner checks it.
+struct Partner {
+    std::string_view key;
+    Where where = Where::Solid;
+    // Whether an obstacle is of the declared class; null for a terrain edge.
+    bool (*fits)(const BaseObsControl*) = nullptr;
+    bool optional = false;
+};
+
+// The needs of one table row.
+struct Table {
+    std::span<const std::string_view> keys;
+    std::span<const Partner> partners;
+};
+
+namespace detail {
+
+template <class T> bool fits(const BaseObsControl* obstacle)
+{
+    return dynamic_cast<const T*>(obstacle) != nullptr;
+}
+
+template <class E, std::size_t... N> constexpr auto concat(const std::array<E, N>&... parts)
+{
+    std::array<E, (N + ... + 0)> all{};
+    [[maybe_unused]] std::size_t next = 0;
+    (
+        (void)[&] {
+            for (const E& item : parts)
+                all[next++] = item;
+        }(),
+        ...);
+    return all;
+}
+
+template <class Part> struct Parts;
+
+template <Name K> struct Parts<Key<K>> {
+    static constexpr std::array<std::string_view, 1> keys{K.view()};
+    static constexpr std::array<Partner, 0> partners{};
+};
+template <Name K, class T> struct Parts<Solid<K, T>> {
+    static constexpr std::array<std::string_view, 0> keys{};
+    static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Solid, &fits<T>}};
+};
+template <Name K, class T> struct Parts<Trigger<K, T>> {
+    static constexpr std::array<std::string_view, 0> keys{};
+    static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Trigger, &fits<T>}};
+};
+template <Name K> struct Parts<Terrain<K>> {
+    static constexpr std::array<std::string_view, 0> keys{};
+    static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Terrain}};
+};
+template <class P> struct Parts<Optional<P>> {
+    static constexpr std::array<std::string_view, 0> keys{};
+    static constexpr std::array<Partner, 1> partners{[] {
+        static_assert(Parts<P>::partners.size() == 1, "Optional<...> takes one partner key");
+        Partner partner = Parts<P>::partners[0];
+        partner.optional = true;
+        return partner;
+    }()};
+};
+template <class... Ps> struct Parts<Needs<Ps...>> {
+    static constexpr auto keys = concat<std::string_view>(Parts<Ps>::keys...);
+    static constexpr auto partners = concat<Partner>(Parts<Ps>::partners...);
+};
+
+} // namespace detail
+
+template <class N> constexpr Table tableOf()
+{
+    return {detail::Parts<N>::keys, detail::Parts<N>::partners};
+}
+
+} // namespace mapneeds
