@@ -13,6 +13,7 @@
 // ends, and whether the plank follows each turn of the finger or each frame the wheel is held.
 class WindmillObsControl : public BaseObsControl {
 public:
+    using MapNeeds = mapneeds::Optional<mapneeds::Solid<"relativePicName", WindmillObsControl>>;
     // A finger this near the wheel's centre turns nothing.
     static constexpr float kDeadZone = 30;
     // A finger that moved less than this is not heard.

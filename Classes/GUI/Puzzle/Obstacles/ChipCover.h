@@ -4,11 +4,14 @@
 
 #include <string>
 
+class SuiPianObsControl;
+
 // The cover that hides the stage's chip ("CoverChipInLevel1"): a picture the player turns with a finger
 // about its lower left corner. Turned beyond 25 degrees either way it lets the chip of "startMoveSuiPian"
 // fall, once, and takes no more touches.
 class SuiPianZheDangObsControl : public vuq::Creatable<SuiPianZheDangObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Trigger<"startMoveSuiPian", SuiPianObsControl>;
     static constexpr float kReleaseDegrees = 25;
 
     void initWithValueArr(engine::ValueMap& values) override;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class SuiPianObsControl;
+
 // What an invisible tap area's "type" means.
 enum ENullTouchType : int {
     // The third tap reveals the hidden chip; any other type is inert.
@@ -14,6 +16,7 @@ enum ENullTouchType : int {
 // tap reveals the hidden chip of "controlObj", and it takes no more taps.
 class NullTouchObsControl : public vuq::Creatable<NullTouchObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Trigger<"controlObj", SuiPianObsControl>;
     static constexpr float kTapSide = 80;
     static constexpr int kTapsToReveal = 3;
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class PassLevelJiTanObsControl;
+
 // What a guide trigger's "guideType" means.
 enum EGuideType : int {
     // Shown only until the stage has been won once.
@@ -15,6 +17,7 @@ enum EGuideType : int {
 // guide of a stage already won starts switched off.
 class GuideNodeObsControl : public vuq::Creatable<GuideNodeObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Optional<mapneeds::Trigger<"jitanName", PassLevelJiTanObsControl>>;
     void initWithValueArr(engine::ValueMap& values) override;
     // Lights the altar of `jitanName` in the trigger list.
     void makeJiTanEffected();

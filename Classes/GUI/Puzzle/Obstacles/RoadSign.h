@@ -14,6 +14,7 @@ public:
 // The road sign's switch ("ShowRoadDirLogoSwitch"): the first contact shows the sign of "LogoObsName".
 class ShowRoadDirLogoSwitchObsControl : public vuq::Creatable<ShowRoadDirLogoSwitchObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Solid<"LogoObsName", ShowRoadDirLogoObsControl>;
     void initWithValueArr(engine::ValueMap& values) override;
 
 private:

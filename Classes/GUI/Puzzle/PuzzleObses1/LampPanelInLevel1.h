@@ -6,6 +6,10 @@
 #include <array>
 #include <string>
 
+class SuiPianObsControl;
+
+class FallRockObsInLevel1Control;
+
 namespace engine {
 class ImageView;
 }
@@ -15,6 +19,8 @@ class ImageView;
 // stays solved through a revive; an unsolved one keeps its lamps.
 class ControlFallRockInLevel1ObsControl : public vuq::Creatable<ControlFallRockInLevel1ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Solid<"FallRockName", FallRockObsInLevel1Control>,
+        mapneeds::Trigger<"startMoveSuiPian", SuiPianObsControl>>;
     static constexpr int kTutorialStep = tutorial::STEP_LAMP;
     static constexpr const char* kTutorialFlag = tutorial::kLampFlag;
     static constexpr int kLampCount = 9;

@@ -16,6 +16,7 @@ public:
 // parallax, measured from the camera of that moment so that nothing jumps.
 class StopYunRoadSwitchObsInLevel1Control : public vuq::Creatable<StopYunRoadSwitchObsInLevel1Control, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Solid<"stopYunRoadObsName", StopYunRoadObsInLevel1Control>;
     void initWithValueArr(engine::ValueMap& values) override;
 
 private:

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class ZiFuGameShiMenInLevel2ObsControl;
+
 // The rune-stone panel drawn in the scenery: at its start trigger five stones drop into view beside a row
 // of five rune slots, and the player drags each stone onto the slot whose rune matches it. A stone on its
 // own slot locks in and its rune lights. A stone on a wrong slot lights that rune a moment, then the panel
@@ -13,6 +15,7 @@
 // A started or solved panel stays so through a revive.
 class ZiFuGameInLevel2 : public vuq::Creatable<ZiFuGameInLevel2, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Solid<"shimenName", ZiFuGameShiMenInLevel2ObsControl>;
     static constexpr int kStoneCount = 5;
     // A locked stone carries its number plus this as its tag.
     static constexpr int kLockedTag = 100;

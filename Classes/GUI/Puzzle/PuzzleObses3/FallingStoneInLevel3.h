@@ -4,12 +4,15 @@
 
 #include <string>
 
+class OpenStoneDoorSwitchInLevel3ObsControl;
+
 // A stone block hung above the stone door's pressure plate. The solved ring picture shakes it loose: it
 // falls 20 a frame onto the plate, which it presses down for good, and sinks 2 a frame a little further.
 // From the end of its shake until it rests with the heroine clear of it, it shoves her aside instead of
 // colliding, so it never kills; at rest it is a block she stands on.
 class DownStoneInLevel3ObsControl : public vuq::Creatable<DownStoneInLevel3ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Solid<"openStoneDoorSwitchName", OpenStoneDoorSwitchInLevel3ObsControl>;
     static constexpr float kFallStep = 20;
     static constexpr float kSinkStep = 2;
     static constexpr float kShove = 5;

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+class UpDownStoneStartMoveInLevel3ObsControl;
+
 namespace engine {
 class ImageView;
 }
@@ -15,6 +17,7 @@ class ImageView;
 class ControlStoneUpDownInLevel3ObsControl
     : public vuq::Creatable<ControlStoneUpDownInLevel3ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Trigger<"startMoveUpNodeName", UpDownStoneStartMoveInLevel3ObsControl>;
     static constexpr int kButtonCount = 5;
     static constexpr float kSlideSeconds = 0.1f;
     static constexpr float kSettleSeconds = 0.1f;

@@ -4,12 +4,15 @@
 
 #include <string>
 
+class StoneDoorSwitchInLevel3ObsControl;
+
 // The pressure plate of the stone door. It sinks 2 a frame while the heroine stands on it, or for good once
 // the falling stone has hit it, and opens the door when it reaches its lowest point; left alone it rises
 // 2 a frame and closes the door again while it rises. Only standing on its top presses it.
 class OpenStoneDoorSwitchInLevel3ObsControl
     : public vuq::Creatable<OpenStoneDoorSwitchInLevel3ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Solid<"stoneDoorName", StoneDoorSwitchInLevel3ObsControl>;
     static constexpr float kStep = 2;
 
     void initWithValueArr(engine::ValueMap& values) override;

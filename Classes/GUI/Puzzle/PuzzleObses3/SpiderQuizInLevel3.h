@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+class ChuFaTiWenGameInLevel3ObsControl;
+
 namespace engine {
 class FiniteTimeAction;
 class TimelineAction;
@@ -15,6 +17,7 @@ class TimelineAction;
 // wrong one shows the wrong mark and brings the bubble back. Its quiz trigger lowers it.
 class TiWenGameInLevel3ObsControl : public vuq::Creatable<TiWenGameInLevel3ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Trigger<"chuFaObsName", ChuFaTiWenGameInLevel3ObsControl>;
     // What the quiz waits for: nothing (the spider is up or on its way), a tap on the bubble, an answer.
     enum QuizState : int {
         QUIZ_NONE = 0,
@@ -81,6 +84,8 @@ private:
 // It acts once.
 class ChuFaTiWenGameInLevel3ObsControl : public vuq::Creatable<ChuFaTiWenGameInLevel3ObsControl, MoveObsControl> {
 public:
+    using MapNeeds
+        = mapneeds::Needs<MoveObsControl::MapNeeds, mapneeds::Solid<"tiWenGameObsName", TiWenGameInLevel3ObsControl>>;
     void initWithValueArr(engine::ValueMap& values) override;
 
 private:

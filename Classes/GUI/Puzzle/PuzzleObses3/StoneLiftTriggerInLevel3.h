@@ -13,6 +13,7 @@ class UpDownStoneInLevel3ObsControl;
 class UpDownStoneStartMoveInLevel3ObsControl
     : public vuq::Creatable<UpDownStoneStartMoveInLevel3ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Solid<"upDownStoneNames", UpDownStoneInLevel3ObsControl>;
     static constexpr const char* kRumbleSound = "upStoneStartmoveLevel3";
 
     void initWithValueArr(engine::ValueMap& values) override;

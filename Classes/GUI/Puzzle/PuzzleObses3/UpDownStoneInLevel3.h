@@ -4,11 +4,15 @@
 
 #include <string>
 
+class UpDownStoneStartMoveInLevel3ObsControl;
+
 // A stone that a trigger raises once along its path. Once it rests (or from the start, when no trigger
 // raises it) it sinks while the heroine stands on it, without limit, and rises back to its resting height when
 // she steps off; its picture dips a little under her feet.
 class UpDownStoneInLevel3ObsControl : public vuq::Creatable<UpDownStoneInLevel3ObsControl, MoveObsControl> {
 public:
+    using MapNeeds
+        = mapneeds::Optional<mapneeds::Trigger<"startMoveUpNodeName", UpDownStoneStartMoveInLevel3ObsControl>>;
     static constexpr float kPictureDip = -5;
 
     void initWithValueArr(engine::ValueMap& values) override;

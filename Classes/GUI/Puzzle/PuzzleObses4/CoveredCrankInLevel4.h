@@ -27,6 +27,7 @@ private:
 // no part in collisions, and nothing of it goes back at a revive.
 class XuanZhuanJiGuanInLevel4ObsControl : public vuq::Creatable<XuanZhuanJiGuanInLevel4ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Solid<"xuanZhuanTaiZiName", XuanZhuanTaiZiInLevel4ObsControl>;
     static constexpr const char* kTurnSound = "upTaiControlRotaLevel4";
     static constexpr const char* kRevealAnimation = "showJiGuanAnim";
     static constexpr const char* kRevealedEvent = "endShowJiGuan";

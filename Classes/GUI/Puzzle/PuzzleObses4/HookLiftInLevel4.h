@@ -24,6 +24,7 @@ private:
 // back to where it lay.
 class GouTouInLevel4ObsControl : public vuq::Creatable<GouTouInLevel4ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Optional<mapneeds::Solid<"gouTouLiftName", GouTouLiftInLevel4ObsControl>>;
     static constexpr const char* kPlacedSound = "gouTouCurectLevel4";
     // Half the side of the square about the slot that takes the piece.
     static constexpr float kSlotReach = 20;

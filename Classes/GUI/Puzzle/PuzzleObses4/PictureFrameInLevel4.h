@@ -27,6 +27,7 @@ private:
 // the slider 40 up opens the door. It never collides, and nothing of it goes back at a revive.
 class HuaKuangInLevel4ObsControl : public vuq::Creatable<HuaKuangInLevel4ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Solid<"huaKuangJiGuanDoorName", HuaKuangDoorInLevel4ObsControl>;
     static constexpr const char* kTurnSound = "huaKuangRotaLevel4";
     static constexpr const char* kRevealAnimation = "showJiGuanAnim";
     static constexpr const char* kRevealedEvent = "endShowJiGuan";

@@ -19,6 +19,7 @@ public:
 class ZhuanPanPinTuGameInLevel4ObsControl
     : public vuq::Creatable<ZhuanPanPinTuGameInLevel4ObsControl, RingPicturePuzzle> {
 public:
+    using MapNeeds = mapneeds::Solid<"ZhuanPanIslandNames", ZhuanPanRisingIsland>;
     static constexpr Look kLook{"zhuanPanNode", {"zhuanPanImag1", "zhuanPanImag2", "zhuanPanImag3"}, "zhuanPanLevel4"};
     static constexpr const char* kRiseSound = "shiTaiLevel4";
 

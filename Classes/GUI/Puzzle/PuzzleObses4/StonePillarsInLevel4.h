@@ -18,6 +18,7 @@ private:
 // and the block named as its top turns solid, a bridge where it came to rest.
 class RollShiZhuInLevel4ObsControl : public vuq::Creatable<RollShiZhuInLevel4ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Optional<mapneeds::Solid<"ShiZhuTopName", BaseObsControl>>;
     static constexpr const char* kRestAnimation = "normalAnim";
     static constexpr const char* kRollAnimation = "rollAnim";
     static constexpr const char* kLandedEvent = "endRollAnim";
@@ -42,6 +43,8 @@ private:
 // it: it and its top block stop colliding and the rolling pillar sets off.
 class PoSuiShiZhuInLevel4ObsControl : public vuq::Creatable<PoSuiShiZhuInLevel4ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Optional<mapneeds::Solid<"ShiZhuTopName", BaseObsControl>>,
+        mapneeds::Solid<"RollShiZhuName", RollShiZhuInLevel4ObsControl>>;
     void initWithValueArr(engine::ValueMap& values) override;
 
     bool isBroken() const { return broken; }
@@ -58,6 +61,7 @@ private:
 class CanTouchPoSuiShiZhuJiGuanInLevel4ObsControl
     : public vuq::Creatable<CanTouchPoSuiShiZhuJiGuanInLevel4ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Solid<"poSuiShiZhuName", PoSuiShiZhuInLevel4ObsControl>;
     void initWithValueArr(engine::ValueMap& values) override;
 
 private:

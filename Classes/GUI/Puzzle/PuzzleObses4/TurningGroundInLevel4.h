@@ -26,6 +26,7 @@ private:
 // ground piece at once; when the spin ends it lets her through.
 class ChangDiMianSwitchInLevel4ObsControl : public vuq::Creatable<ChangDiMianSwitchInLevel4ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Solid<"changeDiXingObsName", ChangDiMainInLevel4ObsControl>;
     static constexpr const char* kSpinSound = "changDiXingLevel4";
     static constexpr int kSpinSteps = 10;
     static constexpr float kSpinStepDegrees = -20;

@@ -10,6 +10,7 @@
 class ZhanPanIslandInLevel4ObsControl : public vuq::Creatable<ZhanPanIslandInLevel4ObsControl, MoveObsControl>,
                                         public ZhuanPanRisingIsland {
 public:
+    using MapNeeds = mapneeds::Trigger<"zhuanPanPinTuName", ZhuanPanPinTuGameInLevel4ObsControl>;
     void initWithValueArr(engine::ValueMap& values) override;
     void startZhuanPanIslandEffect() override;
 
