@@ -19,12 +19,14 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
 
 #include <set>
+#include <typeinfo>
 
 namespace {
 
+// Exactly of that class: a row whose class came from another makes the other, which may be a base of it.
 template <class T> bool isA(BaseObsControl* obstacle)
 {
-    return dynamic_cast<T*>(obstacle) != nullptr;
+    return typeid(*obstacle) == typeid(T);
 }
 
 struct CommonName {
@@ -119,8 +121,12 @@ TEST_F(ObstacleFactoryTest, LevelsAboveTenTakeTheCategoryTheObjectNames)
 TEST_F(ObstacleFactoryTest, EveryNameOfEveryTableIsUniqueAndMakesAnObstacleOfItsOwn)
 {
     std::set<std::string_view> common;
-    for (const ObsTypeRow& row : commonObsTypes())
+    for (const ObsTypeRow& row : commonObsTypes()) {
         EXPECT_TRUE(common.insert(row.typeName).second) << row.typeName << " twice among the common names";
+        BaseObsControl* made = row.create();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(typeid(*made), *row.type) << row.typeName << " makes a " << typeid(*made).name();
+    }
     std::set<std::string_view> everyLevel;
     for (int level = 1; level <= PuzzlePublic::kLastGameLevel; ++level) {
         for (const ObsTypeRow& row : levelObsTypes(level)) {
@@ -134,6 +140,8 @@ TEST_F(ObstacleFactoryTest, EveryNameOfEveryTableIsUniqueAndMakesAnObstacleOfIts
             BaseObsControl* made = PuzzlePublic::createObsWithValueArr(level, std::string(row.typeName));
             ASSERT_NE(made, nullptr);
             EXPECT_EQ(made->getBaseType(), row.typeName);
+            ASSERT_NE(row.type, nullptr);
+            EXPECT_EQ(typeid(*made), *row.type) << "makes a " << typeid(*made).name();
             // No other level makes it.
             for (int other = 1; other <= PuzzlePublic::kLastGameLevel; ++other) {
                 if (other != level) {
