@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the game's resources from their text sources.
 
-    build_resources.py SRC OUT [--key TEXT] [--encipher] [--jobs N] [--verbose]
+    build_resources.py SRC OUT [--key TEXT] [--encipher] [--obstacle-tables DIR] [--jobs N] [--verbose]
 
 Every file under SRC goes through the format module that claims it (Tools/resources/) and lands at
 the same place under OUT, pictures drawn, sounds synthesised, series expanded, text checked. Only
@@ -27,6 +27,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import resources  # noqa: E402
 from resources import _cipher  # noqa: E402
+from resources import _obstacle_types  # noqa: E402
 
 MANIFEST = ".manifest.json"
 LOCK = ".lock"
@@ -297,11 +298,15 @@ def run_units(units, out, key, jobs):
     return problems
 
 
-def build(src, out, key_text, jobs, verbose):
+def build(src, out, key_text, jobs, verbose, tables=None):
     global _registry
     _registry = resources.Registry()
     key = _cipher.derive_key(key_text) if key_text is not None else None
     settings = "enciphered " + sha256("key", key) if key else "plain"
+    # The workers inherit the tables when they fork; a change of a table checks every map again.
+    _obstacle_types.TABLES = _obstacle_types.Tables(tables) if tables else None
+    if _obstacle_types.TABLES:
+        settings += " types " + sha256(_obstacle_types.TABLES.text)
     units, problems = Planner(src, _registry, settings).plan()
 
     manifest = load_manifest(out)
@@ -357,6 +362,8 @@ def main(argv=None):
     parser.add_argument("out", type=Path, help="the folder to build into")
     parser.add_argument("--key", help="the text the enciphering key is made from")
     parser.add_argument("--encipher", action="store_true", help="encipher every output but the font")
+    parser.add_argument("--obstacle-tables", type=Path,
+                        help="the game's obstacle tables (Classes/GUI/Puzzle): check each map part's type names")
     parser.add_argument("--jobs", type=int, default=min(MOST_JOBS, os.cpu_count() or 1),
                         help=f"conversions at once (at most {MOST_JOBS})")
     parser.add_argument("--verbose", action="store_true", help="name every file built or removed")
@@ -365,6 +372,8 @@ def main(argv=None):
         parser.error("--encipher needs --key")
     if not args.src.is_dir():
         parser.error(f"{args.src} is not a folder")
+    if args.obstacle_tables is not None and not args.obstacle_tables.is_dir():
+        parser.error(f"{args.obstacle_tables} is not a folder")
     jobs = max(1, min(MOST_JOBS, args.jobs))
 
     out = args.out.resolve()
@@ -373,7 +382,8 @@ def main(argv=None):
         # Builds into the same folder take turns; the second finds the work done.
         fcntl.flock(lock, fcntl.LOCK_EX)
         remove_parts(out)
-        return build(args.src.resolve(), out, args.key if args.encipher else None, jobs, args.verbose)
+        return build(args.src.resolve(), out, args.key if args.encipher else None, jobs, args.verbose,
+                     args.obstacle_tables)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ docs/resource-formats.md ("Level sources") describes the format.
 
 from . import SourceError
 from . import _map_source as ms
+from . import _obstacle_types
 from ._map_source import Fault
 from ._level_paint import paint
 
@@ -315,13 +316,25 @@ def height_at(regions, x):
 class _Checks:
     """What the stage needs of the map beyond its syntax."""
 
-    def __init__(self, level):
+    def __init__(self, level, path):
         self.level = level
         objects = [obj for group in level.groups.values() for obj in group]
         if level.kind == "puzzle":
             self._puzzle(objects)
+            self._types(objects, path)
         else:
             self._dispel()
+
+    def _types(self, objects, path):
+        """A stage part's objects are of types its game level knows, by the game's own tables."""
+        tables = _obstacle_types.TABLES
+        game_level = tables.level_of(path) if tables else None
+        if game_level is None:
+            return
+        for obj in objects:
+            if not tables.knows(game_level, obj["base"]):
+                raise Fault(obj["line"], f'"{obj["base"]}" is not a type that game level {game_level} knows: '
+                            f"neither its table (Level{game_level}ObsTypes.cpp) nor the common one names it")
 
     def _puzzle(self, objects):
         level = self.level
@@ -394,15 +407,15 @@ class _Checks:
             x += step
 
 
-def _build(text):
+def _build(path, text):
     level = Level(text)
-    _Checks(level)
+    _Checks(level, path)
     return level
 
 
 def validate(path, text):
     try:
-        _build(text)
+        _build(path, text)
     except Fault as fault:
         return [(fault.line, fault.message)]
     return []
@@ -410,7 +423,7 @@ def validate(path, text):
 
 def convert(path, text):
     try:
-        level = _build(text)
+        level = _build(path, text)
         tmx_path, picture_path = outputs(path)
         document = ms.TmxMap(level.columns, level.rows, level.tile)
         document.properties = level.properties

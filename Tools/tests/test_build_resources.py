@@ -109,6 +109,41 @@ class ResourceBuildTest(unittest.TestCase):
                 self.assertEqual(list(self.out.glob(stem + "*")), [])
                 self.assertTrue((self.out / "Sound/click.ogg").exists())
 
+    def test_a_map_part_of_a_type_its_level_does_not_know_stops_the_build_with_the_obstacle_tables(self):
+        tables = self.src.parent / "Puzzle"
+        for path, text in {
+            "PuzzleFactory.cpp": 'constexpr const char* kRoleType = "role";\n',
+            "Obstacles/CommonObsTypes.cpp": 'obsRow<GrondObsControl>("Grond", OBJECT_SOLID),\n',
+            "PuzzleObses1/Level1ObsTypes.cpp": 'obsRow<TreeBridgeObsInLevel1Control>(\n    "TreeBridgeInLevel1", OBJECT_SOLID),\n',
+            "PuzzleObses2/Level2ObsTypes.cpp": 'obsRow<ZiFuGameInLevel2>("ZiFuGameInLvel2", OBJECT_TRIGGER),\n',
+        }.items():
+            (tables / path).parent.mkdir(parents=True, exist_ok=True)
+            (tables / path).write_text(text, "utf-8")
+        part = ("level puzzle\nsize 40x25\nground start 0,360 1280,360\ngroup MidObj1\n"
+                "  role heroine 100,360 60x150\n  Grond ground1 300,360 40x40\n  {} bridge 600,360 40x300\n")
+        cases = [
+            ("res/Map/Puzzle_map_01_1.level", "TreeBridgeInLevel1", None),
+            ("res/Map/Puzzle_map_01_2.level", "TreeBrigeInLevel1",
+             'res/Map/Puzzle_map_01_2.level:7: "TreeBrigeInLevel1" is not a type that game level 1 knows'),
+            # Another level's name is not this level's.
+            ("res/Map/Puzzle_map_02_1.level", "TreeBridgeInLevel1",
+             'res/Map/Puzzle_map_02_1.level:7: "TreeBridgeInLevel1" is not a type that game level 2 knows'),
+            # A map that is no stage part has no level to check against.
+            ("res/PuzzleTest/Bridge.level", "TreeBrigeInLevel1", None),
+        ]
+        for path, type_name, expected in cases:
+            with self.subTest(path=path, type_name=type_name):
+                self.setUp()
+                self.write(path, part.format(type_name))
+                run = self.build("--obstacle-tables", str(tables))
+                if expected is None:
+                    self.assertEqual(run.returncode, 0, run.stderr)
+                else:
+                    self.assertNotEqual(run.returncode, 0)
+                    self.assertIn(expected, run.stderr)
+                # Without the tables nothing is checked.
+                self.assertEqual(self.build().returncode, 0)
+
     def test_a_second_build_does_nothing_and_a_change_rebuilds_only_its_outputs(self):
         self.write("Config/TabText.json", '{"1.0": {"text": "Hello"}}\n')
         self.write("Sound/click.sound", CLICK)
