@@ -21,8 +21,8 @@ constexpr const char* kFirstLevelTutorialFlags[] = {tutorial::kLetterboxFlag, tu
     tutorial::kTabletFlag, tutorial::kBridgeFlag, tutorial::kSwingFlag, tutorial::kWheelFlag,
     tutorial::kRollingRockFlag, tutorial::kLampFlag, tutorial::kEndFlag};
 constexpr const char* kNoticeSeenKey = "haveShowUninstallTip";
-// A pass saves the props found; the least a pass that opens the next stage type leaves is one, the first.
-constexpr int kFirstProp = 1;
+// A pass saves the mask of the props found; the least that opens the next stage type is one, the first.
+constexpr int kFirstPropMask = 1;
 
 SaveManager* saves()
 {
@@ -54,7 +54,7 @@ int recordPass(ELevelID level, ELevelType type)
     const std::string propsKey = PlayerSaveKeys::levelProps(type, level);
     if (saves()->GetDataIntegerForKey(propsKey, 0) != 0)
         return 0;
-    saves()->SaveDataIntegerForKey(propsKey, kFirstProp);
+    saves()->SaveDataIntegerForKey(propsKey, kFirstPropMask);
     return 1;
 }
 
