@@ -1,5 +1,6 @@
 #include "AppDelegate/SceneManager.h"
 
+#include "AppDelegate/ReachedStage.h"
 #include "Common/SoundManage.h"
 #include "Core/Director.h"
 #include "Core/Log.h"
@@ -113,13 +114,17 @@ void SceneManager::onStartGame()
 
 void SceneManager::startStage(int level, const std::string& kind)
 {
-    Player* player = EntityMgr::instance()->createPlayer();
-    player->setCurrLevel(static_cast<ELevelID>(level - 1));
+    const auto id = static_cast<ELevelID>(level - 1);
     ELevelType type = LEVEL_TYPE_PUZZLE;
     if (kind == "parkour")
         type = LEVEL_TYPE_PARKOUR;
     else if (kind == "dispel")
         type = LEVEL_TYPE_DISPEL;
+    // The stage plays as it would for a player who has come this far: with the controls its guides handed
+    // over, and the progress she finds when she goes back to the selection.
+    reached::seedSave(id, type);
+    Player* player = EntityMgr::instance()->createPlayer();
+    player->setCurrLevel(id);
     player->setCurrLevelType(type);
     onStatusChanged(SCENE_PLAY);
 }

@@ -28,6 +28,8 @@ constexpr const char* kResultBroadcast = "Not_Game_Result";
 
 constexpr const char* kReviveTitle = "item17";
 constexpr const char* kCancelTitle = "item14";
+// The video revive's pictures are shared by languages, so its words are a text over the picture.
+constexpr const char* kVideoTitle = "reviveVideo";
 constexpr int kTapHintZ = 1;
 
 constexpr menu::LanguagePicture kBackground{"Play/ditu.png", "english/Play/ditu.png", "Play/ditu.png"};
@@ -109,6 +111,7 @@ bool ReviveForm::init()
         setTitle(button, "cancelBtnTitle", kCancelTitle);
     }
     menu::onRelease(videoButton, [this] { onReviveVideoBtnTouched(); });
+    setTitle(videoButton, "reviveVideoTitle", kVideoTitle);
 
     Player* p = player();
     if (reviveButton && p && !p->isFirstRevive()) {

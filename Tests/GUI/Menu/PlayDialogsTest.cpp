@@ -9,6 +9,8 @@
 #include "Render/Label.h"
 #include "Ui/Text.h"
 
+#include <set>
+
 using namespace menutest;
 using guitest::BroadcastCounter;
 
@@ -194,6 +196,42 @@ TEST_F(ReviveTest, WithoutItemsTheDialogOffersTheShopAndStaysOpen)
     waitGone(WINDOW_ID_REVIVE, 3 * kSecond);
     EXPECT_EQ(revived.count, 1);
     EXPECT_EQ(player()->getGameRevive(), 1);
+}
+
+TEST_F(ReviveTest, EveryButtonItShowsCarriesWordsInEachLanguage)
+{
+    startOnStage();
+    std::set<std::string> videoWords;
+    for (EGameFontType language : {FONT_TYPE_CHINESE, FONT_TYPE_ENGLISH, FONT_TYPE_KOREAN}) {
+        player()->setGameFontType(language);
+        for (bool videoOffered : {false, true}) {
+            player()->setIsFirst(videoOffered);
+            openRevive(videoOffered);
+            auto* revive = UIManager::instance()->findForm<ReviveForm>(WINDOW_ID_REVIVE);
+            ASSERT_TRUE(revive);
+            ASSERT_EQ(revive->isVideoReviveOffered(), videoOffered);
+            int shown = 0;
+            for (const char* name : {"reviveBtn", "cancleBtn", "reviveBtn_InAd", "cancleBtn_InAd", "reviveVideoBtn"}) {
+                engine::Node* button = play.find(name);
+                ASSERT_TRUE(button) << name;
+                if (!button->isVisible())
+                    continue;
+                ++shown;
+                engine::Text* title = nullptr;
+                for (engine::Node* child : button->getChildren())
+                    if (auto* text = dynamic_cast<engine::Text*>(child))
+                        title = text;
+                ASSERT_TRUE(title) << name << " in language " << language;
+                EXPECT_FALSE(title->getString().empty()) << name << " in language " << language;
+                if (std::string(name) == "reviveVideoBtn")
+                    videoWords.insert(title->getString());
+            }
+            EXPECT_EQ(shown, videoOffered ? 3 : 2);
+            revive->removeFromParent();
+            play.step();
+        }
+    }
+    EXPECT_EQ(videoWords.size(), 3u) << "the video revive speaks each language";
 }
 
 TEST_F(ReviveTest, TheRunsFirstDialogOffersTheVideoReviveWhichTakesNoItem)

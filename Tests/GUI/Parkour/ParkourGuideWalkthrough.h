@@ -19,14 +19,18 @@
 namespace parkourtest {
 
 // The first run on a fresh save, played by the two buttons (and taps that move the talks on) from its start to
-// the result form: the guide stops her four times and hands her the jump, the double jump and the glide; the
-// closing talk leads her into the altar and the run is won, its gold saved once. The run must be open.
+// the result form, as a new player plays it: each prompt is done as soon as it is given, a reaction time after
+// its button appears, and nothing more. The guide stops her four times and hands her the jump, the double jump
+// and the glide; the closing talk leads her into the altar and the run is won, its gold saved once. The run must
+// be open.
 class ParkourGuideWalkthrough {
 public:
     static constexpr int kFramesPerSecond = 60;
+    // How long a player takes to see a prompt and press: the same for every prompt.
+    static constexpr int kReactionFrames = kFramesPerSecond / 4;
     static constexpr float kGround = 64;
-    static constexpr float kFirstPitLeft = 30 * 32;
-    static constexpr float kWidePitLeft = 50 * 32;
+    static constexpr float kFirstPitRight = 33 * 32;
+    static constexpr float kWidePitRight = 56 * 32;
     static constexpr float kLedgeRight = 82 * 32;
 
     explicit ParkourGuideWalkthrough(driver::GameDriver& play)
@@ -45,30 +49,29 @@ public:
         EXPECT_EQ(state(), ROLE_STATE_RUN);
         EXPECT_FALSE(form()->getJumpButton()->isVisible());
 
-        // The second: the jump button comes with its hint; the hinted press takes the hint away.
+        // The second: "press the jump button once to leap over it". The hinted press takes the hint away, and
+        // the one jump from where she stands clears the pit.
         ASSERT_TRUE(stoppedForGuide());
         ASSERT_TRUE(talkUntil([&] { return form()->getGuideStep() == 2; }));
         ASSERT_TRUE(form()->getJumpButton()->isVisible());
         EXPECT_TRUE(form()->getJumpButton()->getChildByTag(PKForm::kHintTag));
+        react();
         play.tap(form()->getJumpButton());
         EXPECT_FALSE(form()->getJumpButton()->getChildByTag(PKForm::kHintTag));
-        ASSERT_TRUE(jumpAt(kFirstPitLeft - 40));
-        ASSERT_TRUE(play.waitUntil([&] { return at().x > kFirstPitLeft + 150; }, kFramesPerSecond * 5, "over the pit"));
-        EXPECT_NE(state(), ROLE_STATE_DIE);
+        ASSERT_TRUE(runsOnBeyond(kFirstPitRight)) << "one jump at the prompt clears the pit";
 
-        // The third: the jump again, and the wide pit needs it twice.
+        // The third: "jump, then press the jump button again in the air" clears the wide pit.
         ASSERT_TRUE(stoppedForGuide());
         ASSERT_TRUE(talkUntil([&] { return form()->getGuideStep() == 3; }));
+        react();
         play.tap(form()->getJumpButton());
-        ASSERT_TRUE(jumpAt(kWidePitLeft - 40));
-        play.step(8);
+        react();
         play.tap(form()->getJumpButton());
         EXPECT_EQ(state(), ROLE_STATE_DOUBLE_JUMP);
-        ASSERT_TRUE(
-            play.waitUntil([&] { return at().x > kWidePitLeft + 260; }, kFramesPerSecond * 5, "over the wide pit"));
-        EXPECT_NE(state(), ROLE_STATE_DIE);
+        ASSERT_TRUE(runsOnBeyond(kWidePitRight)) << "the double jump at the prompt clears the wide pit";
 
-        // The fourth: both buttons, the hint on glide, and the guide is saved as done.
+        // The fourth: both buttons, the hint on glide, and the guide is saved as done. "Hold the slide button
+        // to slip under it": she slides from where she stands until the ledge is behind her.
         ASSERT_TRUE(stoppedForGuide());
         ASSERT_TRUE(talkUntil([&] { return form()->getGuideStep() == 4; }));
         EXPECT_TRUE(form()->getJumpButton()->isVisible());
@@ -78,8 +81,10 @@ public:
         ASSERT_TRUE(box);
         EXPECT_GE(box->convertToWorldSpace({0, 0}).x, 0) << "the glide hint is read whole by the screen's left edge";
         EXPECT_EQ(SaveManager::instance()->GetDataIntegerForKey(PKForm::kGuideKey, 0), -1);
+        react();
         const float startX = at().x;
-        play.holdAt(play.centreOf(form()->getGlideButton()), static_cast<int>((kLedgeRight - startX) / 5) + 12);
+        play.holdAt(play.centreOf(form()->getGlideButton()),
+            static_cast<int>((kLedgeRight - startX) / PKRole::kRunSpeed) + kReactionFrames);
         EXPECT_NE(state(), ROLE_STATE_DIE) << "she glides under the low ledge";
         ASSERT_GT(at().x, kLedgeRight);
 
@@ -124,13 +129,15 @@ public:
         return play.waitUntil([&] { return state() == ROLE_STATE_STAND; }, kFramesPerSecond * 20, "a guide step");
     }
 
-    // Jumps once she is running at x or beyond.
-    bool jumpAt(float x)
+    void react() { play.step(kReactionFrames); }
+
+    // She runs on the ground beyond x, or dies first (false).
+    bool runsOnBeyond(float x)
     {
-        if (!play.waitUntil([&] { return state() == ROLE_STATE_RUN && at().x >= x; }, kFramesPerSecond * 10, "run-up"))
-            return false;
-        play.tap(form()->getJumpButton());
-        return true;
+        const bool settled
+            = play.waitUntil([&] { return state() == ROLE_STATE_DIE || (state() == ROLE_STATE_RUN && at().x > x); },
+                kFramesPerSecond * 5, "running on");
+        return settled && state() != ROLE_STATE_DIE;
     }
 
 private:

@@ -129,7 +129,7 @@ TEST_F(ParkourTrapsTest, RisingIntoABlockKillsAndACoinPaysOnce)
     // The coins over the first pit (y 224 to 256): her head takes one once, and its tile goes at once.
     Player* player = EntityMgr::instance()->pPlayer();
     const int gold = player->getCurrGold();
-    const engine::Vec2 headAt(29 * 32 + 4, 224);
+    const engine::Vec2 headAt(30 * 32 + 4, 224);
     const engine::Vec2 coin = map()->positionToTileCoord(headAt);
     ASSERT_EQ(map()->tileTypeforPos(coin), PK_TILE_COIN);
     role()->setRoleState(ROLE_STATE_JUMP);
