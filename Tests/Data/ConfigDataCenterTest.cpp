@@ -91,6 +91,39 @@ TEST_F(ConfigDataCenterTest, MissingRowsAndColumnsAreLoggedAndReadAsEmpty)
     EXPECT_NE(problems[2].find("\"bad\" is not an object"), std::string::npos) << problems[2];
 }
 
+TEST_F(ConfigDataCenterTest, IntegersThatAreNoNumberOrOutOfRangeAreLoggedAndReadAsZero)
+{
+    // 310 zeros before ".5" make the table's own digit reader give NaN.
+    const std::string manyZeros = "\"" + std::string(310, '0') + ".5\"";
+    writeResource("Config/TabText.json",
+        "{\"t\": {\"nan\": " + manyZeros
+            + ", \"big\": 3e9, \"low\": -3e9, \"bigText\": \"3000000000.0\", "
+              "\"edge\": 2147483647.9, \"negative\": -7.9}}");
+    ConfigTable text = tables()->Text();
+    struct Row {
+        const char* column;
+        int expected;
+        bool logged;
+    } rows[] = {
+        {"nan", 0, true},
+        {"big", 0, true},
+        {"low", 0, true},
+        {"bigText", 0, true},
+        {"edge", 2147483647, false},
+        {"negative", -7, false},
+    };
+    for (const Row& row : rows) {
+        problems.clear();
+        EXPECT_EQ(text.integer("t", row.column), row.expected) << row.column;
+        ASSERT_EQ(problems.size(), row.logged ? 1u : 0u) << row.column;
+        if (row.logged) {
+            EXPECT_NE(problems[0].find(std::string("column \"") + row.column + "\" is not a number in the int range"),
+                std::string::npos)
+                << problems[0];
+        }
+    }
+}
+
 TEST_F(ConfigDataCenterTest, LevelRowsAreKeyedByTheIdWithOneDecimal)
 {
     writeResource("Config/TabLevel.json", R"({"0.0": {"name": "first"}, "3.0": {"name": "fourth"}, "3": {}})");
