@@ -83,7 +83,7 @@ UserDefault::~UserDefault()
 std::string UserDefault::describe(int code) const
 {
     std::string text = sqlite3_errstr(code);
-    const char* message = db ? sqlite3_errmsg(db) : nullptr;
+    const char* message = db && sqlite3_extended_errcode(db) == code ? sqlite3_errmsg(db) : nullptr;
     if (message && text != message)
         text += std::string(": ") + message;
     return text;
