@@ -1,4 +1,5 @@
 #include "DataTestFixture.h"
+#include "FailingStorage.h"
 
 #include <sqlite3.h>
 
@@ -241,6 +242,20 @@ bool makeReadOnly(const std::filesystem::path& path)
     return fd < 0;
 }
 
+// Sets or clears the flag that keeps even a privileged user from changing a file or folder.
+bool setImmutable(const std::filesystem::path& path, bool on)
+{
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
 void makeWritable(const std::filesystem::path& path)
 {
     if (int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
@@ -284,6 +299,57 @@ TEST_F(SaveManagerTest, AReadOnlySaveFileIsReadAndLoggedWhileTheGameGoesOn)
                   [](const std::string& line) { return line.find("cannot be saved") != std::string::npos; }),
         1)
         << "and said once";
+}
+
+TEST_F(SaveManagerTest, AFullDiskKeepsTheAccountsSavesUntilALaterSaveWritesThem)
+{
+    setPlatform(kAccountPlatform);
+    failingstorage::install();
+    saves()->initDateTable("account");
+    saves()->SaveDataIntegerForKey("GameGold", 100);
+
+    failingstorage::faults().bytesLeft = 0;
+    saves()->SaveDataIntegerForKey("GameGold", 150);
+    saves()->SaveDataBoolForKey("firstRevive", true);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 150) << "the game goes on with what it saved";
+    EXPECT_TRUE(saves()->GetDataBoolForKey("firstRevive", false));
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(query("SELECT Value FROM table0 WHERE key = 'GameGold'"), (Rows{{"100"}}));
+
+    failingstorage::faults() = {};
+    saves()->SaveDataIntegerForKey("Tips", 1);
+    EXPECT_EQ(query("SELECT key, Value FROM table0 ORDER BY key"),
+        (Rows{{"GameGold", "150"}, {"Tips", "1"}, {"firstRevive", "1"}}))
+        << "the next save that succeeds writes what was kept";
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                  [](const std::string& line) { return line.find("cannot be saved for now") != std::string::npos; }),
+        1);
+    EXPECT_FALSE(std::filesystem::exists(savePath("game.db.broken")));
+}
+
+TEST_F(SaveManagerTest, ASaveFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothingIsSaved)
+{
+    setPlatform(kAccountPlatform);
+    saves()->initDateTable("account");
+    saves()->SaveDataIntegerForKey("GameGold", 70);
+    SaveManager::release();
+    engine::UserDefault::instance().setIntegerForKey("GameFontType", 2);
+    engine::UserDefault::instance().flush();
+    engine::UserDefault::instance().close();
+    if (!setImmutable(savePath(""), true))
+        GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
+
+    saves()->initDateTable("account");
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 70) << "the account's progress is read";
+    saves()->SaveDataIntegerForKey("GameGold", 80);
+    saves()->SaveDataIntegerForKey("GameGold", 90);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 90);
+    setPlatform(0);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameFontType", 0), 2) << "and so is the key-value store";
+    saves()->SaveDataIntegerForKey("GameFontType", 3);
+    setImmutable(savePath(""), false);
+    EXPECT_TRUE(logged("read-only; progress is read from it but not saved"));
+    EXPECT_TRUE(logged("its folder cannot be written"));
 }
 
 TEST_F(SaveManagerTest, KillingTheGameWhileItSavesLeavesAReadableStore)
