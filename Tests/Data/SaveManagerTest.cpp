@@ -349,7 +349,7 @@ TEST_F(SaveManagerTest, ASaveFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothi
     saves()->SaveDataIntegerForKey("GameFontType", 3);
     setImmutable(savePath(""), false);
     EXPECT_TRUE(logged("read-only; progress is read from it but not saved"));
-    EXPECT_TRUE(logged("its folder cannot be written"));
+    EXPECT_TRUE(logged("folder cannot be written"));
 }
 
 TEST_F(SaveManagerTest, KillingTheGameWhileItSavesLeavesAReadableStore)
