@@ -30,7 +30,18 @@ namespace {
 using controltest::near;
 using engine::Vec2;
 
-class MechanismHelpersTest : public obstest::ObstacleTest { };
+class MechanismHelpersTest : public obstest::ObstacleTest {
+protected:
+    // A plain node of that size at that place in `parent`.
+    static engine::Node* nodeIn(engine::Node* parent, const Vec2& position, const engine::Size& size = {})
+    {
+        engine::Node* node = engine::Node::create();
+        node->setPosition(position);
+        node->setContentSize(size);
+        parent->addChild(node);
+        return node;
+    }
+};
 
 TEST(DialMathTest, AnglesUseTheTunedPiAndTurnTheShortWay)
 {
@@ -202,14 +213,9 @@ TEST_F(MechanismHelpersTest, AHitBoxFollowsItsAnimatedNodeInTheObstaclesSpace)
 
 TEST_F(MechanismHelpersTest, NothingLiesInANodeAtScaleZeroNorInItsBox)
 {
-    engine::Node* look = engine::Node::create();
-    look->setPosition({600, 100});
-    layer->addChild(look);
-    engine::Node* balloon = engine::Node::create();
-    balloon->setContentSize({40, 40});
-    look->addChild(balloon);
-    engine::Node* finger = engine::Node::create();
-    layer->addChild(finger);
+    engine::Node* look = nodeIn(layer, {600, 100});
+    engine::Node* balloon = nodeIn(look, {0, 0}, {40, 40});
+    engine::Node* finger = nodeIn(layer, {0, 0});
     const engine::Rect own{{0, 0}, balloon->getContentSize()};
     ASSERT_TRUE(own.containsPoint(pointIn(layer, {620, 120}, balloon)));
     struct Squash {
@@ -236,8 +242,7 @@ TEST_F(MechanismHelpersTest, ADialShowsTheWantedTurnInTheNextUpdateAndCreaksWhil
 {
     SoundManage* sound = SoundManage::instance();
     BaseObsControl* owner = make<GrondObsControl>("generics", "plain");
-    engine::Node* wheel = engine::Node::create();
-    layer->addChild(wheel);
+    engine::Node* wheel = nodeIn(layer, {0, 0});
     DialTurn turn(owner, "m_level_1");
     turn.startFrom(30);
     turn.want(50);
@@ -264,9 +269,7 @@ TEST_F(MechanismHelpersTest, ADialShowsTheWantedTurnInTheNextUpdateAndCreaksWhil
 
 TEST_F(MechanismHelpersTest, APathWalkGoesPointByPointFromWhereTheNodeStandsAndTagsItsLegs)
 {
-    engine::Node* rock = engine::Node::create();
-    layer->addChild(rock);
-    rock->setPosition({0, 0});
+    engine::Node* rock = nodeIn(layer, {0, 0});
     std::vector<std::string> journal;
     std::vector<Vec2> arrivals;
     // Legs timed by their larger axis at 100 a second.
