@@ -11,8 +11,12 @@ class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
-    // Called when the action begins on a node; a "to" action reads its start here.
+    // Called when the action begins on a node: when it is run, or, on a node not yet on stage, when the node
+    // enters. A "to" action reads its start here.
     virtual void startWithTarget(Node* target);
+    // Whether the action begins as soon as it is run, even on a node off stage (a timeline poses its first
+    // frame at once).
+    virtual bool beginsWhenRun() const { return false; }
     // Called when the action ends or is stopped.
     virtual void stop();
     virtual void step(float dt) = 0;

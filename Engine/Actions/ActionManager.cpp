@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void ActionManager::addAction(Action* action, Node* target, bool paused)
+void ActionManager::addAction(Action* action, Node* target, bool paused, bool offStage)
 {
     if (!action || !target)
         return;
@@ -20,8 +20,28 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
             return;
     auto entry = std::make_shared<Entry>();
     entry->action = action;
+    entry->waiting = offStage && !action->beginsWhenRun();
     it->second.entries.push_back(entry);
-    action->startWithTarget(target);
+    if (!entry->waiting)
+        action->startWithTarget(target);
+}
+
+void ActionManager::beginWaiting(Node* target)
+{
+    auto it = targets.find(target);
+    if (it == targets.end())
+        return;
+    // Beginning may run game code that changes the list, so the loop walks a copy.
+    auto entries = it->second.entries;
+    for (auto& e : entries) {
+        if (e->removed || !e->waiting)
+            continue;
+        e->waiting = false;
+        // Begun inside a step, it first advances in the next one, as if it had been run now.
+        e->fresh = true;
+        RefPtr<Action> hold = e->action;
+        hold->startWithTarget(target);
+    }
 }
 
 void ActionManager::remove(const std::shared_ptr<Entry>& entry)
@@ -29,6 +49,9 @@ void ActionManager::remove(const std::shared_ptr<Entry>& entry)
     if (entry->removed)
         return;
     entry->removed = true;
+    // One that never began has nothing to stop.
+    if (entry->waiting)
+        return;
     RefPtr<Action> hold = entry->action;
     hold->stop();
 }
@@ -126,6 +149,7 @@ void ActionManager::resumeTarget(Node* target)
     if (it == targets.end())
         return;
     it->second.paused = false;
+    beginWaiting(target);
     if (!updating)
         prune(target);
 }
@@ -153,7 +177,7 @@ void ActionManager::update(float dt)
         // The node that owns the running action stays alive until the action returns, even if it removes itself.
         RefPtr<Node> holdTarget(target);
         for (auto& e : entries) {
-            if (e->removed || e->fresh)
+            if (e->removed || e->fresh || e->waiting)
                 continue;
             auto again = targets.find(target);
             if (again == targets.end() || again->second.paused)

@@ -10,9 +10,11 @@
 namespace engine {
 
 // Steps the running actions of every node. An action added during a step first advances in the next one.
+// An action run on a node that is not on stage yet begins (and a "to" action reads its start) when the node
+// enters and is not paused; until then it only waits.
 class ActionManager {
 public:
-    void addAction(Action* action, Node* target, bool paused);
+    void addAction(Action* action, Node* target, bool paused, bool offStage = false);
     void removeAllActionsFromTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsByTag(int tag, Node* target);
@@ -34,6 +36,8 @@ private:
         RefPtr<Action> action;
         bool fresh = true;
         bool removed = false;
+        // Run on a node off stage, and not begun until the node runs.
+        bool waiting = false;
     };
     struct TargetActions {
         std::vector<std::shared_ptr<Entry>> entries;
@@ -43,6 +47,8 @@ private:
     enum class Removal { First, All };
 
     void remove(const std::shared_ptr<Entry>& entry);
+    // Begins the actions that waited for the node to run.
+    void beginWaiting(Node* target);
     // Stops the target's running actions that `matches` picks: the first of them or all.
     void removeFromTarget(Node* target, Removal removal, const std::function<bool(const Action&)>& matches);
     void prune(Node* target);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -81,10 +82,11 @@ struct Rect {
     {
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }
+    // Written as what must hold, so that a rectangle of no place (not a number) meets nothing.
     bool intersectsRect(const Rect& r) const
     {
-        return !(
-            getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() || r.getMaxY() < getMinY());
+        return getMaxX() >= r.getMinX() && r.getMaxX() >= getMinX() && getMaxY() >= r.getMinY()
+            && r.getMaxY() >= getMinY();
     }
     // The smallest rectangle holding both.
     Rect unionWith(const Rect& r) const
@@ -147,11 +149,19 @@ struct Transform {
     }
     double determinant() const { return a * d - b * c; }
     bool invertible() const { return std::abs(determinant()) > 1e-12; }
+    // Takes every point to no point (not a number): what comes back through a transform that squashes
+    // the plane, so that a node at scale 0 contains nothing.
+    static Transform nowhere()
+    {
+        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+        return {nan, nan, nan, nan, nan, nan};
+    }
+    // A squashed transform has no inverse and gives `nowhere()`.
     Transform inverse() const
     {
         double det = determinant();
-        if (std::abs(det) <= 1e-12)
-            return {0, 0, 0, 0, 0, 0};
+        if (!invertible())
+            return nowhere();
         double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }

@@ -202,7 +202,8 @@ void ParticleSystem::update(float dt)
 
 void ParticleSystem::draw(Renderer& renderer, const Transform& toWorld)
 {
-    if (particles.empty() || !texture)
+    // A system squashed to nothing shows nothing, and its space has no way back.
+    if (particles.empty() || !texture || !toWorld.invertible())
         return;
     uint8_t opacity = getDisplayedOpacity();
     if (opacity == 0)

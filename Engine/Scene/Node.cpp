@@ -213,13 +213,8 @@ Transform Node::getWorldToNodeTransform() const
 
 Vec2 Node::convertToNodeSpace(const Vec2& world) const
 {
-    Transform t = getNodeToWorldTransform();
-    if (!t.invertible()) {
-        // A node squashed to nothing contains no point.
-        constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-        return {nan, nan};
-    }
-    return t.inverse().apply(world);
+    // A node squashed to nothing contains no point: it gives one that is not a number.
+    return getWorldToNodeTransform().apply(world);
 }
 
 Vec2 Node::convertToWorldSpace(const Vec2& local) const
@@ -307,7 +302,7 @@ Action* Node::runAction(Action* action)
 {
     if (!logAssert(action != nullptr, "Node::runAction: action is null"))
         return nullptr;
-    actions().addAction(action, this, !stageLive());
+    actions().addAction(action, this, !stageLive(), !running);
     return action;
 }
 

@@ -84,6 +84,7 @@ public:
     float getRotation() const { return rotation; }
 
     // Transforms, computed in double from every ancestor, valid at once whether or not anything was drawn.
+    // Into a node at scale 0 (or one of its ancestors) there is no way: every point maps to no point.
     Transform getNodeToParentTransform() const;
     Transform getNodeToWorldTransform() const;
     Transform getWorldToNodeTransform() const;

@@ -58,6 +58,8 @@ public:
     void setAnimationEndCallFunc(const std::string& animation, Callback callback);
 
     void startWithTarget(Node* target) override;
+    // Frame 0 is posed when the timeline is run, on stage or not.
+    bool beginsWhenRun() const override { return true; }
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }

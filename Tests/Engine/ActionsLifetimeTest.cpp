@@ -7,6 +7,8 @@ using engine::testing::ActionsTest;
 
 namespace {
 
+constexpr int kSecond = 60;
+
 struct Mortal : Node {
     explicit Mortal(bool* dead)
         : dead(dead)
@@ -201,4 +203,84 @@ TEST_F(ActionsTest, ActionsOnANodeOffStageWaitUntilItEnters)
     EXPECT_EQ(later->getPositionX(), 0);
     steps(1);
     EXPECT_EQ(later->getPositionX(), 4);
+}
+
+TEST_F(ActionsTest, AnActionRunBeforeItsNodeEntersReadsItsStartWhenItEnters)
+{
+    // Each action is run on a node off stage, the node is then placed, turned or faded, and only then added:
+    // halfway and at the end the action goes from where the node entered, not from where it was run.
+    struct EnterCase {
+        const char* name;
+        std::function<Action*()> make;
+        std::function<void(Node*)> setUp;
+        std::function<float(Node*)> read;
+        float halfway;
+        float end;
+    };
+    const EnterCase cases[] = {
+        {"move-to",
+            [] {
+                return moveTo(1, {100, 0});
+            },
+            [](Node* n) { n->setPosition(50, 0); }, [](Node* n) { return n->getPositionX(); }, 75, 100},
+        {"move-to as a sequence's first piece",
+            [] {
+                return sequence(moveTo(1, {100, 0}), delayTime(0));
+            },
+            [](Node* n) { n->setPosition(50, 0); }, [](Node* n) { return n->getPositionX(); }, 75, 100},
+        {"eased move-to",
+            [] {
+                return easeInOut(moveTo(1, {100, 0}), 1);
+            },
+            [](Node* n) { n->setPosition(50, 0); }, [](Node* n) { return n->getPositionX(); }, 75, 100},
+        {"rotate-to", [] { return rotateTo(1, 90); }, [](Node* n) { n->setRotation(170); },
+            [](Node* n) { return n->getRotation(); }, 130, 90},
+        {"fade-to", [] { return fadeTo(1, 0); }, [](Node* n) { n->setOpacity(100); },
+            [](Node* n) { return static_cast<float>(n->getOpacity()); }, 50, 0},
+        {"scale-to", [] { return scaleTo(1, 1); }, [](Node* n) { n->setScale(3); },
+            [](Node* n) { return n->getScaleX(); }, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* later = Node::create();
+        RefPtr<Node> hold(later);
+        later->runAction(c.make());
+        steps(3);
+        c.setUp(later);
+        scene->addChild(later);
+        // Entering starts it; it first advances in the next step.
+        EXPECT_EQ(later->getNumberOfRunningActions(), 1u);
+        steps(kSecond / 2);
+        EXPECT_NEAR(c.read(later), c.halfway, 1.5f);
+        steps(kSecond / 2 + 1);
+        EXPECT_EQ(c.read(later), c.end);
+        later->removeFromParent();
+    }
+}
+
+TEST_F(ActionsTest, AnActionOffStageBeginsOnlyWhenItsNodeRunsAndOneStoppedBeforeThatNeverBegan)
+{
+    auto* later = Node::create();
+    RefPtr<Node> hold(later);
+    later->runAction(journalAction("waits", 0.1f));
+    later->pause();
+    steps(2);
+    EXPECT_TRUE(journal.empty());
+    scene->addChild(later);
+    steps(2);
+    EXPECT_TRUE(journal.empty()) << "a paused node that enters still waits";
+    later->resume();
+    EXPECT_EQ(journal, std::vector<std::string>{"waits start"});
+    steps(7);
+    EXPECT_EQ(journal, (std::vector<std::string>{"waits start", "waits end", "waits stop"}));
+
+    journal.clear();
+    auto* never = Node::create();
+    RefPtr<Node> holdNever(never);
+    never->runAction(journalAction("never", 0.1f));
+    never->stopAllActions();
+    scene->addChild(never);
+    steps(10);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(never->getNumberOfRunningActions(), 0u);
 }

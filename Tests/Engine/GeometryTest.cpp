@@ -135,8 +135,19 @@ TEST_F(GeometryTest, ANodeAtScaleZeroOrUnderOneContainsNoPoint)
         s.node->setScale(s.sx, s.sy);
         EXPECT_FALSE(Rect(0, 0, 40, 40).containsPoint(child->convertToNodeSpace(corner)));
         EXPECT_FALSE(child->hitTest(corner));
+        // The same through the transforms, as code maps a point of one node into another.
+        EXPECT_FALSE(Rect(0, 0, 40, 40).containsPoint(child->getWorldToNodeTransform().apply(corner)));
+        EXPECT_FALSE(
+            Rect(0, 0, 40, 40)
+                .containsPoint((child->getWorldToNodeTransform() * scene->getNodeToWorldTransform()).apply({0, 0})));
         s.node->setScale(1);
     }
+    // What maps to no point makes a rectangle of no place, which meets nothing either.
+    const Vec2 nowhere = Transform::nowhere().apply({0, 0});
+    const Rect noPlace{nowhere, {0, 0}};
+    EXPECT_FALSE(noPlace.containsPoint(nowhere));
+    EXPECT_FALSE(noPlace.intersectsRect({0, 0, 40, 40}));
+    EXPECT_FALSE(Rect(0, 0, 40, 40).intersectsRect(noPlace));
 }
 
 TEST_F(GeometryTest, ContainmentAndIntersectionIncludeTheEdgesAlsoOfAnEmptyRectangle)

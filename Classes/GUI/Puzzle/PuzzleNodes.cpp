@@ -1,7 +1,7 @@
-#include "Actions/Actions.h"
 #include "Core/Log.h"
-#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "GUI/Puzzle/Mechanisms/PathWalk.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
+#include "Scene/Node.h"
 
 #include <cmath>
 
@@ -73,13 +73,5 @@ void PuzzlePublic::nodeMoveToSeveralPonit(
             points.size());
         return;
     }
-    const engine::Vec2 target = points[index - 1];
-    const bool last = index == static_cast<int>(points.size());
-    node->runAction(engine::sequence({engine::moveTo(legSeconds(node->getPosition(), target, speed), target),
-        engine::call([node, points = std::move(points), speed, index, last, done = std::move(done)] {
-            if (!last)
-                nodeMoveToSeveralPonit(node, points, speed, index + 1, done);
-            else if (done)
-                done();
-        })}));
+    pathwalk::walk(node, std::move(points), static_cast<size_t>(index - 1), speed, {}, std::move(done));
 }

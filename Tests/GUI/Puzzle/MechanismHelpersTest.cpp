@@ -5,11 +5,15 @@
 #include "ObstacleTestSupport.h"
 
 #include "Common/SoundManage.h"
+#include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
+#include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
+#include "GUI/Puzzle/Mechanisms/PathWalk.h"
 #include "GUI/Puzzle/Mechanisms/Platforms.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/Obstacles/PlainObstacles.h"
@@ -18,13 +22,26 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
 using controltest::near;
 using engine::Vec2;
 
-class MechanismHelpersTest : public obstest::ObstacleTest { };
+class MechanismHelpersTest : public obstest::ObstacleTest {
+protected:
+    // A plain node of that size at that place in `parent`.
+    static engine::Node* nodeIn(engine::Node* parent, const Vec2& position, const engine::Size& size = {})
+    {
+        engine::Node* node = engine::Node::create();
+        node->setPosition(position);
+        node->setContentSize(size);
+        parent->addChild(node);
+        return node;
+    }
+};
 
 TEST(DialMathTest, AnglesUseTheTunedPiAndTurnTheShortWay)
 {
@@ -48,6 +65,47 @@ TEST(DialMathTest, AnglesUseTheTunedPiAndTurnTheShortWay)
     EXPECT_EQ(dial::wrapWithin(std::numeric_limits<float>::infinity(), 900), 0);
     EXPECT_EQ(dial::clampTo(70, 45), 45);
     EXPECT_EQ(dial::clampTo(-70, -45), -45);
+}
+
+TEST(DialMathTest, EachHalfOpenRangeKeepsItsOwnEndOfTheHalfTurn)
+{
+    using dial::HalfTurn;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Row {
+        float degrees;
+        HalfTurn end;
+        float wrapped;
+    };
+    const Row rows[] = {
+        {180, HalfTurn::AtMinus180, -180},
+        {-180, HalfTurn::AtMinus180, -180},
+        {180, HalfTurn::AtPlus180, 180},
+        {-180, HalfTurn::AtPlus180, 180},
+        {540, HalfTurn::AtMinus180, -180},
+        {-540, HalfTurn::AtPlus180, 180},
+        {179.5f, HalfTurn::AtMinus180, 179.5f},
+        {-179.5f, HalfTurn::AtPlus180, -179.5f},
+        {190, HalfTurn::AtMinus180, -170},
+        {-190, HalfTurn::AtPlus180, 170},
+        {725, HalfTurn::AtPlus180, 5},
+        {kNaN, HalfTurn::AtMinus180, 0},
+        {kInf, HalfTurn::AtPlus180, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.degrees);
+        EXPECT_EQ(dial::wrap(r.degrees, r.end), r.wrapped);
+        EXPECT_EQ(dial::wrap(static_cast<double>(r.degrees), r.end), static_cast<double>(r.wrapped));
+    }
+    // The double angles take the same 3.14 in double: a quarter turn is a hair over 90 either way.
+    EXPECT_EQ(dial::degreesInDoubleOf({0, 1}), std::atan2(1.0, 0.0) * 180 / 3.14);
+    // A finger a quarter turn on about the hub, counter-clockwise, turns the clockwise rotation back.
+    EXPECT_FLOAT_EQ(fingerturn::turnOf({10, 0}, {-10, 10}, HalfTurn::AtMinus180), -dial::degreesOf({0, 1}));
+    // Half a turn lands on the end each range keeps.
+    EXPECT_EQ(fingerturn::turnOf({10, 0}, {-20, 0}, HalfTurn::AtMinus180),
+        dial::wrap(-dial::degreesOf({-1, 0}), HalfTurn::AtMinus180));
+    EXPECT_LT(fingerturn::turnOf({10, 0}, {-20, 0}, HalfTurn::AtPlus180), 180.1f);
+    EXPECT_GT(fingerturn::turnOf({10, 0}, {-20, 0}, HalfTurn::AtPlus180), 0);
 }
 
 TEST(DragMathTest, AStepKeepsItsSignAndStaysWithinItsLimitOnEachAxis)
@@ -151,6 +209,92 @@ TEST_F(MechanismHelpersTest, AHitBoxFollowsItsAnimatedNodeInTheObstaclesSpace)
     EXPECT_EQ(positionIn(blade, layer), Vec2(620, 150));
     EXPECT_EQ(pointIn(blade, {0, 0}, look), Vec2(20, 50));
     EXPECT_FALSE(AnimatedHitBox().isSet());
+}
+
+TEST_F(MechanismHelpersTest, NothingLiesInANodeAtScaleZeroNorInItsBox)
+{
+    engine::Node* look = nodeIn(layer, {600, 100});
+    engine::Node* balloon = nodeIn(look, {0, 0}, {40, 40});
+    engine::Node* finger = nodeIn(layer, {0, 0});
+    const engine::Rect own{{0, 0}, balloon->getContentSize()};
+    ASSERT_TRUE(own.containsPoint(pointIn(layer, {620, 120}, balloon)));
+    struct Squash {
+        const char* name;
+        engine::Node* node;
+    };
+    for (const Squash& s : {Squash{"popped", balloon}, Squash{"its look shrunk", look}}) {
+        SCOPED_TRACE(s.name);
+        s.node->setScale(0);
+        // Before, every point came out at the origin and so inside any box there.
+        EXPECT_FALSE(own.containsPoint(pointIn(layer, {620, 120}, balloon)));
+        EXPECT_FALSE(own.containsPoint(pointIn(finger, {0, 0}, balloon)));
+        const engine::Rect box = boxIn(balloon, layer);
+        EXPECT_FALSE(box.containsPoint(positionIn(balloon, layer)));
+        EXPECT_FALSE(box.intersectsRect({0, 0, 2000, 2000}));
+        // Where it shrank to is still known.
+        EXPECT_EQ(positionIn(balloon, layer), Vec2(600, 100));
+        s.node->setScale(1);
+    }
+    EXPECT_EQ(boxIn(balloon, layer), engine::Rect(600, 100, 40, 40));
+}
+
+TEST_F(MechanismHelpersTest, ADialShowsTheWantedTurnInTheNextUpdateAndCreaksWhileItChanges)
+{
+    SoundManage* sound = SoundManage::instance();
+    BaseObsControl* owner = make<GrondObsControl>("generics", "plain");
+    engine::Node* wheel = nodeIn(layer, {0, 0});
+    DialTurn turn(owner, "m_level_1");
+    turn.startFrom(30);
+    turn.want(50);
+    EXPECT_EQ(wheel->getRotation(), 0) << "the finger's handler only wants";
+    turn.show(wheel);
+    EXPECT_EQ(wheel->getRotation(), 50);
+    EXPECT_TRUE(turn.isCreaking());
+    EXPECT_TRUE(sound->findPlaySound("m_level_1"));
+    turn.show(wheel);
+    EXPECT_FALSE(turn.isCreaking()) << "an update without a change is quiet";
+    turn.want(40);
+    turn.show(wheel);
+    EXPECT_TRUE(turn.isCreaking());
+    turn.stopCreak();
+    EXPECT_FALSE(sound->findPlaySound("m_level_1"));
+    // One without a creak turns just the same.
+    DialTurn silent(owner);
+    silent.startFrom(0);
+    silent.want(-30);
+    silent.show(wheel);
+    EXPECT_EQ(wheel->getRotation(), -30);
+    EXPECT_FALSE(silent.isCreaking());
+}
+
+TEST_F(MechanismHelpersTest, APathWalkGoesPointByPointFromWhereTheNodeStandsAndTagsItsLegs)
+{
+    engine::Node* rock = nodeIn(layer, {0, 0});
+    std::vector<std::string> journal;
+    std::vector<Vec2> arrivals;
+    // Legs timed by their larger axis at 100 a second.
+    pathwalk::walk(
+        rock, {{100, 50}, {100, 150}, {0, 150}}, 1, 100,
+        [&](size_t reached) {
+            journal.push_back("reached " + std::to_string(reached));
+            arrivals.push_back(rock->getPosition());
+        },
+        [&] { journal.push_back("done"); });
+    EXPECT_NE(rock->getActionByTag(ACTION_TAG_PATH_LEG), nullptr);
+    // Starting at point 1, which is 150 up: a leg of a second and a half.
+    wait(1.4f);
+    EXPECT_TRUE(journal.empty());
+    wait(0.2f);
+    EXPECT_EQ(journal, std::vector<std::string>{"reached 1"});
+    wait(1.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"reached 1", "reached 2", "done"}));
+    EXPECT_EQ(arrivals, (std::vector<Vec2>{{100, 150}, {0, 150}}));
+    EXPECT_EQ(rock->getPosition(), Vec2(0, 150));
+    EXPECT_EQ(rock->getNumberOfRunningActions(), 0u);
+    // Past the end there is nothing to walk.
+    pathwalk::walk(rock, {{5, 5}}, 1, 100, {}, [&] { journal.push_back("again"); });
+    wait(0.5f);
+    EXPECT_EQ(journal.size(), 3u);
 }
 
 TEST_F(MechanismHelpersTest, ALoopSoundRunsWhileSomethingMovesAndStopsWithItsOwner)

@@ -3,6 +3,7 @@
 
 #include "ObstacleTestSupport.h"
 
+#include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 #include "Ui/ImageView.h"
@@ -159,6 +160,23 @@ TEST_F(MoveObsControlTest, ResetPutsItBackAndTheNextTestSeesTheJump)
     obstacle->startMove();
     wait(0.5f);
     EXPECT_TRUE(near(obstacle->getPosition(), halfway, 2));
+}
+
+TEST_F(MoveObsControlTest, TheEndOfItsPathAndAResetStopOnlyItsOwnLegs)
+{
+    // What a class built on the mover runs on the same node, here a slow fade, is its own to stop.
+    MoveObsControl* obstacle = mover("onceThree");
+    obstacle->runAction(engine::fadeTo(20, 0));
+    obstacle->startMove();
+    wait(4);
+    ASSERT_EQ(obstacle->getPosition(), Vec2(820, 600));
+    EXPECT_EQ(obstacle->getNumberOfRunningActions(), 1u) << "the end of the path stopped the fade";
+    obstacle->startMove();
+    obstacle->stopTheMoveAndReInit();
+    EXPECT_EQ(obstacle->getNumberOfRunningActions(), 1u) << "the reset stopped the fade";
+    const uint8_t fading = obstacle->getOpacity();
+    wait(1);
+    EXPECT_LT(obstacle->getOpacity(), fading);
 }
 
 TEST_F(MoveObsControlTest, ACopyStartsWhereItsTemplateIsAndRunsItsPath)

@@ -6,25 +6,15 @@
 namespace dial {
 
 namespace {
+
 constexpr float kHalfTurn = 180;
 constexpr float kTurn = 360;
-} // namespace
 
-float degreesOf(const engine::Vec2& v)
-{
-    return std::atan2(v.y, v.x) * kHalfTurn / kDialPi;
-}
-
-float shortWay(float degrees)
-{
-    return wrapWithin(degrees, kHalfTurn);
-}
-
-float wrapWithin(float degrees, float limit)
+template <class Real> Real wrappedWithin(Real degrees, Real limit)
 {
     if (!std::isfinite(degrees))
         return 0;
-    limit = std::max(limit, kHalfTurn);
+    limit = std::max(limit, static_cast<Real>(kHalfTurn));
     // Whole turns at once, so a wild value costs no long loop; then the last one by one.
     if (std::abs(degrees) > limit + kTurn)
         degrees -= kTurn * std::trunc((degrees - std::copysign(limit, degrees)) / kTurn);
@@ -33,6 +23,48 @@ float wrapWithin(float degrees, float limit)
     while (degrees < -limit)
         degrees += kTurn;
     return degrees;
+}
+
+template <class Real> Real wrappedHalfOpen(Real degrees, HalfTurn end)
+{
+    degrees = wrappedWithin(degrees, static_cast<Real>(kHalfTurn));
+    if (end == HalfTurn::AtMinus180 && degrees >= kHalfTurn)
+        return degrees - kTurn;
+    if (end == HalfTurn::AtPlus180 && degrees <= -kHalfTurn)
+        return degrees + kTurn;
+    return degrees;
+}
+
+} // namespace
+
+float degreesOf(const engine::Vec2& v)
+{
+    return std::atan2(v.y, v.x) * kHalfTurn / kDialPi;
+}
+
+double degreesInDoubleOf(const engine::Vec2& v)
+{
+    return std::atan2(static_cast<double>(v.y), static_cast<double>(v.x)) * kHalfTurn / kDialPiIn<double>;
+}
+
+float shortWay(float degrees)
+{
+    return wrappedWithin(degrees, kHalfTurn);
+}
+
+float wrap(float degrees, HalfTurn end)
+{
+    return wrappedHalfOpen(degrees, end);
+}
+
+double wrap(double degrees, HalfTurn end)
+{
+    return wrappedHalfOpen(degrees, end);
+}
+
+float wrapWithin(float degrees, float limit)
+{
+    return wrappedWithin(degrees, limit);
 }
 
 float turnAbout(const engine::Vec2& centre, const engine::Vec2& from, const engine::Vec2& to)

@@ -1,6 +1,7 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 
 #include "Actions/Actions.h"
+#include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "Input/Touch.h"
 #include "Scene/Node.h"
@@ -38,13 +39,13 @@ void glideHome(engine::Node* node, const engine::Vec2& home, float speed, std::f
 {
     if (!node)
         return;
-    node->stopAllActionsByTag(kGlideTag);
+    node->stopAllActionsByTag(ACTION_TAG_GLIDE_HOME);
     engine::Action* glide = node->runAction(engine::sequence(
         engine::moveTo(legSeconds(node->getPosition(), home, speed), home), engine::call([done = std::move(done)] {
             if (done)
                 done();
         })));
-    glide->setTag(kGlideTag);
+    glide->setTag(ACTION_TAG_GLIDE_HOME);
 }
 
 } // namespace drag

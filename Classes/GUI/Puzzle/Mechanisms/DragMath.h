@@ -24,7 +24,4 @@ engine::Vec2 limitStep(const engine::Vec2& step, const engine::Vec2& maxStep);
 // that does not give a finite time puts it there at once. Any glide it had is replaced.
 void glideHome(engine::Node* node, const engine::Vec2& home, float speed, std::function<void()> done = {});
 
-// The action tag of a glide home.
-constexpr int kGlideTag = 0x61D3;
-
 } // namespace drag

@@ -41,12 +41,22 @@ engine::Node* childByPath(engine::Node* root, const std::string& path)
     return found;
 }
 
+namespace {
+
+// One transform in double, so that a point taken there and back keeps its digits. Into a node at scale 0
+// there is no way, and every point comes out as no point.
+engine::Transform fromNodeToSpace(const engine::Node* node, const engine::Node* space)
+{
+    return space->getWorldToNodeTransform() * node->getNodeToWorldTransform();
+}
+
+} // namespace
+
 engine::Vec2 pointIn(const engine::Node* node, const engine::Vec2& local, const engine::Node* space)
 {
     if (!node || !space)
         return local;
-    // One transform in double, so a point taken there and back keeps its digits.
-    return (space->getWorldToNodeTransform() * node->getNodeToWorldTransform()).apply(local);
+    return fromNodeToSpace(node, space).apply(local);
 }
 
 engine::Vec2 positionIn(const engine::Node* node, const engine::Node* space)
@@ -61,9 +71,13 @@ engine::Rect boxIn(const engine::Node* node, const engine::Node* space)
 {
     if (!node || !space)
         return {};
+    const engine::Transform toSpace = fromNodeToSpace(node, space);
+    // A node squashed to nothing has no box: not even the point it shrank to is in it.
+    if (!toSpace.invertible())
+        return kNoBox;
     const engine::Size size = node->getContentSize();
-    const engine::Vec2 corners[] = {pointIn(node, {0, 0}, space), pointIn(node, {size.width, 0}, space),
-        pointIn(node, {size.width, size.height}, space), pointIn(node, {0, size.height}, space)};
+    const engine::Vec2 corners[] = {toSpace.apply({0, 0}), toSpace.apply({size.width, 0}),
+        toSpace.apply({size.width, size.height}), toSpace.apply({0, size.height})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const engine::Vec2& c : corners) {
         minX = std::min(minX, c.x);

@@ -5,6 +5,7 @@
 #include "Scene/Node.h"
 #include "Ui/TimelineAction.h"
 
+#include <limits>
 #include <string>
 
 // A layout file loaded with its own timeline, running on its root and posed at frame 0.
@@ -27,9 +28,15 @@ template <class T> T* childByPath(engine::Node* root, const std::string& path)
     return dynamic_cast<T*>(childByPath(root, path));
 }
 
-// Where a point of `node`'s own space lies in `space`'s node space (both on one tree, or both off it).
+// Where a point of `node`'s own space lies in `space`'s node space (both on one tree, or both off it). When
+// `space` or one of its ancestors stands at scale 0 the point has no place there and comes out not a number,
+// so that no box contains it.
 engine::Vec2 pointIn(const engine::Node* node, const engine::Vec2& local, const engine::Node* space);
 // Where `node`'s position (its anchor) lies in `space`'s node space.
 engine::Vec2 positionIn(const engine::Node* node, const engine::Node* space);
-// `node`'s content box in `space`'s node space, as the smallest upright rectangle around it.
+// The box of a node squashed to nothing: it contains no point and meets no rectangle.
+inline constexpr engine::Rect kNoBox{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(),
+    std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+// `node`'s content box in `space`'s node space, as the smallest upright rectangle around it; `kNoBox` when
+// either stands at scale 0.
 engine::Rect boxIn(const engine::Node* node, const engine::Node* space);

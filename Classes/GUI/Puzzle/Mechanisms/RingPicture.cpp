@@ -1,16 +1,12 @@
 #include "GUI/Puzzle/Mechanisms/RingPicture.h"
 
 #include "Actions/Actions.h"
+#include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "Input/Touch.h"
 
-#include <cmath>
-
 namespace {
-
-// The rings' thresholds are tuned to angles taken with this value.
-constexpr double kRingPi = 3.14;
 
 // The band a finger may wander in while it turns a ring, wider than the ring itself.
 struct Band {
@@ -20,23 +16,8 @@ struct Band {
 constexpr Band kMiddleRingBand{20, 270};
 constexpr Band kOuterRingBand{50, 400};
 
-double degreesOf(const engine::Vec2& v)
-{
-    return std::atan2(static_cast<double>(v.y), static_cast<double>(v.x)) * 180 / kRingPi;
-}
-
-// Within [-180, 180), by whole turns.
-double halfOpenTurn(double degrees)
-{
-    if (!std::isfinite(degrees))
-        return 0;
-    degrees = std::fmod(degrees, 360.0);
-    if (degrees < -180)
-        degrees += 360;
-    if (degrees >= 180)
-        degrees -= 360;
-    return degrees;
-}
+// The rings take their angles in double and bring them into [-180, 180).
+constexpr dial::HalfTurn kRange = dial::HalfTurn::AtMinus180;
 
 bool upright(const engine::Node* ring)
 {
@@ -52,7 +33,7 @@ void RingPicturePuzzle::initWithValueArr(engine::ValueMap& values)
     readPartners(values);
     setCanCol(false);
     const Look& parts = look();
-    turnSound.emplace(this, parts.turnSound);
+    turn.setCreak(parts.turnSound);
     if (!getImageNode()) {
         logMapFault("has no ring picture");
         return;
@@ -101,7 +82,7 @@ bool RingPicturePuzzle::onTouchBegan(engine::Touch* touch)
     dragMinRadius = band.min;
     dragMaxRadius = band.max;
     state = State::Turning;
-    shownRotation = targetRotation = dragRing->getRotation();
+    turn.startFrom(dragRing->getRotation());
     scheduleUpdate();
     return true;
 }
@@ -116,25 +97,21 @@ void RingPicturePuzzle::onTouchMoved(engine::Touch* touch)
         state = State::Slipped;
         return;
     }
-    const engine::Vec2 q = p + (touch->getLocation() - touch->getPreviousLocation());
-    const double turn = halfOpenTurn(degreesOf(p) - degreesOf(q));
-    targetRotation = static_cast<float>(halfOpenTurn(dragRing->getRotation() + turn));
+    const double turned = fingerturn::turnInDoubleOf(p, touch->getLocation() - touch->getPreviousLocation(), kRange);
+    turn.want(static_cast<float>(dial::wrap(dragRing->getRotation() + turned, kRange)));
 }
 
 void RingPicturePuzzle::update(float /*dt*/)
 {
     if (!dragRing)
         return;
-    turnSound->setMoving(std::abs(targetRotation - shownRotation) > 0);
-    shownRotation = targetRotation;
-    dragRing->setRotation(targetRotation);
+    turn.show(dragRing);
 }
 
 void RingPicturePuzzle::letGo()
 {
     unscheduleUpdate();
-    if (turnSound)
-        turnSound->stop();
+    turn.stopCreak();
     dragRing = nullptr;
     state = State::Ready;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
+#include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 // A round picture cut into a centre disc and two rings about it. The player turns the middle and the outer
@@ -45,7 +44,7 @@ public:
     engine::Node* getDragRing() const { return dragRing; }
     bool isTurning() const { return state == State::Turning; }
     bool isSolved() const { return state == State::Solved; }
-    bool isTurnSoundOn() const { return turnSound && turnSound->isOn(); }
+    bool isTurnSoundOn() const { return turn.isCreaking(); }
     // Whether all three stand upright enough to count as solved.
     bool ringsUpright() const;
 
@@ -75,8 +74,6 @@ private:
     engine::Node* dragRing = nullptr;
     float dragMinRadius = 0;
     float dragMaxRadius = 0;
-    float shownRotation = 0;
-    float targetRotation = 0;
-    // Made in `initWithValueArr`, when the level's sound is known.
-    std::optional<LoopWhileMoving> turnSound;
+    // Its creak is set in `initWithValueArr`, when the level's sound is known.
+    DialTurn turn{this};
 };

@@ -29,7 +29,7 @@ bool insideBox(const engine::Rect& box, const engine::Vec2& p, float slack)
 void WindmillObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
-    turning.emplace(this, turnSound());
+    turn.setCreak(turnSound());
     fengLunType = mapvalue::readInt(values, "fengLunType");
     const engine::Size box = getCollisionSize();
     // Turning about the centre leaves the picture where it stands.
@@ -37,9 +37,8 @@ void WindmillObsControl::initWithValueArr(engine::ValueMap& values)
     setAnchorPoint({0.5f, 0.5f});
     recardLastPos(getPosition());
     if (fengLunType == PART_PLANK) {
-        rotateNum = mapvalue::readFloat(values, "initRota");
-        setRotation(rotateNum);
-        lastRotateNum = rotateNum;
+        turn.startFrom(mapvalue::readFloat(values, "initRota"));
+        setRotation(turn.wanted());
     } else if (fengLunType == PART_WHEEL) {
         if (engine::Node* picture = getImageNode()) {
             const engine::Size size = picture->getContentSize();
@@ -48,9 +47,8 @@ void WindmillObsControl::initWithValueArr(engine::ValueMap& values)
         rotaRange = mapvalue::readFloat(values, "rotaRange");
         setTouchSize(mapvalue::readSize(values, "touchWidth", "touchHeight"));
         relativePicName = mapvalue::readText(values, "relativePicName");
-        rotateNum = mapvalue::readFloat(values, "initRota");
-        setRotation(rotateNum);
-        lastRotateNum = rotateNum;
+        turn.startFrom(mapvalue::readFloat(values, "initRota"));
+        setRotation(turn.wanted());
         setTheTouchEnabled(wheelTouchableAtStart());
         setCanCol(false);
     }
@@ -153,8 +151,8 @@ void WindmillObsControl::onTouchMoved(engine::Touch* touch)
     if (finger.distance(centre) > kDeadZone) {
         const engine::Vec2 before = convertToNodeSpace(lastTouchPos);
         // A counter-clockwise drag lowers the value, and the clockwise node rotation follows the finger.
-        rotateNum -= dial::turnAbout(centre, before, finger);
-        rotateNum = dial::clampTo(dial::wrapWithin(rotateNum, kWrapLimit), rotaRange);
+        const float turned = turn.wanted() - dial::turnAbout(centre, before, finger);
+        turn.want(dial::clampTo(dial::wrapWithin(turned, kWrapLimit), rotaRange));
         if (plankFollows() == PlankFollows::EachTurn)
             turnPlank();
     }
@@ -174,16 +172,12 @@ void WindmillObsControl::onTouchCancelled(engine::Touch* /*touch*/)
 void WindmillObsControl::letGo()
 {
     unscheduleUpdate();
-    if (turning)
-        turning->stop();
+    turn.stopCreak();
 }
 
 void WindmillObsControl::update(float /*dt*/)
 {
-    if (turning)
-        turning->setMoving(std::abs(lastRotateNum - rotateNum) > 0);
-    lastRotateNum = rotateNum;
-    setRotation(rotateNum);
+    turn.show(this);
     if (plankFollows() == PlankFollows::EachFrame)
         turnPlank();
 }
@@ -191,7 +185,7 @@ void WindmillObsControl::update(float /*dt*/)
 void WindmillObsControl::turnPlank()
 {
     if (auto* plank = findSolid<WindmillObsControl>(relativePicName)) {
-        plank->setRotation(rotateNum * kPlankShare);
-        plank->setRotateNum(rotateNum * kPlankShare);
+        plank->setRotation(turn.wanted() * kPlankShare);
+        plank->setRotateNum(turn.wanted() * kPlankShare);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
+#include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <optional>
@@ -36,9 +36,10 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
 
-    void setRotateNum(float degrees) { rotateNum = degrees; }
-    float getRotateNum() const { return rotateNum; }
-    bool isTurningSoundOn() const { return turning && turning->isOn(); }
+    // The angle the wheel is turned to ("rotateNum"); the wheel's node takes it in the next update.
+    void setRotateNum(float degrees) { turn.want(degrees); }
+    float getRotateNum() const { return turn.wanted(); }
+    bool isTurningSoundOn() const { return turn.isCreaking(); }
     // The y at x of the line through a and b, cut toward zero to hundredths; none when the line stands
     // upright (a and b share their x) or the value is not a number.
     static std::optional<float> getPosYByPosXInTwoPosLine(float x, const engine::Vec2& a, const engine::Vec2& b);
@@ -59,8 +60,6 @@ private:
     void turnPlank();
 
     int fengLunType = 0;
-    float rotateNum = 0;
-    float lastRotateNum = 0;
     float rotaRange = 0;
     std::string relativePicName;
     // The heroine's landing, where the runner has her and in this object's own frame.
@@ -69,6 +68,6 @@ private:
     bool haveRoleOn = false;
     bool isTouching = false;
     engine::Vec2 lastTouchPos;
-    // Made once the level's sound is known.
-    std::optional<LoopWhileMoving> turning;
+    // Its creak is set once the level's sound is known.
+    DialTurn turn{this};
 };

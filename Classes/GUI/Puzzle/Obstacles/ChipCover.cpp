@@ -25,7 +25,7 @@ bool SuiPianZheDangObsControl::onTouchBegan(engine::Touch* touch)
 {
     if (state == State::Released || !inCover(touch))
         return false;
-    appliedRotation = targetRotation = coverImage->getRotation();
+    turn.startFrom(coverImage->getRotation());
     state = State::Dragging;
     scheduleUpdate();
     return true;
@@ -38,7 +38,7 @@ void SuiPianZheDangObsControl::onTouchMoved(engine::Touch* touch)
     // The turn that carries the finger's point on by its last movement, about the picture's lower left corner.
     const engine::Vec2 p = drag::touchIn(coverImage, touch);
     const engine::Vec2 q = p + touch->getDelta();
-    targetRotation = coverImage->getRotation() - (dial::degreesOf(p) - dial::degreesOf(q));
+    turn.want(coverImage->getRotation() - (dial::degreesOf(p) - dial::degreesOf(q)));
     if (!inCover(touch))
         state = State::Turning;
 }
@@ -63,10 +63,9 @@ void SuiPianZheDangObsControl::endTurning()
 
 void SuiPianZheDangObsControl::update(float /*dt*/)
 {
-    appliedRotation = targetRotation;
-    coverImage->setRotation(targetRotation);
+    turn.show(coverImage);
     // Exactly the limit does not release.
-    if (targetRotation >= -kReleaseDegrees && targetRotation <= kReleaseDegrees)
+    if (turn.wanted() >= -kReleaseDegrees && turn.wanted() <= kReleaseDegrees)
         return;
     state = State::Released;
     unscheduleUpdate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <string>
@@ -32,8 +33,8 @@ private:
 
     engine::Node* coverImage = nullptr;
     std::string startMoveSuiPian;
-    float appliedRotation = 0;
-    float targetRotation = 0;
+    // Silent: the cover turns without a creak.
+    DialTurn turn{this};
     // Turning: the finger left the picture, and the cover holds the last turn until the touch ends.
     State state = State::Idle;
 };

@@ -1,15 +1,12 @@
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
-#include "Actions/Actions.h"
+#include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "GUI/Puzzle/Mechanisms/PathWalk.h"
 
 #include <cmath>
 
 namespace {
-
-// The legs of a move, so that starting again replaces them instead of adding a second chain of moves.
-constexpr int kLegTag = 0x3E6;
 
 // The fewest points each move type runs on: a one-way repeat jumps from its last point to its first.
 size_t fewestPoints(int moveType)
@@ -56,7 +53,8 @@ void MoveObsControl::startMove()
             + std::to_string(points.size()) + " path points");
         return;
     }
-    stopAllActionsByTag(kLegTag);
+    // Starting again replaces the legs instead of adding a second chain of moves.
+    stopAllActionsByTag(ACTION_TAG_PATH_LEG);
     switch (moveType) {
     case MOVE_TYPE_CYCLE:
         startCycleMove();
@@ -83,10 +81,7 @@ void MoveObsControl::runLeg(std::function<void()> then)
 {
     if (pointIndex < 0 || pointIndex >= static_cast<int>(points.size()))
         return;
-    const engine::Vec2 target = points[pointIndex];
-    engine::Action* leg = runAction(engine::sequence(
-        engine::moveTo(legSeconds(getPosition(), target, speed), target), engine::call(std::move(then))));
-    leg->setTag(kLegTag);
+    pathwalk::runLeg(this, points[pointIndex], speed, std::move(then));
 }
 
 void MoveObsControl::startCycleMove()
@@ -150,22 +145,24 @@ void MoveObsControl::startSingalBackMove()
 
 void MoveObsControl::startSingalMove()
 {
-    runLeg([this] {
-        if (++pointIndex < static_cast<int>(points.size())) {
-            startSingalMove();
-            return;
-        }
-        stopAllActions();
-        if (signalMoveEndCall) {
-            MoveEndCall call = signalMoveEndCall;
-            call();
-        }
-    });
+    if (pointIndex < 0 || pointIndex >= static_cast<int>(points.size()))
+        return;
+    pathwalk::walk(
+        this, points, static_cast<size_t>(pointIndex), speed,
+        [this](size_t reached) { pointIndex = static_cast<int>(reached) + 1; },
+        [this] {
+            // Only its own legs: whatever a subclass runs on the node goes on.
+            stopAllActionsByTag(ACTION_TAG_PATH_LEG);
+            if (signalMoveEndCall) {
+                MoveEndCall call = signalMoveEndCall;
+                call();
+            }
+        });
 }
 
 void MoveObsControl::stopTheMoveAndReInit()
 {
-    stopAllActions();
+    stopAllActionsByTag(ACTION_TAG_PATH_LEG);
     pointIndex = 0;
     backMovePhase = 0;
     setPosition(startPos);

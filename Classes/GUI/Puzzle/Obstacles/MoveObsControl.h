@@ -42,12 +42,14 @@ public:
     // Copies a template mover: the base's copy, then move type, speed and path; it starts from the
     // template's place.
     virtual void cloneWithObs(MoveObsControl* source);
-    // Back at the start, at the first point of the path, not moving.
+    // Back at the start, at the first point of the path, not moving. It stops its path's legs only: a
+    // subclass stops what else it runs on the node.
     virtual void stopTheMoveAndReInit();
     virtual void startCycleMove();
     virtual void startBackMove1();
     virtual void startBackMove2();
     virtual void startSingalBackMove();
+    // The rest of a move run once, from the point at `pointIndex`.
     virtual void startSingalMove();
 
     using BaseObsControl::cloneWithObs;

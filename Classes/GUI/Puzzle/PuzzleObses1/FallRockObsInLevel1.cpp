@@ -2,10 +2,10 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/PathWalk.h"
 #include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
 #include "GUI/Puzzle/Mechanisms/Shove.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
@@ -58,24 +58,13 @@ void FallRockObsInLevel1Control::startFallDown()
 
 void FallRockObsInLevel1Control::fallDownCall()
 {
-    if (pointIndex < 0 || pointIndex >= static_cast<int>(points.size()))
-        return;
-    const engine::Vec2 target = points[pointIndex];
-    runAction(engine::sequence(engine::moveTo(legSeconds(getPosition(), target, speed), target), engine::call([this] {
-        if (pointIndex + 1 < static_cast<int>(points.size())) {
-            ++pointIndex;
-            fallDownCall();
-        } else {
-            land();
-        }
-    })));
+    pathwalk::walk(this, points, 0, speed, {}, [this] { land(); });
 }
 
 void FallRockObsInLevel1Control::land()
 {
     playTheSound(kLandSound);
     state = State::Landed;
-    pointIndex = 0;
     // The bounce rises 10 and sinks 5 at its end, so the rock rests 5 above where it landed.
     runAction(engine::sequence(engine::spawn(engine::delayTime(0.01f), shakeScene()), engine::moveBy(0.1f, {0, 20}),
         engine::delayTime(0.05f), engine::spawn(engine::moveBy(0.1f, {0, -20}), shakeScene()),

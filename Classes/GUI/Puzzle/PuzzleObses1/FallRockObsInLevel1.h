@@ -16,6 +16,7 @@ public:
     ColStruct colWithRole(PuzzleRole* role, const engine::Vec2& next) override;
 
     void startFallDown();
+    // The fall along the whole path, then the landing.
     void fallDownCall();
 
     bool isFalling() const { return state == State::Falling; }
@@ -31,5 +32,4 @@ private:
     State state = State::Waiting;
     std::vector<engine::Vec2> points;
     float speed = 0;
-    int pointIndex = 0;
 };

@@ -2,17 +2,11 @@
 
 #include "Actions/Actions.h"
 #include "Common/ES_PubFunc.h"
+#include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleGame.h"
-
-namespace {
-
-// The spin of a rock's picture, apart from the leg actions of its path.
-constexpr int kSpinTag = 0x5E11;
-
-} // namespace
 
 void RunRockObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
 {
@@ -39,9 +33,9 @@ void RunRockObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
 void RunRockObsInLevel1Control::startRunRockMove()
 {
     if (engine::Node* picture = getImageNode()) {
-        picture->stopAllActionsByTag(kSpinTag);
+        picture->stopAllActionsByTag(ACTION_TAG_ROCK_SPIN);
         engine::Action* spin = engine::repeatForever(engine::rotateBy(kSecondsPerTurn, -360));
-        spin->setTag(kSpinTag);
+        spin->setTag(ACTION_TAG_ROCK_SPIN);
         picture->runAction(spin);
     }
     runAction(engine::sequence(engine::delayTime(runDelay), engine::call([this] {
@@ -55,7 +49,7 @@ void RunRockObsInLevel1Control::startRunRockMove()
 bool RunRockObsInLevel1Control::isSpinning() const
 {
     const engine::Node* picture = getImageNode();
-    return picture && picture->getActionByTag(kSpinTag);
+    return picture && picture->getActionByTag(ACTION_TAG_ROCK_SPIN);
 }
 
 void RunRockObsInLevel1Control::rolledToTheEnd()
@@ -73,6 +67,8 @@ void RunRockObsInLevel1Control::collisionWithRoleCall()
 void RunRockObsInLevel1Control::onCheckPonitCall()
 {
     state = State::Resting;
+    // Its wait before rolling too: a rock put back does not set off by itself.
+    stopAllActions();
     stopTheMoveAndReInit();
     if (engine::Node* picture = getImageNode()) {
         picture->stopAllActions();

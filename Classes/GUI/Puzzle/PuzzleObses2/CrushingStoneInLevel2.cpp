@@ -1,6 +1,7 @@
 #include "GUI/Puzzle/PuzzleObses2/CrushingStoneInLevel2.h"
 
 #include "Actions/Actions.h"
+#include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
@@ -8,13 +9,6 @@
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <cmath>
-
-namespace {
-
-// The moves of a stone, so that a new leg replaces the old one.
-constexpr int kLegTag = 0x5702;
-
-} // namespace
 
 void CrushingStoneInLevel2::initWithValueArr(engine::ValueMap& values)
 {
@@ -52,10 +46,10 @@ void CrushingStoneInLevel2::moveStraight(const engine::Vec2& target, float speed
         logMapFault("does not move: its speed " + std::to_string(speed) + " is not above 0");
         return;
     }
-    stopAllActionsByTag(kLegTag);
+    stopAllActionsByTag(ACTION_TAG_CRUSHER_STEP);
     const float seconds = legSeconds(getPositionY() - target.y, speed);
     engine::Action* leg = runAction(engine::sequence(engine::moveTo(seconds, target), engine::call(std::move(then))));
-    leg->setTag(kLegTag);
+    leg->setTag(ACTION_TAG_CRUSHER_STEP);
 }
 
 void UpDownMoveShiTaiInLevel2ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -72,7 +66,7 @@ void UpDownMoveShiTaiInLevel2ObsControl::initWithValueArr(engine::ValueMap& valu
 
 void UpDownMoveShiTaiInLevel2ObsControl::startUpDownMove()
 {
-    callAfter(this, delayBeforeUpDownMove, kLegTag, [this] { moveDownAct(); });
+    callAfter(this, delayBeforeUpDownMove, ACTION_TAG_CRUSHER_STEP, [this] { moveDownAct(); });
 }
 
 void UpDownMoveShiTaiInLevel2ObsControl::moveDownAct()
@@ -101,7 +95,7 @@ void FallRockJiGuanInLevel2ObsControl::initWithValueArr(engine::ValueMap& values
             mapvalue::editorYToNodeY(mapvalue::readFloat(values, "upPosy"), tmxMapSize.height) - collisionSize.height)};
     downSpeed = mapvalue::readFloat(values, "downSpeed");
     upSpeed = mapvalue::readFloat(values, "upSpeed");
-    callAfter(this, delayBeforeUpDownMove, kLegTag, [this] { startUpMove(); });
+    callAfter(this, delayBeforeUpDownMove, ACTION_TAG_CRUSHER_STEP, [this] { startUpMove(); });
 }
 
 void FallRockJiGuanInLevel2ObsControl::startUpMove()
@@ -113,6 +107,6 @@ void FallRockJiGuanInLevel2ObsControl::startDownMove()
 {
     moveStraight(restPos, downSpeed, [this] {
         thud(kLandSound);
-        callAfter(this, kRestSeconds, kLegTag, [this] { startUpMove(); });
+        callAfter(this, kRestSeconds, ACTION_TAG_CRUSHER_STEP, [this] { startUpMove(); });
     });
 }

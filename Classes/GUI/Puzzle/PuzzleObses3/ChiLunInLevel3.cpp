@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
@@ -19,6 +20,8 @@ constexpr const char* kHitAnim = "stoneHitAnim";
 constexpr uint8_t kOpaque = 255;
 // Where an obstacle off the stage reports its nest.
 const engine::Vec2 kNowhere{-10000, -10000};
+// The puzzle brings its angles into (-180, 180]: a half turn is always +180.
+constexpr dial::HalfTurn kRange = dial::HalfTurn::AtPlus180;
 
 void showOpaque(engine::Node* node)
 {
@@ -27,23 +30,6 @@ void showOpaque(engine::Node* node)
 }
 
 } // namespace
-
-double ChiLunInLevel3ObsControl::ropeDegreesOf(const engine::Vec2& v)
-{
-    return std::atan2(static_cast<double>(v.y), static_cast<double>(v.x)) * 180.0 / static_cast<double>(dial::kDialPi);
-}
-
-float ChiLunInLevel3ObsControl::degreesOf(const engine::Vec2& v)
-{
-    return dial::degreesOf(v);
-}
-
-float ChiLunInLevel3ObsControl::normalised(float degrees)
-{
-    // Half-open at -180: a half turn is always +180.
-    degrees = dial::shortWay(degrees);
-    return degrees <= -180 ? degrees + 360 : degrees;
-}
 
 void ChiLunInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -79,7 +65,7 @@ void ChiLunInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
     secondRopeSize = secondRope->getContentSize();
     secondHeadPos = secondHead->getPosition();
     nestSize = nest->getContentSize();
-    gearShownRotation = gearTargetRotation = gear->getRotation();
+    gearTurn.startFrom(gear->getRotation());
     pulleyRope->setVisible(false);
     secondRope->setVisible(false);
     stoneRope->setVisible(false);
@@ -172,7 +158,7 @@ void ChiLunInLevel3ObsControl::dragRope(engine::Touch* touch, engine::Node* rope
         return;
     head->setPosition(head->getPosition() + touch->getDelta());
     const engine::Vec2 v = head->getPosition() - rope->getPosition();
-    rope->setRotation(static_cast<float>(-ropeDegreesOf(v)));
+    rope->setRotation(static_cast<float>(-dial::degreesInDoubleOf(v)));
     rope->setContentSize({v.length(), rope->getContentSize().height});
 
     bool hooked = false;
@@ -259,11 +245,11 @@ void ChiLunInLevel3ObsControl::turnGear(engine::Touch* touch)
         return;
     }
     const engine::Vec2 q = p - touch->getDelta();
-    const float delta = normalised(degreesOf(q) - degreesOf(p));
+    const float delta = dial::wrap(dial::degreesOf(q) - dial::degreesOf(p), kRange);
     // Only the finger going counter-clockwise about the centre winds the rope.
     if (!(delta < 0))
         return;
-    gearTargetRotation = normalised(gear->getRotation() + delta);
+    gearTurn.want(dial::wrap(gear->getRotation() + delta, kRange));
     engine::Vec2 raised = stone->getPosition() + engine::Vec2{0, -delta / kTurnPerLift};
     if (raised.y >= kStoneTopY) {
         raised.y = kStoneTopY;
@@ -279,15 +265,13 @@ void ChiLunInLevel3ObsControl::update(float /*dt*/)
 {
     if (!gear)
         return;
-    gearSound.setMoving(gearShownRotation != gearTargetRotation);
-    gearShownRotation = gearTargetRotation;
-    gear->setRotation(gearShownRotation);
+    gearTurn.show(gear);
 }
 
 void ChiLunInLevel3ObsControl::endGear()
 {
     unscheduleUpdate();
-    gearSound.stop();
+    gearTurn.stopCreak();
     isHolding = false;
     if (isStoneAtTop) {
         setTheTouchEnabled(true);
@@ -310,12 +294,11 @@ void ChiLunInLevel3ObsControl::pullStone(engine::Touch* touch)
         return;
     }
     const engine::Vec2 p = drag::touchIn(pivot, touch);
-    const engine::Vec2 n = p + touch->getDelta();
-    const float delta = normalised(degreesOf(p) - degreesOf(n));
+    const float delta = fingerturn::turnOf(p, touch->getDelta(), kRange);
     // Only a pull clockwise about the pivot counts.
     if (!(delta > 0))
         return;
-    pivot->setRotation(std::min(normalised(pivot->getRotation() + delta), kMostPull));
+    pivot->setRotation(std::min(dial::wrap(pivot->getRotation() + delta, kRange), kMostPull));
 }
 
 void ChiLunInLevel3ObsControl::theStoneStartYaoBai()

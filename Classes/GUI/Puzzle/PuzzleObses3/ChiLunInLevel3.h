@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
+#include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 // The rope, pulley and gear puzzle, played by touch on one layout: the first rope's head is dragged over the
@@ -60,13 +60,8 @@ public:
     bool getIsHolding() const { return isHolding; }
     bool getIsStoneAtTop() const { return isStoneAtTop; }
     bool getIsNestHit() const { return isNestHit; }
-    bool isGearSoundOn() const { return gearSound.isOn(); }
+    bool isGearSoundOn() const { return gearTurn.isCreaking(); }
     engine::Node* part(const char* name) const;
-
-    // Angles as the puzzle measures them: degrees by 3.14, brought into (-180, 180].
-    static double ropeDegreesOf(const engine::Vec2& v);
-    static float degreesOf(const engine::Vec2& v);
-    static float normalised(float degrees);
 
 private:
     bool hasParts() const;
@@ -108,7 +103,5 @@ private:
     bool isHolding = false;
     bool isStoneAtTop = false;
     bool isNestHit = false;
-    float gearShownRotation = 0;
-    float gearTargetRotation = 0;
-    LoopWhileMoving gearSound{this, kGearSound};
+    DialTurn gearTurn{this, kGearSound};
 };

@@ -1,10 +1,10 @@
 #include "GUI/Puzzle/PuzzleObses4/CoveredCrankInLevel4.h"
 
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/PuzzleObses4/FingerTurn.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
 
@@ -57,7 +57,7 @@ bool XuanZhuanJiGuanInLevel4ObsControl::onTouchBegan(engine::Touch* touch)
     const float r = hubDistance(touch);
     if (r < kHubRadius || r > kGripRadius)
         return false;
-    lastRotation = targetRotation = jiGuanImag->getRotation();
+    turn.startFrom(jiGuanImag->getRotation());
     dragging = true;
     scheduleUpdate();
     return true;
@@ -70,8 +70,9 @@ void XuanZhuanJiGuanInLevel4ObsControl::onTouchMoved(engine::Touch* touch)
     const engine::Vec2 p = drag::touchIn(jiGuanNode, touch);
     const float current = jiGuanImag->getRotation();
     // Only counter-clockwise: a clockwise drag leaves the crank where it is.
-    const float turned = std::min(current + fingerturn::turnOf(p, touch->getDelta()), current);
-    targetRotation = turned;
+    const float turned
+        = std::min(current + fingerturn::turnOf(p, touch->getDelta(), dial::HalfTurn::AtMinus180), current);
+    turn.want(turned);
     bool top = false;
     if (auto* platform = findSolid<XuanZhuanTaiZiInLevel4ObsControl>(xuanZhuanTaiZiName))
         top = platform->xuanZhuanTaiZiMoveUp(turned - current);
@@ -113,7 +114,7 @@ void XuanZhuanJiGuanInLevel4ObsControl::onTouchCancelled(engine::Touch* /*touch*
 void XuanZhuanJiGuanInLevel4ObsControl::letGo()
 {
     dragging = false;
-    turning.stop();
+    turn.stopCreak();
     unscheduleUpdate();
 }
 
@@ -132,8 +133,5 @@ void XuanZhuanJiGuanInLevel4ObsControl::revealed()
 
 void XuanZhuanJiGuanInLevel4ObsControl::update(float /*dt*/)
 {
-    turning.setMoving(std::abs(lastRotation - targetRotation) > 0);
-    lastRotation = targetRotation;
-    if (jiGuanImag)
-        jiGuanImag->setRotation(targetRotation);
+    turn.show(jiGuanImag);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
+#include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <string>
@@ -52,7 +52,7 @@ public:
 
     State getState() const { return state; }
     bool isDragging() const { return dragging; }
-    bool isTurningSoundOn() const { return turning.isOn(); }
+    bool isTurningSoundOn() const { return turn.isCreaking(); }
     engine::Node* getCrank() const { return jiGuanImag; }
     engine::Node* getHub() const { return jiGuanNode; }
 
@@ -69,7 +69,5 @@ private:
     engine::Node* jiGuanNode = nullptr;
     engine::Node* coverImag = nullptr;
     engine::Node* jiGuanImag = nullptr;
-    float lastRotation = 0;
-    float targetRotation = 0;
-    LoopWhileMoving turning{this, kTurnSound};
+    DialTurn turn{this, kTurnSound};
 };

@@ -2,10 +2,10 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/PuzzleObses4/FingerTurn.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
 
@@ -62,7 +62,7 @@ bool HuaKuangInLevel4ObsControl::onTouchBegan(engine::Touch* touch)
     if (stage == STAGE_FRAME) {
         if (!frameNode || !drag::touchOnNode(frameImag, touch))
             return false;
-        shownRotation = targetRotation = frameImag->getRotation();
+        turn.startFrom(frameImag->getRotation());
         dragging = true;
         scheduleUpdate();
         return true;
@@ -84,7 +84,8 @@ void HuaKuangInLevel4ObsControl::onTouchMoved(engine::Touch* touch)
     const engine::Vec2 d = touch->getDelta();
     if (stage == STAGE_FRAME) {
         const engine::Vec2 p = drag::touchIn(frameNode, touch);
-        targetRotation = fingerturn::halfOpen(frameImag->getRotation() + fingerturn::turnOf(p, d));
+        constexpr dial::HalfTurn kRange = dial::HalfTurn::AtMinus180;
+        turn.want(dial::wrap(frameImag->getRotation() + fingerturn::turnOf(p, d, kRange), kRange));
         return;
     }
     float y = slider->getPositionY() + d.y;
@@ -103,9 +104,7 @@ void HuaKuangInLevel4ObsControl::update(float /*dt*/)
 {
     if (stage != STAGE_FRAME || !frameImag)
         return;
-    turning.setMoving(std::abs(targetRotation - shownRotation) > 0);
-    shownRotation = targetRotation;
-    frameImag->setRotation(targetRotation);
+    turn.show(frameImag);
 }
 
 void HuaKuangInLevel4ObsControl::onTouchEnded(engine::Touch* /*touch*/)
@@ -123,7 +122,7 @@ void HuaKuangInLevel4ObsControl::onTouchCancelled(engine::Touch* touch)
 
 void HuaKuangInLevel4ObsControl::releaseFrame()
 {
-    turning.stop();
+    turn.stopCreak();
     unscheduleUpdate();
     const float r = frameImag->getRotation();
     setTheTouchEnabled(false);

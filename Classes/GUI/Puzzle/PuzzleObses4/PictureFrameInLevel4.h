@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
+#include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Mechanisms/PathDoor.h"
 
 #include <string>
@@ -51,7 +51,7 @@ public:
     int getStage() const { return stage; }
     bool isDragging() const { return dragging; }
     bool isOpened() const { return opened; }
-    bool isTurningSoundOn() const { return turning.isOn(); }
+    bool isTurningSoundOn() const { return turn.isCreaking(); }
     engine::Node* getFramePicture() const { return frameImag; }
     engine::Node* getSlider() const { return slider; }
     float getSliderLowestY() const { return sliderLowestY; }
@@ -71,7 +71,5 @@ private:
     engine::Node* slider = nullptr;
     float sliderLowestY = 0;
     float sliderHighestY = 0;
-    float shownRotation = 0;
-    float targetRotation = 0;
-    LoopWhileMoving turning{this, kTurnSound};
+    DialTurn turn{this, kTurnSound};
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+// The tags of the actions that obstacles run on themselves and on their parts, in one list, so that two
+// pieces of code never share a tag by chance and a base stops only the actions it started, never those of
+// the class built on it. A new tag is a new row here.
+enum ObsActionTag : int {
+    ACTION_TAG_PATH_LEG = 0x3E6, // a leg of a walk along a path of points (the path movers, the falling rock)
+    ACTION_TAG_GLIDE_HOME = 0x61D3, // a dragged piece gliding home
+    ACTION_TAG_ROCK_SPIN = 0x5E11, // a rolling rock's picture spinning
+    ACTION_TAG_CRUSHER_STEP = 0x5702, // the crushing stone's moves and rests, so that a new one replaces the old
+};
