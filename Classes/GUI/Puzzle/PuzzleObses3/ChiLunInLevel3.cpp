@@ -84,7 +84,18 @@ void ChiLunInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
     secondRope->setVisible(false);
     stoneRope->setVisible(false);
 
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { chiLunAnimFrameCall(frame); });
+    setActionTimeLineCallLinstener(byFrameEvent({
+        {"endUpStone",
+            [this] {
+                chiLunStage = STAGE_SWING;
+                setTheTouchEnabled(true);
+            }},
+        {"endStoneHit",
+            [this] {
+                chiLunStage = STAGE_NEST;
+                setCanCol(true);
+            }},
+    }));
     if (engine::TimelineAction* timeline = getActionTimeLine(); timeline && timeline->hasAnimation(kNormalAnim))
         timeline->play(kNormalAnim, false);
     setTheTouchEnabled(true);
@@ -359,22 +370,6 @@ void ChiLunInLevel3ObsControl::hitNiaoShu()
     showOpaque(pulleyRope);
     showOpaque(stoneRope);
     playLook(this, kHitAnim);
-}
-
-void ChiLunInLevel3ObsControl::chiLunAnimFrameCall(engine::Frame* frame)
-{
-    byFrameEvent({
-        {"endUpStone",
-            [this] {
-                chiLunStage = STAGE_SWING;
-                setTheTouchEnabled(true);
-            }},
-        {"endStoneHit",
-            [this] {
-                chiLunStage = STAGE_NEST;
-                setCanCol(true);
-            }},
-    })(frame);
 }
 
 engine::Vec2 ChiLunInLevel3ObsControl::getNowPos()

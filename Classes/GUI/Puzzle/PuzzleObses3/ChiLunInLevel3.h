@@ -52,7 +52,6 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
 
-    void chiLunAnimFrameCall(engine::Frame* frame);
     void hitNiaoShu();
     void theStoneStartYaoBai();
 
