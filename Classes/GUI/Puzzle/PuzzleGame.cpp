@@ -225,7 +225,7 @@ engine::Node* PuzzleBaseGame::getContentHolder(const std::string& name) const
 
 void PuzzleBaseGame::setTheBGLayerMoveScale()
 {
-    if ((gameLevel == 5 || gameLevel == 7) && gameLevelPart == 2) {
+    if (farPlanesKeepPaceWithWorld(gameLevelPart)) {
         farFactors = {engine::Vec2{1, 1}, engine::Vec2{1, 1}, engine::Vec2{1, 1}};
         return;
     }

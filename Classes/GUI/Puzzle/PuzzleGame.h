@@ -173,6 +173,16 @@ public:
 protected:
     PuzzleBaseGame() = default;
 
+    // What the level's runner does its own way, each at its place in building a part.
+    // Whether the far planes of a part move with the world (factor 1) in place of their parallax factors.
+    virtual bool farPlanesKeepPaceWithWorld(int /*part*/) const { return false; }
+    // What a level adds to "FarLayer2", which is never tiled.
+    virtual void addToFarLayer2(engine::Node* /*layer*/) { }
+    // Whether a level animates "FarLayer4" itself, in place of tiling it.
+    virtual bool animateFarLayer4(engine::Node* /*layer*/) { return false; }
+    void addFishInLevel8(engine::Node* layer);
+    void startSeaInLevel8(engine::Node* sea);
+
     // Where a far layer's copies end, and where they must reach for the camera's travel over the map.
     void tileFarLayer(engine::Node* layer, engine::Node* holder, float factor);
 
@@ -180,8 +190,6 @@ private:
     void buildHolders();
     void loadMapLayers();
     void loadScenery();
-    void addFishInLevel8(engine::Node* layer);
-    void startSeaInLevel8(engine::Node* sea);
     // The x of a point of the form's bottom edge in a layer's space, and of a node's position in the form's.
     float pointInLayer(engine::Node* layer, float formX) const;
     float formX(engine::Node* node) const;

@@ -11,7 +11,6 @@
 #include "Entity/Player.h"
 #include "GUI/Controls/TouchTiShiControl.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
@@ -181,11 +180,6 @@ void PuzzleBaseGame::endGuideStep()
 
 void PuzzleBaseGame::onTouchUp()
 {
-    if (guideStep == tutorial::STEP_UP_BUTTON && gameLevel == tutorial::kTutorialLevel) {
-        endGuideStep();
-        guideTiaoYue();
-        return;
-    }
     if (PuzzleRole* heroine = getRole())
         heroine->onUpTouch();
 }
@@ -198,8 +192,6 @@ void PuzzleBaseGame::onTouchLeft()
 
 void PuzzleBaseGame::onTouchRight()
 {
-    if (guideStep == tutorial::STEP_RIGHT_ARROW && gameLevel == tutorial::kTutorialLevel)
-        endGuideStep();
     if (PuzzleRole* heroine = getRole())
         heroine->onRightTouch();
 }

@@ -41,3 +41,18 @@ void PuzzleLevelGame::walkRightAlone(float speedY)
     heroine->SetDirection(DIRECTION_RIGHT);
     heroine->setBaseSpeed({heroine->getZouSpeedx(), speedY});
 }
+
+void PuzzleGame8::addToFarLayer2(engine::Node* layer)
+{
+    if (getGameLevelPart() == 2)
+        addFishInLevel8(layer);
+}
+
+bool PuzzleGame8::animateFarLayer4(engine::Node* layer)
+{
+    engine::Node* sea = layer->getChildByName("haiNode");
+    if (getGameLevelPart() != 1 || !sea)
+        return false;
+    startSeaInLevel8(sea);
+    return true;
+}

@@ -24,6 +24,9 @@ class PuzzleGame1 : public PuzzleLevelGame {
 public:
     bool init(int levelNumber, int part) override;
     void doGuide(int tag, GuideNodeObsControl* guide) override;
+    // The up button and the right arrow answer the tutorial step that waits for them.
+    void onTouchUp() override;
+    void onTouchRight() override;
 
 private:
     void showLetterbox();
@@ -45,10 +48,22 @@ private:
 class PuzzleGame2 : public PuzzleLevelGame { };
 class PuzzleGame3 : public PuzzleLevelGame { };
 class PuzzleGame4 : public PuzzleLevelGame { };
-class PuzzleGame5 : public PuzzleLevelGame { };
+// Levels 5 and 7: the far planes of the second part move with the world.
+class PuzzleGame5 : public PuzzleLevelGame {
+protected:
+    bool farPlanesKeepPaceWithWorld(int part) const override { return part == 2; }
+};
 class PuzzleGame6 : public PuzzleLevelGame { };
-class PuzzleGame7 : public PuzzleLevelGame { };
-class PuzzleGame8 : public PuzzleLevelGame { };
+class PuzzleGame7 : public PuzzleLevelGame {
+protected:
+    bool farPlanesKeepPaceWithWorld(int part) const override { return part == 2; }
+};
+// Level 8: the sea of the first part runs in a loop, and two fish swim across the second.
+class PuzzleGame8 : public PuzzleLevelGame {
+protected:
+    void addToFarLayer2(engine::Node* layer) override;
+    bool animateFarLayer4(engine::Node* layer) override;
+};
 // Game levels 9 and 10 both play with this runner.
 class PuzzleGame9 : public PuzzleLevelGame { };
 // Nothing builds it: game level 10 plays with the runner of 9.

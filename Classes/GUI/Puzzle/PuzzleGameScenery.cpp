@@ -51,18 +51,12 @@ void PuzzleBaseGame::loadScenery()
     takeLayer(scenery.get(), "baseLayer", baseHolder);
     if (engine::Node* far1 = takeLayer(scenery.get(), "FarLayer1", farHolders[0]))
         tileFarLayer(far1, farHolders[0], farFactors[0].x);
-    engine::Node* far2 = takeLayer(scenery.get(), "FarLayer2", farHolders[0]);
-    if (far2 && levelNumber == 8 && gameLevelPart == 2)
-        addFishInLevel8(far2);
+    if (engine::Node* far2 = takeLayer(scenery.get(), "FarLayer2", farHolders[0]))
+        addToFarLayer2(far2);
     if (engine::Node* far3 = takeLayer(scenery.get(), "FarLayer3", farHolders[1]))
         tileFarLayer(far3, farHolders[1], farFactors[1].x);
-    if (engine::Node* far4 = takeLayer(scenery.get(), "FarLayer4", farHolders[2])) {
-        engine::Node* sea = far4->getChildByName("haiNode");
-        if (gameLevel == 8 && gameLevelPart == 1 && sea)
-            startSeaInLevel8(sea);
-        else
-            tileFarLayer(far4, farHolders[2], farFactors[2].x);
-    }
+    if (engine::Node* far4 = takeLayer(scenery.get(), "FarLayer4", farHolders[2]); far4 && !animateFarLayer4(far4))
+        tileFarLayer(far4, farHolders[2], farFactors[2].x);
 }
 
 void PuzzleBaseGame::tileFarLayer(engine::Node* layer, engine::Node* holder, float factor)

@@ -80,6 +80,23 @@ bool PuzzleGame1::init(int levelNumber, int part)
     return true;
 }
 
+void PuzzleGame1::onTouchUp()
+{
+    if (guideStep == tutorial::STEP_UP_BUTTON) {
+        endGuideStep();
+        guideTiaoYue();
+        return;
+    }
+    PuzzleLevelGame::onTouchUp();
+}
+
+void PuzzleGame1::onTouchRight()
+{
+    if (guideStep == tutorial::STEP_RIGHT_ARROW)
+        endGuideStep();
+    PuzzleLevelGame::onTouchRight();
+}
+
 void PuzzleGame1::doGuide(int tag, GuideNodeObsControl* guide)
 {
     switch (tag) {

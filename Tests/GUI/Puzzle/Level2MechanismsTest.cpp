@@ -314,6 +314,35 @@ TEST_F(Level2MechanismsTest, DropsFallInTheirOwnTimeSplashWhereHeardAndOneThatKi
     EXPECT_TRUE(drip->getCanCol());
 }
 
+// A drip of another level: its crack under a key of its own, and no landing sound.
+class SilentDrip : public vuq::Creatable<SilentDrip, DripObsControl> {
+public:
+    SilentDrip()
+        : Creatable("otherSourcePath", nullptr)
+    { }
+};
+
+TEST_F(Level2MechanismsTest, ADripThatNamesNoLandingSoundReadsItsOwnCrackKeyAndLandsSilently)
+{
+    engine::ValueMap values = object(kMap, "drip");
+    values["otherSourcePath"] = values["duYeSourcePath"];
+    values.erase("duYeSourcePath");
+    auto* drip = SilentDrip::createInst();
+    drip->setTmxMapSize(mapSize);
+    drip->initWithValueArr(values);
+    layer->addChild(drip);
+    ASSERT_NE(drip->getSource(), nullptr) << "the crack is read from the drip's own key";
+    drip->setCanPlaySound(true);
+    ASSERT_TRUE(play.waitUntil([&] { return drip->isFalling(); }, 60, "the drop falls"));
+    size_t voices = 0;
+    for (int frames = 0; drip->isFalling() && frames < 400; ++frames) {
+        voices = engine::AudioEngine::instance().getPlayingCount();
+        play.step();
+    }
+    EXPECT_EQ(engine::AudioEngine::instance().getPlayingCount(), voices) << "the landing is silent";
+    EXPECT_NEAR(drip->getDrop()->getPositionY(), -300, 1e-3);
+}
+
 TEST_F(Level2MechanismsTest, ATapBreaksThePillarAndItsSlabsStartAfterTheirDelays)
 {
     auto* slab1 = place<UpDownMoveShiTaiInLevel2ObsControl>("slab1");

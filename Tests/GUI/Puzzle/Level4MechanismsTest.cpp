@@ -452,6 +452,25 @@ TEST_F(Level4MechanismsTest, ARevivePutsEveryStoneBackOverTheTimeOfItsFall)
     EXPECT_FALSE(a->isReturning()) << "not above its start: back within a tenth";
 }
 
+TEST_F(Level4MechanismsTest, AReturnHoldsAFallSentMeanwhileAndGivesItBackAtItsEnd)
+{
+    auto* b = place<UpDownShiTaiInLevel4ObsControl>("stoneB");
+    b->setPosition({b->getPositionX(), 160});
+    b->onCheckPonit(1);
+    b->fallDownAct();
+    EXPECT_TRUE(b->isReturning());
+    EXPECT_TRUE(b->isFalling());
+    const float gliding = b->getPositionY();
+    b->updateChange(kFrame);
+    EXPECT_FLOAT_EQ(b->getPositionY(), gliding) << "the glide home moves it, not the fall";
+    wait(0.55f);
+    EXPECT_FALSE(b->isReturning());
+    EXPECT_TRUE(b->isFalling()) << "the fall it was sent on comes back";
+    b->updateChange(kFrame);
+    EXPECT_FALSE(b->isFalling()) << "at its start the fall ends at once";
+    EXPECT_EQ(b->getPosition(), b->getStartPos());
+}
+
 TEST_F(Level4MechanismsTest, MissingPartnersAreLoggedAndSkipped)
 {
     play.expectLog("finds no solid");

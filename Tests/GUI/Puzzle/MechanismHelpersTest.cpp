@@ -11,6 +11,7 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
 #include "GUI/Puzzle/Mechanisms/PathWalk.h"
@@ -326,6 +327,59 @@ TEST_F(MechanismHelpersTest, AMissingNodeOfALayoutIsLoggedWithItsPath)
     ASSERT_NE(balloon.root, nullptr);
     EXPECT_TRUE(balloon.play("chuxian", false));
     EXPECT_FALSE(balloon.play("noSuchAnimation", false));
+}
+
+TEST_F(MechanismHelpersTest, ASecondCallbackIntoASlotAHelperTookIsCaught)
+{
+    using Obstacle = BaseObsControl;
+    struct Case {
+        const char* what;
+        std::function<void(Obstacle*)> helper;
+        std::function<void(Obstacle*)> second;
+        const char* caughtHelper; // null: no fault
+    };
+    auto collision = [](Obstacle* o) { o->setCollisionCallListener([](int) {}); };
+    auto checkPoint = [](Obstacle* o) { o->setOnCheckCallListener([](int) {}); };
+    const Case cases[] = {
+        {"a collision callback over a deadly hazard's", hazard::makeDeadly, collision, "hazard::makeDeadly"},
+        {"a check-point callback over a deadly hazard's", hazard::makeDeadly, checkPoint,
+            "hazard::rearmOnEveryCheckPoint"},
+        {"a check-point callback over a re-arming's", hazard::rearmOnEveryCheckPoint, checkPoint,
+            "hazard::rearmOnEveryCheckPoint"},
+        {"a collision callback over a one-shot trigger's", [](Obstacle* o) { fireOnce(o, [] {}); }, collision,
+            "fireOnce"},
+        {"a deadly hazard over a one-shot trigger", [](Obstacle* o) { fireOnce(o, [] {}); }, hazard::makeDeadly,
+            "fireOnce"},
+        {"a collision callback beside a re-arming", hazard::rearmOnEveryCheckPoint, collision, nullptr},
+        {"a collision callback after the slot is cleared",
+            [](Obstacle* o) {
+                fireOnce(o, [] {});
+                o->clearCollisionCallListener();
+            },
+            collision, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Obstacle* obstacle = GrondObsControl::createInst();
+        obstacle->setName("slotted");
+        layer->addChild(obstacle);
+        c.helper(obstacle);
+        const size_t linesBefore = play.logLines().size();
+        if (c.caughtHelper)
+            play.expectLog(std::string("the one ") + c.caughtHelper + " installed");
+        c.second(obstacle);
+        std::vector<std::string> faults;
+        for (size_t i = linesBefore; i < play.logLines().size(); ++i)
+            if (play.logLines()[i].find("Assert failed") != std::string::npos)
+                faults.push_back(play.logLines()[i]);
+        if (!c.caughtHelper) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_NE(faults[0].find(c.caughtHelper), std::string::npos) << faults[0];
+        EXPECT_NE(faults[0].find("\"slotted\""), std::string::npos) << faults[0];
+    }
 }
 
 } // namespace

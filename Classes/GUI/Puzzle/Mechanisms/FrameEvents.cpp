@@ -2,16 +2,18 @@
 
 #include "Ui/Timeline.h"
 
+#include <memory>
+
 BaseObsControl::FrameCall byFrameEvent(std::map<std::string, std::function<void()>> handlers)
 {
-    return [handlers = std::move(handlers)](engine::Frame* frame) {
+    auto table = std::make_shared<const std::map<std::string, std::function<void()>>>(std::move(handlers));
+    return [table = std::move(table)](engine::Frame* frame) {
         const auto* event = dynamic_cast<engine::EventFrame*>(frame);
         if (!event)
             return;
-        if (auto found = handlers.find(event->getEvent()); found != handlers.end() && found->second) {
-            // The handler may replace the look's callback, and with it this table.
-            std::function<void()> handler = found->second;
-            handler();
-        }
+        // A handler may replace the look's callback, and with it this call; the table stays until it returns.
+        std::shared_ptr<const std::map<std::string, std::function<void()>>> keep = table;
+        if (auto found = keep->find(event->getEvent()); found != keep->end() && found->second)
+            found->second();
     };
 }

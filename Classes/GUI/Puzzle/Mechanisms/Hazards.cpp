@@ -4,6 +4,8 @@
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 
+using CallSlot = BaseObsControl::CallSlot;
+
 namespace hazard {
 
 void killHeroine(BaseObsControl* hazard, float reviveDelay)
@@ -17,8 +19,10 @@ void killHeroine(BaseObsControl* hazard, float reviveDelay)
 
 void rearmOnEveryCheckPoint(BaseObsControl* obstacle)
 {
-    if (obstacle)
-        obstacle->setOnCheckCallListener([obstacle](int /*tag*/) { obstacle->setCanCol(true); });
+    if (!obstacle)
+        return;
+    obstacle->setOnCheckCallListener([obstacle](int /*tag*/) { obstacle->setCanCol(true); });
+    obstacle->claimCallSlot(CallSlot::CheckPoint, "hazard::rearmOnEveryCheckPoint");
 }
 
 void makeDeadly(BaseObsControl* hazard)
@@ -29,6 +33,7 @@ void makeDeadly(BaseObsControl* hazard)
         if (kind != COLLISION_NONE)
             killHeroine(hazard);
     });
+    hazard->claimCallSlot(CallSlot::Collision, "hazard::makeDeadly");
     rearmOnEveryCheckPoint(hazard);
 }
 
@@ -45,4 +50,5 @@ void fireOnce(BaseObsControl* trigger, std::function<void()> action)
         if (action)
             action();
     });
+    trigger->claimCallSlot(CallSlot::Collision, "fireOnce");
 }

@@ -262,3 +262,21 @@ void BaseObsControl::puzzleRoleDiedCall()
 {
     roleDiedCall();
 }
+
+void BaseObsControl::claimCallSlot(CallSlot slot, const char* helper)
+{
+    slotOwners[static_cast<size_t>(slot)] = helper;
+}
+
+void BaseObsControl::installInto(CallSlot slot)
+{
+    static constexpr const char* kSlotNames[] = {"touch", "collision", "check-point", "frame"};
+    const char*& owner = slotOwners[static_cast<size_t>(slot)];
+    if (!owner)
+        return;
+    const std::string fault = "BaseObsControl: a second callback replaces the one " + std::string(owner)
+        + " installed into the " + kSlotNames[static_cast<size_t>(slot)] + " slot of \"" + getName() + "\" (" + baseType
+        + ")";
+    engine::logAssert(false, fault.c_str());
+    owner = nullptr;
+}

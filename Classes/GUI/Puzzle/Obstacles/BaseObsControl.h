@@ -8,6 +8,7 @@
 #include "GUI/Puzzle/Mechanisms/MapNeeds.h"
 #include "GUI/Puzzle/Obstacles/ColStruct.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,10 +71,27 @@ public:
     // own keys.
     virtual void initWithValueArr(engine::ValueMap& values);
 
-    virtual void setTouchCallListener(TouchCall call) { touchCallListener = std::move(call); }
-    virtual void clearTouchCallListener() { touchCallListener = nullptr; }
-    virtual void setCollisionCallListener(CollisionCall call) { collisionCallListener = std::move(call); }
-    virtual void clearCollisionCallListener() { collisionCallListener = nullptr; }
+    // The callback slots the text installs through its setters. A helper that installs a callback claims its
+    // slot (`hazard::makeDeadly` the collision and check-point slots, `hazard::rearmOnEveryCheckPoint` the
+    // check-point slot, `fireOnce` the collision slot); installing another callback into a claimed slot would
+    // drop the helper's, so it is reported as a failed assertion. Clearing a slot ends its claim.
+    enum class CallSlot { Touch, Collision, CheckPoint, Frame, Count };
+    void claimCallSlot(CallSlot slot, const char* helper);
+    // The helper that claimed the slot, or null.
+    const char* callSlotOwner(CallSlot slot) const { return slotOwners[static_cast<size_t>(slot)]; }
+
+    virtual void setTouchCallListener(TouchCall call)
+    {
+        installInto(CallSlot::Touch);
+        touchCallListener = std::move(call);
+    }
+    virtual void clearTouchCallListener() { clearSlot(CallSlot::Touch, touchCallListener); }
+    virtual void setCollisionCallListener(CollisionCall call)
+    {
+        installInto(CallSlot::Collision);
+        collisionCallListener = std::move(call);
+    }
+    virtual void clearCollisionCallListener() { clearSlot(CallSlot::Collision, collisionCallListener); }
     // Turning touch off also lets go of a touch the obstacle holds.
     virtual void setTheTouchEnabled(bool enabled);
     virtual engine::Rect getCollisionRectByPosition(const engine::Vec2& position);
@@ -85,14 +103,22 @@ public:
     virtual engine::Vec2 getNowPos() { return getPosition(); }
     virtual void startGame() { }
     virtual void showTheRectImage(bool show);
-    virtual void setOnCheckCallListener(CheckPointCall call) { onCheckCallListener = std::move(call); }
-    virtual void clearOnCheckCallListener() { onCheckCallListener = nullptr; }
+    virtual void setOnCheckCallListener(CheckPointCall call)
+    {
+        installInto(CallSlot::CheckPoint);
+        onCheckCallListener = std::move(call);
+    }
+    virtual void clearOnCheckCallListener() { clearSlot(CallSlot::CheckPoint, onCheckCallListener); }
     virtual void onCheckPonit(int tag);
     virtual ColStruct colWithRole(PuzzleRole* role, const engine::Vec2& next);
     // How far the obstacle moved since its last test; it carries a heroine standing on it.
     virtual engine::Vec2 getMoveInDis(PuzzleRole* role);
-    virtual void setActionTimeLineCallLinstener(FrameCall call) { actionTimeLineCallLinstener = std::move(call); }
-    virtual void clearActionTimeLineCallLinstener() { actionTimeLineCallLinstener = nullptr; }
+    virtual void setActionTimeLineCallLinstener(FrameCall call)
+    {
+        installInto(CallSlot::Frame);
+        actionTimeLineCallLinstener = std::move(call);
+    }
+    virtual void clearActionTimeLineCallLinstener() { clearSlot(CallSlot::Frame, actionTimeLineCallLinstener); }
     virtual void otherRelationWithRoleInUpdate(float /*dt*/) { }
     virtual void updateChange(float /*dt*/) { }
     virtual void notCollisionWithRoleCall(float /*dt*/) { }
@@ -206,6 +232,15 @@ private:
         std::string name;
     };
 
+    // Reports an install into a slot a helper claimed, and ends the claim.
+    void installInto(CallSlot slot);
+    template <class Call> void clearSlot(CallSlot slot, Call& call)
+    {
+        slotOwners[static_cast<size_t>(slot)] = nullptr;
+        call = nullptr;
+    }
+
     int heldTouch = kNoTouch;
     std::vector<NamedPartner> namedPartners;
+    std::array<const char*, static_cast<size_t>(CallSlot::Count)> slotOwners{};
 };

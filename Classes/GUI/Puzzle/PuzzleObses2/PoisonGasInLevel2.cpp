@@ -14,22 +14,17 @@ void DuQiInLevel2ObsControl::initWithValueArr(engine::ValueMap& values)
     delayTimeBeforeStart = mapvalue::readFloat(values, "delayTimeBeforeStart");
     delayTimeBeforeMoveUp = mapvalue::readFloat(values, "delayTimeBeforeMoveUp");
     hazard::makeDeadly(this);
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { duqiAnimFrameCall(frame); });
+    setActionTimeLineCallLinstener(byFrameEvent({
+        {"startMove", [this] { active = false; }},
+        {"endBaoFa", [this] { active = true; }},
+        {"endMove", [this] { puffAfterPause(); }},
+    }));
     callAfter(this, delayTimeBeforeStart, [this] { puffAfterPause(); });
 }
 
 void DuQiInLevel2ObsControl::puffAfterPause()
 {
     callAfter(this, delayTimeBeforeMoveUp, [this] { playLook(this, kGasAnimation); });
-}
-
-void DuQiInLevel2ObsControl::duqiAnimFrameCall(engine::Frame* frame)
-{
-    byFrameEvent({
-        {"startMove", [this] { active = false; }},
-        {"endBaoFa", [this] { active = true; }},
-        {"endMove", [this] { puffAfterPause(); }},
-    })(frame);
 }
 
 engine::Vec2 DuQiInLevel2ObsControl::getNowPos()

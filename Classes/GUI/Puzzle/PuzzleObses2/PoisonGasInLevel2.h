@@ -15,7 +15,6 @@ public:
     bool isActive() const { return active; }
 
 private:
-    void duqiAnimFrameCall(engine::Frame* frame);
     void puffAfterPause();
 
     // A child of the vent's own layout.

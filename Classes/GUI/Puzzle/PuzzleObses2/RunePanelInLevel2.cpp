@@ -53,14 +53,6 @@ void ZiFuGameInLevel2::initWithValueArr(engine::ValueMap& values)
             piece->setLocalZOrder(kRestingZ);
         }
     }
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
-    playLook(this, "normalAnim");
-    setCanCol(false);
-    setTheTouchEnabled(false);
-}
-
-void ZiFuGameInLevel2::animFrameCall(engine::Frame* frame)
-{
     std::map<std::string, std::function<void()>> handlers = {
         {"endRockDown", [this] { stonesLanded(); }},
         {"endPassAnim", [this] { openTheDoor(); }},
@@ -69,7 +61,10 @@ void ZiFuGameInLevel2::animFrameCall(engine::Frame* frame)
         handlers["rockDown" + std::to_string(i)] = [this] { playTheSound(kRockDownSound); };
         handlers["fuwenLiang" + std::to_string(i)] = [this] { playTheSound(kRuneShowSound); };
     }
-    byFrameEvent(std::move(handlers))(frame);
+    setActionTimeLineCallLinstener(byFrameEvent(std::move(handlers)));
+    playLook(this, "normalAnim");
+    setCanCol(false);
+    setTheTouchEnabled(false);
 }
 
 void ZiFuGameInLevel2::startGameCall()

@@ -51,7 +51,6 @@ public:
     const std::vector<engine::Vec2>& getHomes() const { return homes; }
 
 private:
-    void animFrameCall(engine::Frame* frame);
     void stonesLanded();
     // The slot whose catch square holds the stone's position, or -1.
     int dropSlotOf(engine::Node* piece) const;

@@ -25,7 +25,10 @@ void ZhiChengShiZhuInLevel2ObsControl::initWithValueArr(engine::ValueMap& values
     PuzzlePublic::openChildrenOpacitySet(this);
     setOpacity(255);
     playLook(this, "InitAnim");
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { zhiZhuAnimFrameCall(frame); });
+    setActionTimeLineCallLinstener(byFrameEvent({
+        {"endPoSuiAnim", [this] { runAction(engine::fadeOut(kFadeSeconds)); }},
+        {"endFallDown", [this] { playTheSound("stone_down"); }},
+    }));
     setTouchCallListener([this] { breakUp(); });
 }
 
@@ -40,12 +43,4 @@ void ZhiChengShiZhuInLevel2ObsControl::breakUp()
     for (const std::string& name : relationObses)
         if (auto* slab = findSolid<UpDownMoveShiTaiInLevel2ObsControl>(name))
             callAfter(slab, kSlabDelay, [slab] { slab->startUpDownMove(); });
-}
-
-void ZhiChengShiZhuInLevel2ObsControl::zhiZhuAnimFrameCall(engine::Frame* frame)
-{
-    byFrameEvent({
-        {"endPoSuiAnim", [this] { runAction(engine::fadeOut(kFadeSeconds)); }},
-        {"endFallDown", [this] { playTheSound("stone_down"); }},
-    })(frame);
 }

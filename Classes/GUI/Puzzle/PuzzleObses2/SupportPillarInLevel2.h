@@ -22,7 +22,6 @@ public:
 
 private:
     void breakUp();
-    void zhiZhuAnimFrameCall(engine::Frame* frame);
 
     float initRata = 0;
     std::vector<std::string> relationObses;

@@ -70,7 +70,18 @@ void ChiLunInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
     secondRope->setVisible(false);
     stoneRope->setVisible(false);
 
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { chiLunAnimFrameCall(frame); });
+    setActionTimeLineCallLinstener(byFrameEvent({
+        {"endUpStone",
+            [this] {
+                chiLunStage = STAGE_SWING;
+                setTheTouchEnabled(true);
+            }},
+        {"endStoneHit",
+            [this] {
+                chiLunStage = STAGE_NEST;
+                setCanCol(true);
+            }},
+    }));
     if (engine::TimelineAction* timeline = getActionTimeLine(); timeline && timeline->hasAnimation(kNormalAnim))
         timeline->play(kNormalAnim, false);
     setTheTouchEnabled(true);
@@ -108,14 +119,14 @@ bool ChiLunInLevel3ObsControl::onTouchBegan(engine::Touch* touch)
         if (distance < kGearInner || distance > kGearOuter)
             return false;
         scheduleUpdate();
-        isHolding = true;
+        setFingerHolds(true);
         return true;
     }
     case STAGE_SWING:
         if (!touchOnStone(touch))
             return false;
         stone->stopAllActions();
-        isHolding = true;
+        setFingerHolds(true);
         return true;
     default:
         return false;
@@ -126,7 +137,7 @@ bool ChiLunInLevel3ObsControl::beginRope(engine::Touch* touch, engine::Node* hea
 {
     if (!drag::touchInRect(head, {-kHeadGrab, -kHeadGrab, 2 * kHeadGrab, 2 * kHeadGrab}, touch))
         return false;
-    isHolding = false;
+    setHeadHooked(false);
     return true;
 }
 
@@ -154,7 +165,7 @@ void ChiLunInLevel3ObsControl::onTouchMoved(engine::Touch* touch)
 
 void ChiLunInLevel3ObsControl::dragRope(engine::Touch* touch, engine::Node* rope, engine::Node* head)
 {
-    if (isHolding)
+    if (headHooked())
         return;
     head->setPosition(head->getPosition() + touch->getDelta());
     const engine::Vec2 v = head->getPosition() - rope->getPosition();
@@ -181,7 +192,7 @@ void ChiLunInLevel3ObsControl::dragRope(engine::Touch* touch, engine::Node* rope
             secondHead->setVisible(false);
         }
     }
-    isHolding = hooked;
+    setHeadHooked(hooked);
 }
 
 bool ChiLunInLevel3ObsControl::secondHeadOnStone() const
@@ -205,8 +216,8 @@ void ChiLunInLevel3ObsControl::onTouchEnded(engine::Touch* /*touch*/)
         endGear();
         break;
     case STAGE_SWING:
-        if (isHolding) {
-            isHolding = false;
+        if (fingerHolds()) {
+            setFingerHolds(false);
             theStoneStartYaoBai();
         }
         break;
@@ -224,9 +235,9 @@ void ChiLunInLevel3ObsControl::onTouchCancelled(engine::Touch* touch)
 void ChiLunInLevel3ObsControl::endRope(engine::Node* rope, engine::Node* head, float rotation, const engine::Size& size,
     const engine::Vec2& headPos, int next)
 {
-    if (isHolding) {
+    if (headHooked()) {
         chiLunStage = next;
-        isHolding = false;
+        setHeadHooked(false);
         return;
     }
     rope->setRotation(rotation);
@@ -236,12 +247,12 @@ void ChiLunInLevel3ObsControl::endRope(engine::Node* rope, engine::Node* head, f
 
 void ChiLunInLevel3ObsControl::turnGear(engine::Touch* touch)
 {
-    if (!isHolding)
+    if (!fingerHolds())
         return;
     const engine::Vec2 p = drag::touchIn(gearCentre, touch);
     const float distance = p.length();
     if (distance < kGearInner || distance > kGearLetGo) {
-        isHolding = false;
+        setFingerHolds(false);
         return;
     }
     const engine::Vec2 q = p - touch->getDelta();
@@ -253,7 +264,7 @@ void ChiLunInLevel3ObsControl::turnGear(engine::Touch* touch)
     engine::Vec2 raised = stone->getPosition() + engine::Vec2{0, -delta / kTurnPerLift};
     if (raised.y >= kStoneTopY) {
         raised.y = kStoneTopY;
-        isHolding = false;
+        setFingerHolds(false);
         isStoneAtTop = true;
     }
     stone->setPosition(raised);
@@ -272,7 +283,7 @@ void ChiLunInLevel3ObsControl::endGear()
 {
     unscheduleUpdate();
     gearTurn.stopCreak();
-    isHolding = false;
+    setFingerHolds(false);
     if (isStoneAtTop) {
         setTheTouchEnabled(true);
         chiLunStage = STAGE_SWING;
@@ -286,10 +297,10 @@ bool ChiLunInLevel3ObsControl::touchOnStone(engine::Touch* touch) const
 
 void ChiLunInLevel3ObsControl::pullStone(engine::Touch* touch)
 {
-    if (!isHolding)
+    if (!fingerHolds())
         return;
     if (!touchOnStone(touch)) {
-        isHolding = false;
+        setFingerHolds(false);
         theStoneStartYaoBai();
         return;
     }
@@ -321,7 +332,7 @@ void ChiLunInLevel3ObsControl::theStoneStartYaoBai()
 void ChiLunInLevel3ObsControl::swingStep(float from)
 {
     // Grabbed again: the player's pull takes over.
-    if (isHolding)
+    if (fingerHolds())
         return;
     const float out = std::abs(from) - kSwingLoss;
     if (out > 0) {
@@ -342,22 +353,6 @@ void ChiLunInLevel3ObsControl::hitNiaoShu()
     showOpaque(pulleyRope);
     showOpaque(stoneRope);
     playLook(this, kHitAnim);
-}
-
-void ChiLunInLevel3ObsControl::chiLunAnimFrameCall(engine::Frame* frame)
-{
-    byFrameEvent({
-        {"endUpStone",
-            [this] {
-                chiLunStage = STAGE_SWING;
-                setTheTouchEnabled(true);
-            }},
-        {"endStoneHit",
-            [this] {
-                chiLunStage = STAGE_NEST;
-                setCanCol(true);
-            }},
-    })(frame);
 }
 
 engine::Vec2 ChiLunInLevel3ObsControl::getNowPos()

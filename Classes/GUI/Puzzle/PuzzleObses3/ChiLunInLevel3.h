@@ -52,7 +52,6 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
 
-    void chiLunAnimFrameCall(engine::Frame* frame);
     void hitNiaoShu();
     void theStoneStartYaoBai();
 
@@ -77,6 +76,14 @@ private:
     void swingStep(float from);
     // The head sits at the far end of its rope.
     static engine::Vec2 ropeEnd(engine::Node* rope, engine::Node* head);
+    // The puzzle's one holding flag means one thing in the rope stages and another in the gear and swing
+    // stages; each meaning is read and written by its own name.
+    // Rope stages: the current drag has hooked its head.
+    bool headHooked() const { return isHolding; }
+    void setHeadHooked(bool hooked) { isHolding = hooked; }
+    // Gear and swing stages: the current touch holds the gear or the stone.
+    bool fingerHolds() const { return isHolding; }
+    void setFingerHolds(bool holds) { isHolding = holds; }
 
     // Children of the puzzle's own layout.
     engine::Node* firstRope = nullptr;

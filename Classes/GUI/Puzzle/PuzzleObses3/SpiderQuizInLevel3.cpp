@@ -58,7 +58,8 @@ void TiWenGameInLevel3ObsControl::initWithValueArr(engine::ValueMap& values)
         answerNodes[i - 1] = answer;
     }
     setCanCol(false);
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { zhizhuAnimCall(frame); });
+    setActionTimeLineCallLinstener(
+        byFrameEvent({{"endDownAnim", [this] { downEnded(); }}, {"endUpAnim", [this] { upEnded(); }}}));
     setCollisionCallListener([this](int /*kind*/) { killedHer(); });
     setOnCheckCallListener([this](int /*tag*/) {
         if (quizState == QUIZ_BUBBLE || quizState == QUIZ_QUESTION)
@@ -99,11 +100,6 @@ void TiWenGameInLevel3ObsControl::showTiWenObs()
     }
     timeline->setTimeSpeed(kSlowSpeed);
     timeline->play(kFallAnim, false);
-}
-
-void TiWenGameInLevel3ObsControl::zhizhuAnimCall(engine::Frame* frame)
-{
-    byFrameEvent({{"endDownAnim", [this] { downEnded(); }}, {"endUpAnim", [this] { upEnded(); }}})(frame);
 }
 
 void TiWenGameInLevel3ObsControl::downEnded()

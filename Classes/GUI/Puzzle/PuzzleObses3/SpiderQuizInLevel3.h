@@ -48,7 +48,6 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
 
     void showTiWenObs();
-    void zhizhuAnimCall(engine::Frame* frame);
     void zhizhuNormalAnim();
     void passGameZhiZhuCall();
     void getCorrectResult();

@@ -12,7 +12,8 @@ void StopRoleShuGanInLevel3ObsControl::initWithValueArr(engine::ValueMap& values
     if (engine::TimelineAction* timeline = getActionTimeLine(); timeline && timeline->hasAnimation(kIdleAnim))
         timeline->play(kIdleAnim, true);
     setTouchCallListener([this] { touchCall(); });
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { actionTimelineCall(frame); });
+    setActionTimeLineCallLinstener(
+        byFrameEvent({{"endShake", [this] { endShake(); }}, {"endposui", [this] { endBreak(); }}}));
 }
 
 void StopRoleShuGanInLevel3ObsControl::touchCall()
@@ -31,11 +32,6 @@ void StopRoleShuGanInLevel3ObsControl::playOrSkip(
 {
     if (!playLook(this, animation))
         (this->*instead)();
-}
-
-void StopRoleShuGanInLevel3ObsControl::actionTimelineCall(engine::Frame* frame)
-{
-    byFrameEvent({{"endShake", [this] { endShake(); }}, {"endposui", [this] { endBreak(); }}})(frame);
 }
 
 void StopRoleShuGanInLevel3ObsControl::endShake()

@@ -14,7 +14,6 @@ public:
     void initWithValueArr(engine::ValueMap& values) override;
 
     void touchCall();
-    void actionTimelineCall(engine::Frame* frame);
 
     int getTapCount() const { return tapCount; }
     bool isBroken() const { return broken; }

@@ -37,7 +37,7 @@ void XuanZhuanJiGuanInLevel4ObsControl::initWithValueArr(engine::ValueMap& value
     jiGuanNode = childByPath(getImageNode(), "JiGuanNode");
     coverImag = childByPath(jiGuanNode, "coverImag");
     jiGuanImag = childByPath(jiGuanNode, "JiGuanImag");
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { xuanZhuanJiGuanAnimCall(frame); });
+    setActionTimeLineCallLinstener(byFrameEvent({{kRevealedEvent, [this] { revealed(); }}}));
     setTheTouchEnabled(true);
 }
 
@@ -116,11 +116,6 @@ void XuanZhuanJiGuanInLevel4ObsControl::letGo()
     dragging = false;
     turn.stopCreak();
     unscheduleUpdate();
-}
-
-void XuanZhuanJiGuanInLevel4ObsControl::xuanZhuanJiGuanAnimCall(engine::Frame* frame)
-{
-    byFrameEvent({{kRevealedEvent, [this] { revealed(); }}})(frame);
 }
 
 void XuanZhuanJiGuanInLevel4ObsControl::revealed()

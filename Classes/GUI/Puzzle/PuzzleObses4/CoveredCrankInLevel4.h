@@ -48,7 +48,6 @@ public:
     void onTouchCancelled(engine::Touch* touch) override;
 
     // The reveal's frame events.
-    void xuanZhuanJiGuanAnimCall(engine::Frame* frame);
 
     State getState() const { return state; }
     bool isDragging() const { return dragging; }

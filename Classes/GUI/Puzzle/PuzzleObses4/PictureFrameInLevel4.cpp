@@ -53,7 +53,7 @@ void HuaKuangInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
         sliderLowestY = slider->getPositionY();
         sliderHighestY = sliderLowestY + kSliderTravel;
     }
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { huaKuangAnimCall(frame); });
+    setActionTimeLineCallLinstener(byFrameEvent({{kRevealedEvent, [this] { revealed(); }}}));
     setTheTouchEnabled(true);
 }
 
@@ -162,11 +162,6 @@ void HuaKuangInLevel4ObsControl::springBack(float r)
         engine::rotateBy(kReboundSeconds, static_cast<float>(back)),
         engine::call([picture, settleFrom] { picture->setRotation(settleFrom); }),
         engine::rotateTo(kSettleSeconds, kRestingAngle), touchBack));
-}
-
-void HuaKuangInLevel4ObsControl::huaKuangAnimCall(engine::Frame* frame)
-{
-    byFrameEvent({{kRevealedEvent, [this] { revealed(); }}})(frame);
 }
 
 void HuaKuangInLevel4ObsControl::revealed()

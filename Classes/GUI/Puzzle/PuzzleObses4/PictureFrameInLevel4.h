@@ -45,7 +45,6 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
 
-    void huaKuangAnimCall(engine::Frame* frame);
     void startJiGuan();
 
     int getStage() const { return stage; }

@@ -57,19 +57,19 @@ void UpDownShiTaiInLevel4ObsControl::startMoveUp(bool on)
 
 void UpDownShiTaiInLevel4ObsControl::fallDownAct()
 {
-    falling = true;
+    state = isReturning() ? State::ReturningToFall : State::Falling;
 }
 
 void UpDownShiTaiInLevel4ObsControl::updateChange(float dt)
 {
-    if (returning)
+    if (isReturning())
         return;
     const engine::Vec2 p = getPosition();
-    if (falling) {
+    if (state == State::Falling) {
         // A fall that cannot go down ends where it is.
         const float y = fallSpeed > 0 && std::isfinite(fallSpeed) ? p.y - fallSpeed * dt : startPos.y;
         if (y <= startPos.y) {
-            falling = false;
+            state = State::Rising;
             setPosition(startPos);
         } else {
             setPosition({p.x, y});
@@ -79,18 +79,19 @@ void UpDownShiTaiInLevel4ObsControl::updateChange(float dt)
     const float y = p.y + currentRiseSpeed * dt;
     // It stands up to one step above its top before it turns.
     if (y >= topY)
-        falling = true;
+        state = State::Falling;
     setPosition({p.x, y});
 }
 
 void UpDownShiTaiInLevel4ObsControl::returnToStart()
 {
-    returning = true;
+    state = isFalling() ? State::ReturningToFall : State::Returning;
     const float d = getPositionY() - startPos.y;
     float seconds = d > 0 ? d / fallSpeed : kShortReturn;
     if (!std::isfinite(seconds) || seconds < 0)
         seconds = kShortReturn;
-    runAction(engine::sequence(engine::moveTo(seconds, startPos), engine::call([this] { returning = false; })));
+    runAction(engine::sequence(engine::moveTo(seconds, startPos),
+        engine::call([this] { state = isFalling() ? State::Falling : State::Rising; })));
 }
 
 void upDownShiTaiControlInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)

@@ -23,12 +23,16 @@ public:
     void setRelativeMoveUpState(bool on);
     void fallDownAct();
 
-    bool isFalling() const { return falling; }
-    bool isReturning() const { return returning; }
+    bool isFalling() const { return state == State::Falling || state == State::ReturningToFall; }
+    bool isReturning() const { return state == State::Returning || state == State::ReturningToFall; }
     const engine::Vec2& getStartPos() const { return startPos; }
     float getTopY() const { return topY; }
 
 private:
+    // Rising covers standing still (a rise speed of 0). A check point's glide home holds what the platform was
+    // doing, a fall included, and gives it back when it ends.
+    enum class State { Rising, Falling, Returning, ReturningToFall };
+
     void returnToStart();
 
     engine::Vec2 startPos;
@@ -37,8 +41,7 @@ private:
     float topY = 0;
     std::string partnerName;
     float currentRiseSpeed = 0;
-    bool falling = false;
-    bool returning = false;
+    State state = State::Rising;
 };
 
 // A button on the screen that sends a list of stone platforms down at the moment it is pressed; its pressed

@@ -22,7 +22,7 @@ void RollShiZhuInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
     setCanCol(false);
     if (actionTimeLine && actionTimeLine->hasAnimation(kRestAnimation))
         actionTimeLine->play(kRestAnimation, true);
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { shiZhuAnimCall(frame); });
+    setActionTimeLineCallLinstener(byFrameEvent({{kLandedEvent, [this] { land(); }}}));
 }
 
 void RollShiZhuInLevel4ObsControl::startFanGunAnim()
@@ -33,11 +33,6 @@ void RollShiZhuInLevel4ObsControl::startFanGunAnim()
     // A look without its roll lands at once, so the way is never left shut.
     if (!playLook(this, kRollAnimation))
         land();
-}
-
-void RollShiZhuInLevel4ObsControl::shiZhuAnimCall(engine::Frame* frame)
-{
-    byFrameEvent({{kLandedEvent, [this] { land(); }}})(frame);
 }
 
 void RollShiZhuInLevel4ObsControl::land()

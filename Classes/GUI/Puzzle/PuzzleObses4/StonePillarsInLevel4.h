@@ -28,7 +28,6 @@ public:
 
     void initWithValueArr(engine::ValueMap& values) override;
     void startFanGunAnim();
-    void shiZhuAnimCall(engine::Frame* frame);
 
     State getState() const { return state; }
 

@@ -1,4 +1,4 @@
-#include "GUI/Puzzle/PuzzleObses2/PoisonDripInLevel2.h"
+#include "GUI/Puzzle/Mechanisms/Drip.h"
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
@@ -11,25 +11,20 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr const char* kSplashSound = "duyeShuiDiLevel2";
-
-} // namespace
-
-void DuYeInLevel2ObsControl::initWithValueArr(engine::ValueMap& values)
+void DripObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
     if (engine::Node* drop = getDrop())
         drop->setVisible(false);
-    duYeSourcePath = mapvalue::readText(values, "duYeSourcePath");
     moveByDis = mapvalue::readFloat(values, "moveByDis");
     moveSpeed = mapvalue::readFloat(values, "moveSpeed");
     delayBeforeNextDown = mapvalue::readFloat(values, "delayBeforeNextDown");
     delayTimeBeforeStart = mapvalue::readFloat(values, "delayTimeBeforeStart");
+
+    const std::string sourcePath = mapvalue::readText(values, sourceKey);
     dropStart = getDrop() ? getDrop()->getPosition() : engine::Vec2();
 
-    LayoutWithTimeline crack = LayoutWithTimeline::load("res/" + duYeSourcePath + ".csb");
+    LayoutWithTimeline crack = LayoutWithTimeline::load("res/" + sourcePath + ".csb");
     source = crack.root;
     sourceTimeline = crack.timeline;
     if (source) {
@@ -37,11 +32,24 @@ void DuYeInLevel2ObsControl::initWithValueArr(engine::ValueMap& values)
         addChild(source, kSourceZ);
     }
     if (sourceTimeline) {
-        sourceTimeline->setFrameEventCallFunc([this](engine::Frame* frame) { duYeSourceAnimFrameCall(frame); });
+        sourceTimeline->setFrameEventCallFunc(byFrameEvent({{"endShuiDiAnim", [this] {
+                                                                 if (sourceTimeline->hasAnimation("normalAnim"))
+                                                                     sourceTimeline->play("normalAnim", true);
+                                                             }}}));
         crack.play("normalAnim", true);
     }
 
-    setActionTimeLineCallLinstener([this](engine::Frame* frame) { duYeAnimFrameCall(frame); });
+    setActionTimeLineCallLinstener(byFrameEvent({
+        {"endShow", [this] { playLook(this, "normalAnim"); }},
+        {"startNormal", [this] { fall(); }},
+        {"endPoSui",
+            [this] {
+                if (engine::Node* drop = getDrop()) {
+                    drop->setVisible(false);
+                    drop->setPosition(dropStart);
+                }
+            }},
+    }));
     setCollisionCallListener([this](int kind) {
         if (kind != COLLISION_NONE)
             killedByDrop();
@@ -54,7 +62,7 @@ void DuYeInLevel2ObsControl::initWithValueArr(engine::ValueMap& values)
     callAfter(this, delayTimeBeforeStart, [this] { startFallDuYe(); });
 }
 
-void DuYeInLevel2ObsControl::startFallDuYe()
+void DripObsControl::startFallDuYe()
 {
     if (engine::Node* drop = getDrop()) {
         drop->setPosition(dropStart);
@@ -68,30 +76,7 @@ void DuYeInLevel2ObsControl::startFallDuYe()
         callAfter(this, delayBeforeNextDown, [this] { startFallDuYe(); });
 }
 
-void DuYeInLevel2ObsControl::duYeAnimFrameCall(engine::Frame* frame)
-{
-    byFrameEvent({
-        {"endShow", [this] { playLook(this, "normalAnim"); }},
-        {"startNormal", [this] { fall(); }},
-        {"endPoSui",
-            [this] {
-                if (engine::Node* drop = getDrop()) {
-                    drop->setVisible(false);
-                    drop->setPosition(dropStart);
-                }
-            }},
-    })(frame);
-}
-
-void DuYeInLevel2ObsControl::duYeSourceAnimFrameCall(engine::Frame* frame)
-{
-    byFrameEvent({{"endShuiDiAnim", [this] {
-                       if (sourceTimeline && sourceTimeline->hasAnimation("normalAnim"))
-                           sourceTimeline->play("normalAnim", true);
-                   }}})(frame);
-}
-
-void DuYeInLevel2ObsControl::fall()
+void DripObsControl::fall()
 {
     engine::Node* drop = getDrop();
     if (!drop)
@@ -106,15 +91,15 @@ void DuYeInLevel2ObsControl::fall()
     action->setTag(kFallTag);
 }
 
-void DuYeInLevel2ObsControl::landed()
+void DripObsControl::landed()
 {
-    if (falling && canPlaySound)
-        playTheSound(kSplashSound);
+    if (falling && canPlaySound && landingSound)
+        playTheSound(landingSound);
     falling = false;
     playLook(this, "posuiAnim");
 }
 
-void DuYeInLevel2ObsControl::killedByDrop()
+void DripObsControl::killedByDrop()
 {
     setCanCol(false);
     if (engine::Node* drop = getDrop()) {
@@ -125,7 +110,7 @@ void DuYeInLevel2ObsControl::killedByDrop()
     hazard::killHeroine(this);
 }
 
-engine::Vec2 DuYeInLevel2ObsControl::getNowPos()
+engine::Vec2 DripObsControl::getNowPos()
 {
     engine::Node* drop = getDrop();
     if (!falling || !drop)

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Core/Ref.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+
+#include <string>
+
+// An unseen rectangle of the map that makes a mechanism audible only while the heroine is inside it: a trigger
+// with no callback, which asks every frame whether her box meets its own; her death silences it at once.
+class SoundZone : public BaseObsControl {
+public:
+    void otherRelationWithRoleInUpdate(float dt) override;
+    void roleDiedCall() override { heroineInside(false); }
+
+protected:
+    virtual void heroineInside(bool inside) = 0;
+};
+
+// A zone with a loop of its own, named by a prefix and the zone's number key ("<prefix><number>"), so that
+// each zone of a level plays its own loop. Entering while the loop plays does not start it again.
+//
+//     class BubbleZone : public vuq::Creatable<BubbleZone, LoopSoundZone> {
+//     public:
+//         BubbleZone() : Creatable("duqiTag", "duqishuipaoLevel2_") { }
+//     };
+class LoopSoundZone : public SoundZone {
+public:
+    LoopSoundZone(const char* numberKey, const char* soundPrefix)
+        : numberKey(numberKey)
+        , soundPrefix(soundPrefix)
+    { }
+
+    void initWithValueArr(engine::ValueMap& values) override;
+    void playLoop();
+    void stopLoop();
+    const std::string& getSoundName() const { return soundName; }
+
+protected:
+    void heroineInside(bool inside) override;
+
+private:
+    const char* numberKey = "";
+    const char* soundPrefix = "";
+    std::string soundName;
+};
+
+// A zone that lets its partner mechanism be heard while she is inside, by the partner's
+// `setCanPlaySound(bool)`. The partner, named by the zone's key, is found in its list once and kept; a name that
+// finds nothing is tried again at the next call.
+//
+//     class SlabZone : public vuq::Creatable<SlabZone, PartnerSoundZone<Slab, ObsList::Solid>> {
+//     public:
+//         SlabZone() : Creatable("upDownStoneName") { }
+//     };
+template <class Partner, ObsList List> class PartnerSoundZone : public SoundZone {
+public:
+    explicit PartnerSoundZone(const char* nameKey)
+        : nameKey(nameKey)
+    { }
+
+    void initWithValueArr(engine::ValueMap& values) override
+    {
+        SoundZone::initWithValueArr(values);
+        partnerName = mapvalue::readText(values, nameKey);
+    }
+    void setCanPlaySound(bool on)
+    {
+        if (!partner.get())
+            partner = List == ObsList::Solid ? findSolid<Partner>(partnerName) : findTrigger<Partner>(partnerName);
+        if (Partner* found = partner.get())
+            found->setCanPlaySound(on);
+    }
+    Partner* getPartner() const { return partner.get(); }
+
+protected:
+    void heroineInside(bool inside) override { setCanPlaySound(inside); }
+
+private:
+    const char* nameKey = "";
+    std::string partnerName;
+    engine::WeakPtr<Partner> partner;
+};
