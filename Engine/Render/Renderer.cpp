@@ -43,6 +43,21 @@ bool isUpright(const Vertex c[4])
         && c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x && c[0].uv.y == c[1].uv.y
         && c[3].uv.y == c[2].uv.y && c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x;
 }
+Vertex mix(const Vertex& a, const Vertex& b, float t)
+{
+    auto channel = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5f); };
+    return {a.position + (b.position - a.position) * t,
+        {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+            channel(a.color.a, b.color.a)},
+        a.uv + (b.uv - a.uv) * t};
+}
+
+// A quad turned a quarter: upright again, but with its corners a quarter further round its edge.
+bool isQuarterTurned(const Vertex c[4])
+{
+    return c[0].position.x == c[1].position.x && c[3].position.x == c[2].position.x
+        && c[0].position.y == c[3].position.y && c[1].position.y == c[2].position.y;
+}
 } // namespace
 
 void Renderer::drawTriangles(
@@ -59,6 +74,17 @@ void Renderer::drawTriangles(
         }
         if (needsGrid(corners)) {
             submitQuad(texture, blend, corners);
+            return;
+        }
+        if (isQuarterTurned(corners)) {
+            // The software device copies an upright pair of triangles as a rectangle, which loses a quarter turn
+            // of the picture in it when the quad is not square; a fan round the centre is drawn as triangles.
+            use(texture, blend);
+            const int base = static_cast<int>(batchVertices.size());
+            batchVertices.insert(batchVertices.end(), corners, corners + 4);
+            batchVertices.push_back(mix(corners[0], corners[2], 0.5f));
+            for (int i = 0; i < 4; ++i)
+                batchIndices.insert(batchIndices.end(), {base + i, base + (i + 1) % 4, base + 4});
             return;
         }
     }
@@ -84,17 +110,6 @@ void Renderer::drawTriangles(
         }
     }
 }
-
-namespace {
-Vertex mix(const Vertex& a, const Vertex& b, float t)
-{
-    auto channel = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5f); };
-    return {a.position + (b.position - a.position) * t,
-        {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
-            channel(a.color.a, b.color.a)},
-        a.uv + (b.uv - a.uv) * t};
-}
-} // namespace
 
 namespace {
 // How many cells no longer than `side` pixels a quad needs across and up.
