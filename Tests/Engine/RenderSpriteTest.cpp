@@ -108,22 +108,28 @@ TEST_F(RenderSpriteTest, AQuarterTurnLaysATallPictureOnItsSide)
     writePicture("tall.png", makeSurface(20, 60, 1, 2, {kRed, kBlue}));
     struct Row {
         float degrees;
-        Color4B left, right; // Along its middle row, 10 in from either end.
+        float scale; // Off whole pixels too, as on a screen larger than the design.
+        Color4B left, right; // Along its middle row, a sixth in from either end.
     } rows[] = {
-        {-90, kRed, kBlue}, // Its top to the left, its length running right.
-        {90, kBlue, kRed}, // Its length running left.
+        {-90, 1, kRed, kBlue}, // Its top to the left, its length running right.
+        {90, 1, kBlue, kRed}, // Its length running left.
+        {-90, 1.6875f, kRed, kBlue}, {90, 1.6875f, kBlue, kRed},
+        {-90, 5, kRed, kBlue}, // Longer than a quad the software device takes whole.
     };
     for (const Row& row : rows) {
         auto* sprite = Sprite::create("tall.png");
         sprite->setAnchorPoint({0.5f, 1});
-        sprite->setPosition(150, 150);
+        sprite->setPosition(150.3f, 150.3f);
+        sprite->setScale(row.scale);
         sprite->setRotation(row.degrees);
         scene->addChild(sprite);
         draw();
-        const float from = row.degrees < 0 ? 150 : 90;
-        EXPECT_TRUE(near(at({from + 10, 150}), row.left)) << row.degrees << " " << at({from + 10, 150});
-        EXPECT_TRUE(near(at({from + 50, 150}), row.right)) << row.degrees << " " << at({from + 50, 150});
-        EXPECT_TRUE(near(at({150, 165}), kBlack)) << row.degrees << ": nothing stands above its side";
+        const float length = 60 * row.scale;
+        const float from = row.degrees < 0 ? 150 : 150 - length;
+        const Vec2 left{from + length / 6, 150}, right{from + length * 5 / 6, 150};
+        EXPECT_TRUE(near(at(left), row.left)) << row.degrees << " x" << row.scale << " " << at(left);
+        EXPECT_TRUE(near(at(right), row.right)) << row.degrees << " x" << row.scale << " " << at(right);
+        EXPECT_TRUE(near(at({150, 150 + 15 * row.scale}), kBlack)) << row.degrees << ": nothing above its side";
         sprite->removeFromParent();
     }
 }
