@@ -1,6 +1,7 @@
 // Every speech bubble, every tip box and the letterbox of level 1's tutorial, played whole on a fresh save,
 // and the first battle's tip, are read whole inside the screen at each window size a player may have.
 
+#include "../Dispel/DispelStageSupport.h"
 #include "Level1Walkthrough.h"
 #include "PuzzleStageSupport.h"
 #include "Stages.h"
@@ -216,6 +217,59 @@ TYPED_TEST(OnScreenBoxesTest, Level1sBubblesTipBoxesAndLetterboxAreReadWholeInEn
 TYPED_TEST(OnScreenBoxesTest, Level1sBubblesTipBoxesAndLetterboxAreReadWholeInKorean)
 {
     this->playLevel1In(FONT_TYPE_KOREAN);
+}
+
+// The first battle on a fresh save: its talk, then the V hint that freezes the field.
+template <class Size> class BattleTipOnScreenTest : public guitest::GameRunTest {
+protected:
+    BattleTipOnScreenTest()
+        : GameRunTest(windowSetup())
+    { }
+    static driver::GameDriver::Setup windowSetup()
+    {
+        driver::GameDriver::Setup s = sampleSetup();
+        s.width = static_cast<int>(Size::width);
+        s.height = static_cast<int>(Size::height);
+        return s;
+    }
+    void TearDown() override
+    {
+        GameRunTest::TearDown();
+        LaunchSettings::current() = LaunchSettings();
+    }
+};
+
+TYPED_TEST_SUITE(BattleTipOnScreenTest, Windows, WindowNames);
+
+TYPED_TEST(BattleTipOnScreenTest, TheFirstBattlesTalkAndVHintAreReadWholeInEveryLanguage)
+{
+    for (EGameFontType language : {FONT_TYPE_CHINESE, FONT_TYPE_ENGLISH, FONT_TYPE_KOREAN}) {
+        // Each language is a new start of the game.
+        engine::Director::instance().reset();
+        this->app.reset();
+        LaunchSettings::current().language = language;
+        ASSERT_NO_FATAL_FAILURE(this->launchToHome({TypeParam::width, TypeParam::height}));
+        Player* player = EntityMgr::instance()->pPlayer();
+        player->setCurrLevel(LEVEL_ID_1);
+        player->setCurrLevelType(LEVEL_TYPE_DISPEL);
+        player->initCurrData();
+        SaveManager::instance()->SaveDataIntegerForKey(DisForm::kGuideKey, DisForm::GUIDE_NOT_SHOWN);
+        SceneManager::instance()->onStatusChanged(SCENE_PLAY);
+        ScreenWatcher watcher;
+        auto battle = [] { return dynamic_cast<DisForm*>(UIManager::instance()->findForm(WINDOW_ID_PLAY)); };
+        int frames = 0;
+        ASSERT_TRUE(this->play.waitUntil(
+            [&] {
+                if (battle() && battle()->getChildByTag(DisForm::kDialogueTag) && ++frames % 30 == 0)
+                    this->play.tapAt({568, 420});
+                return battle() && battle()->getGuideState() == DisForm::GUIDE_SHOWING;
+            },
+            TestFixture::kFramesPerSecond * 60, "the V hint"));
+        this->play.step(TestFixture::kFramesPerSecond / 2);
+        EXPECT_GT(watcher.bubbles, 0) << language;
+        EXPECT_GT(watcher.tipBoxes, 0) << language;
+        EXPECT_TRUE(watcher.faults.empty()) << language << "\n" << watcher.report();
+    }
 }
 
 } // namespace
