@@ -8,6 +8,9 @@
 namespace host {
 
 namespace {
+// What the resource build writes last, and nothing else holds.
+constexpr const char* kBuildManifest = ".manifest.json";
+
 // The window sizes --size accepts: none too small to read the screens, none beyond the engine's largest picture.
 constexpr int kLeastWidth = 160;
 constexpr int kLeastHeight = 120;
@@ -85,6 +88,20 @@ ParseResult parseOptions(int argc, const char* const* argv, const std::string& e
         return fail("no directory for saved games (give --save-dir)");
     result.options = options;
     return result;
+}
+
+std::string resourcesProblem(const std::string& dir)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(dir, error))
+        return "no resources in " + dir + " (build them, or give --resources)";
+    if (!fs::is_regular_file(fs::path(dir) / kBuildManifest, error))
+        return dir + " is not a build of the resources (give --resources the folder they are built into, such as "
+            + "build/Resources)";
+    if (!fs::is_directory(fs::path(dir) / "Config", error))
+        return "no game resources in " + dir + " (build them again, or give --resources)";
+    return {};
 }
 
 } // namespace host

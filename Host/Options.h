@@ -29,4 +29,8 @@ struct ParseResult {
 ParseResult parseOptions(int argc, const char* const* argv, const std::string& exeDir, const std::string& dataDir,
     const std::string& systemLocale);
 
+// Why `dir` cannot serve as the game's resources, in one line, or empty when it is a build of them. Only the
+// resource build writes its manifest, so the source folder and any other folder are told apart from a build.
+std::string resourcesProblem(const std::string& dir);
+
 } // namespace host

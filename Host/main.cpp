@@ -74,8 +74,8 @@ int main(int argc, char** argv)
     fs::create_directories(options.saveDir, error);
     if (error || !fs::is_directory(options.saveDir))
         return refuse("cannot make the save directory " + options.saveDir);
-    if (!fs::is_directory(fs::path(options.resources) / "Config"))
-        return refuse("no game resources in " + options.resources + " (build them, or give --resources)");
+    if (std::string problem = host::resourcesProblem(options.resources); !problem.empty())
+        return refuse(problem);
 
     auto& files = engine::FileUtils::instance();
     files.setResourceRoot(options.resources);

@@ -43,6 +43,33 @@ bool isUpright(const Vertex c[4])
         && c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x && c[0].uv.y == c[1].uv.y
         && c[3].uv.y == c[2].uv.y && c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x;
 }
+Vertex mix(const Vertex& a, const Vertex& b, float t)
+{
+    auto channel = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5f); };
+    return {a.position + (b.position - a.position) * t,
+        {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+            channel(a.color.a, b.color.a)},
+        a.uv + (b.uv - a.uv) * t};
+}
+
+// How many cells no longer than `side` pixels a quad needs across and up.
+std::pair<int, int> gridOf(const Vertex corners[4], float side)
+{
+    float across = std::max(
+        corners[0].position.distance(corners[1].position), corners[3].position.distance(corners[2].position));
+    float up = std::max(
+        corners[0].position.distance(corners[3].position), corners[1].position.distance(corners[2].position));
+    return {std::clamp(static_cast<int>(std::ceil(across / side)), 1, 64),
+        std::clamp(static_cast<int>(std::ceil(up / side)), 1, 64)};
+}
+
+// A quad turned a quarter: upright again, within a pixel, but with its corners a quarter further round its edge.
+bool isQuarterTurned(const Vertex c[4])
+{
+    auto same = [](float a, float b) { return std::abs(a - b) < 1; };
+    return same(c[0].position.x, c[1].position.x) && same(c[3].position.x, c[2].position.x)
+        && same(c[0].position.y, c[3].position.y) && same(c[1].position.y, c[2].position.y);
+}
 } // namespace
 
 void Renderer::drawTriangles(
@@ -56,6 +83,29 @@ void Renderer::drawTriangles(
         for (int i = 0; i < 4; ++i) {
             corners[i] = vertices[i];
             corners[i].position = view.apply(vertices[i].position);
+        }
+        if (isQuarterTurned(corners)) {
+            // The software device copies an upright triangle, or a pair, as a rectangle, which loses a quarter
+            // turn of the picture in it; a fan round each cell's centre has no upright triangle. Large pictures
+            // go down in cells, as submitQuad cuts them.
+            auto [columns, rows] = gridOf(corners, kMaxQuadSide);
+            use(texture, blend);
+            auto at = [&](int column, int row) {
+                const float t = static_cast<float>(row) / static_cast<float>(rows);
+                return mix(mix(corners[0], corners[3], t), mix(corners[1], corners[2], t),
+                    static_cast<float>(column) / static_cast<float>(columns));
+            };
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < columns; ++c) {
+                    const int base = static_cast<int>(batchVertices.size());
+                    const Vertex cell[4] = {at(c, r), at(c + 1, r), at(c + 1, r + 1), at(c, r + 1)};
+                    batchVertices.insert(batchVertices.end(), cell, cell + 4);
+                    batchVertices.push_back(mix(cell[0], cell[2], 0.5f));
+                    for (int i = 0; i < 4; ++i)
+                        batchIndices.insert(batchIndices.end(), {base + i, base + (i + 1) % 4, base + 4});
+                }
+            }
+            return;
         }
         if (needsGrid(corners)) {
             submitQuad(texture, blend, corners);
@@ -84,30 +134,6 @@ void Renderer::drawTriangles(
         }
     }
 }
-
-namespace {
-Vertex mix(const Vertex& a, const Vertex& b, float t)
-{
-    auto channel = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5f); };
-    return {a.position + (b.position - a.position) * t,
-        {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
-            channel(a.color.a, b.color.a)},
-        a.uv + (b.uv - a.uv) * t};
-}
-} // namespace
-
-namespace {
-// How many cells no longer than `side` pixels a quad needs across and up.
-std::pair<int, int> gridOf(const Vertex corners[4], float side)
-{
-    float across = std::max(
-        corners[0].position.distance(corners[1].position), corners[3].position.distance(corners[2].position));
-    float up = std::max(
-        corners[0].position.distance(corners[3].position), corners[1].position.distance(corners[2].position));
-    return {std::clamp(static_cast<int>(std::ceil(across / side)), 1, 64),
-        std::clamp(static_cast<int>(std::ceil(up / side)), 1, 64)};
-}
-} // namespace
 
 bool Renderer::needsGrid(const Vertex corners[4]) const
 {

@@ -10,12 +10,16 @@ namespace {
 
 constexpr char32_t kReplacement = 0xfffd;
 
-// Scripts written without spaces between words, where a line may break between any two characters.
+bool isHangulJamo(char32_t c)
+{
+    return c >= 0x3130 && c <= 0x318f;
+}
+
+// Scripts written without spaces between words, where a line may break between any two characters. Korean is
+// not one of them: its words stand between spaces, as English ones do, so Hangul counts as letters.
 bool standsAlone(char32_t c)
 {
-    return (c >= 0x2e80 && c <= 0x9fff) // CJK radicals, punctuation, kana, unified ideographs
-        || (c >= 0xac00 && c <= 0xd7af) // Hangul syllables
-        || (c >= 0x1100 && c <= 0x11ff) // Hangul jamo
+    return (c >= 0x2e80 && c <= 0x9fff && !isHangulJamo(c)) // CJK radicals, punctuation, kana, ideographs
         || (c >= 0xf900 && c <= 0xfaff) // CJK compatibility ideographs
         || (c >= 0xff00 && c <= 0xffef) // full-width forms
         || (c >= 0x20000 && c <= 0x2fa1f);

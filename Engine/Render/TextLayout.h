@@ -17,8 +17,9 @@ enum class TextVAlignment { Top, Center, Bottom };
 std::u32string decodeUtf8(const std::string& text);
 
 // Where each character of a text goes. Lines break at '\n', and also before a word that would pass
-// `maxWidth` (when it is above 0). A word is a run of letters between spaces; Chinese and Japanese
-// characters and Hangul syllables each stand alone, so those texts break between any two of them.
+// `maxWidth` (when it is above 0). A word is a run of letters between spaces, Hangul included, so Korean
+// and English break between words; Chinese and Japanese characters each stand alone, so those texts break
+// between any two of them.
 // Closing punctuation keeps to what it follows. A word longer than a whole line is broken between its
 // letters.
 struct TextLayout {

@@ -25,7 +25,9 @@ protected:
             "info face=cells\ncommon lineHeight=12 base=10\npage id=0 file=\"cells.png\"\n"
             "strip x=0 y=0 width=10 height=10 chars=\"abcdefghij\"\n"
             "char id=32 x=0 y=0 width=0 height=0 xadvance=10\n"
-            "char id=65292 x=0 y=0 width=10 height=10\n"); // A full-width comma.
+            "char id=65292 x=0 y=0 width=10 height=10\n" // A full-width comma.
+            "char id=44032 x=0 y=0 width=10 height=10\nchar id=45208 x=0 y=0 width=10 height=10\n" // Hangul
+            "char id=20013 x=0 y=0 width=10 height=10\nchar id=25991 x=0 y=0 width=10 height=10\n"); // Chinese
     }
     bool copySystemFont()
     {
@@ -75,6 +77,12 @@ TEST_F(RenderLabelTest, LinesBreakBetweenWordsAndBetweenCharactersThatStandAlone
         {"ab\n\ncd", 100, 3, 20}, // Explicit breaks, an empty line included.
         {"abc   def", 40, 2, 30}, // Spaces do not start the wrapped line.
         {"ab cd\uff0c", 55, 2, 30}, // The comma does not start a line: "cd," wraps together.
+        // Korean breaks between words, at spaces, never inside one: the second word goes down whole.
+        {"\uac00\ub098 \uac00\ub098\uac00", 45, 2, 30}, {"\uac00\ub098\uac00\ub098 \uac00", 45, 2, 40},
+        {"\uac00\ub098\uac00\ub098\uac00", 35, 2, 30}, // A Korean word longer than a line still breaks.
+        // Chinese breaks between any two characters.
+        {"\u4e2d\u6587\u4e2d\u6587\u4e2d", 35, 2, 30},
+        {"\u4e2d\u6587 \u4e2d\u6587\u4e2d", 45, 2, 40}, // "中文 中" fills the line; a space does not hold a word.
     };
     for (const Row& row : rows) {
         auto* label = Label::createWithBMFont("fonts/cells.fnt", row.text, TextHAlignment::Left, row.width);

@@ -80,6 +80,62 @@ TEST_F(RenderSpriteTest, FlipsMirrorThePictureInPlace)
     }
 }
 
+TEST_F(RenderSpriteTest, QuarterTurnsTurnThePictureClockwise)
+{
+    writeQuarters("quarters.png");
+    // The quarter that comes to the top left and the one that comes to the bottom right.
+    struct Row {
+        float degrees;
+        Color4B topLeft, bottomRight;
+    } rows[] = {
+        {0, kRed, kWhite}, {90, kBlue, kGreen}, {-90, kGreen, kBlue}, {180, kWhite, kRed}, {270, kGreen, kBlue},
+        {45, kBlack, kBlack}, // A corner points up: the screen's corners of its box stay empty.
+    };
+    for (const Row& row : rows) {
+        auto* sprite = Sprite::create("quarters.png");
+        sprite->setScale(5);
+        sprite->setPosition(150, 150);
+        sprite->setRotation(row.degrees);
+        scene->addChild(sprite);
+        draw();
+        EXPECT_TRUE(near(at({110, 190}), row.topLeft)) << row.degrees << " " << at({110, 190});
+        EXPECT_TRUE(near(at({190, 110}), row.bottomRight)) << row.degrees << " " << at({190, 110});
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(RenderSpriteTest, AQuarterTurnLaysATallPictureOnItsSide)
+{
+    // 20 wide and 60 high, red above blue, hung from its top centre.
+    writePicture("tall.png", makeSurface(20, 60, 1, 2, {kRed, kBlue}));
+    struct Row {
+        float degrees;
+        float scale; // Off whole pixels too, as on a screen larger than the design.
+        Color4B left, right; // Along its middle row, a sixth in from either end.
+    } rows[] = {
+        {-90, 1, kRed, kBlue}, // Its top to the left, its length running right.
+        {90, 1, kBlue, kRed}, // Its length running left.
+        {-90, 1.6875f, kRed, kBlue}, {90, 1.6875f, kBlue, kRed},
+        {-90, 5, kRed, kBlue}, // Longer than a quad the software device takes whole.
+    };
+    for (const Row& row : rows) {
+        auto* sprite = Sprite::create("tall.png");
+        sprite->setAnchorPoint({0.5f, 1});
+        sprite->setPosition(150.3f, 150.3f);
+        sprite->setScale(row.scale);
+        sprite->setRotation(row.degrees);
+        scene->addChild(sprite);
+        draw();
+        const float length = 60 * row.scale;
+        const float from = row.degrees < 0 ? 150 : 150 - length;
+        const Vec2 left{from + length / 6, 150}, right{from + length * 5 / 6, 150};
+        EXPECT_TRUE(near(at(left), row.left)) << row.degrees << " x" << row.scale << " " << at(left);
+        EXPECT_TRUE(near(at(right), row.right)) << row.degrees << " x" << row.scale << " " << at(right);
+        EXPECT_TRUE(near(at({150, 150 + 15 * row.scale}), kBlack)) << row.degrees << ": nothing above its side";
+        sprite->removeFromParent();
+    }
+}
+
 TEST_F(RenderSpriteTest, RotatedAndTrimmedFramesShowTheOriginalPicture)
 {
     // The quarters picture stored turned a quarter clockwise at (4, 2) of a 30 × 30 sheet picture: its top

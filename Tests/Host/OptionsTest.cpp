@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -76,3 +79,41 @@ TEST_F(OptionsTest, LanguageDefaultsToTheSystemsAndToEnglishOtherwise)
 }
 
 } // namespace
+
+TEST_F(OptionsTest, OnlyABuildOfTheResourcesIsTakenForThem)
+{
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "quillmar-options-test" / "empty";
+    std::filesystem::create_directories(empty);
+    const struct {
+        std::string dir;
+        bool taken;
+    } rows[] = {
+        {QUILLMAR_TEST_RESOURCES, true},
+        {std::string(QUILLMAR_SOURCE_DIR) + "/Resources", false}, // The sources, Config folder and all.
+        {empty.string(), false},
+        {"/nonexistent-resources", false},
+    };
+    for (const auto& row : rows) {
+        const std::string problem = host::resourcesProblem(row.dir);
+        EXPECT_EQ(problem.empty(), row.taken) << row.dir << ": " << problem;
+        EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+    }
+}
+
+TEST_F(OptionsTest, TheProgramGivenTheResourceSourcesSaysSoInOneLineAndFails)
+{
+    const std::string saves = (std::filesystem::temp_directory_path() / "quillmar-options-test" / "saves").string();
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + QUILLMAR_PROGRAM
+        + "' --resources '" + QUILLMAR_SOURCE_DIR + "/Resources' --save-dir '" + saves + "' --size 640x480 2>&1";
+    FILE* program = popen(command.c_str(), "r");
+    ASSERT_NE(program, nullptr);
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, program))
+        said += buffer;
+    const int status = pclose(program);
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_NE(WEXITSTATUS(status), 0) << said;
+    EXPECT_NE(said.find("not a build of the resources"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+}

@@ -37,6 +37,9 @@ public:
     engine::Node* getFrontLayer() const { return frontLayer; }
 
 private:
+    // The layout is drawn for the reference width; a wider screen stretches the bars and the front layer to
+    // its edges, wherever the owner has put the control.
+    void spanTheScreen();
     void slide(engine::Node* bar, float y, engine::FiniteTimeAction* then);
     static void run(const Callback& callback);
 

@@ -13,12 +13,14 @@
 #include "Ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kTextBoxZ = 0;
 constexpr int kArrowZ = 10;
 constexpr int kRingZ = 20;
 constexpr int kHandZ = 30;
+constexpr const char* kKeepTextBoxKey = "keepTextBox";
 
 // A press pushes the hand down a little.
 constexpr engine::Vec2 kHandPressed{28, -23};
@@ -141,7 +143,7 @@ void TouchTiShiControl::placeTextBox()
 
 void TouchTiShiControl::setText(const char* textKey, engine::Vec2 boxPlace)
 {
-    textBox->setPosition(boxPlace);
+    setTextBoxPlace(boxPlace);
     if (textLabel)
         textLabel->setString(ConfigDataCenter::instance()->Text().text(textKey, "text"));
 }
@@ -221,34 +223,56 @@ void TouchTiShiControl::VTiShi()
             engine::delayTime(kStrokeSeconds), engine::place({0, 0}), engine::call([this] { VTiShi(); })));
 }
 
+void TouchTiShiControl::onEnter()
+{
+    BaseControl::onEnter();
+    keepTextBoxOnScreen();
+    schedule([this](float) { keepTextBoxOnScreen(); }, kKeepTextBoxKey);
+}
+
+void TouchTiShiControl::setTextBoxPlace(engine::Vec2 place)
+{
+    textBoxPlace = place;
+    if (textBox)
+        textBox->setPosition(place);
+}
+
 void TouchTiShiControl::keepTextBoxOnScreen()
 {
     constexpr float kMargin = 8;
     if (!textBox || !textBox->isVisible())
         return;
-    float left = 0;
-    float right = 0;
+    textBox->setPosition(textBoxPlace);
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    if (!engine::Rect({0, 0}, screen).containsPoint(convertToWorldSpace({0, 0})))
+        return;
+    engine::Rect box;
     bool any = false;
     for (engine::Node* child : textBox->getChildren()) {
         const engine::Size size = child->getContentSize();
-        const float childLeft = child->convertToWorldSpace({0, 0}).x;
-        const float childRight = child->convertToWorldSpace({size.width, 0}).x;
-        left = any ? std::min(left, childLeft) : childLeft;
-        right = any ? std::max(right, childRight) : childRight;
+        const engine::Vec2 low = child->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = child->convertToWorldSpace({size.width, size.height});
+        const engine::Rect part(
+            std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y));
+        box = any ? box.unionWith(part) : part;
         any = true;
     }
     if (!any)
         return;
-    const float width = engine::Director::instance().getWinSize().width;
-    float shift = 0;
-    if (left < kMargin)
-        shift = kMargin - left;
-    else if (right > width - kMargin)
-        shift = width - kMargin - right;
-    if (shift == 0)
+    auto shiftInto = [](float low, float high, float size) {
+        if (low < kMargin)
+            return kMargin - low;
+        if (high > size - kMargin)
+            return std::max(size - kMargin - high, kMargin - low);
+        return 0.f;
+    };
+    const engine::Vec2 shift{
+        shiftInto(box.getMinX(), box.getMaxX(), screen.width), shiftInto(box.getMinY(), box.getMaxY(), screen.height)};
+    if (shift.x == 0 && shift.y == 0)
         return;
     // The shift is in the window's units; the box moves in its parent's.
-    const engine::Vec2 origin = textBox->getParent()->convertToNodeSpace({0, 0});
-    const engine::Vec2 moved = textBox->getParent()->convertToNodeSpace({shift, 0});
-    textBox->setPositionX(textBox->getPositionX() + (moved.x - origin.x));
+    engine::Node* parent = textBox->getParent();
+    const engine::Vec2 from = parent->convertToNodeSpace(box.origin);
+    const engine::Vec2 to = parent->convertToNodeSpace(box.origin + shift);
+    textBox->setPosition(textBox->getPosition() + (to - from));
 }

@@ -36,6 +36,10 @@ public:
     TouchTiShiControl(TouchTiShiType type, TouchTiShiPos pos);
 
     bool init() override;
+    // While the hint's spot is on the screen, its shown text box is kept whole inside the screen, every step,
+    // so that it follows a hint in the world as the camera moves; with the spot off the screen the box stands
+    // at its place beside it.
+    void onEnter() override;
 
     // Starts the loop of the kind; kinds outside the five only show the hand.
     void startTiShi();
@@ -44,9 +48,11 @@ public:
     void leftUpTiShi();
     void downTiShi();
     void VTiShi();
-    // Moves a shown text box sideways until it is read whole inside the screen, for a hint placed by an edge.
-    // Call it once the hint stands where it will stay.
+    // Puts the text box at its place, then, while the spot is on the screen, moves it until it is read whole
+    // inside the screen. Every step does it; a creator calls it at once to place the box before drawing.
     void keepTextBoxOnScreen();
+    // Where the text box stands from the spot, in the hint's units, before it is kept on the screen.
+    void setTextBoxPlace(engine::Vec2 place);
 
     TouchTiShiType getType() const { return type; }
     engine::Sprite* getHand() const { return hand; }
@@ -66,4 +72,5 @@ private:
     engine::Sprite* arrow = nullptr;
     engine::Node* textBox = nullptr;
     engine::Text* textLabel = nullptr;
+    engine::Vec2 textBoxPlace;
 };

@@ -12,6 +12,8 @@
 #include "Ui/Timeline.h"
 #include "Ui/TimelineAction.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kLayouts[] = {"Dialogue/DialogueNode1.csb", "Dialogue/DialogueNode2.csb"};
@@ -134,6 +136,36 @@ void PuzzleDialogue::resetTheTextAndBgSizeAndPos()
     float dx = (background.width - bgDefaultSize.width) / 2;
     float dy = (background.height - bgDefaultSize.height) / 2;
     dialogueText->setPosition(textHomePos + engine::Vec2{bubbleType == DIALOGUE_BUBBLE_LEFT ? dx : -dx, dy});
+    keepOnScreen();
+}
+
+void PuzzleDialogue::keepOnScreen()
+{
+    constexpr float kMargin = 8;
+    if (!getParent())
+        return;
+    // The paper as the show leaves it, at its full size, whatever the show's first frames have scaled it to.
+    const engine::Rect paper = dialogueBG->getBoundingBox();
+    const engine::Vec2 home = bgNode->getPosition();
+    const engine::Vec2 low = layout->convertToWorldSpace(home + paper.origin);
+    const engine::Vec2 high
+        = layout->convertToWorldSpace(home + paper.origin + engine::Vec2{paper.size.width, paper.size.height});
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    auto shiftInto = [](float from, float to, float size) {
+        if (from < kMargin)
+            return kMargin - from;
+        if (to > size - kMargin)
+            return std::max(size - kMargin - to, kMargin - from);
+        return 0.f;
+    };
+    const engine::Vec2 shift{shiftInto(std::min(low.x, high.x), std::max(low.x, high.x), screen.width),
+        shiftInto(std::min(low.y, high.y), std::max(low.y, high.y), screen.height)};
+    if (shift.x == 0 && shift.y == 0)
+        return;
+    // The shift is in the window's units; the paper moves in the bubble's, at the scale the show ends at.
+    const engine::Vec2 moved = layout->convertToNodeSpace(low + shift) - layout->convertToNodeSpace(low);
+    dialogueBG->setPosition(dialogueBG->getPosition() + moved);
+    dialogueText->setPosition(dialogueText->getPosition() + moved);
 }
 
 void PuzzleDialogue::onFrameEvent(engine::Frame* frame)

@@ -79,6 +79,8 @@ public:
 private:
     enum class State { Hidden, ShowingIn, Waiting, ShowingOut, Done };
 
+    // Moves the paper and its text, not the tail, until the bubble is read whole inside the screen.
+    void keepOnScreen();
     void makeTouchLayer();
     void dropTouchLayer();
     void dropTouchLayerLater();

@@ -26,7 +26,8 @@ constexpr int kWorldHintZ = 1000;
 constexpr float kLetterboxLeaveDelay = 0.1f;
 
 // A step that teaches one mechanism: its key, its dialogue, the hint at the guide's hand and the mechanism
-// whose touch the end of the dialogue switches on (none for the rolling rock, which needs no touch).
+// whose touch the end of the dialogue switches on (none for the rolling rock, which needs no touch). A hint
+// turned by some degrees shows its gesture along the mechanism's track.
 struct MechanismStep {
     int tag;
     const char* key;
@@ -35,7 +36,13 @@ struct MechanismStep {
     TouchTiShiPos hintText;
     const char* mechanism;
     bool solid;
+    float hintTurn = 0;
 };
+
+// The swing's seat runs sideways along its rope: its swipe hint is turned from down to the right.
+constexpr float kAlongTheRope = -90;
+// Where the turned hint's text box stands from the hand's spot, read level, above her head on the near bank.
+constexpr engine::Vec2 kTurnedBoxPlace{-40, 170};
 
 constexpr MechanismStep kMechanismSteps[] = {
     {tutorial::STEP_TABLET, tutorial::kTabletFlag, "puzzle_103", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT,
@@ -43,7 +50,7 @@ constexpr MechanismStep kMechanismSteps[] = {
     {tutorial::STEP_BRIDGE, tutorial::kBridgeFlag, "puzzle_104", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_LEFT,
         tutorial::kBridgeName, true},
     {tutorial::STEP_SWING, tutorial::kSwingFlag, "puzzle_105", TOUCH_TISHI_SWIPE_DOWN, TOUCH_TISHI_POS_UP_LEFT,
-        tutorial::kSwingName, true},
+        tutorial::kSwingName, true, kAlongTheRope},
     {tutorial::STEP_WHEEL, tutorial::kWheelFlag, "puzzle_106", TOUCH_TISHI_CIRCLE, TOUCH_TISHI_POS_UP_LEFT,
         tutorial::kWheelName, true},
     {tutorial::STEP_ROLLING_ROCK, tutorial::kRollingRockFlag, "puzzle_107", TOUCH_TISHI_TAP, TOUCH_TISHI_POS_UP_LEFT,
@@ -68,6 +75,20 @@ bool saved(const std::string& key)
 void save(const char* key)
 {
     SaveManager::instance()->SaveDataBoolForKey(key, true);
+}
+
+// Turns a hint that already stands in its parent, and turns its text box back so that it reads level at
+// `boxPlace` from the hint's spot, in the parent's units.
+void turnHint(TouchTiShiControl* hint, float degrees, engine::Vec2 boxPlace)
+{
+    engine::Node* box = hint->getTextBox();
+    engine::Node* parent = hint->getParent();
+    if (!box || !parent)
+        return;
+    hint->setRotation(degrees);
+    box->setRotation(-degrees);
+    hint->setTextBoxPlace(hint->convertToNodeSpace(parent->convertToWorldSpace(hint->getPosition() + boxPlace)));
+    hint->keepTextBoxOnScreen();
 }
 
 } // namespace
@@ -236,6 +257,8 @@ void PuzzleGame1::teachMechanism(int tag, GuideNodeObsControl* guide)
         if (TouchTiShiControl* hint = TouchTiShiControl::createInst(step.hint, step.hintText)) {
             hint->setPosition(hand);
             getWorldHolder()->addChild(hint, kWorldHintZ);
+            if (step.hintTurn != 0)
+                turnHint(hint, step.hintTurn, kTurnedBoxPlace);
             touchHint = hint;
         }
         setTheWinTouchEnable(true);

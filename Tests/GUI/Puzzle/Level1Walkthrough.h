@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdventureHands.h"
+#include "FingerCircles.h"
 #include "Shots.h"
 
 #include "Data/ConfigDataCenter.h"
@@ -17,6 +18,7 @@
 #include "GUI/Puzzle/PuzzleObses1/TreeBridgeObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleTipLayer.h"
 #include "Io/UserDefault.h"
+#include "Render/Sprite.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 
@@ -26,8 +28,9 @@ namespace puzzletest {
 
 // Level 1 on a fresh save, from her start to the result form, by keys and touches only: every step of the
 // tutorial in its order along the one map (the letterbox, the arrows, the jump, the tablet, the tree, the
-// swing, the windmill, the rockfall, the lamps and the altar), with one death in the gap before the tree and
-// its revive. The stage must be open and handed over to the player.
+// swing, the windmill, the rockfall, the lamps and the altar), each answered as soon as its prompt shows, by
+// doing what the prompt says; and one walk back into the first pit once the arrows are hers, and its revive.
+// The stage must be open and handed over to the player.
 class Level1Walkthrough : public AdventureHands {
 public:
     // The step that warns of the rockfall, which teaches no touch.
@@ -53,6 +56,31 @@ public:
         play.tap(form()->getUpBtn());
         ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond * 3, "landed"));
 
+        // With both arrows given back and no prompt waiting, she tries the left one and walks back into the pit;
+        // revived at her start, she jumps it herself.
+        play.holdAt(play.centreOf(form()->getArrowPicture(true, false)), kFramesPerSecond);
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }, kFramesPerSecond * 3, "into the pit"))
+            << at().x << "," << at().y;
+        ASSERT_TRUE(
+            play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 5, "the revive dialog"));
+        play.step(kFramesPerSecond / 2);
+        play.tap(reviveButton());
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }, kFramesPerSecond * 8, "revived"));
+        EXPECT_NEAR(at().x, 100, 1) << "back at her start, short of every save point";
+        ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond, "input back"));
+        EXPECT_TRUE(form()->getUpBtn()->isVisible()) << "what the tutorial gave stays given";
+        play.pressKey(engine::KeyCode::D);
+        ASSERT_TRUE(play.waitUntil([&] { return at().x > 720; }, kFramesPerSecond * 4, "up to the pit"));
+        play.pressKey(engine::KeyCode::W);
+        play.releaseKey(engine::KeyCode::W);
+        ASSERT_TRUE(play.waitUntil([&] { return at().x > 960; }, kFramesPerSecond * 3, "over the pit"));
+        play.releaseKey(engine::KeyCode::D);
+        EXPECT_EQ(heroine()->getRoleState(), PUZZLE_ROLE_PLAYING);
+        EXPECT_TRUE(form()->isWinTouchEnabled()) << "the steps she passed again are not met again";
+        EXPECT_TRUE(runner()->getDialogueManager()->getLines().empty());
+
         // The tablet is taught at its guide, and the tap that topples it ends the step.
         auto* tablet = solid<ShiBeiObsInLevel1Control>("shibei1");
         ASSERT_TRUE(tablet);
@@ -69,63 +97,56 @@ public:
         EXPECT_EQ(runner()->guideStep, 0);
         ASSERT_TRUE(play.waitUntil([&] { return tablet->isLying(); }, kFramesPerSecond * 2, "the tablet lies"));
 
-        // The tree is taught at its guide; walking on before felling it drops her into the gap.
+        // The tree is taught at its guide, and felled at once by the three taps its talk asks for.
         holdRight(kFramesPerSecond * 2);
         ASSERT_NO_FATAL_FAILURE(talkThrough(TreeBridgeObsInLevel1Control::kTutorialStep));
         shoot("level1_tree");
-        play.pressKey(engine::KeyCode::D);
-        ASSERT_TRUE(play.waitUntil(
-            [&] { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }, kFramesPerSecond * 4, "into the gap"));
-        play.releaseKey(engine::KeyCode::D);
-        ASSERT_TRUE(
-            play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 5, "the revive dialog"));
-        play.step(kFramesPerSecond / 2);
-        play.tap(reviveButton());
-        ASSERT_TRUE(play.waitUntil(
-            [&] { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }, kFramesPerSecond * 8, "revived"));
-        EXPECT_NEAR(at().x, 1720, 1) << "back at the save point before the tree";
-        EXPECT_TRUE(tablet->isLying()) << "the toppled tablet stays down";
-        ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond, "input back"));
-
         auto* tree = solid<TreeBridgeObsInLevel1Control>("verBridgeObs1");
         ASSERT_TRUE(tree);
         fellTree();
         ASSERT_TRUE(play.waitUntil([&] { return tree->hasFallen(); }, kFramesPerSecond, "the tree lies"));
         EXPECT_EQ(runner()->guideStep, 0);
 
-        // Past the barrier the meadow runs on into the windmill fields, where the swing is taught.
+        // Past the barrier the meadow runs on into the windmill fields, where the swing is taught: she walks
+        // onto its seat and stops, and the seat, dragged right along its rope as the hint shows, carries her over.
         ASSERT_TRUE(walkRightTo(3000, kFramesPerSecond * 6)) << "over the tree and past the barrier";
         shoot("level1_fields");
         EXPECT_EQ(props(), 1) << "the meadow's star";
         ASSERT_NO_FATAL_FAILURE(walkToStep(SwingObsInLevel1Control::kTutorialStep));
         auto* swing = solid<SwingObsInLevel1Control>("touchMoveObs1");
         ASSERT_TRUE(swing);
+        TouchTiShiControl* swipe = runner()->touchHint.get();
+        ASSERT_TRUE(swipe && swipe->getArrow());
+        const engine::Rect arrow = onScreen(swipe->getArrow());
+        EXPECT_GT(arrow.size.width, arrow.size.height * 2) << "the swipe lies along the rope";
+        EXPECT_GT(arrow.getMidX(), swipe->convertToWorldSpace({0, 0}).x) << "and points to the far bank";
         ASSERT_TRUE(walkRightTo(4244, kFramesPerSecond * 3));
-        play.step(20);
         shoot("level1_swing");
         play.dragFrom(play.centreOf(swing), {300, 0}, 90);
         play.step(10);
         EXPECT_EQ(runner()->guideStep, 0);
         EXPECT_GT(at().x, 4464) << "she rode the seat";
 
+        // The windmill: a circle drawn on the wheel, as its hint draws it, brings the plank down to walk on.
         ASSERT_NO_FATAL_FAILURE(walkToStep(FengLunObsInLevel1Control::kTutorialStep));
         auto* plank = solid<FengLunObsInLevel1Control>("fengLunBan1");
         ASSERT_TRUE(plank);
         EXPECT_FLOAT_EQ(plank->getRotation(), -20);
         shoot("level1_windmill");
         const engine::Vec2 hub = play.centreOf(runner()->getObsInColArr("fengLun2"));
-        play.dragFrom(hub + engine::Vec2(60, 60), {0, -120}, 20);
-        EXPECT_NEAR(plank->getRotation(), 4.5f, 0.5f) << "a quarter turn brings the steep plank to a gentle slope";
+        std::vector<engine::Vec2> circle;
+        for (int degrees = 0; degrees <= 360; degrees += 10)
+            circle.push_back(circles::around(hub, 60, degrees));
+        play.stroke(circle);
+        EXPECT_LE(std::abs(plank->getRotation()), 10) << "the circle brings the steep plank near level";
+        EXPECT_EQ(runner()->guideStep, 0);
 
-        // The rocks roll past her into the far pit, which a running jump clears.
+        // The rocks roll past her into the far pit; once they rest she jumps it, as she was told.
         ASSERT_NO_FATAL_FAILURE(walkToStep(kRollingRockStep));
-        ASSERT_TRUE(walkRightTo(5594, kFramesPerSecond * 4));
         auto* rock = trigger<RunRockObsInLevel1Control>("gunShi2");
         ASSERT_TRUE(rock);
-        ASSERT_TRUE(play.waitUntil([&] { return !rock->getHaveMoveFinished(); }, kFramesPerSecond * 2, "rocks roll"));
+        ASSERT_NO_FATAL_FAILURE(letTheRocksRollPast(rock));
         shoot("level1_rocks");
-        ASSERT_TRUE(play.waitUntil([&] { return rock->getHaveMoveFinished(); }, kFramesPerSecond * 5, "rocks rest"));
-        EXPECT_EQ(heroine()->getRoleState(), PUZZLE_ROLE_PLAYING) << "they rolled past her";
         play.pressKey(engine::KeyCode::D);
         ASSERT_TRUE(play.waitUntil([&] { return at().x > 6144; }, kFramesPerSecond * 4, "up to the pit"));
         play.pressKey(engine::KeyCode::W);
@@ -205,6 +226,21 @@ private:
         play.releaseKey(engine::KeyCode::D);
         ASSERT_TRUE(reached) << step;
         ASSERT_NO_FATAL_FAILURE(talkThrough(step));
+    }
+    // Walks her past the rocks' switch and waits while they roll by into the pit and come to rest.
+    void letTheRocksRollPast(RunRockObsInLevel1Control* rock)
+    {
+        ASSERT_TRUE(walkRightTo(5594, kFramesPerSecond * 4));
+        ASSERT_TRUE(play.waitUntil([&] { return !rock->getHaveMoveFinished(); }, kFramesPerSecond * 2, "rocks roll"));
+        ASSERT_TRUE(play.waitUntil([&] { return rock->getHaveMoveFinished(); }, kFramesPerSecond * 5, "rocks rest"));
+        EXPECT_EQ(heroine()->getRoleState(), PUZZLE_ROLE_PLAYING) << "they rolled past her";
+    }
+    static engine::Rect onScreen(const engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 a = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 b = node->convertToWorldSpace({size.width, size.height});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
     void fellTree()
     {

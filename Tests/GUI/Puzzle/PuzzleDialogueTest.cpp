@@ -3,6 +3,7 @@
 
 #include "PuzzleStageSupport.h"
 
+#include "Core/Director.h"
 #include "GUI/Puzzle/PuzzleDialogue.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
 #include "GUI/Puzzle/PuzzleDreamRole.h"
@@ -130,7 +131,11 @@ TEST_F(PuzzleDialogueTest, ABubbleGrowsToItsTextAndShiftsTheTextAwayFromItsTail)
     for (int type : {DIALOGUE_BUBBLE_LEFT, DIALOGUE_BUBBLE_RIGHT}) {
         PuzzleDialogue* bubble = PuzzleDialogue::createInst(type);
         ASSERT_TRUE(bubble);
-        heroine()->getParent()->addChild(bubble);
+        // In the middle of the screen, where the bubble has room to grow without moving to stay inside it.
+        engine::Node* world = heroine()->getParent();
+        const engine::Size screen = engine::Director::instance().getWinSize();
+        bubble->setPosition(world->convertToNodeSpace({screen.width / 2, screen.height / 3}));
+        world->addChild(bubble);
         engine::Vec2 home = bubble->getDialogueText()->getPosition();
         engine::Size background = bubble->getBGDefaultSize();
         bubble->showDialogue("A line long enough to need all of the bubble's width and more, over several rows");
