@@ -65,7 +65,10 @@ bool BooksNode::init()
     auto* lock = findWidget<engine::ImageView>(content, "Image_lock");
     auto* lockPicture = lock ? findWidget<engine::ImageView>(lock, "Image_1") : nullptr;
     auto* fresh = findWidget<engine::ImageView>(content, "NewImg");
-    show(lock, chips() < k);
+    // A page not yet opened shows its drawing faintly through the veil, never its lines.
+    bool locked = chips() < k;
+    show(lock, locked);
+    show(writing, !locked);
     show(fresh, looked < k);
 
     bool front = number == 1;
@@ -137,6 +140,7 @@ bool BooksForm::init()
 
     pageNumber = widget<engine::LabelWidget>("NowText");
     pageTotal = widget<engine::LabelWidget>("TotalText");
+    numberStrip = widget<engine::Node>("Panel_bg");
     Player* p = player();
     totalPages = p ? p->getTotalBookPages() : 0;
     if (pageTotal)
@@ -180,6 +184,7 @@ void BooksForm::update(float)
     bool cover = p == 0 || p == totalPages + 1;
     show(pageNumber, !cover);
     show(pageTotal, !cover);
+    show(numberStrip, !cover);
     if (p == 0)
         show(left, false);
     else if (p == totalPages + 1)
