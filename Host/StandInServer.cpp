@@ -86,7 +86,7 @@ std::string StandInServer::address() const
 std::string StandInServer::loginReply(const std::string& requestBody, long long nowSeconds)
 {
     rapidjson::Document request;
-    request.Parse(requestBody.c_str(), requestBody.size());
+    request.Parse<rapidjson::kParseIterativeFlag>(requestBody.c_str(), requestBody.size());
     bool isLogin = !request.HasParseError() && request.IsObject() && request.HasMember("id") && request["id"].IsString()
         && std::string(request["id"].GetString()) == "login";
 

@@ -2,12 +2,13 @@
 
 #include "Common/VuqString.h"
 #include "Core/Log.h"
+#include "Core/Numbers.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <cmath>
-#include <limits>
+#include <optional>
 
 namespace {
 const rapidjson::Value& emptyRow()
@@ -22,15 +23,18 @@ const rapidjson::Value& emptyCell()
     return cell;
 }
 
-// Truncated toward zero and held inside the int range.
-int truncatedInt(double number)
+// Truncated toward zero; nothing for a value that is not a number or lies outside the int range.
+std::optional<int> integerOf(const rapidjson::Value& value)
 {
-    number = std::trunc(number);
-    if (number >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (number <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(number);
+    if (value.IsInt())
+        return value.GetInt();
+    if (value.IsNumber())
+        return engine::checkedInt(value.GetDouble());
+    if (value.IsString())
+        return engine::checkedInt(vuq::VuqString::string2Double(value.GetString()));
+    if (value.IsBool())
+        return value.GetBool() ? 1 : 0;
+    return 0;
 }
 
 rapidjson::Value::ConstMemberIterator findMember(const rapidjson::Value& object, std::string_view name)
@@ -103,7 +107,11 @@ std::string ConfigTable::text(std::string_view key, std::string_view column) con
 
 int ConfigTable::integer(std::string_view key, std::string_view column) const
 {
-    return asInteger(cell(key, column));
+    if (std::optional<int> value = integerOf(cell(key, column)))
+        return *value;
+    engine::logResourceError(path_,
+        "row \"" + std::string(key) + "\" column \"" + std::string(column) + "\" is not a number in the int range");
+    return 0;
 }
 
 float ConfigTable::number(std::string_view key, std::string_view column) const
@@ -130,15 +138,7 @@ std::string ConfigTable::asText(const rapidjson::Value& value)
 
 int ConfigTable::asInteger(const rapidjson::Value& value)
 {
-    if (value.IsInt())
-        return value.GetInt();
-    if (value.IsNumber())
-        return truncatedInt(value.GetDouble());
-    if (value.IsString())
-        return truncatedInt(vuq::VuqString::string2Double(value.GetString()));
-    if (value.IsBool())
-        return value.GetBool() ? 1 : 0;
-    return 0;
+    return integerOf(value).value_or(0);
 }
 
 float ConfigTable::asNumber(const rapidjson::Value& value)

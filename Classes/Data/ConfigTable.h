@@ -36,6 +36,8 @@ public:
     const rapidjson::Value& cell(int id, std::string_view column) const { return cell(idKey(id), column); }
 
     // A cell as text, number or flag. Numbers and numeric texts convert both ways; anything else is empty.
+    // An integer is truncated toward zero; one that is not a number or lies outside the int range is logged
+    // and reads as 0.
     std::string text(std::string_view key, std::string_view column) const;
     std::string text(int id, std::string_view column) const { return text(idKey(id), column); }
     int integer(std::string_view key, std::string_view column) const;
@@ -43,7 +45,7 @@ public:
     float number(std::string_view key, std::string_view column) const;
     float number(int id, std::string_view column) const { return number(idKey(id), column); }
 
-    // Conversions of a value already in hand, with the same rules.
+    // Conversions of a value already in hand, with the same rules (a bad integer reads as 0, unlogged).
     static std::string asText(const rapidjson::Value& value);
     static int asInteger(const rapidjson::Value& value);
     static float asNumber(const rapidjson::Value& value);

@@ -4,6 +4,7 @@
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Data/ConfigDataCenter.h"
+#include "Data/JsonReader.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "Net/HttpClient.h"
@@ -103,8 +104,8 @@ void HttpProxy::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse
         return;
     rapidjson::Document reply;
     const std::string text = response->getResponseDataString();
-    reply.Parse(text.c_str(), text.size());
-    if (reply.HasParseError() || !reply.IsObject() || !reply.HasMember("ackMsgFlag") || !reply["ackMsgFlag"].IsInt()) {
+    if (!JsonReader::parse(reply, text).empty() || !reply.IsObject() || !reply.HasMember("ackMsgFlag")
+        || !reply["ackMsgFlag"].IsInt()) {
         gameframe::showMessage(kServerError);
         return;
     }

@@ -1,5 +1,7 @@
 #include "Core/Value.h"
 
+#include "Core/Numbers.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -11,16 +13,6 @@ const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;
 const Value kNull;
 
-int clampToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483647.0)
-        return 2147483647;
-    if (v <= -2147483648.0)
-        return -2147483647 - 1;
-    return static_cast<int>(v);
-}
 } // namespace
 
 bool Value::asBool() const
@@ -49,9 +41,9 @@ int Value::asInt() const
     case Type::Int:
         return std::get<int>(data);
     case Type::Float:
-        return clampToInt(std::get<float>(data));
+        return saturatedInt(std::get<float>(data));
     case Type::String:
-        return clampToInt(std::strtod(std::get<std::string>(data).c_str(), nullptr));
+        return saturatedInt(std::strtod(std::get<std::string>(data).c_str(), nullptr));
     default:
         return 0;
     }

@@ -103,8 +103,12 @@ bool readObject(pugi::xml_node node, float mapHeight, Vec2 offset, ValueMap& obj
         object["rotation"] = rotation;
     if (gid)
         object["gid"] = static_cast<int>(gid & kTMXGidMask);
-    if (pugi::xml_attribute visible = node.attribute("visible"))
-        object["visible"] = visible.as_int(1) != 0;
+    if (node.attribute("visible")) {
+        int visible = 1;
+        if (!readOptionalInt(node, "visible", INT_MIN, INT_MAX, visible, error))
+            return false;
+        object["visible"] = visible != 0;
+    }
 
     struct Outline {
         const char* element = nullptr;

@@ -69,7 +69,10 @@ bool MapReader::read(pugi::xml_node map)
         error = std::string("the orientation '") + orientation + "' is not supported";
         return false;
     }
-    if (map.attribute("infinite").as_int(0) != 0) {
+    int infinite = 0;
+    if (!readOptionalInt(map, "infinite", INT_MIN, INT_MAX, infinite, error))
+        return false;
+    if (infinite != 0) {
         error = "infinite maps are not supported";
         return false;
     }
@@ -159,7 +162,10 @@ bool MapReader::inherit(pugi::xml_node layer, const Inherited& outer, Inherited&
         return false;
     inner.opacity *= std::clamp(opacity, 0.f, 1.f);
     inner.offset += offset;
-    inner.visible = outer.visible && layer.attribute("visible").as_int(1) != 0;
+    int visible = 1;
+    if (!readOptionalInt(layer, "visible", INT_MIN, INT_MAX, visible, error))
+        return false;
+    inner.visible = outer.visible && visible != 0;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Map/TMXTileset.h"
 
+#include "Core/Numbers.h"
 #include "Io/FileUtils.h"
 #include "Map/TMXXml.h"
 #include "Render/Texture.h"
@@ -124,8 +125,11 @@ RefPtr<TMXTilesetInfo> readTileset(
     }
     if (set->columns == 0)
         set->columns = tilesAlong(pictureWidth, tileWidth, set->margin, set->spacing);
-    if (set->tileCount == 0)
-        set->tileCount = set->columns * tilesAlong(pictureHeight, tileHeight, set->margin, set->spacing);
+    if (set->tileCount == 0) {
+        // Counted in double: a wide set of many rows overflows an int.
+        double rows = tilesAlong(pictureHeight, tileHeight, set->margin, set->spacing);
+        set->tileCount = checkedInt(set->columns * rows, 0, kMaxTilesPerSet).value_or(kMaxTilesPerSet + 1);
+    }
     if (set->columns <= 0 || set->tileCount <= 0) {
         error = "tileset '" + set->name + "' holds no tiles";
         return {};

@@ -1,25 +1,18 @@
 #include "Map/TMXXml.h"
 
+#include "Core/Numbers.h"
+
 #include <cerrno>
+#include <climits>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace engine::tmx {
 
 namespace {
-bool parseLong(const char* text, long long& out)
-{
-    if (!text || !*text)
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtoll(text, &end, 10);
-    return errno == 0 && end && *end == '\0';
-}
-
 bool parseFloat(const char* text, float& out)
 {
     if (!text || !*text)
@@ -51,21 +44,17 @@ bool readOptionalInt(pugi::xml_node node, const char* attribute, int low, int hi
     pugi::xml_attribute a = node.attribute(attribute);
     if (!a)
         return true;
-    long long value = 0;
-    if (!parseLong(a.value(), value)) {
-        // Tiled writes whole numbers, but a hand-edited "16.0" still means 16.
-        float decimal = 0;
-        if (!parseFloat(a.value(), decimal) || decimal != std::floor(decimal)) {
-            error = std::string("<") + node.name() + "> " + quoted(attribute) + " is not a whole number";
-            return false;
-        }
-        value = static_cast<long long>(decimal);
+    // Tiled writes whole numbers, but a hand-edited "16.0" still means 16.
+    if (!parseInt(a.value())) {
+        error = std::string("<") + node.name() + "> " + quoted(attribute) + " is not a whole number in the int range";
+        return false;
     }
-    if (value < low || value > high) {
+    std::optional<int> value = parseInt(a.value(), low, high);
+    if (!value) {
         error = std::string("<") + node.name() + "> " + quoted(attribute) + " is out of range";
         return false;
     }
-    out = static_cast<int>(value);
+    out = *value;
     return true;
 }
 
@@ -99,12 +88,12 @@ bool readProperties(pugi::xml_node owner, ValueMap& out, std::string& error, int
         if (type.empty() || type == "string" || type == "color" || type == "file") {
             out[name] = std::string(text);
         } else if (type == "int" || type == "object") {
-            long long value = 0;
-            if (!parseLong(text, value) || value < INT32_MIN || value > INT32_MAX) {
+            std::optional<int> value = parseInt(text, INT_MIN, INT_MAX, {.decimals = false});
+            if (!value) {
                 error = "property " + quoted(name.c_str()) + " is not an int";
                 return false;
             }
-            out[name] = static_cast<int>(value);
+            out[name] = *value;
         } else if (type == "float") {
             float value = 0;
             if (!parseFloat(text, value)) {

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -38,19 +39,20 @@ TEST_F(ConfigDataCenterTest, EachFileIsReadOnceUntilItIsPurged)
 TEST_F(ConfigDataCenterTest, AMissingOrBrokenTableIsLoggedOnceAndReadsAsEmpty)
 {
     struct Row {
-        const char* text; // null: no file at all
+        std::optional<std::string> text; // none: no file at all
         const char* logFragment;
     };
     const Row rows[] = {
-        {nullptr, "not found"},
+        {std::nullopt, "not found"},
         {"", "not valid JSON"},
         {R"({"1.0": {"x": 1},})", "not valid JSON"},
         {R"([{"x": 1}])", "must be a JSON object"},
+        {std::string(R"({"1.0": {"x": 1}})") + '\0' + "garbage", "a NUL at byte 17"},
     };
     for (const auto& row : rows) {
         std::filesystem::remove(directory / "resources/Config/TabRole.json");
         if (row.text)
-            writeResource("Config/TabRole.json", row.text);
+            writeResource("Config/TabRole.json", *row.text);
         tables()->purgeRole();
         problems.clear();
         engine::resetResourceErrorLog();
@@ -62,11 +64,18 @@ TEST_F(ConfigDataCenterTest, AMissingOrBrokenTableIsLoggedOnceAndReadsAsEmpty)
         EXPECT_EQ(role.integer("hero", "speed"), 0);
         writeResource("Config/TabRole.json", R"({"1.0": {"x": "late"}})");
         EXPECT_FALSE(tables()->role()) << "a failed table is not read again until it is purged";
-        ASSERT_EQ(problems.size(), 1u) << (row.text ? row.text : "no file");
+        ASSERT_EQ(problems.size(), 1u) << (row.text ? row.text->substr(0, 40) : "no file");
         EXPECT_NE(problems[0].find("Config/TabRole.json"), std::string::npos);
         EXPECT_NE(problems[0].find(row.logFragment), std::string::npos) << problems[0];
         EXPECT_EQ(JsonReader::instance()->purge("Config/TabRole.json"), 1) << "a failure is cached too";
     }
+}
+
+TEST_F(ConfigDataCenterTest, ATableNestedDeeperThanAnyStackIsReadWithoutRecursion)
+{
+    writeResource("Config/TabRole.json", "{\"a\": " + std::string(300000, '[') + std::string(300000, ']') + "}");
+    EXPECT_EQ(tables()->role().rowCount(), 1u);
+    EXPECT_TRUE(problems.empty());
 }
 
 TEST_F(ConfigDataCenterTest, MissingRowsAndColumnsAreLoggedAndReadAsEmpty)
@@ -89,6 +98,39 @@ TEST_F(ConfigDataCenterTest, MissingRowsAndColumnsAreLoggedAndReadAsEmpty)
     EXPECT_NE(problems[0].find("no row \"item20\""), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("no column \"colour\""), std::string::npos) << problems[1];
     EXPECT_NE(problems[2].find("\"bad\" is not an object"), std::string::npos) << problems[2];
+}
+
+TEST_F(ConfigDataCenterTest, IntegersThatAreNoNumberOrOutOfRangeAreLoggedAndReadAsZero)
+{
+    // 310 zeros before ".5" make the table's own digit reader give NaN.
+    const std::string manyZeros = "\"" + std::string(310, '0') + ".5\"";
+    writeResource("Config/TabText.json",
+        "{\"t\": {\"nan\": " + manyZeros
+            + ", \"big\": 3e9, \"low\": -3e9, \"bigText\": \"3000000000.0\", "
+              "\"edge\": 2147483647.9, \"negative\": -7.9}}");
+    ConfigTable text = tables()->Text();
+    struct Row {
+        const char* column;
+        int expected;
+        bool logged;
+    } rows[] = {
+        {"nan", 0, true},
+        {"big", 0, true},
+        {"low", 0, true},
+        {"bigText", 0, true},
+        {"edge", 2147483647, false},
+        {"negative", -7, false},
+    };
+    for (const Row& row : rows) {
+        problems.clear();
+        EXPECT_EQ(text.integer("t", row.column), row.expected) << row.column;
+        ASSERT_EQ(problems.size(), row.logged ? 1u : 0u) << row.column;
+        if (row.logged) {
+            EXPECT_NE(problems[0].find(std::string("column \"") + row.column + "\" is not a number in the int range"),
+                std::string::npos)
+                << problems[0];
+        }
+    }
 }
 
 TEST_F(ConfigDataCenterTest, LevelRowsAreKeyedByTheIdWithOneDecimal)

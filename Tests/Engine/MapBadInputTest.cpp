@@ -85,6 +85,20 @@ TEST_F(MapBadInputTest, BrokenMapsAreLoggedByNameAndGiveNothing)
             "malformed point"},
         {"bad-x.tmx", mapFile(" <objectgroup name=\"g\"><object x=\"left\" y=\"0\"/></objectgroup>\n"),
             "'x' is not a number"},
+        {"float-width.tmx",
+            "<map orientation=\"orthogonal\" width=\"1e30\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"/>",
+            "'width' is not a whole number in the int range"},
+        {"nan-height.tmx",
+            "<map orientation=\"orthogonal\" width=\"1\" height=\"nan\" tilewidth=\"8\" tileheight=\"8\"/>",
+            "'height' is not a whole number"},
+        {"float-visible.tmx", mapFile(" <layer name=\"l\" visible=\"1e30\"><data encoding=\"csv\">1</data></layer>\n"),
+            "'visible' is not a whole number"},
+        // Columns times rows is 2^33 when the count is left to the picture's size.
+        {"count-overflow.tmx",
+            "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">"
+            "<tileset firstgid=\"1\" name=\"wide\" tilewidth=\"1\" tileheight=\"1\" columns=\"1048576\">"
+            "<image source=\"gone.png\" width=\"8192\" height=\"8192\"/></tileset></map>",
+            "tileset 'wide' has too many tiles"},
         {"missing-tsx.tmx",
             "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">"
             "<tileset firstgid=\"1\" source=\"nowhere.tsx\"/></map>",

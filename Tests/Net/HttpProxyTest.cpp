@@ -165,6 +165,11 @@ TEST_F(HttpProxyTest, RepliesReachTheRequesterOnlyWhenTheyCarryAnIntegerFlag)
         {"{\"version\":3}", std::nullopt, true},
         {"[0]", std::nullopt, true},
         {"", std::nullopt, true},
+        // A good reply cut off by a NUL is not the reply the server sent.
+        {std::string("{\"ackMsgFlag\":0}\0garbage", 24), std::nullopt, true},
+        // Nested deeper than any stack of recursive calls would hold.
+        {"{\"ackMsgFlag\":0,\"a\":" + std::string(30000, '[') + std::string(30000, ']') + "}", true, false},
+        {std::string(65535, '['), std::nullopt, true},
         // Too long to be an answer: the transfer itself fails, as without a server.
         {std::string(net::HttpProxy::kMaxReplyBytes + 1, ' ') + "{\"ackMsgFlag\":0}", std::nullopt, false},
     };

@@ -4,6 +4,7 @@
 #include "AppDelegate/SceneManager.h"
 #include "Common/VuqUtils.h"
 #include "Core/Log.h"
+#include "Core/Numbers.h"
 #include "Data/ConfigDataCenter.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 constexpr const char* kTickKey = "LOAD_RES_TICK";
@@ -114,17 +116,18 @@ void LoadForm::loadRes()
 {
     if (progress < static_cast<int>(preload.size())) {
         ConfigDataCenter* tables = ConfigDataCenter::instance();
-        int monster = static_cast<int>(preload[progress]);
+        std::optional<int> id = engine::checkedInt(preload[progress]);
+        int monster = id.value_or(0);
         ConfigTable monsters = tables->disMonster();
-        if (monsters.hasRow(monster)) {
-            int animation = static_cast<int>(monsters.number(monster, "aniId"));
+        if (id && monsters.hasRow(monster)) {
+            int animation = monsters.integer(monster, "aniId");
             ConfigTable animations = tables->animation();
             std::string json = animations.text(animation, "json");
             SpineCache* skeletons = SpineCache::instance();
             if (!json.empty() && !skeletons->IsPreLoad(json))
                 skeletons->AddData(json, animations.text(animation, "atlas"));
         } else {
-            engine::log("the monster %d to load for the battle has no row", monster);
+            engine::log("the monster %g to load for the battle has no row", static_cast<double>(preload[progress]));
         }
     }
     ++progress;

@@ -155,7 +155,7 @@ bool PuzzleTipLayer::init()
         costTipLabel->setVisible(false);
         return true;
     }
-    costTips = known ? static_cast<int>(tips.number(tipId, "costPropNum")) : 0;
+    costTips = known ? tips.integer(tipId, "costPropNum") : 0;
     costTipLabel->setString(std::to_string(costTips));
     tipBtn->addTouchEventListener(
         [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onTipBtnTouchCall(sender, event); });

@@ -1,4 +1,5 @@
 #include "MenuTestSupport.h"
+#include "ResourceOverlay.h"
 
 #include "GUI/Play/LoadForm.h"
 #include "Ui/LoadingBar.h"
@@ -18,6 +19,8 @@ TEST(LoadFormMapTest, EachStageReadsItsOwnMap)
 
 class LoadFormTest : public MenuTest {
 protected:
+    using MenuTest::MenuTest;
+
     // Steps the load form of a stage until it hands over, and gives the frames that took and the fullest
     // the bar was.
     struct Loading {
@@ -65,6 +68,41 @@ TEST_F(LoadFormTest, TheBattleLoadsOnTicksShowsTheFullBarAndHandsOverToTheBattle
     EXPECT_LE(seen.frames, ticks + 10);
     EXPECT_EQ(sceneId(), SCENE_PLAY);
     EXPECT_TRUE(form(WINDOW_ID_PLAY)) << "the battle's play form";
+}
+
+// The battles' monster table with the first monster's animation id beyond the int range.
+class HugeAnimationIdTest : public LoadFormTest {
+protected:
+    static const std::string& resources()
+    {
+        static const std::string root = driver::overlaySampleResources("huge-animation-id",
+            std::filesystem::path(QUILLMAR_SOURCE_DIR) / "Tests/GUI/Menu/HugeAnimationIdResources");
+        return root;
+    }
+    static driver::GameDriver::Setup hugeSetup()
+    {
+        driver::GameDriver::Setup s;
+        s.resources = resources();
+        return s;
+    }
+
+    HugeAnimationIdTest()
+        : LoadFormTest(hugeSetup())
+    { }
+};
+
+TEST_F(HugeAnimationIdTest, AnAnimationIdBeyondTheIntRangeIsLoggedAndTheBattleStillStarts)
+{
+    ASSERT_FALSE(resources().empty()) << "the test resources build";
+    play.expectLog("Config/TabDisMonster.json: row \"101.0\" column \"aniId\" is not a number in the int range");
+    // What the bad id leads to, the load form's row 0 and the battle's row of the id as written, is missing.
+    play.expectLog("Config/TabAnimation.json: no row \"0.0\"");
+    play.expectLog("Config/TabAnimation.json: no row \"3000000000.0\"");
+    Loading seen = load(LEVEL_ID_1, LEVEL_TYPE_DISPEL);
+    EXPECT_EQ(seen.fullest, 100);
+    EXPECT_EQ(sceneId(), SCENE_PLAY);
+    EXPECT_TRUE(form(WINDOW_ID_PLAY)) << "the battle's play form";
+    EXPECT_TRUE(play.logged("row \"101.0\" column \"aniId\" is not a number in the int range"));
 }
 
 } // namespace
