@@ -163,6 +163,23 @@ void seedStrokes()
     seed("stroke", "down", strokeBytes(SampleGestures::getGestureDown()));
 }
 
+void regression(const std::string& target, const std::string& name, const std::string& bytes)
+{
+    write(output / "regressions" / target / name, bytes.data(), bytes.size());
+}
+
+// The regression inputs too large or too binary to keep as text.
+void writeRegressions()
+{
+    const size_t deep = 200000;
+    regression("table", "nested-deeper-than-the-stack.json",
+        "{\"a\":" + std::string(deep, '[') + std::string(deep, ']') + "}");
+    regression("reply", "opened-64k-times.json", std::string(65535, '['));
+    regression("reply", "good-then-nul-then-garbage.bin",
+        std::string("{\"ackMsgFlag\":0,\"version\":1,\"time\":1798790400,\"reviveVideoRate\":45}") + '\0'
+            + " and then {{{");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,5 +195,6 @@ int main(int argc, char** argv)
     seedFromResources(argv[1]);
     seedStores();
     seedStrokes();
+    writeRegressions();
     return 0;
 }
