@@ -3,6 +3,7 @@
 #include "Options.h"
 #include "StandInSdk.h"
 #include "StandInServer.h"
+#include "Termination.h"
 
 #include "Core/Application.h"
 #include "Core/Director.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
         return parsed.exitCode;
     }
     const host::Options& options = *parsed.options;
+    host::installTermination();
 
     std::error_code error;
     fs::create_directories(options.saveDir, error);

@@ -2,6 +2,7 @@
 
 #include "Gesture/SampleGestures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -154,7 +155,10 @@ Path2D GeometricRecognizer::resample(Path2D points) const
     // point being approached.
     Point2D from = points.front();
     std::size_t next = 1;
-    while (next < points.size()) {
+    // Where the interval is below the coordinates' rounding, an inserted point lands on the one it starts from
+    // and the walk makes no progress; the count of points is what ends it then.
+    const auto most = static_cast<std::size_t>(std::max(numPointsInGesture, 1));
+    while (next < points.size() && result.size() < most) {
         const Point2D to = points[next];
         const double step = getDistance(from, to);
         if (walked + step >= interval) {

@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <csignal>
+
 namespace engine {
 
 namespace {
@@ -37,6 +39,20 @@ Vec2 fingerPoint(const SDL_TouchFingerEvent& e)
     return Director::instance().convertToGL({e.x * frame.width, e.y * frame.height});
 }
 } // namespace
+
+namespace {
+volatile std::sig_atomic_t quitAsked = 0;
+} // namespace
+
+void MainLoop::requestQuit()
+{
+    quitAsked = 1;
+}
+
+bool MainLoop::quitRequested()
+{
+    return quitAsked != 0;
+}
 
 bool MainLoop::handleEvent(const void* raw, Application& app)
 {
@@ -131,6 +147,8 @@ int MainLoop::run(Application& app)
         while (SDL_PollEvent(&event))
             if (!handleEvent(&event, app))
                 director.end();
+        if (quitRequested())
+            director.end();
         if (director.isEnding())
             break;
 

@@ -17,6 +17,10 @@ public:
     static bool saveScreenshot(const std::string& fullPath);
     // Feeds one window event (an SDL_Event) to the game; returns false for a request to quit.
     static bool handleEvent(const void* sdlEvent, Application& app);
+    // Asks the loop to end in order before its next frame, as closing the window does. Safe to call from a
+    // signal handler.
+    static void requestQuit();
+    static bool quitRequested();
 };
 
 } // namespace engine

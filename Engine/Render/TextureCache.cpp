@@ -50,6 +50,31 @@ bool pngSize(const unsigned char* data, size_t size, uint32_t& w, uint32_t& h)
     return true;
 }
 
+// Every chunk of a PNG lies inside the file, up to the closing one. The picture library loops for ever on
+// some files cut inside a chunk, so those never reach it. Gives what is wrong, or null.
+const char* pngChunksFault(const unsigned char* data, size_t size)
+{
+    size_t at = 8;
+    bool imageData = false;
+    while (at < size) {
+        if (size - at < 12)
+            return "the PNG is cut inside a chunk";
+        uint32_t length = readBigEndian(data + at, 4);
+        // The format caps a chunk at 2^31 - 1 bytes.
+        if (length > 0x7fffffffu)
+            return "a PNG chunk is longer than the format allows";
+        if (length > size - at - 12)
+            return "the PNG is cut inside a chunk";
+        const unsigned char* type = data + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0)
+            imageData = true;
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return imageData ? nullptr : "the PNG has no image data";
+        at += 12 + static_cast<size_t>(length);
+    }
+    return "the PNG is cut short before its end";
+}
+
 // The size a JPEG claims in its first start-of-frame segment.
 bool jpegSize(const unsigned char* data, size_t size, uint32_t& w, uint32_t& h)
 {
@@ -113,6 +138,10 @@ SDL_Surface* TextureCache::decodePicture(const unsigned char* data, size_t size,
     if (w == 0 || h == 0 || w > static_cast<uint32_t>(Texture::kMaxSide)
         || h > static_cast<uint32_t>(Texture::kMaxSide)) {
         logResourceError(name, "picture size out of range");
+        return nullptr;
+    }
+    if (const char* fault = kind == PictureKind::Png ? pngChunksFault(data, size) : nullptr) {
+        logResourceError(name, fault);
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));

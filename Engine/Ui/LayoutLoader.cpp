@@ -53,17 +53,24 @@ CapInsets insetsOf(const LayoutValue& v)
 }
 
 // Builds one file's tree; `including` holds the files being built above it, to refuse a file that
-// includes itself.
+// includes itself. The cap on nodes holds for the whole tree, the included files' nodes counted every time
+// they are included: a few small files that include each other many times over would build millions.
 class Builder {
 public:
     LayoutRoot* build(const std::string& file)
     {
+        if (tooBig)
+            return nullptr;
         if (including.count(file) || including.size() >= LayoutLimits::kMaxIncludeDepth) {
             logResourceError(file, "includes itself, directly or through other layouts");
             return nullptr;
         }
         auto plan = readSpec(file);
         if (!plan)
+            return nullptr;
+        if (top.empty())
+            top = file;
+        if (!count())
             return nullptr;
         including.insert(file);
         auto* root = make<LayoutRoot>(file);
@@ -76,8 +83,23 @@ public:
     }
 
 private:
+    // One more node of the tree; false, logged once, past the cap.
+    bool count()
+    {
+        if (++built <= LayoutLimits::kMaxNodes)
+            return true;
+        if (!tooBig)
+            logResourceError(top,
+                "builds more than " + std::to_string(LayoutLimits::kMaxNodes) + " nodes with the layouts it includes");
+        tooBig = true;
+        return false;
+    }
+
     bool addChildTo(Node* parent, LayoutNodeType parentType, const LayoutNodeSpec& plan)
     {
+        // An include's node is its file's root, counted when that file is built.
+        if (plan.type != LayoutNodeType::Include && !count())
+            return false;
         Node* node = create(plan);
         if (!node)
             return false;
@@ -317,6 +339,9 @@ private:
     }
 
     std::unordered_set<std::string> including;
+    std::string top;
+    int built = 0;
+    bool tooBig = false;
 };
 
 } // namespace

@@ -54,7 +54,8 @@ const LayoutKeyRule* findLayoutKey(LayoutNodeType type, std::string_view key);
 // The keys a type cannot do without, space separated.
 const char* requiredLayoutKeys(LayoutNodeType type);
 
-// The limits of a layout file; nothing bigger is built.
+// The limits of a layout file; nothing bigger is built. The node cap holds for a file and for the whole
+// tree that it builds with the files it includes.
 struct LayoutLimits {
     static constexpr int kMaxNodes = 20000;
     static constexpr int kMaxDepth = 64;

@@ -210,6 +210,40 @@ TEST_F(LayoutTest, AFileThatIncludesItselfIsRefused)
     EXPECT_TRUE(logged("includes itself"));
 }
 
+TEST_F(LayoutTest, TheNodeCapHoldsForTheWholeTreeThatIncludesBuild)
+{
+    // Three levels of `fanOut` lines each: the top file includes the middle one fanOut times, which includes
+    // the leaf fanOut times, which holds fanOut nodes.
+    auto write = [&](int fanOut) {
+        std::string top = "layout\n", middle = "layout\n", leaf = "layout\n";
+        for (int i = 0; i < fanOut; ++i) {
+            top += "  include m" + std::to_string(i) + " file=fan/middle.csb\n";
+            middle += "  include l" + std::to_string(i) + " file=fan/leaf.csb\n";
+            leaf += "  node n" + std::to_string(i) + "\n";
+        }
+        writeFile("fan/top.csb", top);
+        writeFile("fan/middle.csb", middle);
+        writeFile("fan/leaf.csb", leaf);
+    };
+    struct Row {
+        int fanOut;
+        bool loads;
+    } rows[] = {
+        {20, true}, // 1 + 20 + 400 + 8000 nodes
+        {30, false}, // 1 + 30 + 900 + 27000 nodes
+    };
+    for (const Row& row : rows) {
+        purgeLayoutCache();
+        problems.clear();
+        resetResourceErrorLog();
+        write(row.fanOut);
+        LayoutRoot* root = loadLayout("fan/top.csb");
+        EXPECT_EQ(root != nullptr, row.loads) << row.fanOut;
+        EXPECT_EQ(logged("fan/top.csb: builds more than 20000 nodes with the layouts it includes"), !row.loads)
+            << row.fanOut;
+    }
+}
+
 TEST_F(LayoutTest, AMissingPictureIsLoggedButTheLayoutStillLoads)
 {
     LayoutRoot* root = layout("pic.csb", "layout\n  image i picture=nothing.png\n");

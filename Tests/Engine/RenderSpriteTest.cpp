@@ -231,6 +231,10 @@ TEST_F(RenderSpriteTest, BrokenPicturesGiveEmptySpritesAndAreLoggedByName)
         {"huge.png", huge},
         {"headerless.png", png},
         {"badjpeg.jpg", "\xff\xd8\xff\xe0\0\x10JFIF"},
+        // The good header, then a background chunk of six bytes cut after one: the picture library would
+        // report a damaged checksum for ever.
+        {"cut-in-chunk.png", good.substr(0, 33) + std::string("\0\0\0\x06bKGD\0", 9)},
+        {"no-end.png", good.substr(0, good.size() - 12)},
     };
     for (const Row& row : rows) {
         writeFile(row.name, row.bytes);
@@ -240,6 +244,8 @@ TEST_F(RenderSpriteTest, BrokenPicturesGiveEmptySpritesAndAreLoggedByName)
         EXPECT_TRUE(logged(row.name)) << row.name;
         scene->addChild(sprite);
     }
+    EXPECT_TRUE(logged("cut-in-chunk.png: the PNG is cut inside a chunk"));
+    EXPECT_TRUE(logged("no-end.png: the PNG is cut short before its end"));
     EXPECT_EQ(Sprite::create("missing.png")->getTexture(), nullptr);
     draw();
 }

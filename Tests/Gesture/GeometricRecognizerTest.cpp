@@ -267,6 +267,36 @@ TEST(GeometricRecognizer, ResamplesToTwoHundredEvenlySpacedPointsFromTheFirst)
     }
 }
 
+TEST(GeometricRecognizer, StrokesWhoseIntervalIsBelowTheirRoundingStillEndInAtMostTwoHundredPoints)
+{
+    struct Case {
+        const char* what;
+        Path2D stroke;
+    };
+    const Case cases[] = {
+        // Doubles near 1e16 are two apart: every point inserted one interval on rounds back onto its start.
+        {"two apart near 1e16", {{1e16, 0}, {1e16 + 2, 0}}},
+        {"a few rounding steps apart", {{653422529.0000001, 3.3e-322}, {653422529.0000305, 3.3e-322}}},
+        {"a span whose squares underflow",
+            {{-2.5301706769775303e-98, -2.5301706769843864e-98}, {-2.5301706769843864e-98, -2.5301706769843864e-98}}},
+    };
+    GeometricRecognizer recognizer;
+    recognizer.loadTemplates();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Path2D resampled = recognizer.resample(c.stroke);
+        ASSERT_FALSE(resampled.empty());
+        EXPECT_LE(resampled.size(), 200u);
+        EXPECT_EQ(resampled.front().x, c.stroke.front().x);
+
+        testing::internal::CaptureStdout();
+        const RecognitionResult result = recognizer.recognize(c.stroke);
+        testing::internal::GetCapturedStdout();
+        EXPECT_GE(result.kind, INPUT_UP_TO_DOWN_LINE);
+        EXPECT_LE(result.kind, INPUT_NO_MATCH);
+    }
+}
+
 TEST(GeometricRecognizer, EqualDistancesGoToTheTemplateAddedFirst)
 {
     for (const auto& [first, second] : {std::pair{INPUT_E, INPUT_QP}, std::pair{INPUT_QP, INPUT_E}}) {
