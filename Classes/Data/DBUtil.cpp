@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 // Another copy of the game holding the file waits this long before a statement gives up.
@@ -44,6 +46,30 @@ int prepare(sqlite3* db, const std::string& text, const DBUtil::Parameters& para
     }
     return SQLITE_OK;
 }
+
+// The file as a URI that reads it as it is, taking no lock and writing no journal: for a folder that nobody
+// can write, where no lock could be taken and no writer can change it underneath.
+std::string unlockedUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%')
+            uri += "%25";
+        else if (c == '?')
+            uri += "%3f";
+        else if (c == '#')
+            uri += "%23";
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
+bool folderIsWritable(const std::string& path)
+{
+    auto folder = std::filesystem::path(path).parent_path();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
 } // namespace
 
 DBUtil::DBUtil(std::string name)
@@ -73,19 +99,35 @@ bool DBUtil::openDB()
     const std::string& directory = engine::FileUtils::instance().getWritablePath();
     engine::log("path=%s", directory.c_str());
     path = directory + fileName;
-    if (!openFile())
+    if (!openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return false;
-    if (checkHealth() == Health::Damaged) {
+    Health health = checkHealth();
+    if (health == Health::Damaged) {
         // A damaged file is kept aside for whoever wants to look at it, and the game starts a new one.
         engine::logResourceError(path, "damaged; kept as " + fileName + ".broken and a new save file is started");
         closeDB();
         std::rename(path.c_str(), (path + ".broken").c_str());
         std::remove((path + "-wal").c_str());
         std::remove((path + "-shm").c_str());
-        if (!openFile() || checkHealth() == Health::Damaged) {
-            closeDB();
+        if (!openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
             return false;
-        }
+        health = checkHealth();
+    }
+    if (health == Health::Unknown && !folderIsWritable(path) && std::filesystem::is_regular_file(path)) {
+        // In a folder that cannot be written the journal's lock files cannot be made; the file is read as it is.
+        closeDB();
+        if (!openFile(unlockedUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI))
+            return false;
+        health = checkHealth();
+    }
+    if (health != Health::Sound) {
+        // A lock held by another program, a full disk or an I/O error is no damage: the file stays as it is for
+        // the next attempt.
+        engine::logResourceError(path,
+            health == Health::Damaged ? "damaged, and cannot be replaced"
+                                      : "cannot be read now; it is left as it is and opened again later");
+        closeDB();
+        return false;
     }
     if (isReadOnly()) {
         engine::logResourceError(path, "read-only; progress is read from it but not saved");
@@ -98,9 +140,9 @@ bool DBUtil::openDB()
     return true;
 }
 
-bool DBUtil::openFile()
+bool DBUtil::openFile(const std::string& name, int flags)
 {
-    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (code != SQLITE_OK) {
         engine::logResourceError(path, std::string("cannot be opened: ") + sqlite3_errstr(code));
         closeDB();
@@ -220,9 +262,11 @@ int DBUtil::deleteTable(const std::string& statement, const std::string& name)
     return change(statement, {}, kDeleteTableError);
 }
 
-std::vector<DBUtil::Row> DBUtil::searchData(const std::string& text, const Parameters& parameters)
+std::vector<DBUtil::Row> DBUtil::searchData(const std::string& text, const Parameters& parameters, int* result)
 {
     std::vector<Row> rows;
+    if (result)
+        *result = SQLITE_MISUSE;
     if (!db)
         return rows;
     Statement statement;
@@ -240,6 +284,8 @@ std::vector<DBUtil::Row> DBUtil::searchData(const std::string& text, const Param
     }
     if (code != SQLITE_DONE)
         logError(kSearchError, code);
+    if (result)
+        *result = code == SQLITE_DONE ? SQLITE_OK : code;
     return rows;
 }
 

@@ -20,11 +20,13 @@ public:
     DBUtil(const DBUtil&) = delete;
     DBUtil& operator=(const DBUtil&) = delete;
 
-    // Opens the file; a damaged one is logged, kept aside and replaced by a new one, a read-only one is
-    // logged and read as it is.
+    // Opens the file; a damaged one is logged, kept aside and replaced by a new one, a read-only one (or one in a
+    // folder that cannot be written) is logged and read as it is. One that cannot be read for a reason that may
+    // pass (a lock another program holds, an I/O error) is logged, left as it is, and not opened.
     bool openDB();
     void closeDB();
     bool isReadOnly() const;
+    const std::string& filePath() const { return path; }
 
     bool isExistTableByName(const std::string& name);
     void createTable(const std::string& statement, const std::string& name);
@@ -32,8 +34,8 @@ public:
     int updateData(const std::string& statement, const Parameters& parameters);
     int deleteData(const std::string& statement, const Parameters& parameters);
     int deleteTable(const std::string& statement, const std::string& name);
-    // Every result row in order; on an error the rows read so far.
-    std::vector<Row> searchData(const std::string& statement, const Parameters& parameters = {});
+    // Every result row in order; on an error the rows read so far. `result`, when given, receives SQLite's code.
+    std::vector<Row> searchData(const std::string& statement, const Parameters& parameters = {}, int* result = nullptr);
     int searchDataCount(const std::string& statement, const Parameters& parameters = {});
 
     int beginTransaction();
@@ -46,7 +48,7 @@ public:
 private:
     enum class Health { Sound, Damaged, Unknown };
 
-    bool openFile();
+    bool openFile(const std::string& name, int flags);
     Health checkHealth();
     // Runs one statement to its end; the SQLite code, with a failure logged by `message` (a format that takes
     // the code and SQLite's text).

@@ -83,16 +83,28 @@ void SaveManager::initDateTable(const std::string& accountKey)
 {
     // Until the new account's table is sure, nothing goes to the account before it, nor comes from it.
     accountTable.clear();
+    // No account's values have been read before this point, so a save file that could not be opened at the start
+    // is tried again here without the risk of writing defaults over them.
+    if (!database)
+        initDB();
     if (!database)
         return;
     const std::string directoryKey = digestOf(accountKey);
-    auto known = database->searchData(selectStatement(directoryTable), {directoryKey});
+    int searched = 0;
+    auto known = database->searchData(selectStatement(directoryTable), {directoryKey}, &searched);
+    // A directory that cannot be read now is not an empty one: taking the account for a new one would hide its
+    // progress for good.
+    if (searched != 0)
+        return;
     std::string table;
     if (!known.empty()) {
         table = known.front()[kValueColumn];
     } else {
         // The next number is the count of accounts seen; one already taken (a row removed by hand) is skipped.
-        auto directory = database->searchData("SELECT * FROM " + DBUtil::quoteIdentifier(directoryTable));
+        auto directory
+            = database->searchData("SELECT * FROM " + DBUtil::quoteIdentifier(directoryTable), {}, &searched);
+        if (searched != 0)
+            return;
         auto taken = [&](const std::string& name) {
             for (auto& row : directory)
                 if (row[kValueColumn] == name)
@@ -110,20 +122,54 @@ void SaveManager::initDateTable(const std::string& accountKey)
     accountTable = database->isExistTableByName(table) ? table : std::string();
 }
 
+bool SaveManager::writeUnsaved()
+{
+    for (auto table = unsaved.begin(); table != unsaved.end();) {
+        auto& values = table->second;
+        for (auto value = values.begin(); value != values.end();) {
+            int found = 0;
+            bool exists = !database->searchData(selectStatement(table->first), {value->first}, &found).empty();
+            int code = found;
+            if (code == 0)
+                code = exists ? database->updateData(updateStatement(table->first), {value->first, value->second})
+                              : database->insertData(insertStatement(table->first), {value->first, value->second});
+            if (code != 0) {
+                if (!toldUnsaved)
+                    engine::logResourceError(database->filePath(),
+                        "progress cannot be saved for now; it is kept, and each later save tries again");
+                toldUnsaved = true;
+                return false;
+            }
+            value = values.erase(value);
+        }
+        table = unsaved.erase(table);
+    }
+    if (toldUnsaved)
+        engine::log("%s: progress is saved again", database->filePath().c_str());
+    toldUnsaved = false;
+    return true;
+}
+
 void SaveManager::SaveSQLType(const std::string& key, const std::string& value)
 {
     if (accountTable.empty() || !database)
         return;
-    if (!database->searchData(selectStatement(accountTable), {key}).empty())
-        database->updateData(updateStatement(accountTable), {key, value});
-    else
-        database->insertData(insertStatement(accountTable), {key, value});
+    // The value is kept until it is in the file, so that a save that fails for a while (a full disk, a lock)
+    // reaches the file with the next one that succeeds.
+    unsaved[accountTable][key] = value;
+    // A file that is read-only for good is not asked again at every save once it refused.
+    if (database->isReadOnly() && toldUnsaved)
+        return;
+    writeUnsaved();
 }
 
 std::vector<DBUtil::Row> SaveManager::GetSQLType(const std::string& key)
 {
     if (accountTable.empty() || !database)
         return {};
+    if (auto table = unsaved.find(accountTable); table != unsaved.end())
+        if (auto kept = table->second.find(key); kept != table->second.end())
+            return {DBUtil::Row{{"key", key}, {kValueColumn, kept->second}}};
     return database->searchData(selectStatement(accountTable), {key});
 }
 

@@ -4,6 +4,7 @@
 #include "Core/Ref.h"
 #include "Data/DBUtil.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +39,14 @@ public:
 private:
     static bool inAccountTables();
     static std::string digestOf(const std::string& accountKey);
+    // Writes the values that did not reach the file yet; false when one still does not.
+    bool writeUnsaved();
 
     std::unique_ptr<DBUtil> database;
     std::string directoryTable = "userInfo";
     std::string accountTable;
+    // Values saved to an account table that did not reach the file yet, by table and key.
+    std::map<std::string, std::map<std::string, std::string>> unsaved;
+    // The "cannot be saved" line is said once for each spell of failures.
+    bool toldUnsaved = false;
 };

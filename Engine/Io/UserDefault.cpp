@@ -6,7 +6,10 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace engine {
 
@@ -14,23 +17,44 @@ namespace {
 constexpr const char* kMemory = ":memory:";
 // A second writer (another copy of the game) waits this long for the lock before a write gives up.
 constexpr int kBusyMillis = 2000;
+// Once a write has given up, later saves only glance at the lock, so that the game does not stall at each one.
+constexpr int kRetryBusyMillis = 50;
+constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
 
-bool run(sqlite3* db, const char* sql)
+bool isDamage(int code)
 {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// True when the file holds a sound database; quick_check reads every page, which is cheap for a store of
-// a few hundred values and catches a file that only begins like one.
-bool looksHealthy(sqlite3* db)
+// The file as a URI that reads it as it is, taking no lock and writing no journal: for a folder that
+// nobody can write, where no lock could be taken and no writer can change it underneath.
+std::string unlockedUri(const std::string& path)
 {
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-        return false;
-    bool ok = sqlite3_step(check) == SQLITE_ROW
-        && std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    sqlite3_finalize(check);
-    return ok;
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%')
+            uri += "%25";
+        else if (c == '?')
+            uri += "%3f";
+        else if (c == '#')
+            uri += "%23";
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
+std::filesystem::path folderOf(const std::string& path)
+{
+    auto folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+bool folderIsWritable(const std::string& path)
+{
+    return ::access(folderOf(path).c_str(), W_OK) == 0;
 }
 } // namespace
 
@@ -56,110 +80,226 @@ UserDefault::~UserDefault()
     close();
 }
 
-void UserDefault::reportError(const char* what)
+std::string UserDefault::describe(int code) const
 {
-    logResourceError(path, std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "cannot open"));
+    std::string text = sqlite3_errstr(code);
+    const char* message = db ? sqlite3_errmsg(db) : nullptr;
+    if (message && text != message)
+        text += std::string(": ") + message;
+    return text;
+}
+
+UserDefault::Health UserDefault::connect(int flags, const std::string& name)
+{
+    failureCode = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (failureCode != SQLITE_OK)
+        return isDamage(failureCode) ? Health::Damaged : Health::Unavailable;
+    sqlite3_busy_timeout(db, kBusyMillis);
+    // quick_check reads every page, which is cheap for a store of a few hundred values and catches a file that
+    // only begins like one. It answers with a row even for damage; a failure to run is about the file's state.
+    sqlite3_stmt* check = nullptr;
+    failureCode = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    Health health = Health::Unavailable;
+    if (failureCode == SQLITE_OK) {
+        failureCode = sqlite3_step(check);
+        if (failureCode == SQLITE_ROW) {
+            const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            health = answer && std::string(answer) == "ok" ? Health::Sound : Health::Damaged;
+            failureCode = health == Health::Sound ? SQLITE_OK : SQLITE_CORRUPT;
+        }
+    }
+    sqlite3_finalize(check);
+    if (health == Health::Unavailable && isDamage(failureCode))
+        health = Health::Damaged;
+    // WAL keeps the last commit intact whatever moment the process dies at; FULL makes each commit wait for
+    // the disk, which is what flush() promises. Neither writes anything until the first commit.
+    if (health == Health::Sound)
+        sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    return health;
+}
+
+void UserDefault::moveAside()
+{
+    std::string aside = path + ".broken";
+    std::rename(path.c_str(), aside.c_str());
+    std::remove((path + "-wal").c_str());
+    std::remove((path + "-shm").c_str());
 }
 
 bool UserDefault::open()
 {
-    if (db)
+    if (state == State::Open)
         return true;
-    if (unusable)
+    if (state == State::Unreadable)
         return false;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, kBusyMillis);
-            // WAL keeps the last commit intact whatever moment the process dies at; FULL makes the commit
-            // wait for the disk, which is what flush() promises.
-            bool ready = looksHealthy(db) && run(db, "PRAGMA journal_mode=WAL") && run(db, "PRAGMA synchronous=FULL")
-                && run(db, "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value)")
-                && sqlite3_prepare_v2(db, "SELECT value FROM store WHERE key = ?1", -1, &selectStatement, nullptr)
-                    == SQLITE_OK
-                && sqlite3_prepare_v2(
-                       db, "INSERT OR REPLACE INTO store (key, value) VALUES (?1, ?2)", -1, &upsertStatement, nullptr)
-                    == SQLITE_OK;
-            if (ready)
-                return true;
-        }
-        reportError("not a readable store");
-        close();
-        if (path == kMemory || attempt > 0)
-            break;
+    Health health = connect(kWriteFlags, path);
+    if (health == Health::Damaged && path != kMemory) {
         // A damaged file is kept aside for whoever wants to look at it, and the game starts a fresh store.
-        std::string aside = path + ".broken";
-        std::rename(path.c_str(), aside.c_str());
-        std::remove((path + "-wal").c_str());
-        std::remove((path + "-shm").c_str());
+        logResourceError(path,
+            "not a readable store (" + describe(failureCode) + "); kept as " + kFileName
+                + ".broken and a new store is started");
+        closeConnection();
+        moveAside();
+        health = connect(kWriteFlags, path);
     }
-    unusable = true;
-    return false;
+    if (health == Health::Unavailable && !folderIsWritable(path) && std::filesystem::is_regular_file(path)) {
+        int refused = failureCode;
+        closeConnection();
+        health = connect(kReadFlags, unlockedUri(path));
+        if (health == Health::Sound) {
+            readOnlyFolder = true;
+            logResourceError(path, "its folder cannot be written; progress is read from it but cannot be saved");
+        } else {
+            failureCode = refused;
+        }
+    }
+    if (health != Health::Sound) {
+        logResourceError(path,
+            "cannot be read (" + describe(failureCode)
+                + "); the file is left as it is, and this run's progress lasts only until the game ends");
+        closeConnection();
+        state = State::Unreadable;
+        return false;
+    }
+    state = State::Open;
+    prepareReads();
+    return true;
 }
 
-void UserDefault::close()
+bool UserDefault::prepareReads()
 {
-    if (db && inTransaction && !run(db, "COMMIT"))
-        reportError("cannot commit");
-    inTransaction = false;
+    // A new file has no table until its first flush, and reads as empty until then.
+    return selectStatement
+        || sqlite3_prepare_v2(db, "SELECT value FROM store WHERE key = ?1", -1, &selectStatement, nullptr) == SQLITE_OK;
+}
+
+bool UserDefault::prepareWrites()
+{
+    if (readOnlyFolder) {
+        // A folder that has become writable is opened again as usual.
+        if (!folderIsWritable(path)) {
+            failureCode = SQLITE_READONLY;
+            return false;
+        }
+        closeConnection();
+        if (!open())
+            return false;
+    }
+    if (upsertStatement)
+        return true;
+    // Without WAL (a file system that lacks it) the rollback journal keeps each commit just as safe.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    failureCode = sqlite3_exec(
+        db, "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value)", nullptr, nullptr, nullptr);
+    if (failureCode == SQLITE_OK)
+        failureCode = sqlite3_prepare_v2(
+            db, "INSERT OR REPLACE INTO store (key, value) VALUES (?1, ?2)", -1, &upsertStatement, nullptr);
+    if (failureCode != SQLITE_OK)
+        return false;
+    prepareReads();
+    return true;
+}
+
+void UserDefault::closeConnection()
+{
     sqlite3_finalize(selectStatement);
     sqlite3_finalize(upsertStatement);
     selectStatement = upsertStatement = nullptr;
     if (db)
         sqlite3_close(db);
     db = nullptr;
+    readOnlyFolder = false;
+    state = State::Closed;
 }
 
-bool UserDefault::begin()
+void UserDefault::close()
 {
-    if (!open())
-        return false;
-    if (!inTransaction || sqlite3_get_autocommit(db)) {
-        if (!run(db, "BEGIN IMMEDIATE")) {
-            reportError("cannot write");
-            return false;
-        }
-        inTransaction = true;
+    if (state == State::Unreadable) {
+        // What was set in a run that could not read the store came from defaults, not from the player's progress.
+        unsaved.clear();
+    } else if (!unsaved.empty()) {
+        flush();
     }
-    return true;
+    closeConnection();
+}
+
+bool UserDefault::commitUnsaved()
+{
+    if (!open()) {
+        return false;
+    }
+    if (!prepareWrites())
+        return false;
+    failureCode = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto it = unsaved.begin(); failureCode == SQLITE_OK && it != unsaved.end(); ++it) {
+        const auto& [key, value] = *it;
+        sqlite3_bind_text(upsertStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (value.isText)
+            sqlite3_bind_text(
+                upsertStatement, 2, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_int64(upsertStatement, 2, value.integer);
+        failureCode = sqlite3_step(upsertStatement);
+        if (failureCode == SQLITE_DONE)
+            failureCode = SQLITE_OK;
+        sqlite3_reset(upsertStatement);
+    }
+    if (failureCode == SQLITE_OK)
+        failureCode = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    // Some failures (a full disk) roll the transaction back by themselves; any other is rolled back here, so
+    // that the next flush begins afresh with every value still kept.
+    if (failureCode != SQLITE_OK && !sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return failureCode == SQLITE_OK;
+}
+
+void UserDefault::tellUnsaved(int code)
+{
+    if (db)
+        sqlite3_busy_timeout(db, kRetryBusyMillis);
+    if (toldUnsaved || state == State::Unreadable)
+        return;
+    toldUnsaved = true;
+    logResourceError(
+        path, "progress cannot be saved for now (" + describe(code) + "); it is kept, and each later save tries again");
 }
 
 bool UserDefault::flush()
 {
-    if (!open())
-        return false;
-    if (!inTransaction)
+    if (unsaved.empty())
         return true;
-    inTransaction = false;
-    // A write that failed badly (a full disk) rolls the whole transaction back.
-    if (sqlite3_get_autocommit(db)) {
-        reportError("the writes since the last flush were lost");
+    if (state == State::Unreadable || !commitUnsaved()) {
+        tellUnsaved(failureCode);
         return false;
     }
-    if (!run(db, "COMMIT")) {
-        reportError("cannot commit");
-        run(db, "ROLLBACK");
-        return false;
+    unsaved.clear();
+    if (toldUnsaved) {
+        toldUnsaved = false;
+        sqlite3_busy_timeout(db, kBusyMillis);
+        log("%s: progress is saved again", path.c_str());
     }
     return true;
 }
 
 std::optional<UserDefault::Stored> UserDefault::find(const std::string& key)
 {
-    if (!open())
+    if (auto kept = unsaved.find(key); kept != unsaved.end())
+        return kept->second;
+    if (!open() || !prepareReads())
         return std::nullopt;
     std::optional<Stored> found;
     sqlite3_bind_text(selectStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     int result = sqlite3_step(selectStatement);
     if (result == SQLITE_ROW && sqlite3_column_type(selectStatement, 0) != SQLITE_NULL) {
         Stored value;
+        value.isText = sqlite3_column_type(selectStatement, 0) == SQLITE_TEXT;
         value.integer = sqlite3_column_int64(selectStatement, 0);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectStatement, 0));
         if (text)
             value.text.assign(text, static_cast<size_t>(sqlite3_column_bytes(selectStatement, 0)));
         found = std::move(value);
     } else if (result != SQLITE_ROW && result != SQLITE_DONE) {
-        reportError("cannot read");
+        logResourceError(path, "cannot read: " + describe(result));
     }
     // A statement left open would hold a read snapshot and keep the journal from being folded back.
     sqlite3_reset(selectStatement);
@@ -190,38 +330,25 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return value ? value->text : defaultValue;
 }
 
-void UserDefault::write(const std::string& key, Kind kind, long long integer, const std::string& text)
+void UserDefault::set(const std::string& key, Stored value)
 {
-    if (!begin())
-        return;
-    sqlite3_reset(upsertStatement);
-    sqlite3_bind_text(upsertStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    switch (kind) {
-    case Kind::Integer:
-        sqlite3_bind_int64(upsertStatement, 2, integer);
-        break;
-    case Kind::Text:
-        sqlite3_bind_text(upsertStatement, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    if (sqlite3_step(upsertStatement) != SQLITE_DONE)
-        reportError("cannot write");
-    sqlite3_reset(upsertStatement);
+    unsaved[key] = std::move(value);
 }
 
 void UserDefault::setBoolForKey(const std::string& key, bool value)
 {
-    write(key, Kind::Integer, value ? 1 : 0, {});
+    setIntegerForKey(key, value ? 1 : 0);
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value)
 {
-    write(key, Kind::Integer, value, {});
+    set(key, Stored{false, value, std::to_string(value)});
 }
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value)
 {
-    write(key, Kind::Text, 0, value);
+    // A text reads as an integer by its leading digits, as SQLite reads a stored one.
+    set(key, Stored{true, std::strtoll(value.c_str(), nullptr, 10), value});
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -9,9 +10,16 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The player's settings and progress as named values, in a SQLite file of its own in the writable path.
-// A missing key reads as the caller's default. Writes join one open transaction that flush() commits with a
-// synchronous write, so a process killed at any moment leaves a readable store holding every flushed value;
-// what was set after the last flush may be lost.
+// A missing key reads as the caller's default. What is set is kept in memory until flush() commits it with a
+// synchronous write, so a process killed at any moment leaves a readable store holding every value whose
+// flush returned true; what was set after that may be lost.
+//
+// Only a file that is no database, or fails its integrity check, is damage: it is kept aside as ".broken" and
+// a new store is started. A full disk, a lock held by another program, an I/O error or a read-only folder
+// leave the files as they are. While the store is readable but cannot be written, what was set stays in
+// memory, reads see it, and every later flush tries again. A store that cannot be read at all is left for the
+// next start: nothing is read from it or written to it in this run, since values the game derives from the
+// defaults it was given must not overwrite the player's progress. Each of these is logged once.
 class UserDefault {
 public:
     static constexpr const char* kFileName = "UserDefault.sqlite";
@@ -34,33 +42,49 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     void setStringForKey(const std::string& key, const std::string& value);
 
-    // Commits what was set since the last flush and waits until it is on storage. False if it could not.
+    // Commits what was set since the last flush that succeeded and waits until it is on storage. False if it
+    // could not; the values are then kept for the next flush.
     bool flush();
-    // Commits and closes the file; the next use opens it again.
+    // Flushes and closes the file; the next use opens it again.
     void close();
 
 private:
-    enum class Kind { Integer, Text };
+    enum class State { Closed, Open, Unreadable };
+    // How opening went: the file is sound, damaged, or could not be read for a reason that may pass.
+    enum class Health { Sound, Damaged, Unavailable };
 
-    bool open();
-    bool begin();
-    // A stored value as each of the kinds it reads as.
+    // A value as each of the kinds it reads as, and the kind it was set as.
     struct Stored {
+        bool isText = false;
         long long integer = 0;
         std::string text;
     };
 
+    bool open();
+    Health connect(int flags, const std::string& name);
+    bool prepareReads();
+    bool prepareWrites();
+    bool commitUnsaved();
+    void moveAside();
+    void closeConnection();
+    void set(const std::string& key, Stored value);
     std::optional<Stored> find(const std::string& key);
-    void write(const std::string& key, Kind kind, long long integer, const std::string& text);
-    void reportError(const char* what);
+    // The text of the failure that `code` stands for, with SQLite's message when there is one.
+    std::string describe(int code) const;
+    void tellUnsaved(int code);
 
     std::string path;
     sqlite3* db = nullptr;
     sqlite3_stmt* selectStatement = nullptr;
     sqlite3_stmt* upsertStatement = nullptr;
-    bool inTransaction = false;
-    // Once opening failed, the store answers defaults instead of retrying on every read.
-    bool unusable = false;
+    State state = State::Closed;
+    // The folder cannot be written, so the file is read as it is, without its journal's locks.
+    bool readOnlyFolder = false;
+    // Values set since the last successful flush.
+    std::map<std::string, Stored> unsaved;
+    // The "cannot be saved" line is said once for each spell of failures.
+    bool toldUnsaved = false;
+    int failureCode = 0;
 };
 
 } // namespace engine

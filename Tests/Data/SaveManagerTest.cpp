@@ -273,10 +273,17 @@ TEST_F(SaveManagerTest, AReadOnlySaveFileIsReadAndLoggedWhileTheGameGoesOn)
     saves()->initDateTable("account");
     EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 70);
     saves()->SaveDataIntegerForKey("GameGold", 80);
-    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 70);
+    saves()->SaveDataIntegerForKey("GameGold", 90);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 90) << "the game goes on with what it saved";
+    EXPECT_EQ(
+        query("SELECT Value FROM table0 WHERE key = 'GameGold'"), (std::vector<std::vector<std::string>>{{"70"}}));
     makeWritable(savePath("game.db"));
     EXPECT_TRUE(logged("read-only"));
     EXPECT_TRUE(logged("readonly")) << "the refused write is logged";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("cannot be saved") != std::string::npos; }),
+        1)
+        << "and said once";
 }
 
 TEST_F(SaveManagerTest, KillingTheGameWhileItSavesLeavesAReadableStore)

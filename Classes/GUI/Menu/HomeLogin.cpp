@@ -14,13 +14,16 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 constexpr const char* kCycleStartedKey = "isFirstSignIn";
 constexpr const char* kOutdatedMessage = "Item8";
 constexpr const char* kAnsweredBroadcast = "Not_Home_Login_Result";
-// The last second of the year 9999: a later server time is no time at all.
-constexpr double kLatestTime = 253402300799.0;
+// The login time and the sign-in days are saved as 32-bit counts of seconds, so a later server time could not
+// come back as it was sent and is no time at all.
+constexpr double kLatestTime = std::numeric_limits<std::int32_t>::max();
 constexpr double kMostPercent = 100;
 
 Player* player()

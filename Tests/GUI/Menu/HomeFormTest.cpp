@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Replies, LoginAnswerTest,
         Reply{R"({"version": -1, "time": 1798761600, "reviveVideoRate": 30})", false},
         Reply{R"({"version": 2, "time": 0, "reviveVideoRate": 30})", false},
         Reply{R"({"version": 2, "time": 1e300, "reviveVideoRate": 30})", false},
+        // A login time is saved as a 32-bit count of seconds; a later one would come back negative.
+        Reply{R"({"version": 2, "time": 2147483647, "reviveVideoRate": 30})", true},
+        Reply{R"({"version": 2, "time": 2147483648, "reviveVideoRate": 30})", false},
+        Reply{R"({"version": 2, "time": 4102444800, "reviveVideoRate": 30})", false},
         Reply{R"({"version": 2, "time": 1798761600, "reviveVideoRate": 101})", false},
         Reply{R"({"version": 2, "time": 1798761600, "reviveVideoRate": -5})", false},
         Reply{R"({"version": 3e10, "time": 1798761600, "reviveVideoRate": 30})", false}, Reply{R"([1, 2, 3])", false}));
@@ -100,7 +104,11 @@ TEST_F(HomeFormTest, AnAnswerWithoutItsMembersChangesNothing)
     startAtHome();
     answer(R"({"ackMsgFlag": 0, "version": 1, "reviveVideoRate": 45})");
     answer(R"({"ackMsgFlag": 0, "version": 9, "time": 1798790400, "reviveVideoRate": "45"})");
+    // Nor does a time in the year 2100, which the saved login time cannot hold.
+    answer(R"({"ackMsgFlag": 0, "version": 1, "time": 4102444800, "reviveVideoRate": 45})");
     EXPECT_FALSE(player()->getIsFirstInHomeScene()) << "the next home form asks again";
+    EXPECT_FALSE(store().hasKey("LoginTime"));
+    EXPECT_FALSE(store().hasKey("isFirstSignIn"));
     EXPECT_EQ(player()->getMinPlayGameVersionId(), 0);
     EXPECT_EQ(player()->getReviveVideoRate(), 30);
     EXPECT_EQ(player()->getSignInDays(), 0);
