@@ -13,6 +13,9 @@
 #include "Io/FileUtils.h"
 #include "Io/UserDefault.h"
 
+#include <zlib.h>
+
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -168,9 +171,41 @@ void regression(const std::string& target, const std::string& name, const std::s
     write(output / "regressions" / target / name, bytes.data(), bytes.size());
 }
 
+// A PNG chunk: length, type, data and the CRC of type and data.
+std::string pngChunk(const char* type, const std::string& data)
+{
+    std::string chunk;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk += static_cast<char>(data.size() >> shift & 0xff);
+    chunk += std::string(type, 4) + data;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4), static_cast<uInt>(4 + data.size()));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk += static_cast<char>(crc >> shift & 0xff);
+    return chunk;
+}
+
+std::string strokeText(const FingerRecognizer::Path2D& points)
+{
+    auto bytes = strokeBytes(points);
+    return {bytes.begin(), bytes.end()};
+}
+
 // The regression inputs too large or too binary to keep as text.
 void writeRegressions()
 {
+    // A picture of 16 x 16 whose file ends inside an optional chunk, its header promising six bytes.
+    const std::string header = {0, 0, 0, 16, 0, 0, 0, 16, 8, 6, 0, 0, 0};
+    regression("picture", "cut-inside-a-chunk.png",
+        "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + std::string("\0\0\0\x06bKGD\0", 9));
+    // Points one rounding step apart, far from the origin, and a stroke of tiny values that differ in their last bits.
+    const double far = 7e8;
+    regression("stroke", "one-rounding-step-apart", strokeText({{far, 0}, {std::nextafter(far, 1e9), 0}}));
+    FingerRecognizer::Path2D tiny;
+    double x = -3e-98;
+    for (int i = 0; i < 12; ++i, x = std::nextafter(x, 0.0))
+        tiny.push_back({x, std::nextafter(x, -1.0)});
+    regression("stroke", "tiny-span", strokeText(tiny));
+
     const size_t deep = 200000;
     regression("table", "nested-deeper-than-the-stack.json",
         "{\"a\":" + std::string(deep, '[') + std::string(deep, ']') + "}");
