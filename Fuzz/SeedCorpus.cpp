@@ -210,9 +210,11 @@ void writeRegressions()
     regression("table", "nested-deeper-than-the-stack.json",
         "{\"a\":" + std::string(deep, '[') + std::string(deep, ']') + "}");
     regression("reply", "opened-64k-times.json", std::string(65535, '['));
-    regression("reply", "good-then-nul-then-garbage.bin",
-        std::string("{\"ackMsgFlag\":0,\"version\":1,\"time\":1798790400,\"reviveVideoRate\":45}") + '\0'
-            + " and then {{{");
+
+    // Not a fault the target can see, but a shape worth starting from: a good reply, a NUL and garbage.
+    const std::string reply = "{\"ackMsgFlag\":0,\"version\":1,\"time\":1798790400,\"reviveVideoRate\":45}"
+        + std::string(1, '\0') + " and then {{{";
+    seed("reply", "good-then-nul", std::vector<uint8_t>(reply.begin(), reply.end()));
 }
 
 } // namespace
