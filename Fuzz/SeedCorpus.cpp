@@ -196,7 +196,10 @@ void writeRegressions()
     // A picture of 16 x 16 whose file ends inside an optional chunk, its header promising six bytes.
     const std::string header = {0, 0, 0, 16, 0, 0, 0, 16, 8, 6, 0, 0, 0};
     regression("picture", "cut-inside-a-chunk.png",
-        "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + std::string("\0\0\0\x06bKGD\0", 9));
+        "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header)
+            + std::string("\0\0\0\x06"
+                          "bKGD\0",
+                9));
     // Points one rounding step apart, far from the origin, and a stroke of tiny values that differ in their last bits.
     const double far = 7e8;
     regression("stroke", "one-rounding-step-apart", strokeText({{far, 0}, {std::nextafter(far, 1e9), 0}}));

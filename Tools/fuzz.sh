@@ -51,14 +51,16 @@ inputs() {
     return 0
 }
 
-# An input that runs longer than this is a hang.
-common=(-timeout=20 -rss_limit_mb=2048)
+# A long run's process holds what it learnt as well; one input alone needs far less time and memory than these,
+# so the replay holds each to a tighter limit.
+long_limits=(-timeout=20 -rss_limit_mb=2048)
+replay_limits=(-timeout=10 -rss_limit_mb=1024)
 
 if [[ $# -eq 2 ]]; then
     target=$1
     mkdir -p "$out/found/$target" "$out/findings/$target"
     mapfile -t folders < <(echo "$out/found/$target"; inputs "$target")
-    exec "$out/Fuzz/fuzz_$target" "${common[@]}" -max_len="$(max_len "$target")" -max_total_time="$2" \
+    exec "$out/Fuzz/fuzz_$target" "${long_limits[@]}" -max_len="$(max_len "$target")" -max_total_time="$2" \
         -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$out/findings/$target/" "${folders[@]}"
 fi
 
@@ -67,7 +69,7 @@ mkdir -p "$out/replay"
 for target in "${targets[@]}"; do
     mapfile -t folders < <(inputs "$target")
     log="$out/replay/$target.log"
-    if "$out/Fuzz/fuzz_$target" "${common[@]}" -runs=0 -artifact_prefix="$out/replay/$target-" "${folders[@]}" \
+    if "$out/Fuzz/fuzz_$target" "${replay_limits[@]}" -runs=0 -artifact_prefix="$out/replay/$target-" "${folders[@]}" \
         >"$log" 2>&1; then
         echo "$target: $(grep -o 'DONE.*' "$log" | tail -1)"
     else
