@@ -1,6 +1,7 @@
 #include "Animation/Atlas.h"
 
 #include "Core/Log.h"
+#include "Core/Numbers.h"
 #include "Io/FileUtils.h"
 #include "Render/Texture.h"
 #include "Render/TextureCache.h"
@@ -25,11 +26,10 @@ std::vector<std::string> tokensOf(const std::string& line)
 // A whole number from 0 to the largest picture side; anything else is refused.
 bool readCoordinate(const std::string& token, int& value)
 {
-    int parsed = 0;
-    auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), parsed);
-    if (error != std::errc() || end != token.data() + token.size() || parsed < 0 || parsed > Atlas::kMaxCoordinate)
+    std::optional<int> parsed = parseInt(token, 0, Atlas::kMaxCoordinate, {.decimals = false});
+    if (!parsed)
         return false;
-    value = parsed;
+    value = *parsed;
     return true;
 }
 

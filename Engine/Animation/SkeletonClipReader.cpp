@@ -1,7 +1,9 @@
 // Reads the animations of a skeleton file. A faulty animation is logged and left out; the rest still play.
+
 #include "Animation/SkeletonReader.h"
 
 #include "Core/Log.h"
+#include "Core/Numbers.h"
 
 #include <algorithm>
 
@@ -196,7 +198,7 @@ void SkeletonReader::readEvents(SkeletonClip& clip, const Json& events)
                 double v = checkedNumber(item[2], "event " + event.name + ": its value", -SkeletonData::kLargestValue,
                     SkeletonData::kLargestValue);
                 event.floatValue = static_cast<float>(v);
-                event.intValue = static_cast<int>(v);
+                event.intValue = checkedInt(v).value_or(0);
             }
         }
         clip.events.push_back(std::move(event));

@@ -1,6 +1,7 @@
 #include "Render/BitmapFont.h"
 
 #include "Core/Log.h"
+#include "Core/Numbers.h"
 #include "Io/FileUtils.h"
 #include "Render/SpriteSheetFile.h"
 #include "Render/TextLayout.h"
@@ -59,9 +60,10 @@ bool number(
     auto found = pairs.find(key);
     if (found == pairs.end())
         return !required;
-    const std::string& text = found->second;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size() && out >= low && out <= high;
+    std::optional<int> parsed = parseInt(found->second, low, high, {.decimals = false});
+    if (parsed)
+        out = *parsed;
+    return parsed.has_value();
 }
 
 } // namespace

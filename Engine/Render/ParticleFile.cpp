@@ -1,6 +1,7 @@
 #include "Render/ParticleFile.h"
 
 #include "Core/Log.h"
+#include "Core/Numbers.h"
 #include "Io/FileUtils.h"
 #include "Render/PropertyList.h"
 #include "Render/SpriteSheetFile.h"
@@ -112,7 +113,7 @@ std::optional<ParticleConfig> ParticleConfig::fromValues(const ValueMap& values,
         return std::nullopt;
     }
     ParticleConfig c;
-    c.maxParticles = static_cast<int>(number(values, "maxParticles", 0, kMaxParticles));
+    c.maxParticles = checkedInt(number(values, "maxParticles", 0, kMaxParticles)).value_or(0);
     c.duration = number(values, "duration", -1, kMaxSeconds, -1);
     if (c.duration < 0)
         c.duration = -1;
@@ -132,8 +133,9 @@ std::optional<ParticleConfig> ParticleConfig::fromValues(const ValueMap& values,
         number(values, "sourcePositiony", -kMaxCoordinate, kMaxCoordinate)};
     c.positionVariance = {number(values, "sourcePositionVariancex", -kMaxCoordinate, kMaxCoordinate),
         number(values, "sourcePositionVariancey", -kMaxCoordinate, kMaxCoordinate)};
-    int source = static_cast<int>(number(values, "blendFuncSource", 0, 1e6f, kGlSrcAlpha));
-    int destination = static_cast<int>(number(values, "blendFuncDestination", 0, 1e6f, kGlOneMinusSrcAlpha));
+    int source = checkedInt(number(values, "blendFuncSource", 0, 1e6f, kGlSrcAlpha)).value_or(kGlSrcAlpha);
+    int destination = checkedInt(number(values, "blendFuncDestination", 0, 1e6f, kGlOneMinusSrcAlpha))
+                          .value_or(kGlOneMinusSrcAlpha);
     // Adding onto what is behind is what glows, fire and sparks ask for; every other pair blends.
     c.blend
         = destination == kGlOne && (source == kGlSrcAlpha || source == kGlOne) ? BlendMode::Additive : BlendMode::Alpha;

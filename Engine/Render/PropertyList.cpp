@@ -1,5 +1,7 @@
 #include "Render/PropertyList.h"
 
+#include "Core/Numbers.h"
+
 #include <pugixml.hpp>
 
 #include <cfloat>
@@ -71,8 +73,9 @@ bool readValue(const pugi::xml_node& node, Value& out, int depth, std::string& e
             error = "\"" + text + "\" is not a number";
             return false;
         }
-        if (name == "integer" && std::abs(v) < 2147483647.0 && v == std::floor(v))
-            out = Value(static_cast<int>(v));
+        std::optional<int> whole = v == std::floor(v) ? checkedInt(v) : std::nullopt;
+        if (name == "integer" && whole)
+            out = Value(*whole);
         else
             out = Value(v);
         return true;

@@ -1,5 +1,6 @@
 #include "Render/SpriteSheetFile.h"
 
+#include "Core/Numbers.h"
 #include "Render/SpriteFrameCache.h"
 #include "Render/Texture.h"
 
@@ -12,9 +13,10 @@ namespace {
 
 bool readInt(const std::string& word, int& out, int low, int high)
 {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= low && out <= high;
+    std::optional<int> parsed = parseInt(word, low, high, {.decimals = false});
+    if (parsed)
+        out = *parsed;
+    return parsed.has_value();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Ui/LayoutTimelineReader.h"
 
+#include "Core/Numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -56,10 +58,12 @@ const TrackRule kTrackRules[] = {
 int readFrame(const std::string& text, const char* what)
 {
     double v = 0;
-    if (!readNumber(text, v) || std::floor(v) != v || v < 0 || v > LayoutLimits::kMaxFrame)
+    std::optional<int> frame
+        = readNumber(text, v) && std::floor(v) == v ? checkedInt(v, 0, LayoutLimits::kMaxFrame) : std::nullopt;
+    if (!frame)
         throw Fault{std::string(what) + " \"" + text + "\" is not a frame number from 0 to "
             + std::to_string(LayoutLimits::kMaxFrame)};
-    return static_cast<int>(v);
+    return *frame;
 }
 
 } // namespace

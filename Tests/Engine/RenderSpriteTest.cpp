@@ -7,6 +7,8 @@
 #include "Render/Texture.h"
 #include "Render/TextureCache.h"
 
+#include <zlib.h>
+
 using namespace engine;
 using namespace rendertest;
 
@@ -214,6 +216,17 @@ TEST_F(RenderSpriteTest, SpritesOutsideTheViewSubmitNothing)
     EXPECT_EQ(renderer->getDrawCalls(), 1);
 }
 
+// A PNG chunk: its length, its type, its data and the checksum of type and data.
+std::string chunk(const std::string& type, const std::string& data)
+{
+    auto bigEndian = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16 & 0xff), char(v >> 8 & 0xff), char(v & 0xff)};
+    };
+    std::string checked = type + data;
+    uLong sum = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), static_cast<uInt>(checked.size()));
+    return bigEndian(static_cast<uint32_t>(data.size())) + checked + bigEndian(static_cast<uint32_t>(sum));
+}
+
 TEST_F(RenderSpriteTest, BrokenPicturesGiveEmptySpritesAndAreLoggedByName)
 {
     std::string png = "\x89PNG\r\n\x1a\n";
@@ -231,9 +244,11 @@ TEST_F(RenderSpriteTest, BrokenPicturesGiveEmptySpritesAndAreLoggedByName)
         {"huge.png", huge},
         {"headerless.png", png},
         {"badjpeg.jpg", "\xff\xd8\xff\xe0\0\x10JFIF"},
-        // The good header, then a background chunk of six bytes cut after one: the picture library would
-        // report a damaged checksum for ever.
-        {"cut-in-chunk.png", good.substr(0, 33) + std::string("\0\0\0\x06bKGD\0", 9)},
+        // A header, then a background chunk of six bytes cut after one: the picture library would report a
+        // damaged checksum for ever.
+        {"cut-in-chunk.png",
+            png + chunk("IHDR", std::string("\0\0\0\x0a\0\0\0\x0a\x08\x06\0\0\0", 13))
+                + std::string("\0\0\0\6bKGD\0", 9)},
         {"no-end.png", good.substr(0, good.size() - 12)},
     };
     for (const Row& row : rows) {

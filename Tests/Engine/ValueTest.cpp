@@ -1,8 +1,13 @@
 #include "Core/Value.h"
 
+#include "Core/Numbers.h"
+
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 using namespace engine;
@@ -53,6 +58,60 @@ TEST(ValueTest, AMissingKeyReadsAsNothingAndItsAbsenceCanBeTold)
     EXPECT_TRUE(valueAt(map, "width").asValueMap().empty());
     EXPECT_TRUE(hasKey(map, "zero")) << "a key that holds 0 is there";
     EXPECT_FALSE(hasKey(map, "Name")) << "keys are case-sensitive";
+}
+
+// Every number a file gives as an int passes here: what is not a number, or not inside the range the reader
+// asks for, gives nothing, where a plain cast would be undefined.
+TEST(ValueTest, FileNumbersBecomeIntsOnlyInsideTheirRange)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    struct Number {
+        double value;
+        std::optional<int> expected;
+    } numbers[] = {
+        {-7.9, -7},
+        {2147483647.9, INT_MAX},
+        {-2147483648.9, INT_MIN},
+        {2147483648.0, std::nullopt},
+        {3e9, std::nullopt},
+        {-1e30, std::nullopt},
+        {nan, std::nullopt},
+        {infinity, std::nullopt},
+    };
+    for (const Number& n : numbers)
+        EXPECT_EQ(checkedInt(n.value), n.expected) << n.value;
+    EXPECT_EQ(checkedInt(10.5, 0, 10), 10);
+    EXPECT_EQ(checkedInt(11, 0, 10), std::nullopt);
+
+    struct Text {
+        const char* text;
+        IntText rules;
+        std::optional<int> expected;
+    } texts[] = {
+        {"16", {}, 16},
+        {"+16", {}, 16},
+        {"-16", {}, -16},
+        {"16.0", {}, 16},
+        {"1e3", {}, 1000},
+        {"16.5", {}, std::nullopt},
+        {"16.5", {.truncate = true}, 16},
+        {"16.0", {.decimals = false}, std::nullopt},
+        {"1e30", {}, std::nullopt},
+        {"1e400", {}, std::nullopt},
+        {"99999999999", {}, std::nullopt},
+        {"nan", {}, std::nullopt},
+        {"", {}, std::nullopt},
+        {"+", {}, std::nullopt},
+        {"+-1", {}, std::nullopt},
+        {" 16", {}, std::nullopt},
+        {"16px", {}, std::nullopt},
+    };
+    for (const Text& t : texts)
+        EXPECT_EQ(parseInt(t.text, INT_MIN, INT_MAX, t.rules), t.expected) << '"' << t.text << '"';
+    EXPECT_EQ(parseInt("300", 0, 255), std::nullopt);
+    EXPECT_EQ(saturatedInt(3e9), INT_MAX);
+    EXPECT_EQ(saturatedInt(nan), 0);
 }
 
 } // namespace
