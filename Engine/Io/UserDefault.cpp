@@ -83,7 +83,7 @@ UserDefault::~UserDefault()
 std::string UserDefault::describe(int code) const
 {
     std::string text = sqlite3_errstr(code);
-    const char* message = db ? sqlite3_errmsg(db) : nullptr;
+    const char* message = db && sqlite3_extended_errcode(db) == code ? sqlite3_errmsg(db) : nullptr;
     if (message && text != message)
         text += std::string(": ") + message;
     return text;
@@ -148,14 +148,15 @@ bool UserDefault::open()
         health = connect(kReadFlags, unlockedUri(path));
         if (health == Health::Sound) {
             readOnlyFolder = true;
-            logResourceError(path, "its folder cannot be written; progress is read from it but cannot be saved");
+            logResourceError(
+                path, "the store's folder cannot be written; progress is read from it but cannot be saved");
         } else {
             failureCode = refused;
         }
     }
     if (health != Health::Sound) {
         logResourceError(path,
-            "cannot be read (" + describe(failureCode)
+            "the store cannot be read (" + describe(failureCode)
                 + "); the file is left as it is, and this run's progress lasts only until the game ends");
         closeConnection();
         state = State::Unreadable;
@@ -260,8 +261,9 @@ void UserDefault::tellUnsaved(int code)
     if (toldUnsaved || state == State::Unreadable)
         return;
     toldUnsaved = true;
-    logResourceError(
-        path, "progress cannot be saved for now (" + describe(code) + "); it is kept, and each later save tries again");
+    logResourceError(path,
+        "progress cannot be saved to the store for now (" + describe(code)
+            + "); it is kept, and each later save tries again");
 }
 
 bool UserDefault::flush()
@@ -276,7 +278,7 @@ bool UserDefault::flush()
     if (toldUnsaved) {
         toldUnsaved = false;
         sqlite3_busy_timeout(db, kBusyMillis);
-        log("%s: progress is saved again", path.c_str());
+        log("%s: progress is saved to the store again", path.c_str());
     }
     return true;
 }

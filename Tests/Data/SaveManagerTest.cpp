@@ -1,4 +1,5 @@
 #include "DataTestFixture.h"
+#include "FailingStorage.h"
 
 #include <sqlite3.h>
 
@@ -241,6 +242,20 @@ bool makeReadOnly(const std::filesystem::path& path)
     return fd < 0;
 }
 
+// Sets or clears the flag that keeps even a privileged user from changing a file or folder.
+bool setImmutable(const std::filesystem::path& path, bool on)
+{
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
 void makeWritable(const std::filesystem::path& path)
 {
     if (int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
@@ -284,6 +299,57 @@ TEST_F(SaveManagerTest, AReadOnlySaveFileIsReadAndLoggedWhileTheGameGoesOn)
                   [](const std::string& line) { return line.find("cannot be saved") != std::string::npos; }),
         1)
         << "and said once";
+}
+
+TEST_F(SaveManagerTest, AFullDiskKeepsTheAccountsSavesUntilALaterSaveWritesThem)
+{
+    setPlatform(kAccountPlatform);
+    failingstorage::install();
+    saves()->initDateTable("account");
+    saves()->SaveDataIntegerForKey("GameGold", 100);
+
+    failingstorage::faults().bytesLeft = 0;
+    saves()->SaveDataIntegerForKey("GameGold", 150);
+    saves()->SaveDataBoolForKey("firstRevive", true);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 150) << "the game goes on with what it saved";
+    EXPECT_TRUE(saves()->GetDataBoolForKey("firstRevive", false));
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(query("SELECT Value FROM table0 WHERE key = 'GameGold'"), (Rows{{"100"}}));
+
+    failingstorage::faults() = {};
+    saves()->SaveDataIntegerForKey("Tips", 1);
+    EXPECT_EQ(query("SELECT key, Value FROM table0 ORDER BY key"),
+        (Rows{{"GameGold", "150"}, {"Tips", "1"}, {"firstRevive", "1"}}))
+        << "the next save that succeeds writes what was kept";
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                  [](const std::string& line) { return line.find("cannot be saved for now") != std::string::npos; }),
+        1);
+    EXPECT_FALSE(std::filesystem::exists(savePath("game.db.broken")));
+}
+
+TEST_F(SaveManagerTest, ASaveFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothingIsSaved)
+{
+    setPlatform(kAccountPlatform);
+    saves()->initDateTable("account");
+    saves()->SaveDataIntegerForKey("GameGold", 70);
+    SaveManager::release();
+    engine::UserDefault::instance().setIntegerForKey("GameFontType", 2);
+    engine::UserDefault::instance().flush();
+    engine::UserDefault::instance().close();
+    if (!setImmutable(savePath(""), true))
+        GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
+
+    saves()->initDateTable("account");
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 70) << "the account's progress is read";
+    saves()->SaveDataIntegerForKey("GameGold", 80);
+    saves()->SaveDataIntegerForKey("GameGold", 90);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 90);
+    setPlatform(0);
+    EXPECT_EQ(saves()->GetDataIntegerForKey("GameFontType", 0), 2) << "and so is the key-value store";
+    saves()->SaveDataIntegerForKey("GameFontType", 3);
+    setImmutable(savePath(""), false);
+    EXPECT_TRUE(logged("read-only; progress is read from it but not saved"));
+    EXPECT_TRUE(logged("folder cannot be written"));
 }
 
 TEST_F(SaveManagerTest, KillingTheGameWhileItSavesLeavesAReadableStore)
@@ -375,6 +441,139 @@ TEST_F(SaveManagerTest, AKillAtAnyMomentLosesNoSaveThatHadReturned)
         ASSERT_TRUE(problems.empty()) << problems.front();
     }
     EXPECT_GT(lastTold, 0) << "the child saved at all";
+}
+
+// Reads one saved value from both files over connections of the test's own, past any failing storage: the account
+// table of game.db and the key-value store. Empty when either lacks it.
+std::string savedInBoth(const std::filesystem::path& saves, const std::string& key)
+{
+    auto read = [&](const std::filesystem::path& file, const char* sql) {
+        std::string value;
+        sqlite3* db = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, "unix") == SQLITE_OK
+            && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return value;
+    };
+    std::string account = read(saves / "game.db", "SELECT Value FROM table0 WHERE key = ?1");
+    std::string store = read(saves / engine::UserDefault::kFileName, "SELECT value FROM store WHERE key = ?1");
+    return account == store ? account : std::string();
+}
+
+// Gives both files the rollback journal that another program (or an older game) leaves, so that the next opening
+// writes to switch them back.
+void useRollbackJournal(const std::filesystem::path& saves)
+{
+    for (const char* name : {"game.db", engine::UserDefault::kFileName}) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2((saves / name).c_str(), &db, SQLITE_OPEN_READWRITE, "unix") == SQLITE_OK)
+            sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+}
+
+// A child saves into both stores, opens both again every few saves, and meets a full disk, write errors and sync
+// errors at seeded moments; it tells the parent each value that the files then hold. The parent kills it at a
+// seeded moment, so that kills land in saving, in opening and in recovering the journal as well. Before some rounds
+// the files are left with another journal, and in one round another program holds the key-value store locked while
+// the child starts. Every value told must then be in both stores, and neither may be unreadable or moved aside.
+TEST_F(SaveManagerTest, AKillInOpeningOrOnAFailingDiskLosesNoSaveThatReachedTheDisk)
+{
+    const unsigned seed = std::getenv("QUILLMAR_SEED") ? std::stoul(std::getenv("QUILLMAR_SEED")) : 20261229u;
+    std::mt19937 random(seed);
+    constexpr int kRounds = 16;
+    constexpr int kValuesPerRound = 100000;
+    constexpr int kLockedRound = 5;
+    size_t toldInAll = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+        const unsigned childSeed = random();
+        if (random() % 2 == 0)
+            useRollbackJournal(directory / "saves");
+        sqlite3* holder = nullptr;
+        if (round == kLockedRound) {
+            ASSERT_EQ(sqlite3_open_v2(savePath(engine::UserDefault::kFileName).c_str(), &holder,
+                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix"),
+                SQLITE_OK);
+            ASSERT_EQ(
+                sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+                SQLITE_OK);
+        }
+        int told[2] = {-1, -1};
+        ASSERT_EQ(pipe(told), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            close(told[0]);
+            engine::setLogSink([](engine::LogKind, const std::string&) {});
+            failingstorage::install();
+            std::mt19937 faults(childSeed);
+            setPlatform(kAccountPlatform);
+            const int reopenEvery = 1 + static_cast<int>(faults() % 4);
+            for (int value = round * kValuesPerRound;; ++value) {
+                switch (faults() % 8) {
+                case 0:
+                    failingstorage::faults().bytesLeft = faults() % 8192;
+                    break;
+                case 1:
+                    failingstorage::faults().failingWrites = 1 + static_cast<int>(faults() % 3);
+                    break;
+                case 2:
+                    failingstorage::faults().failingSyncs = 1;
+                    break;
+                default:
+                    break;
+                }
+                if (value % reopenEvery == 0) {
+                    SaveManager::release();
+                    engine::UserDefault::instance().close();
+                }
+                saves()->initDateTable("account");
+                const std::string key = "Save" + std::to_string(value);
+                saves()->SaveDataIntegerForKey(key, value);
+                engine::UserDefault::instance().setIntegerForKey(key, value);
+                engine::UserDefault::instance().flush();
+                failingstorage::faults() = {};
+                if (savedInBoth(directory / "saves", key) == std::to_string(value)
+                    && write(told[1], &value, sizeof value) != sizeof value)
+                    _exit(1);
+            }
+        }
+        close(told[1]);
+        if (holder) {
+            // Past the store's wait for the lock, and then free again while the child saves on.
+            usleep(2500 * 1000);
+            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(holder);
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(5 * 1000, 150 * 1000)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        std::vector<int> values;
+        for (int value = 0; read(told[0], &value, sizeof value) == sizeof value;)
+            values.push_back(value);
+        close(told[0]);
+        toldInAll += values.size();
+
+        setPlatform(kAccountPlatform);
+        saves()->initDateTable("account");
+        for (int value : values) {
+            const std::string key = "Save" + std::to_string(value);
+            ASSERT_EQ(saves()->GetDataIntegerForKey(key, -1), value) << "game.db";
+            ASSERT_EQ(engine::UserDefault::instance().getIntegerForKey(key, -1), value) << "the key-value store";
+        }
+        SaveManager::release();
+        engine::UserDefault::instance().close();
+        ASSERT_TRUE(problems.empty()) << problems.front();
+        ASSERT_FALSE(std::filesystem::exists(savePath("game.db.broken")));
+        ASSERT_FALSE(std::filesystem::exists(savePath(std::string(engine::UserDefault::kFileName) + ".broken")));
+    }
+    EXPECT_GT(toldInAll, 0u) << "the children saved at all";
 }
 
 } // namespace

@@ -2,12 +2,19 @@
 #include "Io/FileUtils.h"
 #include "Io/UserDefault.h"
 
-#include <gtest/gtest.h>
+#include "FailingStorage.h"
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +22,21 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Sets or clears the flag that keeps even a privileged user from changing a file or folder; false where the file
+// system has no such flag.
+bool setImmutable(const fs::path& path, bool on)
+{
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
 
 class StoreTest : public ::testing::Test {
 protected:
@@ -32,6 +54,7 @@ protected:
     }
     void TearDown() override
     {
+        setImmutable(directory, false);
         setLogSink({});
         fs::remove_all(directory);
     }
@@ -45,6 +68,26 @@ protected:
             _exit(0);
         }
         return child;
+    }
+
+    // A store as another program leaves it: rollback journal, four values, closed.
+    void writeStoreOfAnotherProgram() const
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix"), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                      "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value);"
+                      "INSERT INTO store VALUES('Screen',1),('haveShowUninstallTip',1),('GameFontType',1),"
+                      "('GameGold',4321);",
+                      nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+
+    int count(const std::string& fragment) const
+    {
+        return static_cast<int>(std::count_if(errors.begin(), errors.end(),
+            [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
     }
 
     fs::path directory;
@@ -185,6 +228,115 @@ TEST_F(StoreTest, SharedStoreLivesInTheWritablePathAndFollowsIt)
     EXPECT_EQ(UserDefault::instance().getIntegerForKey("level", 1), 4);
     UserDefault::instance().close();
     FileUtils::instance().setWritablePath(before);
+}
+
+struct Fault {
+    const char* name;
+    failingstorage::Faults faults;
+    // Whether opening already meets the fault, or only the first write.
+    bool atOpening;
+
+    friend void PrintTo(const Fault& f, std::ostream* out) { *out << f.name; }
+};
+
+class StoreFaultTest : public StoreTest, public ::testing::WithParamInterface<Fault> { };
+
+TEST_P(StoreFaultTest, ATemporaryFailureLeavesTheStoreAsItIsAndALaterFlushSavesWhatWasKept)
+{
+    writeStoreOfAnotherProgram();
+    failingstorage::install();
+    UserDefault store(file);
+    if (GetParam().atOpening)
+        failingstorage::faults() = GetParam().faults;
+    EXPECT_EQ(store.getIntegerForKey("GameGold"), 4321) << "the game runs on what it could read";
+    failingstorage::faults() = GetParam().faults;
+    store.setIntegerForKey("GameGold", 4322);
+    EXPECT_FALSE(store.flush());
+    store.setStringForKey("name", "Mira");
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.getIntegerForKey("GameGold"), 4322) << "what could not be written is kept";
+    EXPECT_EQ(store.getStringForKey("name"), "Mira");
+    EXPECT_FALSE(fs::exists(file + ".broken"));
+
+    failingstorage::faults() = {};
+    store.setBoolForKey("Sound", false);
+    EXPECT_TRUE(store.flush()) << "a later flush tries again";
+    EXPECT_EQ(count("for now"), 1) << "the failure is said once";
+    EXPECT_EQ(errors.size(), 1u) << errors.front();
+
+    UserDefault again(file);
+    EXPECT_EQ(again.getIntegerForKey("GameGold"), 4322);
+    EXPECT_EQ(again.getStringForKey("name"), "Mira");
+    EXPECT_FALSE(again.getBoolForKey("Sound", true));
+    EXPECT_EQ(again.getIntegerForKey("GameFontType"), 1) << "and what was saved before stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StoreFaultTest,
+    ::testing::Values(Fault{"FullDiskFromTheStart", {0, 0, 0}, true}, Fault{"FullDiskLater", {100, 0, 0}, false},
+        Fault{"WriteErrors", {-1, 1000, 0}, false}, Fault{"SyncErrors", {-1, 0, 1000}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, AStoreAnotherProgramHoldsLockedIsLeftAsItIsWithTheHoldersCommit)
+{
+    {
+        UserDefault store(file);
+        store.setIntegerForKey("GameGold", 4321);
+        store.setBoolForKey("Screen", true);
+        ASSERT_TRUE(store.flush());
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder,
+                  "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                  "INSERT OR REPLACE INTO store VALUES('GameGold', 9999);",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    UserDefault store(file);
+    EXPECT_EQ(store.getIntegerForKey("GameGold", 7), 7) << "nothing can be read while it is held";
+    store.setBoolForKey("Screen", false);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.getBoolForKey("Screen", true)) << "the run goes on with what it set";
+    EXPECT_EQ(count("cannot be read"), 1);
+    EXPECT_EQ(errors.size(), 1u) << errors.back();
+    EXPECT_FALSE(fs::exists(file + ".broken"));
+
+    EXPECT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+    // The run's values came from defaults, not from the player's progress, so they do not go over it.
+    EXPECT_FALSE(store.flush());
+    store.close();
+    UserDefault after(file);
+    EXPECT_EQ(after.getIntegerForKey("GameGold"), 9999) << "the holder's commit is kept";
+    EXPECT_TRUE(after.getBoolForKey("Screen", false));
+}
+
+TEST_F(StoreTest, AStoreInAFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothingIsSaved)
+{
+    {
+        UserDefault store(file);
+        store.setIntegerForKey("GameGold", 4321);
+        ASSERT_TRUE(store.flush());
+    }
+    if (!setImmutable(directory, true))
+        GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
+    UserDefault store(file);
+    EXPECT_EQ(store.getIntegerForKey("GameGold"), 4321);
+    store.setIntegerForKey("GameGold", 4400);
+    EXPECT_FALSE(store.flush());
+    store.setIntegerForKey("level", 3);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.getIntegerForKey("GameGold"), 4400);
+    EXPECT_EQ(count("cannot be written"), 1);
+    EXPECT_EQ(count("for now"), 1);
+    EXPECT_EQ(errors.size(), 2u);
+
+    ASSERT_TRUE(setImmutable(directory, false));
+    EXPECT_TRUE(store.flush()) << "once the folder can be written, the kept values are saved";
+    store.close();
+    UserDefault after(file);
+    EXPECT_EQ(after.getIntegerForKey("GameGold"), 4400);
+    EXPECT_EQ(after.getIntegerForKey("level"), 3);
 }
 
 } // namespace

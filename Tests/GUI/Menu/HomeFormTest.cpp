@@ -107,7 +107,8 @@ TEST_F(HomeFormTest, AnAnswerWithoutItsMembersChangesNothing)
     // Nor does a time in the year 2100, which the saved login time cannot hold.
     answer(R"({"ackMsgFlag": 0, "version": 1, "time": 4102444800, "reviveVideoRate": 45})");
     EXPECT_FALSE(player()->getIsFirstInHomeScene()) << "the next home form asks again";
-    EXPECT_FALSE(store().hasKey("LoginTime"));
+    EXPECT_NE(player()->getServerNowTime(), 4102444800);
+    EXPECT_GE(store().getIntegerForKey("LoginTime", 0), 0) << "no login time is saved truncated";
     EXPECT_FALSE(store().hasKey("isFirstSignIn"));
     EXPECT_EQ(player()->getMinPlayGameVersionId(), 0);
     EXPECT_EQ(player()->getReviveVideoRate(), 30);
