@@ -10,8 +10,10 @@
 #include "Scene/Scene.h"
 #include "Ui/LayoutLoader.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,22 @@ void write(const fs::path& path, std::string_view bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+constexpr std::string_view kFolderPrefix = "quillmar-fuzz-";
+
+// A finding ends the process without its exit handlers; the folders of runs that are gone are swept here.
+void sweepFoldersOfEndedRuns()
+{
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kFolderPrefix, 0) != 0)
+            continue;
+        const long pid = std::strtol(name.c_str() + kFolderPrefix.size(), nullptr, 10);
+        if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            fs::remove_all(entry.path(), ignored);
+    }
+}
 } // namespace
 
 void start()
@@ -41,7 +59,8 @@ void start()
         return;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const fs::path base = fs::temp_directory_path() / ("quillmar-fuzz-" + std::to_string(getpid()));
+    sweepFoldersOfEndedRuns();
+    const fs::path base = fs::temp_directory_path() / (std::string(kFolderPrefix) + std::to_string(getpid()));
     fs::remove_all(base);
     // A copy of the built resources, so that what an input names (pictures, included layouts, fonts) is there
     // as in the game, and so that an input may take the place of any of them.
