@@ -35,8 +35,7 @@ struct LayerSpec {
 class MapReader {
 public:
     MapReader(const std::string& file, std::string& error)
-        : file(file)
-        , directory(directoryOf(file))
+        : directory(directoryOf(file))
         , error(error)
     { }
 
@@ -58,7 +57,6 @@ private:
     bool readCells(pugi::xml_node data, size_t cellCount, std::vector<uint32_t>& gids);
     bool inherit(pugi::xml_node layer, const Inherited& outer, Inherited& inner);
 
-    const std::string& file;
     std::string directory;
     std::string& error;
     size_t cellsSoFar = 0;

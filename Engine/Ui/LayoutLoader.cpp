@@ -76,8 +76,10 @@ public:
         auto* root = make<LayoutRoot>(file);
         bool ok = true;
         applyCommon(root, plan->root);
-        for (const auto& child : plan->root.children)
-            ok = addChildTo(root, plan->root.type, child) && ok;
+        // The first fault refuses the file, so nothing after it is built: a broken file builds no node to count
+        // against the cap, and a fan-out of includes that reach it would otherwise read it once on every path.
+        for (auto child = plan->root.children.begin(); ok && child != plan->root.children.end(); ++child)
+            ok = addChildTo(root, plan->root.type, *child);
         including.erase(file);
         return ok ? root : nullptr;
     }

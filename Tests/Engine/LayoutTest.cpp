@@ -10,6 +10,8 @@
 #include "Ui/PageView.h"
 #include "Ui/Text.h"
 
+#include <chrono>
+
 using namespace uitest;
 
 namespace {
@@ -242,6 +244,27 @@ TEST_F(LayoutTest, TheNodeCapHoldsForTheWholeTreeThatIncludesBuild)
         EXPECT_EQ(logged("fan/top.csb: builds more than 20000 nodes with the layouts it includes"), !row.loads)
             << row.fanOut;
     }
+}
+
+TEST_F(LayoutTest, AFanOutOfIncludesEndsAtTheFirstBrokenOne)
+{
+    // Each level includes the next forty times and the last is broken, so nothing is built to count against the
+    // node cap: a loader that went on past the first broken include would read the broken file 40^3 times.
+    constexpr int kFanOut = 40;
+    const char* const levels[] = {"fan/top.csb", "fan/a.csb", "fan/b.csb", "fan/c.csb"};
+    for (size_t level = 0; level + 1 < std::size(levels); ++level) {
+        std::string text = "layout\n";
+        for (int i = 0; i < kFanOut; ++i)
+            text += "  include n" + std::to_string(i) + " file=" + levels[level + 1] + "\n";
+        writeFile(levels[level], text);
+    }
+    writeFile("fan/c.csb", "layout\n  node leaf colour=1\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(loadLayout("fan/top.csb"), nullptr);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(logged("fan/c.csb: line 2"));
+    // Reading the few files once takes milliseconds, even under the sanitizers.
+    EXPECT_LT(took, std::chrono::seconds(2));
 }
 
 TEST_F(LayoutTest, AMissingPictureIsLoggedButTheLayoutStillLoads)
