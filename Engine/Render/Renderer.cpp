@@ -88,9 +88,10 @@ void Renderer::drawTriangles(
             // The software device copies an upright triangle, or a pair, as a rectangle, which loses a quarter
             // turn of the picture in it; a fan round each cell's centre has no upright triangle. Large pictures
             // go down in cells, as submitQuad cuts them.
-            auto [columns, rows] = gridOf(corners, kMaxQuadSide);
+            const auto [columns, rows] = gridOf(corners, kMaxQuadSide);
             use(texture, blend);
-            auto at = [&](int column, int row) {
+            // The cell counts go in by value: a lambda cannot capture structured bindings on every compiler.
+            auto at = [&, columns = columns, rows = rows](int column, int row) {
                 const float t = static_cast<float>(row) / static_cast<float>(rows);
                 return mix(mix(corners[0], corners[3], t), mix(corners[1], corners[2], t),
                     static_cast<float>(column) / static_cast<float>(columns));
