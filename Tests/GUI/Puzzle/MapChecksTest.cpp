@@ -83,6 +83,7 @@ TEST_F(MapChecksTest, APartReportsEachOfItsMapFaultsAsItLoads)
         R"(level object "dangling" (StopYunRoadSwitchInLevel1): "stopYunRoadObsName" names no solid "noSuchBarrier")",
         R"(level object "wrongClass" (StopYunRoadSwitchInLevel1): "stopYunRoadObsName" names the solid "tablet" of another kind)",
         R"(level object "tablet" (ShiBeiInLevel1): lacks the key "rota")",
+        R"(level object "wheel" (FengLunInLevel1): lacks the key "rotaRange")",
     };
     for (const std::string& fault : faults)
         play.expectLog(fault);

@@ -11,12 +11,18 @@
 // its cycle never stops. A level names the key of the crack's layout and the sound of a landing, which is heard
 // only while its sound zone lets it (none: every landing is silent).
 //
+// A drip cannot drip again without its period, nor drop without a speed, nor show its crack without the
+// layout, so the level's class declares the crack's key after the base's:
+//
 //     class PoisonDrip : public vuq::Creatable<PoisonDrip, DripObsControl> {
 //     public:
+//         using MapNeeds = mapneeds::Needs<DripObsControl::MapNeeds, mapneeds::Key<"duYeSourcePath">>;
 //         PoisonDrip() : Creatable("duYeSourcePath", "duyeShuiDiLevel2") { }
 //     };
 class DripObsControl : public BaseObsControl {
 public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"moveSpeed">, mapneeds::Key<"delayBeforeNextDown">>;
+
     // The drop starts its fall this far below where it is shown.
     static constexpr float kFallStartDrop = 38;
     static constexpr int kFallTag = 100;

@@ -37,9 +37,24 @@ template <Name K, class T> struct Trigger { };
 template <Name K> struct Terrain { };
 // A partner key the object may leave out or leave empty; a name it gives must still fit.
 template <class Partner> struct Optional { };
+// Needs of one kind of the class only: those an object has when its int key K reads V, as a windmill's wheel
+// ("fengLunType" 2) needs its turning range where its plank does not.
+template <Name K, int V, class... Parts> struct When { };
 template <class... Parts> struct Needs { };
 
 enum class Where { Solid, Trigger, Terrain };
+
+// The kind a need belongs to; an empty key stands for every object of the class.
+struct Kind {
+    std::string_view key;
+    int value = 0;
+};
+
+// A key as the runner checks it.
+struct KeyNeed {
+    std::string_view key;
+    Kind kind;
+};
 
 // A partner key as the runner checks it.
 struct Partner {
@@ -48,11 +63,12 @@ struct Partner {
     // Whether an obstacle is of the declared class; null for a terrain edge.
     bool (*fits)(const BaseObsControl*) = nullptr;
     bool optional = false;
+    Kind kind;
 };
 
 // The needs of one table row.
 struct Table {
-    std::span<const std::string_view> keys;
+    std::span<const KeyNeed> keys;
     std::span<const Partner> partners;
 };
 
@@ -79,23 +95,23 @@ template <class E, std::size_t... N> constexpr auto concat(const std::array<E, N
 template <class Part> struct Parts;
 
 template <Name K> struct Parts<Key<K>> {
-    static constexpr std::array<std::string_view, 1> keys{K.view()};
+    static constexpr std::array<KeyNeed, 1> keys{KeyNeed{K.view(), {}}};
     static constexpr std::array<Partner, 0> partners{};
 };
 template <Name K, class T> struct Parts<Solid<K, T>> {
-    static constexpr std::array<std::string_view, 0> keys{};
+    static constexpr std::array<KeyNeed, 0> keys{};
     static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Solid, &fits<T>}};
 };
 template <Name K, class T> struct Parts<Trigger<K, T>> {
-    static constexpr std::array<std::string_view, 0> keys{};
+    static constexpr std::array<KeyNeed, 0> keys{};
     static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Trigger, &fits<T>}};
 };
 template <Name K> struct Parts<Terrain<K>> {
-    static constexpr std::array<std::string_view, 0> keys{};
+    static constexpr std::array<KeyNeed, 0> keys{};
     static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Terrain}};
 };
 template <class P> struct Parts<Optional<P>> {
-    static constexpr std::array<std::string_view, 0> keys{};
+    static constexpr std::array<KeyNeed, 0> keys{};
     static constexpr std::array<Partner, 1> partners{[] {
         static_assert(Parts<P>::partners.size() == 1, "Optional<...> takes one partner key");
         Partner partner = Parts<P>::partners[0];
@@ -104,8 +120,18 @@ template <class P> struct Parts<Optional<P>> {
     }()};
 };
 template <class... Ps> struct Parts<Needs<Ps...>> {
-    static constexpr auto keys = concat<std::string_view>(Parts<Ps>::keys...);
+    static constexpr auto keys = concat<KeyNeed>(Parts<Ps>::keys...);
     static constexpr auto partners = concat<Partner>(Parts<Ps>::partners...);
+};
+template <class E, std::size_t N> constexpr std::array<E, N> ofKind(std::array<E, N> needs, Kind kind)
+{
+    for (E& need : needs)
+        need.kind = kind;
+    return needs;
+}
+template <Name K, int V, class... Ps> struct Parts<When<K, V, Ps...>> {
+    static constexpr auto keys = ofKind(Parts<Needs<Ps...>>::keys, Kind{K.view(), V});
+    static constexpr auto partners = ofKind(Parts<Needs<Ps...>>::partners, Kind{K.view(), V});
 };
 
 } // namespace detail

@@ -1,4 +1,5 @@
 #include "Common/ES_PubFunc.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleGame.h"
@@ -47,11 +48,16 @@ void BaseObsControl::reportWrongPartner(ObsList list, const std::string& name) c
 
 void BaseObsControl::checkMapNeeds(const mapneeds::Table& needs, const engine::ValueMap& values)
 {
-    for (std::string_view key : needs.keys)
-        if (!values.count(std::string(key)))
-            logMapFault("lacks the key \"" + std::string(key) + "\"");
+    const auto ofThisKind = [&values](const mapneeds::Kind& kind) {
+        return kind.key.empty() || mapvalue::readInt(values, std::string(kind.key)) == kind.value;
+    };
+    for (const mapneeds::KeyNeed& need : needs.keys)
+        if (ofThisKind(need.kind) && !values.count(std::string(need.key)))
+            logMapFault("lacks the key \"" + std::string(need.key) + "\"");
     namedPartners.clear();
     for (const mapneeds::Partner& need : needs.partners) {
+        if (!ofThisKind(need.kind))
+            continue;
         const std::string key(need.key);
         const std::string text = engine::valueAt(values, key).asString();
         if (text.empty()) {

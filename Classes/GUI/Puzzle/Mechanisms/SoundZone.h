@@ -5,6 +5,7 @@
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <string>
+#include <type_traits>
 
 // An unseen rectangle of the map that makes a mechanism audible only while the heroine is inside it: a trigger
 // with no callback, which asks every frame whether her box meets its own; her death silences it at once.
@@ -18,10 +19,12 @@ protected:
 };
 
 // A zone with a loop of its own, named by a prefix and the zone's number key ("<prefix><number>"), so that
-// each zone of a level plays its own loop. Entering while the loop plays does not start it again.
+// each zone of a level plays its own loop. Entering while the loop plays does not start it again. Without its
+// number a zone has no loop of its own, so the level's class declares the key:
 //
 //     class BubbleZone : public vuq::Creatable<BubbleZone, LoopSoundZone> {
 //     public:
+//         using MapNeeds = mapneeds::Key<"duqiTag">;
 //         BubbleZone() : Creatable("duqiTag", "duqishuipaoLevel2_") { }
 //     };
 class LoopSoundZone : public SoundZone {
@@ -46,23 +49,20 @@ private:
 };
 
 // A zone that lets its partner mechanism be heard while she is inside, by the partner's
-// `setCanPlaySound(bool)`. The partner, named by the zone's key, is found in its list once and kept; a name that
-// finds nothing is tried again at the next call.
+// `setCanPlaySound(bool)`. The partner, named by the zone's key, must be a `Partner` of the list, which the
+// runner checks as it loads the part; at play it is found once and kept, and a name that finds nothing is tried
+// again at the next call.
 //
-//     class SlabZone : public vuq::Creatable<SlabZone, PartnerSoundZone<Slab, ObsList::Solid>> {
-//     public:
-//         SlabZone() : Creatable("upDownStoneName") { }
-//     };
-template <class Partner, ObsList List> class PartnerSoundZone : public SoundZone {
+//     class SlabZone : public vuq::Creatable<SlabZone, PartnerSoundZone<Slab, ObsList::Solid, "upDownStoneName">> { };
+template <class Partner, ObsList List, mapneeds::Name NameKey> class PartnerSoundZone : public SoundZone {
 public:
-    explicit PartnerSoundZone(const char* nameKey)
-        : nameKey(nameKey)
-    { }
+    using MapNeeds = std::conditional_t<List == ObsList::Solid, mapneeds::Solid<NameKey, Partner>,
+        mapneeds::Trigger<NameKey, Partner>>;
 
     void initWithValueArr(engine::ValueMap& values) override
     {
         SoundZone::initWithValueArr(values);
-        partnerName = mapvalue::readText(values, nameKey);
+        partnerName = mapvalue::readText(values, std::string(NameKey.view()));
     }
     void setCanPlaySound(bool on)
     {
@@ -77,7 +77,6 @@ protected:
     void heroineInside(bool inside) override { setCanPlaySound(inside); }
 
 private:
-    const char* nameKey = "";
     std::string partnerName;
     engine::WeakPtr<Partner> partner;
 };

@@ -13,7 +13,6 @@
 // ends, and whether the plank follows each turn of the finger or each frame the wheel is held.
 class WindmillObsControl : public BaseObsControl {
 public:
-    using MapNeeds = mapneeds::Optional<mapneeds::Solid<"relativePicName", WindmillObsControl>>;
     // A finger this near the wheel's centre turns nothing.
     static constexpr float kDeadZone = 30;
     // A finger that moved less than this is not heard.
@@ -25,6 +24,10 @@ public:
 
     // The map object's "fengLunType". Any other value collides as a plank and never turns.
     enum Part : int { PART_PLANK = 1, PART_WHEEL = 2 };
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"fengLunType">,
+        mapneeds::When<"fengLunType", PART_WHEEL, mapneeds::Key<"rotaRange">, mapneeds::Key<"touchWidth">,
+            mapneeds::Key<"touchHeight">>,
+        mapneeds::Optional<mapneeds::Solid<"relativePicName", WindmillObsControl>>>;
 
     void initWithValueArr(engine::ValueMap& values) override;
     void update(float dt) override;

@@ -95,7 +95,6 @@ void MoveObsControl::startCycleMove()
 
 void MoveObsControl::startBackMove1()
 {
-    backMovePhase = 0;
     runLeg([this] {
         const int n = static_cast<int>(points.size());
         if (++pointIndex < n) {
@@ -115,7 +114,6 @@ void MoveObsControl::startBackMove1()
 
 void MoveObsControl::startBackMove2()
 {
-    backMovePhase = 1;
     runLeg([this] {
         if (--pointIndex >= 0) {
             startBackMove2();
@@ -164,7 +162,6 @@ void MoveObsControl::stopTheMoveAndReInit()
 {
     stopAllActionsByTag(ACTION_TAG_PATH_LEG);
     pointIndex = 0;
-    backMovePhase = 0;
     setPosition(startPos);
 }
 

@@ -30,6 +30,8 @@ enum EBackMovePhase : int {
 // malformed or too short for its move type, is logged and leaves the obstacle standing.
 class MoveObsControl : public vuq::Creatable<MoveObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"moveType">, mapneeds::Key<"speed">, mapneeds::Key<"points">>;
+
     using MoveEndCall = std::function<void()>;
     using PhaseCall = std::function<void(int phase)>;
 
@@ -71,8 +73,6 @@ protected:
     int moveType = MOVE_TYPE_NONE;
     engine::Vec2 startPos;
     int pointIndex = 0;
-    // A back-and-forth move's run: 0 forward, 1 backward (its phase callback hears them as 1 and 2).
-    int backMovePhase = 0;
     PhaseCall backMoveJieDuanCall;
     MoveEndCall signalMoveEndCall;
     // The path text did not read; the obstacle stays where it is.

@@ -18,6 +18,10 @@ enum ETrackType : int {
 // stays fixed.
 class TouchMoveObsControl : public vuq::Creatable<TouchMoveObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"touchWidth">, mapneeds::Key<"touchHeight">,
+        mapneeds::Key<"maxMovex">, mapneeds::Key<"maxMovey">, mapneeds::Key<"moveWidth">, mapneeds::Key<"moveHeight">,
+        mapneeds::Key<"points">>;
+
     using TouchCall = std::function<void(engine::Touch*)>;
     using MovedCall = std::function<void(bool movedNoticeably)>;
 

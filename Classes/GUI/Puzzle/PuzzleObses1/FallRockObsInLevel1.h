@@ -9,6 +9,8 @@
 // comes to rest 5 above its last path point, where its bounce leaves it.
 class FallRockObsInLevel1Control : public vuq::Creatable<FallRockObsInLevel1Control, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"speed">, mapneeds::Key<"points">>;
+
     // The shove of each frame she stands in the falling rock's way.
     static constexpr float kShove = 5;
 

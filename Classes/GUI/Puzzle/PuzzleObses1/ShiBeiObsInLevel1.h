@@ -9,7 +9,8 @@
 // blocks and a terrain edge that was off carries the heroine across in its place.
 class ShiBeiObsInLevel1Control : public vuq::Creatable<ShiBeiObsInLevel1Control, BaseObsControl> {
 public:
-    using MapNeeds = mapneeds::Needs<mapneeds::Key<"rota">, mapneeds::Terrain<"diXing">>;
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"touchWidth">, mapneeds::Key<"touchHeight">, mapneeds::Key<"rota">,
+        mapneeds::Terrain<"diXing">>;
     static constexpr int kTutorialStep = tutorial::STEP_TABLET;
     static constexpr const char* kTutorialFlag = tutorial::kTabletFlag;
 

@@ -8,6 +8,9 @@
 // above or steps onto from the side, and passes through from below.
 class TreeBridgeObsInLevel1Control : public vuq::Creatable<TreeBridgeObsInLevel1Control, BaseObsControl> {
 public:
+    using MapNeeds
+        = mapneeds::Needs<mapneeds::Key<"touchWidth">, mapneeds::Key<"touchHeight">, mapneeds::Key<"bridgeType">>;
+
     static constexpr int kTutorialStep = tutorial::STEP_BRIDGE;
     static constexpr const char* kTutorialFlag = tutorial::kBridgeFlag;
     static constexpr const char* kTutorialTree = tutorial::kBridgeName;

@@ -41,6 +41,7 @@ class UpDownMoveShiTaiInLevel2ObsControl
     : public vuq::Creatable<UpDownMoveShiTaiInLevel2ObsControl, CrushingStoneInLevel2> {
 public:
     static constexpr const char* kLandSound = "updownStoneDownLevel2";
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"downPosy">, mapneeds::Key<"upSpeed">, mapneeds::Key<"downSpeed">>;
 
     UpDownMoveShiTaiInLevel2ObsControl()
         : Creatable(35, 20)
@@ -70,6 +71,8 @@ public:
     static constexpr int kMovingTrap = 2;
     static constexpr float kRestSeconds = 0.5f;
     static constexpr const char* kLandSound = "updownJiGuanDownLevel2";
+    using MapNeeds = mapneeds::When<"rockType", kMovingTrap, mapneeds::Key<"upPosy">, mapneeds::Key<"upSpeed">,
+        mapneeds::Key<"downSpeed">>;
 
     FallRockJiGuanInLevel2ObsControl()
         : Creatable(20, 10)

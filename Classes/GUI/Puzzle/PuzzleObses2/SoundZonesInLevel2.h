@@ -8,6 +8,8 @@
 class DuQiShuiPaoSoundChuFaInLevel2ObsControl
     : public vuq::Creatable<DuQiShuiPaoSoundChuFaInLevel2ObsControl, LoopSoundZone> {
 public:
+    using MapNeeds = mapneeds::Key<"duqiTag">;
+
     DuQiShuiPaoSoundChuFaInLevel2ObsControl()
         : Creatable("duqiTag", "duqishuipaoLevel2_")
     { }
@@ -18,28 +20,14 @@ public:
 // The zone of a crushing slab.
 class upDownStoneSoundControlInLevel2ObsControl
     : public vuq::Creatable<upDownStoneSoundControlInLevel2ObsControl,
-          PartnerSoundZone<UpDownMoveShiTaiInLevel2ObsControl, ObsList::Solid>> {
-public:
-    upDownStoneSoundControlInLevel2ObsControl()
-        : Creatable("upDownStoneName")
-    { }
-};
+          PartnerSoundZone<UpDownMoveShiTaiInLevel2ObsControl, ObsList::Solid, "upDownStoneName">> { };
 
 // The zone of a poison drip, whose splash it lets be heard.
-class DuYeYinXiaoStartInLevel2ObsControl : public vuq::Creatable<DuYeYinXiaoStartInLevel2ObsControl,
-                                               PartnerSoundZone<DuYeInLevel2ObsControl, ObsList::Trigger>> {
-public:
-    DuYeYinXiaoStartInLevel2ObsControl()
-        : Creatable("duyeObsName")
-    { }
-};
+class DuYeYinXiaoStartInLevel2ObsControl
+    : public vuq::Creatable<DuYeYinXiaoStartInLevel2ObsControl,
+          PartnerSoundZone<DuYeInLevel2ObsControl, ObsList::Trigger, "duyeObsName">> { };
 
 // The zone of a falling-rock trap.
 class FallRockJiGuanSoundControlInLevel2ObsControl
     : public vuq::Creatable<FallRockJiGuanSoundControlInLevel2ObsControl,
-          PartnerSoundZone<FallRockJiGuanInLevel2ObsControl, ObsList::Solid>> {
-public:
-    FallRockJiGuanSoundControlInLevel2ObsControl()
-        : Creatable("fallRockName")
-    { }
-};
+          PartnerSoundZone<FallRockJiGuanInLevel2ObsControl, ObsList::Solid, "fallRockName">> { };

@@ -11,7 +11,8 @@ class UpDownMoveShiTaiInLevel2ObsControl;
 // away, and a moment later each slab it held starts crashing up and down. It does not come back.
 class ZhiChengShiZhuInLevel2ObsControl : public vuq::Creatable<ZhiChengShiZhuInLevel2ObsControl, BaseObsControl> {
 public:
-    using MapNeeds = mapneeds::Solid<"relationObses", UpDownMoveShiTaiInLevel2ObsControl>;
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"touchWidth">, mapneeds::Key<"touchHeight">,
+        mapneeds::Solid<"relationObses", UpDownMoveShiTaiInLevel2ObsControl>>;
     static constexpr float kLookScale = 0.8f;
     static constexpr float kSlabDelay = 0.3f;
     static constexpr float kFadeSeconds = 0.5f;

@@ -12,7 +12,8 @@ class OpenStoneDoorSwitchInLevel3ObsControl;
 // colliding, so it never kills; at rest it is a block she stands on.
 class DownStoneInLevel3ObsControl : public vuq::Creatable<DownStoneInLevel3ObsControl, BaseObsControl> {
 public:
-    using MapNeeds = mapneeds::Solid<"openStoneDoorSwitchName", OpenStoneDoorSwitchInLevel3ObsControl>;
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"fallToPosy1">, mapneeds::Key<"fallToPosy2">,
+        mapneeds::Solid<"openStoneDoorSwitchName", OpenStoneDoorSwitchInLevel3ObsControl>>;
     static constexpr float kFallStep = 20;
     static constexpr float kSinkStep = 2;
     static constexpr float kShove = 5;

@@ -12,7 +12,8 @@ class StoneDoorSwitchInLevel3ObsControl;
 class OpenStoneDoorSwitchInLevel3ObsControl
     : public vuq::Creatable<OpenStoneDoorSwitchInLevel3ObsControl, BaseObsControl> {
 public:
-    using MapNeeds = mapneeds::Solid<"stoneDoorName", StoneDoorSwitchInLevel3ObsControl>;
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"effectPosy">,
+        mapneeds::Solid<"stoneDoorName", StoneDoorSwitchInLevel3ObsControl>>;
     static constexpr float kStep = 2;
 
     void initWithValueArr(engine::ValueMap& values) override;

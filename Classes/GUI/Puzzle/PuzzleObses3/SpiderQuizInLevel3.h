@@ -83,8 +83,8 @@ private:
 // It acts once.
 class ChuFaTiWenGameInLevel3ObsControl : public vuq::Creatable<ChuFaTiWenGameInLevel3ObsControl, MoveObsControl> {
 public:
-    using MapNeeds
-        = mapneeds::Needs<MoveObsControl::MapNeeds, mapneeds::Solid<"tiWenGameObsName", TiWenGameInLevel3ObsControl>>;
+    // It never moves, so it needs none of a mover's keys.
+    using MapNeeds = mapneeds::Solid<"tiWenGameObsName", TiWenGameInLevel3ObsControl>;
     void initWithValueArr(engine::ValueMap& values) override;
 
 private:

@@ -8,6 +8,8 @@
 // halfway.
 class StoneDoorSwitchInLevel3ObsControl : public vuq::Creatable<StoneDoorSwitchInLevel3ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Key<"effectedPosy">;
+
     static constexpr float kStep = 5;
     static constexpr const char* kSlideSound = "stoneDoorLevel3";
 

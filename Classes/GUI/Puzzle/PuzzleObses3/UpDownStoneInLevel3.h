@@ -12,7 +12,8 @@ class UpDownStoneStartMoveInLevel3ObsControl;
 class UpDownStoneInLevel3ObsControl : public vuq::Creatable<UpDownStoneInLevel3ObsControl, MoveObsControl> {
 public:
     using MapNeeds
-        = mapneeds::Optional<mapneeds::Trigger<"startMoveUpNodeName", UpDownStoneStartMoveInLevel3ObsControl>>;
+        = mapneeds::Needs<MoveObsControl::MapNeeds, mapneeds::Key<"stoneUpSpeedy">, mapneeds::Key<"stoneDownSpeedy">,
+            mapneeds::Optional<mapneeds::Trigger<"startMoveUpNodeName", UpDownStoneStartMoveInLevel3ObsControl>>>;
     static constexpr float kPictureDip = -5;
 
     void initWithValueArr(engine::ValueMap& values) override;

@@ -7,6 +7,9 @@
 // Upright and at rest it is a platform she lands on from above and walks and jumps through otherwise.
 class TouchMoveMuKuaiInLevel3ObsControl : public vuq::Creatable<TouchMoveMuKuaiInLevel3ObsControl, BaseObsControl> {
 public:
+    using MapNeeds
+        = mapneeds::Needs<mapneeds::Key<"leftRangePosx">, mapneeds::Key<"rightRangePosx">, mapneeds::Key<"moveSpeed">>;
+
     enum BlockState : int {
         BLOCK_LYING = 1,
         BLOCK_UPRIGHT = 2,

@@ -9,6 +9,8 @@
 // top height, where it stays. The heroine stands on it and rides it up.
 class XuanZhuanTaiZiInLevel4ObsControl : public vuq::Creatable<XuanZhuanTaiZiInLevel4ObsControl, BaseObsControl> {
 public:
+    using MapNeeds = mapneeds::Key<"upPosy">;
+
     // Points of rise for each degree of crank turn.
     static constexpr float kRisePerDegree = 0.1f;
 

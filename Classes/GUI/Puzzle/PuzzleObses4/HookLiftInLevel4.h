@@ -24,7 +24,6 @@ private:
 // back to where it lay.
 class GouTouInLevel4ObsControl : public vuq::Creatable<GouTouInLevel4ObsControl, BaseObsControl> {
 public:
-    using MapNeeds = mapneeds::Optional<mapneeds::Solid<"gouTouLiftName", GouTouLiftInLevel4ObsControl>>;
     static constexpr const char* kPlacedSound = "gouTouCurectLevel4";
     // Half the side of the square about the slot that takes the piece.
     static constexpr float kSlotReach = 20;
@@ -32,6 +31,9 @@ public:
     static constexpr float kReturnSeconds = 0.2f;
 
     enum HookType : int { HOOK_FIXED = 1, HOOK_LOOSE = 2 };
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"gouTouType">,
+        mapneeds::When<"gouTouType", HOOK_LOOSE, mapneeds::Key<"correctPosx">, mapneeds::Key<"correctPosy">,
+            mapneeds::Solid<"gouTouLiftName", GouTouLiftInLevel4ObsControl>>>;
 
     void initWithValueArr(engine::ValueMap& values) override;
     bool onTouchBegan(engine::Touch* touch) override;

@@ -11,7 +11,9 @@
 // to its start.
 class UpDownShiTaiInLevel4ObsControl : public vuq::Creatable<UpDownShiTaiInLevel4ObsControl, BaseObsControl> {
 public:
-    using MapNeeds = mapneeds::Optional<mapneeds::Solid<"relativeShiTaiName", UpDownShiTaiInLevel4ObsControl>>;
+    using MapNeeds
+        = mapneeds::Needs<mapneeds::Key<"moveUpSpeed">, mapneeds::Key<"fallDownSpeed">, mapneeds::Key<"upPosy">,
+            mapneeds::Optional<mapneeds::Solid<"relativeShiTaiName", UpDownShiTaiInLevel4ObsControl>>>;
     void initWithValueArr(engine::ValueMap& values) override;
     ColStruct colWithRole(PuzzleRole* role, const engine::Vec2& next) override;
     void updateChange(float dt) override;

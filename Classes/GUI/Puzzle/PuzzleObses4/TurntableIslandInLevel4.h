@@ -10,7 +10,8 @@
 class ZhanPanIslandInLevel4ObsControl : public vuq::Creatable<ZhanPanIslandInLevel4ObsControl, MoveObsControl>,
                                         public ZhuanPanRisingIsland {
 public:
-    using MapNeeds = mapneeds::Trigger<"zhuanPanPinTuName", ZhuanPanPinTuGameInLevel4ObsControl>;
+    using MapNeeds = mapneeds::Needs<MoveObsControl::MapNeeds,
+        mapneeds::Trigger<"zhuanPanPinTuName", ZhuanPanPinTuGameInLevel4ObsControl>>;
     void initWithValueArr(engine::ValueMap& values) override;
     void startZhuanPanIslandEffect() override;
 
