@@ -65,7 +65,10 @@ bool BooksNode::init()
     auto* lock = findWidget<engine::ImageView>(content, "Image_lock");
     auto* lockPicture = lock ? findWidget<engine::ImageView>(lock, "Image_1") : nullptr;
     auto* fresh = findWidget<engine::ImageView>(content, "NewImg");
-    show(lock, chips() < k);
+    // A page not yet opened shows its drawing faintly through the veil, never its lines.
+    bool locked = chips() < k;
+    show(lock, locked);
+    show(writing, !locked);
     show(fresh, looked < k);
 
     bool front = number == 1;

@@ -66,6 +66,10 @@ void PurchaseForm::onGoldClicked()
     ConfigTable store = ConfigDataCenter::instance()->Store();
     float price = store.number(key, "gold");
     if (static_cast<float>(player->getGameGold()) < price) {
+        // The box's answer closes the dialog, so its sheet and veil step aside for the box's own.
+        for (const char* name : {"Panel_bg", "Image_bg"})
+            if (auto* part = widget<engine::Widget>(name))
+                part->setVisible(false);
         showMessageBoxID(kNotEnoughMessage, AlertHandler(this, &PurchaseForm::onYesCallBack), MT_YES);
         return;
     }

@@ -24,6 +24,7 @@
 
 namespace {
 constexpr const char* kAdsText = "item45";
+constexpr float kAdsStripMargin = 48;
 constexpr int kRewardRow = 2001;
 
 bool showsAds(int code)
@@ -79,11 +80,19 @@ bool StoreForm::init()
     }
     adsLabel = widget<engine::Text>("Text_ads");
     menu::placeAtOwn(adsLabel);
+    // The words stand on a strip of paper cut to their length, since the ground below is too dark for ink.
+    auto* adsStrip = widget<engine::Panel>("Panel_ads");
+    menu::placeAtOwn(adsStrip);
     if (adsLabel) {
-        int platform = SDKMgr::instance()->getPlatfrom();
-        adsLabel->setVisible(showsAds(platform));
-        if (showsAds(platform))
+        bool ads = showsAds(SDKMgr::instance()->getPlatfrom());
+        adsLabel->setVisible(ads);
+        if (ads)
             adsLabel->setString(ConfigDataCenter::instance()->Text().text(kAdsText, "text"));
+        if (adsStrip) {
+            adsStrip->setVisible(ads);
+            adsStrip->setContentSize(
+                {adsLabel->getContentSize().width + kAdsStripMargin, adsStrip->getContentSize().height});
+        }
     }
     if (itemList && videoList)
         addTheStoreItems();

@@ -177,9 +177,13 @@ void StoryForm::showStoryLines(long chapter)
 {
     if (!storyLines)
         return;
-    storyLines->setString(StoryNode::isUnlocked(static_cast<int>(chapter))
+    bool open = StoryNode::isUnlocked(static_cast<int>(chapter));
+    storyLines->setString(open
             ? ConfigDataCenter::instance()->Text().text(kStoryText + std::to_string(chapter + 1), "text")
             : std::string());
+    // The paper strip under the lines goes with them.
+    if (auto* strip = widget<engine::Panel>("Panel_bg"))
+        strip->setVisible(open);
 }
 
 void StoryForm::onRetrunButtonClicked()

@@ -75,6 +75,16 @@ TEST_F(BooksFormTest, NewChipsOpenOnTheFirstUnreadPageAndLeavingCountsThemRead)
     EXPECT_TRUE(pagePart(diary, 4, "Image_lock")->isVisible());
 }
 
+TEST_F(BooksFormTest, ALockedPageKeepsItsLinesUnderTheCover)
+{
+    startHome();
+    ownChips(3);
+    BooksForm* diary = openDiary();
+    ASSERT_TRUE(diary);
+    for (int page = 1; page <= 22; ++page)
+        EXPECT_EQ(pagePart(diary, page, "Image_bgzi")->isVisible(), page <= 3) << "page " << page;
+}
+
 struct Leaving {
     int looked;
     int page;

@@ -154,6 +154,30 @@ TEST_F(StoreFormTest, AnItemIsBoughtOnceHoweverFastTheTapsAndIsStillThereAfterAR
     EXPECT_EQ(player()->getGameRevive(), revives + count);
 }
 
+TEST_F(StoreFormTest, TooLittleGoldPutsTheItemSheetAwayForItsBoxAndTheBoxClosesTheDialog)
+{
+    startHome();
+    player()->setGameGold(0);
+    StoreForm* shop = openStore();
+    ASSERT_TRUE(shop);
+    auto* offer = dynamic_cast<StorePropNode*>(shop->getItemList()->getItemsOfInner().front());
+    ASSERT_TRUE(offer);
+    play.tap(findWidget<engine::Button>(offer, "Button_buy"));
+    play.step(kSecond / 2);
+    ASSERT_TRUE(form(WINDOW_ID_PURCHASE));
+    play.tap(in<engine::Button>(WINDOW_ID_PURCHASE, "Button_gold"));
+    play.step(kSecond / 2);
+    ASSERT_TRUE(form(WINDOW_ID_MESSAGE));
+    ASSERT_TRUE(form(WINDOW_ID_PURCHASE)) << "the dialog stays until the box is answered";
+    EXPECT_FALSE(in<engine::Node>(WINDOW_ID_PURCHASE, "Image_bg")->isVisible());
+    EXPECT_FALSE(in<engine::Node>(WINDOW_ID_PURCHASE, "Panel_bg")->isVisible()) << "one veil, the box's";
+    play.tap(in<engine::Button>(WINDOW_ID_MESSAGE, "Button_yes"));
+    play.step(kSecond / 2);
+    EXPECT_FALSE(form(WINDOW_ID_MESSAGE));
+    EXPECT_FALSE(form(WINDOW_ID_PURCHASE));
+    EXPECT_EQ(player()->getGameGold(), 0);
+}
+
 // The shop's table of these tests: rows out of order, two sharing a position, one of a kind the shop
 // does not sell and one with no position.
 class StoreOrderTest : public MenuTest {

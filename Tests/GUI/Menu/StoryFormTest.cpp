@@ -94,10 +94,12 @@ TEST_F(StoryFormTest, LockedChaptersNameTheirLevelAndOpenWithTheBattlesProp)
         }
     }
     EXPECT_EQ(textOf(WINDOW_ID_STORY, "Text_story"), "") << "chapter 1 is locked and keeps its lines";
+    EXPECT_FALSE(in<engine::Node>(WINDOW_ID_STORY, "Panel_bg")->isVisible()) << "no empty strip under no lines";
     play.tap(in<engine::Button>(WINDOW_ID_STORY, "Button_right"));
     play.tap(in<engine::Button>(WINDOW_ID_STORY, "Button_right"));
     play.step(kSecond / 2);
     EXPECT_EQ(textOf(WINDOW_ID_STORY, "Text_story"), ConfigDataCenter::instance()->Text().text("story3", "text"));
+    EXPECT_TRUE(in<engine::Node>(WINDOW_ID_STORY, "Panel_bg")->isVisible());
 }
 
 TEST_F(StoryFormTest, SharingALockedChapterExplainsAndAnOpenOneOpensTheShareForm)
