@@ -140,6 +140,7 @@ bool BooksForm::init()
 
     pageNumber = widget<engine::LabelWidget>("NowText");
     pageTotal = widget<engine::LabelWidget>("TotalText");
+    numberStrip = widget<engine::Node>("Panel_bg");
     Player* p = player();
     totalPages = p ? p->getTotalBookPages() : 0;
     if (pageTotal)
@@ -183,6 +184,7 @@ void BooksForm::update(float)
     bool cover = p == 0 || p == totalPages + 1;
     show(pageNumber, !cover);
     show(pageTotal, !cover);
+    show(numberStrip, !cover);
     if (p == 0)
         show(left, false);
     else if (p == totalPages + 1)

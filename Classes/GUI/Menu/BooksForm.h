@@ -68,5 +68,7 @@ private:
     engine::Button* share = nullptr;
     engine::LabelWidget* pageNumber = nullptr;
     engine::LabelWidget* pageTotal = nullptr;
+    // The paper strip under the page number, shown with it.
+    engine::Node* numberStrip = nullptr;
     int totalPages = 0;
 };

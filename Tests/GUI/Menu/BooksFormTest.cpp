@@ -44,11 +44,13 @@ TEST_F(BooksFormTest, ANewPlayerOpensOnTheCoverWithEveryPageLockedAndNew)
     EXPECT_FALSE(pagePart(diary, 0, "Image_lock")->isVisible());
     EXPECT_TRUE(pagePart(diary, 23, "Image_lock")->isVisible());
     EXPECT_FALSE(in<engine::Node>(WINDOW_ID_BOOKS, "NowText")->isVisible());
+    EXPECT_FALSE(in<engine::Node>(WINDOW_ID_BOOKS, "Panel_bg")->isVisible()) << "no strip under no number";
     EXPECT_FALSE(in<engine::Node>(WINDOW_ID_BOOKS, "Button_left")->isVisible());
     EXPECT_TRUE(in<engine::Node>(WINDOW_ID_BOOKS, "Button_share")->isVisible()) << "the cover can be shared";
     diary->getPageView()->setCurrentPageIndex(7);
     play.step();
     EXPECT_TRUE(in<engine::Node>(WINDOW_ID_BOOKS, "NowText")->isVisible());
+    EXPECT_TRUE(in<engine::Node>(WINDOW_ID_BOOKS, "Panel_bg")->isVisible());
     EXPECT_EQ(textOf(WINDOW_ID_BOOKS, "NowText"), "7");
     EXPECT_EQ(textOf(WINDOW_ID_BOOKS, "TotalText"), "/22");
     EXPECT_FALSE(in<engine::Node>(WINDOW_ID_BOOKS, "Button_share")->isVisible()) << "a locked page is not shared";
