@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../GameTestSupport.h"
+#include "Shots.h"
 
 #include "Animation/SkeletonAnimation.h"
 #include "AppDelegate/SceneManager.h"
@@ -208,8 +209,10 @@ private:
         if (!f || !f->getRole())
             return;
         if (f->getChildByTag(DisForm::kDialogueTag)) {
-            if (++talkTaps % 10 == 0)
+            if (++talkTaps % 10 == 0) {
+                shots::save(play, "battle_talk_" + std::to_string(talkTaps / 10));
                 play.tapAt({568, 420});
+            }
             return;
         }
         if (!f->getGestureLayer())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameDriver.h"
+#include "Shots.h"
 
 #include "Data/SaveManager.h"
 #include "Entity/EntityMgr.h"
@@ -53,6 +54,7 @@ public:
         // the one jump from where she stands clears the pit.
         ASSERT_TRUE(stoppedForGuide());
         ASSERT_TRUE(talkUntil([&] { return form()->getGuideStep() == 2; }));
+        shots::save(play, "runner_prompt_2");
         ASSERT_TRUE(form()->getJumpButton()->isVisible());
         EXPECT_TRUE(form()->getJumpButton()->getChildByTag(PKForm::kHintTag));
         react();
@@ -63,6 +65,7 @@ public:
         // The third: "jump, then press the jump button again in the air" clears the wide pit.
         ASSERT_TRUE(stoppedForGuide());
         ASSERT_TRUE(talkUntil([&] { return form()->getGuideStep() == 3; }));
+        shots::save(play, "runner_prompt_3");
         react();
         play.tap(form()->getJumpButton());
         react();
@@ -74,6 +77,7 @@ public:
         // to slip under it": she slides from where she stands until the ledge is behind her.
         ASSERT_TRUE(stoppedForGuide());
         ASSERT_TRUE(talkUntil([&] { return form()->getGuideStep() == 4; }));
+        shots::save(play, "runner_prompt_4");
         EXPECT_TRUE(form()->getJumpButton()->isVisible());
         auto* glideHint = dynamic_cast<TouchTiShiControl*>(form()->getGlideButton()->getChildByTag(PKForm::kHintTag));
         ASSERT_TRUE(glideHint);
@@ -118,6 +122,8 @@ public:
             [&] {
                 if (done())
                     return true;
+                if (++talkTaps % 4 == 1)
+                    shots::save(play, "runner_talk_" + std::to_string(talkTaps / 4));
                 play.tapAt({568, 420});
                 return false;
             },
@@ -142,6 +148,7 @@ public:
 
 private:
     driver::GameDriver& play;
+    int talkTaps = 0;
 };
 
 } // namespace parkourtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameDriver.h"
+#include "Shots.h"
 
 #include "GUI/Puzzle/PuzzleDialogue.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
@@ -61,6 +62,7 @@ public:
                 return false;
             if (dialogue->getLines().empty() && !readyBubble())
                 return true;
+            shots::save(play, "talk_" + std::to_string(++shotsTaken));
             play.tapAt({300, 300});
         }
         return false;
@@ -78,6 +80,8 @@ public:
 
 protected:
     driver::GameDriver& play;
+    // Numbers the bubbles saved for a person to read, in the order they are met.
+    static inline int shotsTaken = 0;
 };
 
 } // namespace puzzletest
