@@ -1,5 +1,7 @@
 #include "StandInServer.h"
 
+#include "Io/JsonText.h"
+
 #include <httplib.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -86,9 +88,8 @@ std::string StandInServer::address() const
 std::string StandInServer::loginReply(const std::string& requestBody, long long nowSeconds)
 {
     rapidjson::Document request;
-    request.Parse<rapidjson::kParseIterativeFlag>(requestBody.c_str(), requestBody.size());
-    bool isLogin = !request.HasParseError() && request.IsObject() && request.HasMember("id") && request["id"].IsString()
-        && std::string(request["id"].GetString()) == "login";
+    bool isLogin = engine::parseJson(request, requestBody).empty() && request.IsObject() && request.HasMember("id")
+        && request["id"].IsString() && std::string(request["id"].GetString()) == "login";
 
     rapidjson::Document reply(rapidjson::kObjectType);
     auto& memory = reply.GetAllocator();

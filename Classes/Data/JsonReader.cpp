@@ -2,24 +2,11 @@
 
 #include "Core/Log.h"
 #include "Io/FileUtils.h"
-
-#include <rapidjson/error/en.h>
+#include "Io/JsonText.h"
 
 JsonReader::~JsonReader()
 {
     purgeAll();
-}
-
-std::string JsonReader::parse(rapidjson::Document& document, std::string_view text)
-{
-    if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        document.SetNull();
-        return "not valid JSON: a NUL at byte " + std::to_string(nul);
-    }
-    if (document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError())
-        return std::string("not valid JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) + " at byte "
-            + std::to_string(document.GetErrorOffset());
-    return {};
 }
 
 const rapidjson::Document* JsonReader::open(const std::string& path)
@@ -32,7 +19,8 @@ const rapidjson::Document* JsonReader::open(const std::string& path)
     auto document = std::make_unique<rapidjson::Document>();
     if (!data) {
         document.reset();
-    } else if (std::string wrong = parse(*document, {reinterpret_cast<const char*>(data->data()), data->size()});
+    } else if (std::string wrong
+               = engine::parseJson(*document, {reinterpret_cast<const char*>(data->data()), data->size()});
                !wrong.empty()) {
         engine::logResourceError(path, wrong);
         document.reset();

@@ -157,8 +157,8 @@ void SaveManager::SaveSQLType(const std::string& key, const std::string& value)
     // The value is kept until it is in the file, so that a save that fails for a while (a full disk, a lock)
     // reaches the file with the next one that succeeds.
     unsaved[accountTable][key] = value;
-    // A file that is read-only for good is not asked again at every save once it refused.
-    if (database->isReadOnly() && toldUnsaved)
+    // A file opened read-only said at opening that nothing is saved, and stays read-only while the game runs.
+    if (database->isReadOnly())
         return;
     writeUnsaved();
 }

@@ -4,9 +4,9 @@
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Data/ConfigDataCenter.h"
-#include "Data/JsonReader.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "Io/JsonText.h"
 #include "Net/HttpClient.h"
 #include "Platform/GameFrame.h"
 #include "Platform/LaunchSettings.h"
@@ -104,7 +104,7 @@ void HttpProxy::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse
         return;
     rapidjson::Document reply;
     const std::string text = response->getResponseDataString();
-    if (!JsonReader::parse(reply, text).empty() || !reply.IsObject() || !reply.HasMember("ackMsgFlag")
+    if (!engine::parseJson(reply, text).empty() || !reply.IsObject() || !reply.HasMember("ackMsgFlag")
         || !reply["ackMsgFlag"].IsInt()) {
         gameframe::showMessage(kServerError);
         return;

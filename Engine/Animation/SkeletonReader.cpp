@@ -4,8 +4,7 @@
 
 #include "Core/Log.h"
 #include "Io/FileUtils.h"
-
-#include <rapidjson/error/en.h>
+#include "Io/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,10 +105,8 @@ bool SkeletonReader::refuse(const std::string& what)
 bool SkeletonReader::read(const std::string& source)
 {
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(source.data(), source.size());
-    if (doc.HasParseError())
-        return refuse(std::string("not valid JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) + " (at byte "
-            + std::to_string(doc.GetErrorOffset()) + ")");
+    if (std::string wrong = parseJson(doc, source); !wrong.empty())
+        return refuse(wrong);
     if (!doc.IsObject())
         return refuse("a skeleton file is one object");
     try {

@@ -1,6 +1,7 @@
 #include "Io/UserDefault.h"
 
 #include "Core/Log.h"
+#include "Core/Numbers.h"
 #include "Io/FileUtils.h"
 
 #include <sqlite3.h>
@@ -147,12 +148,17 @@ bool UserDefault::open()
         closeConnection();
         health = connect(kReadFlags, unlockedUri(path));
         if (health == Health::Sound) {
-            readOnlyFolder = true;
+            readOnly = true;
             logResourceError(
                 path, "the store's folder cannot be written; progress is read from it but cannot be saved");
         } else {
             failureCode = refused;
         }
+    }
+    if (health == Health::Sound && !readOnly && sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite opens a file it may not write (a read-only mount) for reading only.
+        readOnly = true;
+        logResourceError(path, "the store cannot be written; progress is read from it but cannot be saved");
     }
     if (health != Health::Sound) {
         logResourceError(path,
@@ -176,9 +182,9 @@ bool UserDefault::prepareReads()
 
 bool UserDefault::prepareWrites()
 {
-    if (readOnlyFolder) {
-        // A folder that has become writable is opened again as usual.
-        if (!folderIsWritable(path)) {
+    if (readOnly) {
+        // A folder and file that have become writable are opened again as usual.
+        if (!folderIsWritable(path) || ::access(path.c_str(), W_OK) != 0) {
             failureCode = SQLITE_READONLY;
             return false;
         }
@@ -209,7 +215,7 @@ void UserDefault::closeConnection()
     if (db)
         sqlite3_close(db);
     db = nullptr;
-    readOnlyFolder = false;
+    readOnly = false;
     state = State::Closed;
 }
 
@@ -258,7 +264,8 @@ void UserDefault::tellUnsaved(int code)
 {
     if (db)
         sqlite3_busy_timeout(db, kRetryBusyMillis);
-    if (toldUnsaved || state == State::Unreadable)
+    // A store that cannot be read, or only read, said so when it was opened.
+    if (toldUnsaved || state == State::Unreadable || readOnly)
         return;
     toldUnsaved = true;
     logResourceError(path,
@@ -323,7 +330,13 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue)
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue)
 {
     auto value = find(key);
-    return value ? static_cast<int>(value->integer) : defaultValue;
+    if (!value)
+        return defaultValue;
+    // The game saves ints only; a larger number is some other program's, and no value of ours.
+    std::optional<int> integer = checkedInt(static_cast<double>(value->integer));
+    if (!integer)
+        logResourceError(path, "the value of \"" + key + "\" is outside the int range; the default is used");
+    return integer.value_or(defaultValue);
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue)

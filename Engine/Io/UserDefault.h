@@ -19,7 +19,8 @@ namespace engine {
 // leave the files as they are. While the store is readable but cannot be written, what was set stays in
 // memory, reads see it, and every later flush tries again. A store that cannot be read at all is left for the
 // next start: nothing is read from it or written to it in this run, since values the game derives from the
-// defaults it was given must not overwrite the player's progress. Each of these is logged once.
+// defaults it was given must not overwrite the player's progress. Each of these is logged once. A stored
+// number outside the int range is no value of the game's: it is logged and reads as the default.
 class UserDefault {
 public:
     static constexpr const char* kFileName = "UserDefault.sqlite";
@@ -78,8 +79,9 @@ private:
     sqlite3_stmt* selectStatement = nullptr;
     sqlite3_stmt* upsertStatement = nullptr;
     State state = State::Closed;
-    // The folder cannot be written, so the file is read as it is, without its journal's locks.
-    bool readOnlyFolder = false;
+    // The folder or the file cannot be written, so the file is only read (in a folder that cannot be written,
+    // as it is, without its journal's locks); opening said so, and saves say no more.
+    bool readOnly = false;
     // Values set since the last successful flush.
     std::map<std::string, Stored> unsaved;
     // The "cannot be saved" line is said once for each spell of failures.

@@ -142,13 +142,13 @@ private:
         if (auto* v = plan.find("hidden"))
             node->setVisible(!v->flag);
         if (auto* v = plan.find("opacity"))
-            node->setOpacity(static_cast<uint8_t>(v->x));
+            node->setOpacity(static_cast<uint8_t>(v->integer));
         if (auto* v = plan.find("color"); v && plan.type != LayoutNodeType::Text)
             node->setColor(v->color());
         if (auto* v = plan.find("z"))
-            node->setLocalZOrder(static_cast<int>(v->x));
+            node->setLocalZOrder(v->integer);
         if (auto* v = plan.find("tag"))
-            node->setTag(static_cast<int>(v->x));
+            node->setTag(v->integer);
         if (auto* widget = dynamic_cast<Widget*>(node)) {
             if (auto* v = plan.find("touch"))
                 widget->setTouchEnabled(v->flag);
@@ -166,7 +166,7 @@ private:
         if (auto* v = plan.find("bg"))
             panel->setBackGroundColor(v->color());
         if (auto* v = plan.find("bgopacity"))
-            panel->setBackGroundColorOpacity(static_cast<uint8_t>(v->x));
+            panel->setBackGroundColorOpacity(static_cast<uint8_t>(v->integer));
         if (auto* v = plan.find("picture"))
             panel->setBackGroundImage(v->text);
         if (auto* v = plan.find("slice")) {

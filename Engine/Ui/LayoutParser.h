@@ -18,6 +18,8 @@ struct LayoutValue {
     float y = 0;
     float z = 0;
     float w = 0;
+    // An Integer key's value exactly: a float holds no int beyond 2^24 as it was written.
+    int integer = 0;
     std::string text;
     bool flag = false;
 

@@ -1,5 +1,7 @@
 #include "Ui/LayoutWords.h"
 
+#include "Core/Numbers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -147,6 +149,10 @@ LayoutValue readValue(const LayoutKeyRule& rule, const std::string& raw, bool ba
         break;
     case LayoutValueKind::Integer:
         readNumbers(rule, raw, 1, 1, true, n);
+        if (std::optional<int> whole = checkedInt(n[0]))
+            value.integer = *whole;
+        else
+            throw Fault{std::string("key '") + rule.key + "': " + raw + " is not an int"};
         break;
     case LayoutValueKind::Pair:
         readNumbers(rule, raw, 2, 2, false, n);

@@ -293,12 +293,9 @@ TEST_F(SaveManagerTest, AReadOnlySaveFileIsReadAndLoggedWhileTheGameGoesOn)
     EXPECT_EQ(
         query("SELECT Value FROM table0 WHERE key = 'GameGold'"), (std::vector<std::vector<std::string>>{{"70"}}));
     makeWritable(savePath("game.db"));
-    EXPECT_TRUE(logged("read-only"));
-    EXPECT_TRUE(logged("readonly")) << "the refused write is logged";
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                  [](const std::string& line) { return line.find("cannot be saved") != std::string::npos; }),
-        1)
-        << "and said once";
+    EXPECT_TRUE(logged("read-only; progress is read from it but not saved"));
+    EXPECT_EQ(problems.size(), 1u) << "and said once: " << problems.back();
+    EXPECT_FALSE(logged("readonly")) << "no save asks the file again";
 }
 
 TEST_F(SaveManagerTest, AFullDiskKeepsTheAccountsSavesUntilALaterSaveWritesThem)
@@ -350,6 +347,7 @@ TEST_F(SaveManagerTest, ASaveFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothi
     setImmutable(savePath(""), false);
     EXPECT_TRUE(logged("read-only; progress is read from it but not saved"));
     EXPECT_TRUE(logged("folder cannot be written"));
+    EXPECT_EQ(problems.size(), 2u) << "each store says it once: " << problems.back();
 }
 
 TEST_F(SaveManagerTest, KillingTheGameWhileItSavesLeavesAReadableStore)

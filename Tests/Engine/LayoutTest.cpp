@@ -95,6 +95,26 @@ TEST_F(LayoutTest, EachLoadGivesANewTree)
     EXPECT_NE(first->getChildByName("a"), second->getChildByName("a"));
 }
 
+TEST_F(LayoutTest, WholeNumbersReadBackExactlyAsWritten)
+{
+    // Beyond 2^24 a float misses most ints, and the largest tag would round up past the int range.
+    const std::pair<const char*, int> tags[]
+        = {{"7", 7}, {"16777217", 16777217}, {"2147483647", 2147483647}, {"-2147483647", -2147483647}};
+    std::string text = "layout\n";
+    for (const auto& [written, expected] : tags)
+        text += "  node n" + std::string(written) + " tag=" + written + " z=999999 opacity=255\n";
+    writeFile("tags.csb", text);
+    LayoutRoot* root = loadLayout("tags.csb");
+    ASSERT_TRUE(root);
+    for (const auto& [written, expected] : tags) {
+        engine::Node* node = root->getChildByName("n" + std::string(written));
+        ASSERT_TRUE(node) << written;
+        EXPECT_EQ(node->getTag(), expected);
+        EXPECT_EQ(node->getLocalZOrder(), 999999);
+        EXPECT_EQ(node->getOpacity(), 255);
+    }
+}
+
 TEST_F(LayoutTest, AnIncludedLayoutIsItsOwnRootWithTheIncludingLinesPlacement)
 {
     writeFile("parts/lamp.csb", "layout size=10,10\n  node glow\n");

@@ -78,10 +78,14 @@ TEST_F(SkeletonDataTest, KeysInterpolateOrStepAndHoldTheirEnds)
 TEST_F(SkeletonDataTest, MalformedSkeletonGivesNothingAndSaysWhy)
 {
     struct Row {
-        const char* text;
+        std::string text;
         const char* why;
     } rows[] = {
         {"", "not valid JSON"},
+        // A whole skeleton, then a NUL and what is no JSON.
+        {std::string(R"({"bones": [{"name": "b"}]})") + '\0' + "{{{", "a NUL at byte 26"},
+        // Deep enough to exhaust the stack of a parse that recurses.
+        {std::string(300000, '[') + std::string(300000, ']'), "one object"},
         {R"({"bones": [{"name": "b"})", "not valid JSON"},
         {"[1, 2]", "one object"},
         {R"({"bones": []})", "at least one bone"},

@@ -328,8 +328,7 @@ TEST_F(StoreTest, AStoreInAFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothing
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(store.getIntegerForKey("GameGold"), 4400);
     EXPECT_EQ(count("cannot be written"), 1);
-    EXPECT_EQ(count("for now"), 1);
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.size(), 1u) << "the saves that are refused say no more than opening did: " << errors.back();
 
     ASSERT_TRUE(setImmutable(directory, false));
     EXPECT_TRUE(store.flush()) << "once the folder can be written, the kept values are saved";
@@ -337,6 +336,62 @@ TEST_F(StoreTest, AStoreInAFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothing
     UserDefault after(file);
     EXPECT_EQ(after.getIntegerForKey("GameGold"), 4400);
     EXPECT_EQ(after.getIntegerForKey("level"), 3);
+}
+
+TEST_F(StoreTest, AStoreFileThatCannotBeWrittenIsReadAndSaysOnceThatNothingIsSaved)
+{
+    // In both journal modes: a store of another program, and one the game wrote.
+    for (bool wal : {false, true}) {
+        SCOPED_TRACE(wal ? "WAL" : "rollback journal");
+        errors.clear();
+        resetResourceErrorLog();
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        writeStoreOfAnotherProgram();
+        if (wal) {
+            UserDefault store(file);
+            store.setIntegerForKey("level", 2);
+            ASSERT_TRUE(store.flush());
+        }
+        if (!setImmutable(file, true))
+            GTEST_SKIP() << "this file system cannot make a file read-only for this user";
+        {
+            UserDefault store(file);
+            EXPECT_EQ(store.getIntegerForKey("GameGold"), 4321) << "the progress is read";
+            store.setIntegerForKey("GameGold", 4400);
+            EXPECT_FALSE(store.flush());
+            EXPECT_FALSE(store.flush());
+            EXPECT_EQ(store.getIntegerForKey("GameGold"), 4400);
+            EXPECT_EQ(count("cannot be written"), 1);
+            EXPECT_EQ(errors.size(), 1u);
+
+            ASSERT_TRUE(setImmutable(file, false));
+            EXPECT_TRUE(store.flush()) << "once the file can be written, the kept values are saved";
+        }
+        UserDefault after(file);
+        EXPECT_EQ(after.getIntegerForKey("GameGold"), 4400);
+        EXPECT_EQ(after.getIntegerForKey("level"), wal ? 2 : 0);
+    }
+}
+
+TEST_F(StoreTest, ANumberOutsideTheIntRangeIsLoggedAndReadsAsTheDefault)
+{
+    writeStoreOfAnotherProgram();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                  "INSERT INTO store VALUES('big',3000000000),('low',-2147483649),('huge',1e30),('top',2147483647),"
+                  "('bottom',-2147483648),('bigText','3000000000')",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+
+    UserDefault store(file);
+    const std::pair<const char*, int> cases[] = {{"big", 7}, {"low", 7}, {"huge", 7}, {"bigText", 7},
+        {"top", 2147483647}, {"bottom", -2147483647 - 1}, {"GameGold", 4321}};
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(store.getIntegerForKey(key, 7), expected) << key;
+    EXPECT_EQ(count("outside the int range"), 4);
 }
 
 } // namespace
