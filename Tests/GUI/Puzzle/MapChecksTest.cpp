@@ -84,6 +84,9 @@ TEST_F(MapChecksTest, APartReportsEachOfItsMapFaultsAsItLoads)
         R"(level object "wrongClass" (StopYunRoadSwitchInLevel1): "stopYunRoadObsName" names the solid "tablet" of another kind)",
         R"(level object "tablet" (ShiBeiInLevel1): lacks the key "rota")",
         R"(level object "wheel" (FengLunInLevel1): lacks the key "rotaRange")",
+        R"(level object "untaggedSave" (SaveNode): lacks the key "saveTag")",
+        R"(level object "unnumberedProp" (Prop): lacks the key "propTag")",
+        R"(level object "steplessGuide" (GuideNode): lacks the key "guideTag")",
     };
     for (const std::string& fault : faults)
         play.expectLog(fault);

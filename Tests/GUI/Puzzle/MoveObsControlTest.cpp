@@ -162,21 +162,22 @@ TEST_F(MoveObsControlTest, ResetPutsItBackAndTheNextTestSeesTheJump)
     EXPECT_TRUE(near(obstacle->getPosition(), halfway, 2));
 }
 
-TEST_F(MoveObsControlTest, TheEndOfItsPathAndAResetStopOnlyItsOwnLegs)
+TEST_F(MoveObsControlTest, TheEndOfAOncePathAndAResetStopEveryActionOfTheNode)
 {
-    // What a class built on the mover runs on the same node, here a slow fade, is its own to stop.
+    // What a class built on the mover runs on the same node, here a slow fade, ends with the path and with a reset.
     MoveObsControl* obstacle = mover("onceThree");
     obstacle->runAction(engine::fadeTo(20, 0));
     obstacle->startMove();
     wait(4);
     ASSERT_EQ(obstacle->getPosition(), Vec2(820, 600));
-    EXPECT_EQ(obstacle->getNumberOfRunningActions(), 1u) << "the end of the path stopped the fade";
+    EXPECT_EQ(obstacle->getNumberOfRunningActions(), 0u) << "the end of the path left the fade running";
+    obstacle->runAction(engine::fadeTo(20, 0));
     obstacle->startMove();
     obstacle->stopTheMoveAndReInit();
-    EXPECT_EQ(obstacle->getNumberOfRunningActions(), 1u) << "the reset stopped the fade";
-    const uint8_t fading = obstacle->getOpacity();
+    EXPECT_EQ(obstacle->getNumberOfRunningActions(), 0u) << "the reset left the fade running";
+    const uint8_t still = obstacle->getOpacity();
     wait(1);
-    EXPECT_LT(obstacle->getOpacity(), fading);
+    EXPECT_EQ(obstacle->getOpacity(), still);
 }
 
 TEST_F(MoveObsControlTest, ACopyStartsWhereItsTemplateIsAndRunsItsPath)

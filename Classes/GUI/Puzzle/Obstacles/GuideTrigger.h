@@ -17,7 +17,9 @@ enum EGuideType : int {
 // guide of a stage already won starts switched off.
 class GuideNodeObsControl : public vuq::Creatable<GuideNodeObsControl, BaseObsControl> {
 public:
-    using MapNeeds = mapneeds::Optional<mapneeds::Trigger<"jitanName", PassLevelJiTanObsControl>>;
+    // Its step is all it hands the runner; the altar is named only by the trigger that ends a level.
+    using MapNeeds = mapneeds::Needs<mapneeds::Key<"guideTag">,
+        mapneeds::Optional<mapneeds::Trigger<"jitanName", PassLevelJiTanObsControl>>>;
     void initWithValueArr(engine::ValueMap& values) override;
     // Lights the altar of `jitanName` in the trigger list.
     void makeJiTanEffected();

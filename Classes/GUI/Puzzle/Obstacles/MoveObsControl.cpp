@@ -149,8 +149,8 @@ void MoveObsControl::startSingalMove()
         this, points, static_cast<size_t>(pointIndex), speed,
         [this](size_t reached) { pointIndex = static_cast<int>(reached) + 1; },
         [this] {
-            // Only its own legs: whatever a subclass runs on the node goes on.
-            stopAllActionsByTag(ACTION_TAG_PATH_LEG);
+            // A finished pass leaves the node still: whatever else runs on it ends with the path.
+            stopAllActions();
             if (signalMoveEndCall) {
                 MoveEndCall call = signalMoveEndCall;
                 call();
@@ -160,7 +160,8 @@ void MoveObsControl::startSingalMove()
 
 void MoveObsControl::stopTheMoveAndReInit()
 {
-    stopAllActionsByTag(ACTION_TAG_PATH_LEG);
+    // Put back means still: a wait or a move a subclass began on the node ends too.
+    stopAllActions();
     pointIndex = 0;
     setPosition(startPos);
 }

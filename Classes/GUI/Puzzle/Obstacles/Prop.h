@@ -9,6 +9,8 @@
 // out of play.
 class PropObsControl : public vuq::Creatable<PropObsControl, BaseObsControl> {
 public:
+    // Its number is the one place the run remembers it by.
+    using MapNeeds = mapneeds::Key<"propTag">;
     static constexpr float kPassPropFadeSeconds = 1;
 
     void initWithValueArr(engine::ValueMap& values) override;

@@ -6,6 +6,9 @@
 // at its bottom centre and bounds its camera by its x plus the range.
 class SaveNodeObsControl : public vuq::Creatable<SaveNodeObsControl, BaseObsControl> {
 public:
+    // Its tag is what a revive hands every obstacle; without it a check point would move nothing on.
+    using MapNeeds = mapneeds::Key<"saveTag">;
+
     void initWithValueArr(engine::ValueMap& values) override;
     void collisionSaveNode();
 
