@@ -1,7 +1,37 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
+#include "GUI/Puzzle/PuzzleObses6/BallSlideInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/BranchAndPillarInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/GeyserInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/HornsAndBoatInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/PlainPlatformsInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/SnowRoadInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/WoodenBridgeInLevel6.h"
+
+namespace {
+
+constexpr ObsTypeRow kLevel6Types[] = {
+    obsRow<XueQiaoLuMianInLevel6ObsControl>("XueQiaoLuMianInLevel6", OBJECT_SOLID),
+    obsRow<ControlDownIceGameInLevel6ObsControl>("ControlDownIceGameInLevel6", OBJECT_TRIGGER),
+    obsRow<GameDownIceInLevel6ObsControl>("GameDownIceInLevel6", OBJECT_SOLID),
+    obsRow<SiWangPenQuanInLevel6ObsControl>("SiWangPenQuanInLevel6", OBJECT_TRIGGER),
+    obsRow<SiWangPenQuanKouInLevel6ObsControl>("SiWangPenQuanKouInLevel6", OBJECT_SOLID),
+    obsRow<SiWangPenQuanSoundInLevel6ObsControl>("SiWangPenQuanSoundInLevel6", OBJECT_TRIGGER),
+    obsRow<TouchMoveIceInLevel6ObsControl>("TouchMoveIceInLevel6", OBJECT_SOLID),
+    obsRow<TouchDownShuZhiTreeInLevel6ObsControl>("TouchDownShuZhiTreeInLevel6", OBJECT_SOLID),
+    obsRow<TouchDownIceZhuInLevel6ObsControl>("TouchDownIceZhuInLevel6", OBJECT_SOLID),
+    obsRow<XueQiaoInLevel6ObsControl>("XueQiaoInLevel6", OBJECT_SOLID),
+    obsRow<AutoIslandInLevel6ObsControl>("AutoIslandInLevel6", OBJECT_SOLID),
+    obsRow<staticIceZhuInLevel6ObsControl>("staticIceZhuInLevel6", OBJECT_SOLID),
+    obsRow<CallChuanJiGuanInLevel6ObsControl>("CallChuanJiGuanInLevel6", OBJECT_TRIGGER),
+    obsRow<ZhaoHuanChuanInLevel6ObsControl>("ZhaoHuanChuanInLevel6", OBJECT_SOLID),
+    obsRow<MuQiaoJiGuanInLevel6ObsControl>("MuQiaoJiGuanInLevel6", OBJECT_SOLID),
+};
+
+} // namespace
 
 // The mechanisms of game level 6, by the type names its maps use.
 ObsTypeTable level6ObsTypes()
 {
-    return {};
+    return kLevel6Types;
 }
