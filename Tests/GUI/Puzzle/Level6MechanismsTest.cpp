@@ -1,0 +1,501 @@
+// The mechanisms of game level 6 on a small map of their own: the snow roads, the ball-slide board and the
+// pillar it drops, the geyser, the ice beam, the branch and the tap pillar, the snow bridge, the horns and
+// their boat, and the wooden bridge.
+
+#include "MechanismStageSupport.h"
+
+#include "Common/SoundManage.h"
+#include "Core/Clock.h"
+#include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/PuzzleObses6/BallSlideInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/BranchAndPillarInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/GeyserInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/HornsAndBoatInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/PlainPlatformsInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/SnowRoadInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/WoodenBridgeInLevel6.h"
+#include "Ui/ImageView.h"
+
+#include <array>
+#include <map>
+#include <queue>
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+
+class Level6MechanismsTest
+    : public obstest::MechanismStageTest<obstest::DeathRecordingRunner, obstest::ShakeRecordingForm> {
+protected:
+    static constexpr const char* kMap = "level6mechs";
+    static constexpr int kLevel = 6;
+
+    Level6MechanismsTest()
+        : MechanismStageTest(kMap, kLevel)
+    { }
+
+    // Where a node's centre is on the screen.
+    static Vec2 centreOf(const engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    // Steps until the condition holds, at most a number of seconds.
+    template <class Condition> bool waitFor(Condition condition, float seconds)
+    {
+        for (int frame = 0; frame < seconds * 60 && !condition(); ++frame)
+            play.step();
+        return condition();
+    }
+};
+
+// Her wanted position against a road 200 wide whose top is at y 320, centred at x 400; she is 60 × 150.
+struct RoadContact {
+    const char* what;
+    Vec2 from;
+    Vec2 wanted;
+    int kind;
+};
+
+TEST_F(Level6MechanismsTest, TheSnowRoadOnlyLandsHerAndLetsEveryOtherContactPassUncorrected)
+{
+    auto* road = place<XueQiaoLuMianInLevel6ObsControl>("road");
+    PuzzleRole* role = heroine();
+    road->recardLastPos(road->getPosition());
+    const RoadContact cases[] = {
+        {"falling onto its top", {400, 330}, {400, 315}, COLLISION_TOP},
+        {"jumping up into it from below", {400, 140}, {400, 160}, COLLISION_NONE},
+        {"walking into its left end", {260, 290}, {280, 290}, COLLISION_NONE},
+        {"walking into its right end", {540, 290}, {520, 290}, COLLISION_NONE},
+    };
+    for (const RoadContact& contact : cases) {
+        role->setPosition(contact.from);
+        const ColStruct result = road->colWithRole(role, contact.wanted);
+        EXPECT_EQ(result.colType, contact.kind) << contact.what;
+        if (contact.kind == COLLISION_TOP)
+            EXPECT_NEAR(result.rolePos.y, 320, 0.02) << contact.what;
+        else
+            EXPECT_EQ(result.rolePos, contact.wanted) << contact.what << ": no correction";
+    }
+}
+
+struct SlowCase {
+    const char* where;
+    Vec2 feet;
+    bool slowed;
+};
+
+TEST_F(Level6MechanismsTest, DeepSnowSlowsHerOnTheRoadAndUpTo150AboveItWithinItsWidthOnly)
+{
+    auto* road = place<XueQiaoLuMianInLevel6ObsControl>("road");
+    auto* nextRoad = place<XueQiaoLuMianInLevel6ObsControl>("nextRoad");
+    PuzzleRole* role = heroine();
+    EXPECT_EQ(road->slowZone(), engine::Rect(300, 320, 200, 150));
+    const SlowCase cases[] = {
+        {"standing on it", {400, 320}, true},
+        {"150 above it", {400, 470}, true},
+        {"151 above it", {400, 471}, false},
+        {"below its top", {400, 319}, false},
+        {"on its left end", {300, 320}, true},
+        {"just past its left end, her box still over it", {299.9f, 320}, false},
+        {"on the next road", {650, 400}, true},
+    };
+    for (const SlowCase& slow : cases) {
+        role->setshouldBeSlowed(false);
+        role->setPosition(slow.feet);
+        road->otherRelationWithRoleInUpdate(0);
+        nextRoad->otherRelationWithRoleInUpdate(0);
+        EXPECT_EQ(role->getshouldBeSlowed(), slow.slowed) << slow.where;
+    }
+    role->setshouldBeSlowed(true);
+    role->setPosition({900, 320});
+    road->otherRelationWithRoleInUpdate(0);
+    EXPECT_TRUE(role->getshouldBeSlowed()) << "a road never clears the wish";
+}
+
+// The board's moves, found by a search over its states, from the start it shows to the answer.
+std::vector<int> cellsToTap(std::array<int, 9> start)
+{
+    const std::array<int, 9> answer{1, 2, 1, 2, 1, 2, 1, 2, 0};
+    auto nextTo = [](int cell, int gap) {
+        if (cell == 9)
+            return gap != 9;
+        return gap == 9 || gap == (cell == 1 ? 8 : cell - 1) || gap == (cell == 8 ? 1 : cell + 1);
+    };
+    std::map<std::array<int, 9>, std::pair<std::array<int, 9>, int>> cameFrom{{start, {start, 0}}};
+    std::queue<std::array<int, 9>> open;
+    open.push(start);
+    while (!open.empty()) {
+        const std::array<int, 9> now = open.front();
+        open.pop();
+        if (now == answer)
+            break;
+        int gap = 0;
+        while (now[gap] != 0)
+            ++gap;
+        for (int cell = 1; cell <= 9; ++cell) {
+            if (cell == gap + 1 || !nextTo(cell, gap + 1))
+                continue;
+            std::array<int, 9> next = now;
+            std::swap(next[cell - 1], next[gap]);
+            if (cameFrom.emplace(next, std::make_pair(now, cell)).second)
+                open.push(next);
+        }
+    }
+    std::vector<int> taps;
+    for (std::array<int, 9> at = answer; at != start; at = cameFrom.at(at).first)
+        taps.insert(taps.begin(), cameFrom.at(at).second);
+    return taps;
+}
+
+TEST_F(Level6MechanismsTest, ANewBallBoardHasFourBallsOfEachColourAndItsGapOnTheRing)
+{
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        engine::Random::instance().seed(seed);
+        auto* board = place<ControlDownIceGameInLevel6ObsControl>("board");
+        int colours[3] = {0, 0, 0};
+        for (const auto& cell : board->getCells())
+            ++colours[cell.state];
+        EXPECT_EQ(colours[1], 4) << "seed " << seed;
+        EXPECT_EQ(colours[2], 4) << "seed " << seed;
+        EXPECT_NE(board->getKongPosTag(), 9) << "seed " << seed;
+        EXPECT_EQ(board->getBalls().size(), 8u);
+        EXPECT_FALSE(board->getCanCol());
+        board->removeFromParent();
+    }
+}
+
+TEST_F(Level6MechanismsTest, TappingBallsIntoTheGapSolvesTheBoardAndDropsThePillarOnce)
+{
+    engine::Random::instance().seed(5);
+    auto* board = place<ControlDownIceGameInLevel6ObsControl>("board");
+    auto* pillar = place<GameDownIceInLevel6ObsControl>("dropPillar");
+    EXPECT_FALSE(pillar->getCanCol());
+    auto ballOn = [&](int cell) -> engine::Node* {
+        for (const auto& ball : board->getBalls())
+            if (ball.index == cell)
+                return ball.imag;
+        return nullptr;
+    };
+
+    // A ball that is not next to the gap stays put.
+    const int gap = board->getKongPosTag();
+    const int across = (gap + 3) % 8 + 1;
+    engine::Node* far = ballOn(across);
+    ASSERT_TRUE(far);
+    const Vec2 farAt = far->getPosition();
+    tapAt(1, centreOf(far));
+    wait(0.2f);
+    EXPECT_EQ(far->getPosition(), farAt);
+    EXPECT_EQ(board->getKongPosTag(), gap);
+    EXPECT_TRUE(board->isTouchEnabled());
+    // A touch that slides off the ball does nothing.
+    const int beside = gap == 8 ? 1 : gap + 1;
+    press(2, centreOf(ballOn(beside)));
+    lift(2, centreOf(ballOn(beside)) + Vec2(0, 120));
+    wait(0.2f);
+    EXPECT_EQ(board->getKongPosTag(), gap);
+
+    std::array<int, 9> start{};
+    for (const auto& cell : board->getCells())
+        start[cell.index - 1] = cell.state;
+    const std::vector<int> taps = cellsToTap(start);
+    ASSERT_FALSE(taps.empty());
+    int finger = 3;
+    for (int cell : taps) {
+        ASSERT_FALSE(board->isSolved());
+        engine::Node* ball = ballOn(cell);
+        ASSERT_TRUE(ball) << "a ball on cell " << cell;
+        const int emptyBefore = board->getKongPosTag();
+        tapAt(finger++, centreOf(ball));
+        EXPECT_EQ(board->getKongPosTag(), cell) << "the ball left its cell at once";
+        EXPECT_FALSE(board->isTouchEnabled()) << "no touch while it slides";
+        wait(0.15f);
+        EXPECT_EQ(ball->getPosition(), board->getCells()[emptyBefore - 1].pos);
+    }
+    EXPECT_TRUE(board->isSolved());
+    EXPECT_FALSE(board->isTouchEnabled());
+    EXPECT_TRUE(waitFor([&] { return pillar->getCanCol(); }, 1)) << "solid once it has landed";
+    EXPECT_EQ(pillar->getPosition(), Vec2(1030, 100));
+}
+
+TEST_F(Level6MechanismsTest, ABoardWhosePillarIsMissingLogsItAndStaysSolved)
+{
+    engine::Random::instance().seed(5);
+    auto* board = place<ControlDownIceGameInLevel6ObsControl>("lostBoard");
+    play.expectLog("lostBoard");
+    board->passGameCall();
+    play.step();
+}
+
+TEST_F(Level6MechanismsTest, TheGeyserIsDeadlyFromItsBurstToItsNextRiseAndKillsOncePerRevive)
+{
+    auto* geyser = place<SiWangPenQuanInLevel6ObsControl>("geyser");
+    const Vec2 base = geyser->getPosition();
+    EXPECT_EQ(base, Vec2(230, 140));
+    wait(1.6f); // rising since 1.5 s
+    EXPECT_FALSE(geyser->isDeadly());
+    EXPECT_EQ(geyser->getNowPos(), base + hazard::kOutOfReach) << "harmless, its box waits far below";
+    wait(0.5f); // burst at 1.9 s
+    ASSERT_TRUE(geyser->isDeadly());
+    EXPECT_TRUE(controltest::near(geyser->getNowPos(), base)) << "the box stands on the blown column's foot";
+    geyser->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(runner->deaths, std::vector<float>{hazard::kReviveDelay});
+    EXPECT_FALSE(geyser->getCanCol());
+    geyser->onCheckPonit(7);
+    EXPECT_TRUE(geyser->getCanCol());
+    wait(1.3f); // sunk back out of reach by 3.3 s, still deadly until the next rise
+    EXPECT_TRUE(geyser->isDeadly());
+    EXPECT_LT(geyser->getNowPos().y, base.y - 400);
+    wait(0.6f); // the next rise at 3.83 s
+    EXPECT_FALSE(geyser->isDeadly());
+}
+
+TEST_F(Level6MechanismsTest, TheGeyserZoneLoopsItsOwnHissWhileSheIsInside)
+{
+    auto* zone = place<SiWangPenQuanSoundInLevel6ObsControl>("hiss");
+    PuzzleRole* role = heroine();
+    EXPECT_EQ(zone->getSoundName(), "duqiLevel6_2");
+    role->setPosition({250, 100});
+    zone->otherRelationWithRoleInUpdate(0);
+    EXPECT_TRUE(SoundManage::instance()->findPlaySound("duqiLevel6_2"));
+    zone->roleDiedCall();
+    EXPECT_FALSE(SoundManage::instance()->findPlaySound("duqiLevel6_2"));
+}
+
+// A release of the beam held some height above its rest, at 400 a second.
+struct BeamDrop {
+    float held;
+    float bounce;
+    float settleSeconds;
+};
+
+TEST_F(Level6MechanismsTest, TheBeamSlidesWithinItsRangeAndDropsBackBouncingByItsHeight)
+{
+    auto* beam = place<TouchMoveIceInLevel6ObsControl>("beam");
+    EXPECT_FLOAT_EQ(beam->getLeftLimit(), 400);
+    EXPECT_FLOAT_EQ(beam->getRightLimit(), 800);
+    // Dragged past its right end and below its rest, it stays within both.
+    press(1, {500, 115});
+    EXPECT_FALSE(beam->getCanCol()) << "not solid while held";
+    moveFinger(1, {900, 60});
+    EXPECT_EQ(beam->getPosition(), Vec2(800, 100));
+    moveFinger(1, {100, 60});
+    EXPECT_EQ(beam->getPosition(), Vec2(400, 100));
+    lift(1, {100, 60});
+
+    const BeamDrop drops[] = {
+        {0, 0, 0.02f},
+        {5, 0, 0.0125f + 0.02f},
+        {100, 10, 0.25f + 0.05f},
+        {400, 20, 1.0f + 0.1f},
+    };
+    int finger = 2;
+    for (const BeamDrop& drop : drops) {
+        ASSERT_TRUE(waitFor([&] { return beam->isTouchEnabled(); }, 2));
+        const Vec2 grip = beam->convertToWorldSpace({100, 15});
+        press(finger, grip);
+        moveFinger(finger, grip + Vec2(0, drop.held));
+        ASSERT_FLOAT_EQ(beam->getPositionY(), 100 + drop.held);
+        lift(finger, grip + Vec2(0, drop.held));
+        ++finger;
+        const float fallSeconds = drop.held / 400;
+        float highestAfterLanding = 0;
+        int frames = 0;
+        while (!beam->getCanCol() && frames < 200) {
+            play.step();
+            ++frames;
+            if (frames / 60.f >= fallSeconds - 1e-4f)
+                highestAfterLanding = std::max(highestAfterLanding, beam->getPositionY() - 100);
+        }
+        EXPECT_FLOAT_EQ(beam->getPositionY(), 100) << "held " << drop.held;
+        EXPECT_NEAR(frames / 60.f, drop.settleSeconds, 2.f / 60) << "held " << drop.held;
+        // The bounce's peak may fall between two frames, but no frame misses half of it.
+        EXPECT_NEAR(highestAfterLanding, drop.bounce, drop.bounce / 2 + 1e-3) << "held " << drop.held;
+    }
+}
+
+TEST_F(Level6MechanismsTest, AfterSettlingTheBeamLetsGoOfHerOnceUnlessSheLandsAndThenIsSolid)
+{
+    auto* beam = place<TouchMoveIceInLevel6ObsControl>("beam");
+    PuzzleRole* role = heroine();
+    tapAt(1, {500, 115});
+    wait(0.1f);
+    ASSERT_TRUE(beam->getCanCol());
+    beam->recardLastPos(beam->getPosition());
+    role->setPosition({360, 100});
+    EXPECT_EQ(beam->colWithRole(role, {375, 100}).colType, COLLISION_NONE) << "the first contact after settling";
+    EXPECT_EQ(beam->colWithRole(role, {375, 100}).colType, COLLISION_LEFT) << "then the full box";
+}
+
+TEST_F(Level6MechanismsTest, ABeamWithNoSpeedIsLoggedAndSettlesAtOnce)
+{
+    play.expectLog("stuckBeam");
+    auto* beam = place<TouchMoveIceInLevel6ObsControl>("stuckBeam");
+    press(1, {500, 115});
+    moveFinger(1, {500, 315});
+    lift(1, {500, 315});
+    wait(0.1f);
+    EXPECT_FLOAT_EQ(beam->getPositionY(), 100);
+    EXPECT_TRUE(beam->getCanCol());
+    EXPECT_TRUE(beam->isTouchEnabled());
+}
+
+TEST_F(Level6MechanismsTest, TheBranchFallsForATapBeginningJustBelowItAndThenDipsUnderHer)
+{
+    auto* branch = place<TouchDownShuZhiTreeInLevel6ObsControl>("branch");
+    engine::Node* picture = branch->getBranch();
+    ASSERT_TRUE(picture);
+    const Vec2 middle = centreOf(picture);
+    EXPECT_TRUE(controltest::near(middle, {600, 400}));
+    // Begun below it, ended below it: no fall.
+    press(1, middle - Vec2(0, 40));
+    lift(1, middle - Vec2(0, 40));
+    EXPECT_EQ(branch->getState(), TouchDownShuZhiTreeInLevel6ObsControl::State::Hanging);
+    // Begun below it, ended on it: it falls.
+    press(2, middle - Vec2(0, 40));
+    lift(2, middle);
+    EXPECT_EQ(branch->getState(), TouchDownShuZhiTreeInLevel6ObsControl::State::Fallen);
+    EXPECT_FALSE(branch->isTouchEnabled());
+    wait(0.3f);
+    EXPECT_FALSE(branch->getCanCol()) << "she passes through it while it falls";
+    wait(0.6f);
+    ASSERT_TRUE(branch->getCanCol());
+    const Vec2 rest = branch->getNowPos();
+    EXPECT_TRUE(controltest::near(rest, {600, 120}));
+    EXPECT_EQ(branch->getCollisionRectByPosition(rest), engine::Rect(500, 100, 200, 20));
+    branch->CollisionWithRole(COLLISION_TOP);
+    EXPECT_TRUE(controltest::near(branch->getNowPos(), rest - Vec2(0, 5))) << "her weight dips it";
+    branch->notCollisionWithRoleCall(0);
+    EXPECT_TRUE(controltest::near(branch->getNowPos(), rest));
+    branch->CollisionWithRole(COLLISION_TOP);
+    branch->CollisionWithRole(COLLISION_LEFT);
+    EXPECT_TRUE(controltest::near(branch->getNowPos(), rest));
+}
+
+TEST_F(Level6MechanismsTest, TheTapPillarRunsItsPathOnceAndStaysSolid)
+{
+    auto* pillar = place<TouchDownIceZhuInLevel6ObsControl>("tapPillar");
+    tapAt(1, {830, 200});
+    EXPECT_FALSE(pillar->isTouchEnabled());
+    wait(0.4f);
+    EXPECT_EQ(pillar->getPosition(), Vec2(930, 100));
+    EXPECT_TRUE(pillar->getCanCol());
+    tapAt(2, {930, 200});
+    wait(0.4f);
+    EXPECT_EQ(pillar->getPosition(), Vec2(930, 100));
+}
+
+TEST_F(Level6MechanismsTest, TheSnowBridgeSetsOffAtTheFirstLandingAndOnlyItsOwnCheckPointPutsItBack)
+{
+    auto* sled = place<XueQiaoInLevel6ObsControl>("sled");
+    auto* island = place<AutoIslandInLevel6ObsControl>("island");
+    const Vec2 start = sled->getPosition();
+    const Vec2 islandStart = island->getPosition();
+    sled->CollisionWithRole(COLLISION_BELOW);
+    wait(0.2f);
+    EXPECT_EQ(sled->getPosition(), start);
+    sled->CollisionWithRole(COLLISION_TOP);
+    EXPECT_TRUE(sled->hasStarted());
+    wait(1.0f);
+    const Vec2 midway = sled->getPosition();
+    EXPECT_GT(midway.x, start.x);
+    sled->CollisionWithRole(COLLISION_TOP);
+    sled->onCheckPonit(2);
+    play.step();
+    EXPECT_GT(sled->getPositionX(), midway.x) << "another check point, and a second landing, change nothing";
+    sled->onCheckPonit(3);
+    EXPECT_EQ(sled->getPosition(), start);
+    EXPECT_FALSE(sled->hasStarted());
+    wait(0.5f);
+    EXPECT_EQ(sled->getPosition(), start);
+    EXPECT_NE(island->getPosition(), islandStart) << "the island runs from the start";
+}
+
+TEST_F(Level6MechanismsTest, TheHornsInTheirOrderCallTheBoatWhichCarriesHerHomeAndArmsThemAgain)
+{
+    auto* horns = place<CallChuanJiGuanInLevel6ObsControl>("horns");
+    auto* boat = place<ZhaoHuanChuanInLevel6ObsControl>("boat");
+    const Vec2 green{350, 140}, yellow{450, 140}, blue{550, 140}, red{650, 140};
+    int finger = 1;
+    auto blow = [&](Vec2 horn) {
+        tapAt(finger++, horn);
+        wait(0.65f);
+    };
+    EXPECT_EQ(boat->getHome(), Vec2(800, 100));
+    EXPECT_EQ(boat->getFarStop(), Vec2(1100, 100));
+
+    blow(yellow);
+    EXPECT_EQ(horns->getProgress(), 1);
+    blow(yellow);
+    EXPECT_EQ(horns->getProgress(), 0) << "yellow again starts the order over";
+    blow(red);
+    EXPECT_EQ(horns->getProgress(), 0);
+    blow(yellow);
+    blow(blue);
+    EXPECT_EQ(horns->getProgress(), 0) << "blue out of turn";
+    blow(yellow);
+    blow(red);
+    blow(blue);
+    EXPECT_EQ(horns->getProgress(), 3);
+    boat->CollisionWithRole(COLLISION_TOP);
+    EXPECT_EQ(boat->getState(), ZhaoHuanChuanInLevel6ObsControl::AT_REST) << "a landing at home does nothing";
+    blow(green);
+    EXPECT_EQ(horns->getProgress(), 4);
+    EXPECT_FALSE(horns->isTouchEnabled());
+    boat->startKaiChuan(); // a second call while it sails is ignored
+    wait(1.05f);
+    EXPECT_EQ(boat->getPosition(), Vec2(1100, 100));
+    EXPECT_EQ(boat->getState(), ZhaoHuanChuanInLevel6ObsControl::WAITING_FAR);
+    boat->CollisionWithRole(COLLISION_TOP);
+    EXPECT_EQ(boat->getState(), ZhaoHuanChuanInLevel6ObsControl::GOING_HOME);
+    wait(1.05f);
+    EXPECT_EQ(boat->getPosition(), Vec2(800, 100));
+    EXPECT_EQ(boat->getState(), ZhaoHuanChuanInLevel6ObsControl::AT_REST);
+    EXPECT_EQ(horns->getProgress(), 0);
+    EXPECT_TRUE(horns->isTouchEnabled());
+}
+
+TEST_F(Level6MechanismsTest, ABoatWithNoSpeedIsLoggedAndTripsInNoTime)
+{
+    play.expectLog("stillBoat");
+    auto* boat = place<ZhaoHuanChuanInLevel6ObsControl>("stillBoat");
+    boat->startKaiChuan();
+    wait(0.05f);
+    EXPECT_EQ(boat->getPosition(), Vec2(1100, 100));
+    EXPECT_TRUE(std::isfinite(boat->getPositionX()));
+}
+
+TEST_F(Level6MechanismsTest, TheThirdTapOnThePlankFellsItIntoABridgeLyingLeftOfItsFoot)
+{
+    auto* plank = place<MuQiaoJiGuanInLevel6ObsControl>("plank");
+    EXPECT_FALSE(plank->getCanCol());
+    // A tap one plank width left of it counts; one that slides off does not.
+    press(1, {905, 150});
+    lift(1, {870, 150});
+    EXPECT_EQ(plank->getTapCount(), 0);
+    int finger = 2;
+    for (int tap = 1; tap <= 2; ++tap) {
+        tapAt(finger++, {905, 150});
+        EXPECT_EQ(plank->getTapCount(), tap);
+        EXPECT_FALSE(plank->isTouchEnabled()) << "no touch while it shakes";
+        wait(0.4f);
+        EXPECT_TRUE(plank->isTouchEnabled());
+        EXPECT_FALSE(plank->getCanCol());
+    }
+    tapAt(finger++, {940, 150});
+    EXPECT_EQ(plank->getTapCount(), 3);
+    wait(0.5f);
+    EXPECT_FALSE(plank->getCanCol());
+    wait(0.3f);
+    EXPECT_TRUE(plank->getCanCol());
+    EXPECT_FALSE(plank->isTouchEnabled());
+    const Vec2 foot = plank->getNowPos();
+    EXPECT_TRUE(controltest::near(foot, {920, 100}));
+    EXPECT_EQ(plank->getCollisionRectByPosition(foot), engine::Rect(foot.x - 200, foot.y, 200, 35));
+}
+
+} // namespace
