@@ -13,6 +13,7 @@
 #include "GUI/Puzzle/PuzzleObses6/HornsAndBoatInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/PlainPlatformsInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/SliderAndLiftInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SnowRoadInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/WoodenBridgeInLevel6.h"
 #include "Ui/ImageView.h"
@@ -496,6 +497,96 @@ TEST_F(Level6MechanismsTest, TheThirdTapOnThePlankFellsItIntoABridgeLyingLeftOfI
     const Vec2 foot = plank->getNowPos();
     EXPECT_TRUE(controltest::near(foot, {920, 100}));
     EXPECT_EQ(plank->getCollisionRectByPosition(foot), engine::Rect(foot.x - 200, foot.y, 200, 35));
+}
+
+TEST_F(Level6MechanismsTest, TheLiftSailsWhenSheLandsWaitsASecondAndComesHome)
+{
+    auto* deck = place<MoveLiftInLevel6ObsControl>("lift");
+    EXPECT_EQ(deck->getNowPos(), Vec2(200, 500));
+    EXPECT_EQ(deck->getCollisionRectByPosition(deck->getNowPos()), engine::Rect(120, 500, 160, 25));
+    deck->CollisionWithRole(COLLISION_LEFT);
+    EXPECT_EQ(deck->getState(), MoveLiftInLevel6ObsControl::AT_HOME);
+    deck->CollisionWithRole(COLLISION_TOP);
+    EXPECT_EQ(deck->getState(), MoveLiftInLevel6ObsControl::OUT);
+    wait(1.55f);
+    EXPECT_TRUE(controltest::near(deck->getNowPos(), {1100, 500}));
+    wait(0.9f);
+    EXPECT_EQ(deck->getState(), MoveLiftInLevel6ObsControl::OUT) << "it waits a second at its target";
+    deck->onCheckPonit(1);
+    EXPECT_EQ(deck->getState(), MoveLiftInLevel6ObsControl::RETURNING) << "a check point sends it home";
+    deck->CollisionWithRole(COLLISION_TOP);
+    EXPECT_EQ(deck->getState(), MoveLiftInLevel6ObsControl::RETURNING) << "landings wait until it is home";
+    wait(1.55f);
+    EXPECT_EQ(deck->getState(), MoveLiftInLevel6ObsControl::AT_HOME);
+    EXPECT_EQ(deck->getNowPos(), Vec2(200, 500));
+    deck->onCheckPonit(1);
+    play.step();
+    EXPECT_EQ(deck->getState(), MoveLiftInLevel6ObsControl::AT_HOME) << "at home a check point is a trip of 0 s";
+}
+
+TEST_F(Level6MechanismsTest, ASliderInTheLiftsWayTurnsItBackUntilItsBoxIsDraggedToTheTracksEnd)
+{
+    auto* deck = place<MoveLiftInLevel6ObsControl>("lift");
+    auto* slider = place<HuaKuaiJiGuanInLevel6ObsControl>("slider");
+    deck->CollisionWithRole(COLLISION_TOP);
+    float farthest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        play.step();
+        slider->updateChange(0);
+        farthest = std::max(farthest, deck->getNowPos().x);
+    }
+    EXPECT_NEAR(farthest, 820, 12) << "turned back as its deck met the slider's box";
+    ASSERT_EQ(deck->getState(), MoveLiftInLevel6ObsControl::AT_HOME);
+
+    // Down the track's first leg, then right along its second: the box turns the corner at the vertex.
+    engine::Node* box = slider->getBlock();
+    const Vec2 grip = box->convertToWorldSpace({15, 15});
+    EXPECT_TRUE(controltest::near(grip, {995, 495}));
+    press(1, grip);
+    Vec2 finger = grip;
+    for (int step = 0; step < 16; ++step)
+        moveFinger(1, finger += Vec2(0, -10));
+    play.step();
+    EXPECT_EQ(box->getPosition(), Vec2(-55, 54)) << "caught on the corner";
+    EXPECT_TRUE(slider->isOnVertex());
+    for (int step = 0; step < 6; ++step)
+        moveFinger(1, finger += Vec2(10, 0));
+    EXPECT_EQ(box->getPosition(), Vec2(5, 54));
+    moveFinger(1, finger += Vec2(10, 0));
+    EXPECT_EQ(box->getPosition(), Vec2(15, 54));
+    EXPECT_FALSE(slider->isSolved()) << "the move is judged where the box stood before it";
+    moveFinger(1, finger += Vec2(10, 0));
+    EXPECT_TRUE(slider->isSolved()) << "within 20 of the track's end";
+    wait(0.15f);
+    EXPECT_EQ(box->getPosition(), Vec2(32, 54)) << "it snaps onto the end";
+    EXPECT_FALSE(slider->isTouchEnabled());
+    lift(1, finger);
+    wait(1.1f);
+    EXPECT_FLOAT_EQ(slider->getOutY(), 160);
+    EXPECT_FLOAT_EQ(slider->getPositionY(), 160) << "sunk out of the way";
+    EXPECT_FALSE(SoundManage::instance()->findPlaySound("stopMoveLiftDownLevel6_3"));
+}
+
+TEST_F(Level6MechanismsTest, ASliderBoxLeavesAVertexOnlyAlongASegmentOfIt)
+{
+    auto* slider = place<HuaKuaiJiGuanInLevel6ObsControl>("cornerSlider");
+    engine::Node* box = slider->getBlock();
+    EXPECT_EQ(box->getPosition(), Vec2(-115, 44));
+    slider->setShouldPos({0, 44});
+    EXPECT_EQ(box->getPosition(), Vec2(-115, 44)) << "no segment of the first vertex runs right";
+    slider->setShouldPos({-115, 100});
+    EXPECT_EQ(box->getPosition(), Vec2(-115, 100));
+    EXPECT_FALSE(slider->isOnVertex());
+    EXPECT_EQ(slider->getLineTag(), 1);
+}
+
+TEST_F(Level6MechanismsTest, ASliderWithATrackNumberOutsideOneToFiveIsLoggedAndStandsStill)
+{
+    play.expectLog("trackless");
+    auto* slider = place<HuaKuaiJiGuanInLevel6ObsControl>("trackless");
+    EXPECT_FALSE(slider->isTouchEnabled());
+    slider->setShouldPos({0, 0});
+    play.step();
 }
 
 } // namespace
