@@ -13,6 +13,7 @@
 #include "GUI/Puzzle/PuzzleObses6/HornsAndBoatInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/PlainPlatformsInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/RuneBalloonInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SliderAndLiftInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SnowRoadInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/WoodenBridgeInLevel6.h"
@@ -587,6 +588,51 @@ TEST_F(Level6MechanismsTest, ASliderWithATrackNumberOutsideOneToFiveIsLoggedAndS
     EXPECT_FALSE(slider->isTouchEnabled());
     slider->setShouldPos({0, 0});
     play.step();
+}
+
+TEST_F(Level6MechanismsTest, TheRunesReadingTwoOneThreeDropTheBasketWhichSheLandsOnAndThePlayerDrags)
+{
+    auto* balloon = place<QingQiQiuInLevel6ObsControl>("balloon");
+    PuzzleRole* role = heroine();
+    const Vec2 icons[] = {{136, 420}, {200, 420}, {264, 420}};
+    for (int icon = 1; icon <= 3; ++icon)
+        EXPECT_TRUE(controltest::near(centreOf(balloon->getIcon(icon)), icons[icon - 1])) << icon;
+    EXPECT_FALSE(balloon->getCanCol()) << "she passes through the balloon before the drop";
+    int finger = 1;
+    // Three taps bring a rune round to where it was.
+    for (int tap = 0; tap < 3; ++tap)
+        tapAt(finger++, icons[1]);
+    EXPECT_EQ(balloon->getRune(2), 1);
+    press(finger, icons[0]);
+    lift(finger++, icons[0] + Vec2(0, 100));
+    EXPECT_EQ(balloon->getRune(1), 1) << "a tap that slid off changes nothing";
+    tapAt(finger++, icons[0]);
+    tapAt(finger++, icons[2]);
+    EXPECT_EQ(balloon->getState(), QingQiQiuInLevel6ObsControl::State::Runes);
+    tapAt(finger++, icons[2]);
+    EXPECT_TRUE(balloon->judgeTheFuWenIsCorrect());
+    EXPECT_FALSE(balloon->isTouchEnabled());
+    wait(0.8f);
+    ASSERT_EQ(balloon->getState(), QingQiQiuInLevel6ObsControl::State::Dropped);
+    EXPECT_TRUE(balloon->getCanCol());
+    EXPECT_TRUE(controltest::near(balloon->getNowPos(), {200, 124}));
+    EXPECT_EQ(balloon->getCollisionRectByPosition({200, 124}), engine::Rect(155, 124, 90, 37));
+
+    // Only from above.
+    balloon->recardLastPos(balloon->getNowPos());
+    role->setPosition({200, 170});
+    EXPECT_EQ(balloon->colWithRole(role, {200, 150}).colType, COLLISION_TOP);
+    role->setPosition({200, 60});
+    EXPECT_EQ(balloon->colWithRole(role, {200, 80}).colType, COLLISION_NONE);
+
+    // The basket is the handle: the balloon follows along its path.
+    const Vec2 grip{200, 140};
+    press(finger, grip);
+    for (int step = 1; step <= 10; ++step)
+        moveFinger(finger, grip + Vec2(10.f * step, 0));
+    lift(finger, grip + Vec2(100, 0));
+    wait(0.5f);
+    EXPECT_TRUE(controltest::near(balloon->getPosition(), {300, 100}));
 }
 
 } // namespace

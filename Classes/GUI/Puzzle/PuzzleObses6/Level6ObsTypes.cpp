@@ -5,6 +5,7 @@
 #include "GUI/Puzzle/PuzzleObses6/HornsAndBoatInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/PlainPlatformsInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/RuneBalloonInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SliderAndLiftInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SnowRoadInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/WoodenBridgeInLevel6.h"
@@ -27,6 +28,7 @@ constexpr ObsTypeRow kLevel6Types[] = {
     obsRow<CallChuanJiGuanInLevel6ObsControl>("CallChuanJiGuanInLevel6", OBJECT_TRIGGER),
     obsRow<ZhaoHuanChuanInLevel6ObsControl>("ZhaoHuanChuanInLevel6", OBJECT_SOLID),
     obsRow<MuQiaoJiGuanInLevel6ObsControl>("MuQiaoJiGuanInLevel6", OBJECT_SOLID),
+    obsRow<QingQiQiuInLevel6ObsControl>("QingQiQiuInLevel6", OBJECT_SOLID),
     obsRow<MoveLiftInLevel6ObsControl>("MoveLiftInLevel6", OBJECT_SOLID),
     obsRow<HuaKuaiJiGuanInLevel6ObsControl>("HuaKuaiJiGuanInLevel6", OBJECT_TRIGGER),
 };
