@@ -70,6 +70,7 @@ protected:
 
 TEST_F(LookNeedsTest, EveryObjectsLookHoldsWhatItsClassLooksUp)
 {
+    int checked = 0;
     std::vector<std::string> faults;
     for (const MapFile& map : maps()) {
         engine::TMXTiledMap* tiles = engine::TMXTiledMap::create(map.path);
@@ -80,11 +81,13 @@ TEST_F(LookNeedsTest, EveryObjectsLookHoldsWhatItsClassLooksUp)
                 const ObsTypeRow* row = rowOf(map.gameLevel, engine::valueAt(object, "baseType").asString());
                 if (!row || row->look.empty() || engine::valueAt(object, "name").asString().starts_with("faulty"))
                     continue;
+                ++checked;
                 for (const std::string& fault : faultsOf(object, row->look))
                     faults.push_back(map.path + ": " + fault);
             }
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_GT(checked, 0) << "some object of the maps declares a look";
 }
 
 struct Lookup {
