@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
 #include <array>
@@ -43,6 +44,10 @@ struct PonitImagStructDownIceJiGuanLevel6 {
 class ControlDownIceGameInLevel6ObsControl
     : public vuq::Creatable<ControlDownIceGameInLevel6ObsControl, BaseObsControl> {
 public:
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"qiuPosImg1">, lookneeds::Child<"qiuPosImg2">,
+        lookneeds::Child<"qiuPosImg3">, lookneeds::Child<"qiuPosImg4">, lookneeds::Child<"qiuPosImg5">,
+        lookneeds::Child<"qiuPosImg6">, lookneeds::Child<"qiuPosImg7">, lookneeds::Child<"qiuPosImg8">,
+        lookneeds::Child<"qiuPosImg9">>;
     using MapNeeds = mapneeds::Needs<mapneeds::Solid<"downIceName", GameDownIceInLevel6ObsControl>>;
     using Cell = PonitPosStructDownIceJiGuanLevel6;
 

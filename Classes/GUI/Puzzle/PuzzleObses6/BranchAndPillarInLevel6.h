@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
 // A snow-laden branch out of reach: a tap brings it down, it bounces and lies as a platform that dips 5 under
@@ -7,6 +8,8 @@
 class TouchDownShuZhiTreeInLevel6ObsControl
     : public vuq::Creatable<TouchDownShuZhiTreeInLevel6ObsControl, BaseObsControl> {
 public:
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"shuzhiImag">, lookneeds::Animation<"shuzhiFallAnim">,
+        lookneeds::Event<"endFallAnim">>;
     enum class State { Hanging, Fallen };
 
     static constexpr const char* kFallAnimation = "shuzhiFallAnim";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Mechanisms/SoundZone.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
@@ -8,6 +9,8 @@
 // eruption kills once; a revive arms it again. Deaths and revives never change its timing.
 class SiWangPenQuanInLevel6ObsControl : public vuq::Creatable<SiWangPenQuanInLevel6ObsControl, BaseObsControl> {
 public:
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"DuQiImag">, lookneeds::Animation<"penQuanAnim">,
+        lookneeds::Event<"startMove">, lookneeds::Event<"endBaoFa">, lookneeds::Event<"endMove">>;
     static constexpr const char* kAnimation = "penQuanAnim";
 
     void initWithValueArr(engine::ValueMap& values) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Mechanisms/MapNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
@@ -39,6 +40,11 @@ private:
 // order over.
 class CallChuanJiGuanInLevel6ObsControl : public vuq::Creatable<CallChuanJiGuanInLevel6ObsControl, BaseObsControl> {
 public:
+    using LookNeeds
+        = lookneeds::Needs<lookneeds::Child<"huanglabaImag">, lookneeds::Child<"huanglabaImag/shengyinNode">,
+            lookneeds::Child<"honglabaImag">, lookneeds::Child<"honglabaImag/shengyinNode">,
+            lookneeds::Child<"lanlabaImag">, lookneeds::Child<"lanlabaImag/shengyinNode">,
+            lookneeds::Child<"lvlabaImag">, lookneeds::Child<"lvlabaImag/shengyinNode">>;
     using MapNeeds = mapneeds::Needs<mapneeds::Solid<"chuanName", ZhaoHuanChuanInLevel6ObsControl>>;
 
     enum Horn : int { YELLOW = 1, RED = 2, BLUE = 3, GREEN = 4 };

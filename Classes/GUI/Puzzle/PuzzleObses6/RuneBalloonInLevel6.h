@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/TouchMoveObsControl.h"
 
 #include <array>
@@ -13,6 +14,10 @@ class ImageView;
 // player drags the balloon along its path.
 class QingQiQiuInLevel6ObsControl : public vuq::Creatable<QingQiQiuInLevel6ObsControl, TouchMoveObsControl> {
 public:
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"qiqiuNode">, lookneeds::Child<"qiqiuNode/fuwenImag1">,
+        lookneeds::Child<"qiqiuNode/fuwenImag2">, lookneeds::Child<"qiqiuNode/fuwenImag3">,
+        lookneeds::Child<"lanziImag">, lookneeds::Animation<"daiji">, lookneeds::Animation<"diaoluo">,
+        lookneeds::Event<"endDiaoLuo">>;
     enum class State { Runes, Dropped };
 
     static constexpr int kRuneCount = 3;

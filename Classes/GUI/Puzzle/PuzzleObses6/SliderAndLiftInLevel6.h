@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <string>
@@ -9,6 +10,8 @@
 // Whatever sends it back early (a slider box in its way, a check point) turns it round where it is.
 class MoveLiftInLevel6ObsControl : public vuq::Creatable<MoveLiftInLevel6ObsControl, BaseObsControl> {
 public:
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"liftScrollView/liftNode">,
+        lookneeds::Child<"liftScrollView/liftNode/imagScroll/liftImag">>;
     enum State : int { AT_HOME = 0, OUT = 1, ABOUT_TO_RETURN = 2, RETURNING = 3 };
 
     static constexpr float kBoxHeight = 25;
@@ -36,6 +39,7 @@ private:
 // at the track's end the whole slider sinks out of the way. Until then a lift that meets it is sent back.
 class HuaKuaiJiGuanInLevel6ObsControl : public vuq::Creatable<HuaKuaiJiGuanInLevel6ObsControl, BaseObsControl> {
 public:
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"huaKuaiImag">>;
     using MapNeeds = mapneeds::Needs<mapneeds::Solid<"moveLiftName", MoveLiftInLevel6ObsControl>>;
 
     static constexpr int kTrackCount = 5;

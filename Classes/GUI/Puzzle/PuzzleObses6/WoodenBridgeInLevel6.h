@@ -1,11 +1,14 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 // A plank standing upright by a gap: two taps shake it, the third topples it into a bridge. She passes
 // through it until it has fallen; then it is a solid box lying to the left of its foot.
 class MuQiaoJiGuanInLevel6ObsControl : public vuq::Creatable<MuQiaoJiGuanInLevel6ObsControl, BaseObsControl> {
 public:
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"diaoQiaoImag">, lookneeds::Animation<"shakeAnim">,
+        lookneeds::Animation<"fallAnim">, lookneeds::Event<"endShakeAnim">, lookneeds::Event<"endFallAnim">>;
     static constexpr int kShakingTaps = 2;
     static constexpr const char* kSound = "muqiaoLevel6";
     // The lying plank is this much thinner than the standing one is wide.
