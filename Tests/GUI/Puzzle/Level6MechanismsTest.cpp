@@ -6,7 +6,9 @@
 
 #include "Common/SoundManage.h"
 #include "Core/Clock.h"
+#include "FingerCircles.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/PuzzleObses6/BallSlideInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/BranchAndPillarInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/GeyserInLevel6.h"
@@ -14,8 +16,11 @@
 #include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/PlainPlatformsInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/RuneBalloonInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/SinkingIceInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SliderAndLiftInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/SnowCrankInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SnowRoadInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/SnowmanInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/WoodenBridgeInLevel6.h"
 #include "Ui/ImageView.h"
 
@@ -633,6 +638,109 @@ TEST_F(Level6MechanismsTest, TheRunesReadingTwoOneThreeDropTheBasketWhichSheLand
     lift(finger, grip + Vec2(100, 0));
     wait(0.5f);
     EXPECT_TRUE(controltest::near(balloon->getPosition(), {300, 100}));
+}
+
+TEST_F(Level6MechanismsTest, ATapClearsTheSnowPileAndTheCrankThenRaisesTheIcePlatformToItsTop)
+{
+    auto* crank = place<XueDuiJiGuanInLevel6ObsControl>("snowCrank");
+    auto* platform = place<XueDuiJiGuanIceTaiInLevel6ObsControl>("iceTai");
+    EXPECT_FALSE(crank->getCanCol());
+    EXPECT_FLOAT_EQ(platform->getTopPosY(), 120);
+    const Vec2 hub{200, 600};
+    press(1, {200, 570});
+    lift(1, {400, 570});
+    EXPECT_EQ(crank->getState(), XueDuiJiGuanInLevel6ObsControl::State::Buried) << "a tap that slid off";
+    tapAt(2, {200, 570});
+    EXPECT_EQ(crank->getState(), XueDuiJiGuanInLevel6ObsControl::State::Clearing);
+    EXPECT_FALSE(crank->isTouchEnabled());
+    wait(0.6f);
+    ASSERT_EQ(crank->getState(), XueDuiJiGuanInLevel6ObsControl::State::Usable);
+
+    // Clockwise turns nothing; counter-clockwise raises the platform a tenth of the angle.
+    press(3, hub + Vec2(60, 0));
+    for (int i = 1; i <= 6; ++i)
+        moveFinger(3, circles::around(hub, 60, -15.f * i));
+    EXPECT_FLOAT_EQ(platform->getPositionY(), 100);
+    for (int i = 1; i <= 12; ++i)
+        moveFinger(3, circles::around(hub, 60, -90 + 7.5f * i));
+    EXPECT_GT(platform->getPositionY(), 100);
+    lift(3, hub + Vec2(60, 0));
+    EXPECT_FALSE(crank->getCrank().isGearSoundOn());
+    // A grip exactly 80 from the hub holds; turned on and on, the platform stops exactly at its top.
+    press(4, hub + Vec2(80, 0));
+    for (int round = 0; round < 4 && crank->isTouchEnabled(); ++round)
+        for (int i = 1; i <= 24; ++i)
+            moveFinger(4, circles::around(hub, 80, 15.f * i));
+    EXPECT_FLOAT_EQ(platform->getPositionY(), 120);
+    EXPECT_EQ(crank->getState(), XueDuiJiGuanInLevel6ObsControl::State::Finished);
+    EXPECT_FALSE(crank->isTouchEnabled());
+    lift(4, hub + Vec2(80, 0));
+}
+
+TEST_F(Level6MechanismsTest, TheIceFloeSinksToItsFloorUnderHerAndRisesBackWhenSheLeavesOrBumpsIt)
+{
+    auto* floe = place<CaiChenIceInLevel6ObsControl>("floe");
+    EXPECT_EQ(floe->getFloorY(), std::optional<float>(140));
+    floe->CollisionWithRole(COLLISION_TOP);
+    for (int frame = 0; frame < 120; ++frame)
+        floe->updateChange(1.f / 60);
+    EXPECT_FLOAT_EQ(floe->getPositionY(), 140) << "never below its floor";
+    floe->CollisionWithRole(COLLISION_BELOW);
+    floe->updateChange(0.25f);
+    EXPECT_FLOAT_EQ(floe->getPositionY(), 170) << "a bump from below lets it rise";
+    floe->CollisionWithRole(COLLISION_TOP);
+    floe->onCheckPonit(9);
+    for (int frame = 0; frame < 60; ++frame)
+        floe->updateChange(1.f / 60);
+    EXPECT_FLOAT_EQ(floe->getPositionY(), 200) << "a revive floats it up, never above where it started";
+}
+
+TEST_F(Level6MechanismsTest, SnowmanPiecesPackNearTheirSpotsOrFlyHomeAndAllThreeOpenTheDoorOnce)
+{
+    auto* snowman = place<XueRenGameInLevel6ObsControl>("snowman");
+    auto* door = place<XueRenGameDoorInLevel6ObsControl>("snowDoor");
+    int finger = 1;
+    // Drags a piece by its foot to where its node should end, in small steps.
+    auto dragPiece = [&](int number, Vec2 to) {
+        const Vec2 from = positionIn(snowman->getPiece(number), layer) + Vec2(0, 10);
+        press(finger, from);
+        const Vec2 step = (to - from + Vec2(0, 10)) / 20;
+        for (int i = 1; i <= 20; ++i)
+            moveFinger(finger, from + step * static_cast<float>(i));
+        lift(finger, from + step * 20.f);
+        ++finger;
+        wait(0.15f);
+    };
+    // The right hand picked up turns to its place's angle at once.
+    press(finger, {460, 110});
+    EXPECT_FLOAT_EQ(snowman->getPieceImage(3)->getRotation(), -35);
+    lift(finger++, {460, 110});
+    wait(0.15f);
+    EXPECT_FLOAT_EQ(snowman->getPieceImage(3)->getRotation(), -80) << "dropped away from its place, it turns back";
+    EXPECT_EQ(positionIn(snowman->getPiece(3), layer), Vec2(460, 100));
+
+    dragPiece(3, {633 + 31, 155});
+    EXPECT_FALSE(snowman->isPlaced(3)) << "31 away is too far";
+    EXPECT_EQ(positionIn(snowman->getPiece(3), layer), Vec2(460, 100));
+    dragPiece(3, {633 + 29, 155 + 29});
+    EXPECT_TRUE(snowman->isPlaced(3));
+    EXPECT_EQ(snowman->getPiece(3)->getPosition(), snowman->getTarget(3)) << "packed exactly onto its spot";
+    EXPECT_FLOAT_EQ(snowman->getPieceImage(3)->getRotation(), -35);
+
+    // Dragged against the ground it stops there while the finger goes on, and lets go as the finger leaves it.
+    dragPiece(1, {340, 40});
+    EXPECT_FALSE(snowman->isPlaced(1));
+    EXPECT_EQ(door->getState(), SlidingGateObsControl::State::Closed);
+    dragPiece(1, {580, 180});
+    dragPiece(2, {545, 155});
+    EXPECT_TRUE(snowman->panduanIsPassGame());
+    EXPECT_FALSE(snowman->isTouchEnabled());
+    EXPECT_EQ(door->getState(), SlidingGateObsControl::State::Sliding);
+    EXPECT_TRUE(SoundManage::instance()->findPlaySound(XueRenGameDoorInLevel6ObsControl::kDoorSound));
+    door->openTheDoorCall();
+    wait(0.6f);
+    EXPECT_EQ(door->getState(), SlidingGateObsControl::State::Open);
+    EXPECT_FALSE(SoundManage::instance()->findPlaySound(XueRenGameDoorInLevel6ObsControl::kDoorSound));
 }
 
 } // namespace

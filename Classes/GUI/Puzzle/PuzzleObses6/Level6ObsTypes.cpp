@@ -6,8 +6,11 @@
 #include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/PlainPlatformsInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/RuneBalloonInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/SinkingIceInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SliderAndLiftInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/SnowCrankInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SnowRoadInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/SnowmanInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/WoodenBridgeInLevel6.h"
 
 namespace {
@@ -28,6 +31,11 @@ constexpr ObsTypeRow kLevel6Types[] = {
     obsRow<CallChuanJiGuanInLevel6ObsControl>("CallChuanJiGuanInLevel6", OBJECT_TRIGGER),
     obsRow<ZhaoHuanChuanInLevel6ObsControl>("ZhaoHuanChuanInLevel6", OBJECT_SOLID),
     obsRow<MuQiaoJiGuanInLevel6ObsControl>("MuQiaoJiGuanInLevel6", OBJECT_SOLID),
+    obsRow<XueDuiJiGuanInLevel6ObsControl>("XueDuiJiGuanInLevel6", OBJECT_TRIGGER),
+    obsRow<XueDuiJiGuanIceTaiInLevel6ObsControl>("XueDuiJiGuanIceTaiInLevel6", OBJECT_SOLID),
+    obsRow<CaiChenIceInLevel6ObsControl>("CaiChenIceInLevel6", OBJECT_SOLID),
+    obsRow<XueRenGameInLevel6ObsControl>("XueRenGameInLevel6", OBJECT_TRIGGER),
+    obsRow<XueRenGameDoorInLevel6ObsControl>("XueRenGameDoorInLevel6", OBJECT_SOLID),
     obsRow<QingQiQiuInLevel6ObsControl>("QingQiQiuInLevel6", OBJECT_SOLID),
     obsRow<MoveLiftInLevel6ObsControl>("MoveLiftInLevel6", OBJECT_SOLID),
     obsRow<HuaKuaiJiGuanInLevel6ObsControl>("HuaKuaiJiGuanInLevel6", OBJECT_TRIGGER),
