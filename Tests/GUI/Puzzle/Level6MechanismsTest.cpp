@@ -11,6 +11,7 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/PuzzleObses6/BallSlideInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/BranchAndPillarInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/CraneInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/GeyserInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/HornsAndBoatInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
@@ -741,6 +742,94 @@ TEST_F(Level6MechanismsTest, SnowmanPiecesPackNearTheirSpotsOrFlyHomeAndAllThree
     wait(0.6f);
     EXPECT_EQ(door->getState(), SlidingGateObsControl::State::Open);
     EXPECT_FALSE(SoundManage::instance()->findPlaySound(XueRenGameDoorInLevel6ObsControl::kDoorSound));
+}
+
+// Points of the gear's track from its start (0, 0) to its seat (80, 40), and a vertical one.
+struct TrackPoint {
+    Vec2 candidate;
+    Vec2 onTrack;
+};
+
+TEST_F(Level6MechanismsTest, TheCranesGearTrackHoldsTheGearBetweenItsEndsOnEitherKindOfTrack)
+{
+    const TrackPoint slanted[] = {
+        {{-50, 0}, {0, 0}},
+        {{100, 100}, {80, 40}},
+        {{40, 20}, {40, 20}},
+        {{30, 40}, {40, 20}},
+    };
+    for (const TrackPoint& point : slanted)
+        EXPECT_TRUE(controltest::near(
+            HengMuJiQiInLevel6ObsControl::getOnLinePos(point.candidate, {0, 0}, {80, 40}), point.onTrack))
+            << point.candidate.x << "," << point.candidate.y;
+    EXPECT_EQ(HengMuJiQiInLevel6ObsControl::getOnLinePos({30, 50}, {10, 100}, {10, 0}), Vec2(10, 50));
+    EXPECT_EQ(HengMuJiQiInLevel6ObsControl::getOnLinePos({30, 150}, {10, 100}, {10, 0}), Vec2(10, 100));
+}
+
+TEST_F(Level6MechanismsTest, TheSeatedGearLetsTheLeverBePulledToItsStopAndTheCraneCarriesThePlatform)
+{
+    auto* crane = place<HengMuJiQiInLevel6ObsControl>("crane");
+    PuzzleRole* role = heroine();
+    EXPECT_EQ(crane->getNowPos(), Vec2(400, 220));
+    // A landing-only platform already at rest.
+    crane->recardLastPos(crane->getNowPos());
+    role->setPosition({400, 190});
+    EXPECT_EQ(crane->colWithRole(role, {400, 200}).colType, COLLISION_NONE);
+    role->setPosition({400, 250});
+    EXPECT_EQ(crane->colWithRole(role, {400, 235}).colType, COLLISION_TOP);
+
+    // The lever does nothing while the gear is loose.
+    const Vec2 pivot{340, 140};
+    tapAt(1, {365, 183});
+    EXPECT_FLOAT_EQ(crane->getLever()->getRotation(), 30);
+    // Past its seat the gear stops at the track's end; let go 22 short along x it stays where it is.
+    const Vec2 gearAt{194.12f, 256.47f};
+    press(2, gearAt);
+    moveFinger(2, gearAt + Vec2(60, 30));
+    moveFinger(2, gearAt + Vec2(60, 30) + Vec2(30, 15));
+    EXPECT_TRUE(controltest::near(crane->getGear()->getPosition(), HengMuJiQiInLevel6ObsControl::kGearSeat));
+    moveFinger(2, gearAt + Vec2(68, 34));
+    lift(2, gearAt + Vec2(68, 34));
+    EXPECT_TRUE(
+        controltest::near(crane->getGear()->getPosition(), HengMuJiQiInLevel6ObsControl::kGearSeat - Vec2(22, 11)));
+    wait(0.2f);
+    EXPECT_EQ(crane->getState(), HengMuJiQiInLevel6ObsControl::GEAR_LOOSE);
+    // Within 20 of the seat it seats.
+    const Vec2 left = crane->getGear()->getPosition();
+    const Vec2 grip = crane->getGear()->convertToWorldSpace({20, 20});
+    press(3, grip);
+    moveFinger(3, grip + (HengMuJiQiInLevel6ObsControl::kGearSeat - Vec2(19.5f, 9.75f) - left));
+    lift(3, grip + (HengMuJiQiInLevel6ObsControl::kGearSeat - Vec2(19.5f, 9.75f) - left));
+    wait(0.2f);
+    ASSERT_EQ(crane->getState(), HengMuJiQiInLevel6ObsControl::GEAR_SEATED);
+    EXPECT_EQ(crane->getGear()->getPosition(), HengMuJiQiInLevel6ObsControl::kGearSeat);
+
+    // Turned the wrong way the lever stays at its start; the right way, it creaks only while it turns.
+    press(4, {365, 183});
+    for (int i = 1; i <= 4; ++i)
+        moveFinger(4, circles::around(pivot, 50, 60 - 5.f * i));
+    play.step();
+    EXPECT_FLOAT_EQ(crane->getLever()->getRotation(), 30);
+    for (int i = 1; i <= 8; ++i)
+        moveFinger(4, circles::around(pivot, 50, 40 + 5.f * i));
+    EXPECT_TRUE(crane->isLeverSoundOn());
+    play.step();
+    play.step();
+    EXPECT_FALSE(crane->isLeverSoundOn()) << "the finger rests";
+    EXPECT_NEAR(crane->getLever()->getRotation(), 30 - 40, 0.5f) << "turned 40 counter-clockwise";
+    for (int i = 1; i <= 16 && crane->getState() == HengMuJiQiInLevel6ObsControl::GEAR_SEATED; ++i)
+        moveFinger(4, circles::around(pivot, 50, 80 + 5.f * i));
+    EXPECT_EQ(crane->getState(), HengMuJiQiInLevel6ObsControl::LEVER_PULLED);
+    EXPECT_FALSE(crane->isTouchEnabled());
+    play.step();
+    EXPECT_FLOAT_EQ(crane->getLever()->getRotation(), -30);
+    EXPECT_FALSE(crane->isLeverSoundOn());
+    wait(1.0f);
+    EXPECT_TRUE(SoundManage::instance()->findPlaySound(HengMuJiQiInLevel6ObsControl::kRunSound));
+    EXPECT_GT(crane->getNowPos().x, 400);
+    wait(3.5f);
+    EXPECT_TRUE(controltest::near(crane->getNowPos(), {800, 220}));
+    EXPECT_FALSE(SoundManage::instance()->findPlaySound(HengMuJiQiInLevel6ObsControl::kRunSound));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
 #include "GUI/Puzzle/PuzzleObses6/BallSlideInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/BranchAndPillarInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/CraneInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/GeyserInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/HornsAndBoatInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
@@ -19,6 +20,7 @@ constexpr ObsTypeRow kLevel6Types[] = {
     obsRow<XueQiaoLuMianInLevel6ObsControl>("XueQiaoLuMianInLevel6", OBJECT_SOLID),
     obsRow<ControlDownIceGameInLevel6ObsControl>("ControlDownIceGameInLevel6", OBJECT_TRIGGER),
     obsRow<GameDownIceInLevel6ObsControl>("GameDownIceInLevel6", OBJECT_SOLID),
+    obsRow<HengMuJiQiInLevel6ObsControl>("HengMuJiQiInLevel6", OBJECT_SOLID),
     obsRow<SiWangPenQuanInLevel6ObsControl>("SiWangPenQuanInLevel6", OBJECT_TRIGGER),
     obsRow<SiWangPenQuanKouInLevel6ObsControl>("SiWangPenQuanKouInLevel6", OBJECT_SOLID),
     obsRow<SiWangPenQuanSoundInLevel6ObsControl>("SiWangPenQuanSoundInLevel6", OBJECT_TRIGGER),
