@@ -15,6 +15,8 @@
 #include "GUI/Puzzle/PuzzleObses6/GeyserInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/HornsAndBoatInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/IceBlockInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/PictureGameLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/PlainPlatformsInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/RuneBalloonInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SinkingIceInLevel6.h"
@@ -830,6 +832,95 @@ TEST_F(Level6MechanismsTest, TheSeatedGearLetsTheLeverBePulledToItsStopAndTheCra
     wait(3.5f);
     EXPECT_TRUE(controltest::near(crane->getNowPos(), {800, 220}));
     EXPECT_FALSE(SoundManage::instance()->findPlaySound(HengMuJiQiInLevel6ObsControl::kRunSound));
+}
+
+// The ice block on a built adventure form, whose panel layer takes the picture board.
+class Level6PictureBoardTest : public Level6MechanismsTest {
+protected:
+    void SetUp() override
+    {
+        Level6MechanismsTest::SetUp();
+        ASSERT_TRUE(form->init());
+        // Under the test's layer, so that the form's own blocker leaves the block its tap.
+        stage->addChild(form.get(), -1);
+        block = place<DownTouchMoveIceInLevel6ObsControl>("iceBlock");
+    }
+
+    // The board that the form's panel layer holds, if any.
+    CorrectImagGameLevel6Class* board() const
+    {
+        for (engine::Node* child : form->getUiLayer2()->getChildren())
+            if (auto* found = dynamic_cast<CorrectImagGameLevel6Class*>(child))
+                return found;
+        return nullptr;
+    }
+    bool backdropShown() const { return form->getStopTouchLayer2()->isVisible(); }
+
+    CorrectImagGameLevel6Class* openBoard()
+    {
+        tapAt(finger++, {860, 180});
+        wait(0.4f);
+        return board();
+    }
+
+    DownTouchMoveIceInLevel6ObsControl* block = nullptr;
+    int finger = 1;
+};
+
+TEST_F(Level6PictureBoardTest, ClosingTheBoardLeavesTheBlockAsItWasAndEachTapOpensANewBoard)
+{
+    ASSERT_TRUE(block);
+    EXPECT_FLOAT_EQ(block->getFallY(), 40);
+    for (int round = 0; round < 2; ++round) {
+        CorrectImagGameLevel6Class* open = openBoard();
+        ASSERT_TRUE(open) << "round " << round;
+        EXPECT_EQ(open->getLocalZOrder(), 10);
+        EXPECT_TRUE(backdropShown());
+        EXPECT_FALSE(block->isTouchEnabled()) << "the block takes no tap while its board is open";
+        EXPECT_TRUE(open->isTakingTouches());
+        // The exit button, at the board's upper right.
+        tapAt(finger++, open->getGameNode()->convertToWorldSpace({250, 170}));
+        wait(0.5f);
+        EXPECT_EQ(board(), nullptr) << "the board took itself away";
+        EXPECT_FALSE(backdropShown());
+        EXPECT_EQ(block->getState(), DownTouchMoveIceInLevel6ObsControl::State::Closed);
+        EXPECT_TRUE(block->isTouchEnabled());
+        EXPECT_EQ(block->getPosition(), Vec2(860, 100));
+    }
+}
+
+TEST_F(Level6PictureBoardTest, PicturesTurnedToTheirCluesSolveTheBoardAndTheBlockFallsToBeDragged)
+{
+    CorrectImagGameLevel6Class* open = openBoard();
+    ASSERT_TRUE(open);
+    auto tapPicture = [&](int picture) {
+        tapAt(finger++, centreOf(open->getPicture(picture)));
+        return open->getPictureState(picture);
+    };
+    // Each tap turns a picture on through its three drawings and back to the first.
+    EXPECT_EQ(tapPicture(1), 2);
+    EXPECT_EQ(tapPicture(1), 3);
+    EXPECT_EQ(tapPicture(1), 1);
+    EXPECT_EQ(tapPicture(2), 2);
+    EXPECT_EQ(tapPicture(3), 2);
+    EXPECT_FALSE(open->getIsSolved());
+    EXPECT_EQ(tapPicture(3), 3);
+    EXPECT_TRUE(open->getIsSolved());
+    EXPECT_FALSE(open->isTakingTouches());
+    wait(0.5f);
+    EXPECT_EQ(board(), nullptr);
+    EXPECT_FALSE(backdropShown());
+    wait(0.3f);
+    ASSERT_EQ(block->getState(), DownTouchMoveIceInLevel6ObsControl::State::Draggable);
+    EXPECT_EQ(block->getPosition(), Vec2(860, 40)) << "straight down to its fall height";
+    EXPECT_EQ(block->getStartPos(), Vec2(860, 40));
+    // Now dragged along its path.
+    press(finger, {860, 120});
+    for (int step = 1; step <= 10; ++step)
+        moveFinger(finger, {860.f + 10 * step, 120});
+    lift(finger, {960, 120});
+    wait(0.5f);
+    EXPECT_TRUE(controltest::near(block->getPosition(), {960, 40}));
 }
 
 } // namespace

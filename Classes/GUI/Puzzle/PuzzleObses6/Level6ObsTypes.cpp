@@ -5,6 +5,7 @@
 #include "GUI/Puzzle/PuzzleObses6/GeyserInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/HornsAndBoatInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/IceBeamInLevel6.h"
+#include "GUI/Puzzle/PuzzleObses6/IceBlockInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/PlainPlatformsInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/RuneBalloonInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/SinkingIceInLevel6.h"
@@ -39,6 +40,7 @@ constexpr ObsTypeRow kLevel6Types[] = {
     obsRow<XueRenGameInLevel6ObsControl>("XueRenGameInLevel6", OBJECT_TRIGGER),
     obsRow<XueRenGameDoorInLevel6ObsControl>("XueRenGameDoorInLevel6", OBJECT_SOLID),
     obsRow<QingQiQiuInLevel6ObsControl>("QingQiQiuInLevel6", OBJECT_SOLID),
+    obsRow<DownTouchMoveIceInLevel6ObsControl>("DownTouchMoveIceInLevel6", OBJECT_SOLID),
     obsRow<MoveLiftInLevel6ObsControl>("MoveLiftInLevel6", OBJECT_SOLID),
     obsRow<HuaKuaiJiGuanInLevel6ObsControl>("HuaKuaiJiGuanInLevel6", OBJECT_TRIGGER),
 };
