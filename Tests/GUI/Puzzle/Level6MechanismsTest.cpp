@@ -184,6 +184,7 @@ TEST_F(Level6MechanismsTest, TappingBallsIntoTheGapSolvesTheBoardAndDropsThePill
     auto* board = place<ControlDownIceGameInLevel6ObsControl>("board");
     auto* pillar = place<GameDownIceInLevel6ObsControl>("dropPillar");
     EXPECT_FALSE(pillar->getCanCol());
+    shoot("level6-ball-board");
     auto ballOn = [&](int cell) -> engine::Node* {
         for (const auto& ball : board->getBalls())
             if (ball.index == cell)
@@ -430,6 +431,7 @@ TEST_F(Level6MechanismsTest, TheHornsInTheirOrderCallTheBoatWhichCarriesHerHomeA
     auto* horns = place<CallChuanJiGuanInLevel6ObsControl>("horns");
     auto* boat = place<ZhaoHuanChuanInLevel6ObsControl>("boat");
     const Vec2 green{350, 140}, yellow{450, 140}, blue{550, 140}, red{650, 140};
+    shoot("level6-horns");
     int finger = 1;
     auto blow = [&](Vec2 horn) {
         tapAt(finger++, horn);
@@ -893,6 +895,7 @@ TEST_F(Level6PictureBoardTest, PicturesTurnedToTheirCluesSolveTheBoardAndTheBloc
 {
     CorrectImagGameLevel6Class* open = openBoard();
     ASSERT_TRUE(open);
+    shoot("level6-picture-board");
     auto tapPicture = [&](int picture) {
         tapAt(finger++, centreOf(open->getPicture(picture)));
         return open->getPictureState(picture);
