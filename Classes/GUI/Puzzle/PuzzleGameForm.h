@@ -112,6 +112,7 @@ public:
     engine::Node* getMidLayer() const { return midLayer; }
     engine::Node* getUiLayer2() const { return uiLayer2; }
     engine::Node* getStopTouchLayer() const { return stopTouchLayer; }
+    engine::Node* getStopTouchLayer2() const { return stopTouchLayer2; }
     engine::Button* getUpBtn() const { return upBtn; }
     engine::Node* getGrayLayer() const { return grayLayer; }
     engine::ImageView* getArrowPicture(bool left, bool pressed) const;

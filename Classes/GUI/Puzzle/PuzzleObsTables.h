@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Mechanisms/MapNeeds.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 
@@ -17,6 +18,8 @@ struct ObsTypeRow {
     const std::type_info* type = nullptr;
     // What the class declares it cannot work without (its `MapNeeds`), checked as the runner loads a part.
     mapneeds::Table needs;
+    // What the class looks up in its layout look (its `LookNeeds`), checked by a test on every map's objects.
+    lookneeds::Table look;
 };
 using ObsTypeTable = std::span<const ObsTypeRow>;
 
@@ -30,7 +33,8 @@ template <class T> constexpr ObsTypeRow obsRow(std::string_view typeName, EObjec
     // A class copied from another keeps the other's `Creatable<Other, Base>`, whose createInst makes the other.
     static_assert(std::is_same_v<decltype(T::createInst()), T*>,
         "obsRow<T>: T::createInst() makes another class; T must derive from vuq::Creatable<T, Base>, naming T itself");
-    return {typeName, category, &createObs<T>, &typeid(T), mapneeds::tableOf<typename T::MapNeeds>()};
+    return {typeName, category, &createObs<T>, &typeid(T), mapneeds::tableOf<typename T::MapNeeds>(),
+        lookneeds::lookOf<T>()};
 }
 
 // The names every game level accepts, compared first.

@@ -8,4 +8,5 @@ enum ObsActionTag : int {
     ACTION_TAG_GLIDE_HOME = 0x61D3, // a dragged piece gliding home
     ACTION_TAG_ROCK_SPIN = 0x5E11, // a rolling rock's picture spinning
     ACTION_TAG_CRUSHER_STEP = 0x5702, // the crushing stone's moves and rests, so that a new one replaces the old
+    ACTION_TAG_CANNON_SHOT = 0x5A07, // the wait of a firing cannon for its next shot
 };

@@ -38,7 +38,9 @@ bool BaseObsControl::init()
     touchListener->onTouchBegan = [this](engine::Touch* touch) {
         if (heldTouch != kNoTouch || !onTouchBegan(touch))
             return false;
-        heldTouch = touch->getId();
+        // A mechanism that turns its touch off as it takes a touch hears nothing more of that touch.
+        if (isTouchEnabled())
+            heldTouch = touch->getId();
         return true;
     };
     touchListener->onTouchMoved = [this](engine::Touch* touch) {

@@ -1,7 +1,30 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
+#include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
+
+namespace {
+
+constexpr ObsTypeRow kLevel5Types[] = {
+    obsRow<SmallSpiderInLevel5ObsControl>("SmallSpiderInLevel5", OBJECT_TRIGGER),
+    obsRow<HuaYuanTieMenInLevel5ObsControl>("HuaYuanTieMenInLevel5", OBJECT_SOLID),
+    obsRow<PaoDanInLevel5ObsControl>("PaoDanInLevel5", OBJECT_TRIGGER),
+    obsRow<DaPaoInLevel5ObsControl>("DaPaoInLevel5", OBJECT_SOLID),
+    obsRow<DaPaoSoundControlLevel5ObsControl>("DaPaoSoundControlLevel5", OBJECT_TRIGGER),
+    obsRow<StartDaPaoNodeInLevel5ObsControl>("StartDaPaoNodeInLevel5", OBJECT_TRIGGER),
+    obsRow<CaiDownHengMuInLevel5ObsControl>("CaiDownHengMuInLevel5", OBJECT_SOLID),
+    obsRow<PiaoFuMuKuaiInLevel5ObsControl>("PiaoFuMuKuaiInLevel5", OBJECT_SOLID),
+    obsRow<LiftControlInStep2InLevel5ObsControl>("LiftControlInStep2InLevel5", OBJECT_TRIGGER),
+    obsRow<LiftInStep2InLevel5ObsControl>("LiftInStep2InLevel5", OBJECT_SOLID),
+    obsRow<ColorGameTieMenInLevel5ObsControl>("ColorGameTieMenInLevel5", OBJECT_SOLID),
+};
+
+} // namespace
 
 // The mechanisms of game level 5, by the type names its maps use.
 ObsTypeTable level5ObsTypes()
 {
-    return {};
+    return kLevel5Types;
 }

@@ -1,0 +1,27 @@
+#include "GUI/Puzzle/Mechanisms/SlidingGate.h"
+
+#include "Common/SoundManage.h"
+
+void SlidingGateObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    MoveObsControl::initWithValueArr(values);
+    setSignalMoveEndCall([this] {
+        stopTheSound(doorSound);
+        state = State::Open;
+    });
+}
+
+void SlidingGateObsControl::open()
+{
+    if (state != State::Closed)
+        return;
+    if (!canMove()) {
+        startMove(); // logs why the gate cannot slide
+        return;
+    }
+    state = State::Sliding;
+    // Another gate grinding the same loop already makes the sound.
+    if (!SoundManage::instance()->findPlaySound(doorSound))
+        playTheSound(doorSound);
+    startMove();
+}

@@ -1,0 +1,277 @@
+#include "GUI/Puzzle/PuzzleObses6/SliderAndLiftInLevel6.h"
+
+#include "Actions/Actions.h"
+#include "Common/SoundManage.h"
+#include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "Input/Touch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr engine::Vec2 kNowhere{-10000, -10000};
+
+} // namespace
+
+void MoveLiftInLevel6ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    targetX = mapvalue::readFloat(values, "moveToPosx");
+    speed = mapvalue::readFloat(values, "moveSpeed");
+    if (!(speed > 0))
+        logMapFault("has a moveSpeed that is not above 0; the lift's trips take no time");
+    liftNode = childByPath(getImageNode(), "liftScrollView/liftNode");
+    liftImag = liftNode ? childByPath(liftNode, "imagScroll/liftImag") : nullptr;
+    if (liftNode)
+        home = liftNode->getPosition();
+    setCollisionCallListener([this](int kind) {
+        if (kind == COLLISION_TOP && state == AT_HOME)
+            startLiftMove();
+    });
+    setOnCheckCallListener([this](int /*tag*/) { liftColBack(); });
+}
+
+engine::Vec2 MoveLiftInLevel6ObsControl::getNowPos()
+{
+    if (!liftImag || !getParent())
+        return kNowhere;
+    return positionIn(liftImag, getParent());
+}
+
+engine::Rect MoveLiftInLevel6ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
+{
+    const float width = liftImag ? liftImag->getContentSize().width : 0;
+    return {position.x - width / 2, position.y, width, kBoxHeight};
+}
+
+void MoveLiftInLevel6ObsControl::startLiftMove()
+{
+    if (!liftNode || !getParent() || !liftNode->getParent())
+        return;
+    state = OUT;
+    const engine::Vec2 inWorld = getParent()->convertToWorldSpace({targetX, 0});
+    const engine::Vec2 target{liftNode->getParent()->convertToNodeSpace(inWorld).x, home.y};
+    liftNode->runAction(engine::sequence(engine::moveTo(legSeconds(std::fabs(target.x - home.x), speed), target),
+        engine::delayTime(kWaitSeconds), engine::call([this] {
+            state = ABOUT_TO_RETURN;
+            liftColBack();
+        })));
+}
+
+void MoveLiftInLevel6ObsControl::liftColBack()
+{
+    if (state == RETURNING || !liftNode)
+        return;
+    state = RETURNING;
+    liftNode->stopAllActions();
+    const float seconds = legSeconds(std::fabs(liftNode->getPositionX() - home.x), speed);
+    liftNode->runAction(engine::sequence(engine::moveTo(seconds, home), engine::call([this] { state = AT_HOME; })));
+}
+
+std::vector<engine::Vec2> HuaKuaiJiGuanInLevel6ObsControl::trackOf(int number)
+{
+    switch (number) {
+    case 1:
+        return {{-115, 44}, {-115, 135}, {115, 135}, {115, 44}};
+    case 2:
+        return {{-89, 184}, {-89, 106}, {-9, 106}, {-9, 46}, {101, 46}};
+    case 3:
+        return {{-55, 195}, {-55, 54}, {32, 54}};
+    case 4:
+        return {{-88, 40}, {-88, 186}, {88, 186}, {88, 40}};
+    case 5:
+        return {{-120, 42}, {-120, 126}, {135, 126}};
+    default:
+        return {};
+    }
+}
+
+void HuaKuaiJiGuanInLevel6ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    liftName = mapvalue::readText(values, "moveLiftName");
+    trackNumber = mapvalue::readInt(values, "huakuaiTag");
+    outY = static_cast<float>(mapvalue::editorYToNodeY(
+        mapvalue::readFloat(values, "moveOutPosy") + getCollisionSize().height, getTmxMapSize().height));
+    speed = mapvalue::readFloat(values, "moveSpeed");
+    block = childByPath(getImageNode(), "huaKuaiImag");
+    track = trackOf(trackNumber);
+    if (track.empty()) {
+        logMapFault("has a huakuaiTag outside 1 to 5; the slider stands still");
+        return;
+    }
+    if (!block)
+        return;
+    exitPoint = track.back();
+    startPos = block->getPosition();
+    dragTarget = startPos;
+    onVertex = false;
+    lineTag = 1;
+    setShouldPos(startPos);
+    setTheTouchEnabled(true);
+    scheduleUpdate();
+}
+
+engine::Vec2 HuaKuaiJiGuanInLevel6ObsControl::getLineStarPos(int segment) const
+{
+    const int count = static_cast<int>(track.size());
+    return segment >= 1 && segment <= count ? track[segment - 1] : track.front();
+}
+
+engine::Vec2 HuaKuaiJiGuanInLevel6ObsControl::getLineEndPos(int segment) const
+{
+    const int count = static_cast<int>(track.size());
+    return segment >= 1 && segment < count ? track[segment] : track.front();
+}
+
+engine::Vec2 HuaKuaiJiGuanInLevel6ObsControl::getOnLinePos(
+    const engine::Vec2& point, const engine::Vec2& a, const engine::Vec2& b)
+{
+    if (a.x != b.x) {
+        const float k = (b.y - a.y) / (b.x - a.x);
+        const float x = (point.x + point.y * k + k * k * a.x - a.y * k) / (k * k + 1);
+        const float y = (x - a.x) * k + a.y;
+        const engine::Vec2& low = a.x > b.x ? b : a;
+        const engine::Vec2& high = a.x > b.x ? a : b;
+        if (x < low.x)
+            return low;
+        if (x > high.x)
+            return high;
+        return {x, y};
+    }
+    const engine::Vec2& low = a.y > b.y ? b : a;
+    const engine::Vec2& high = a.y > b.y ? a : b;
+    if (point.y < low.y)
+        return low;
+    if (point.y > high.y)
+        return high;
+    return {b.x, point.y};
+}
+
+engine::Vec2 HuaKuaiJiGuanInLevel6ObsControl::getOnLinePos(const engine::Vec2& point, int segment) const
+{
+    return getOnLinePos(point, getLineStarPos(segment), getLineEndPos(segment));
+}
+
+float HuaKuaiJiGuanInLevel6ObsControl::getTwoPosDis(const engine::Vec2& a, const engine::Vec2& b)
+{
+    return a.distance(b);
+}
+
+int HuaKuaiJiGuanInLevel6ObsControl::isOnPonit(const engine::Vec2& point) const
+{
+    int found = 0;
+    for (size_t i = 0; i < track.size(); ++i)
+        if (track[i].x == point.x && track[i].y == point.y)
+            found = static_cast<int>(i) + 1;
+    return found;
+}
+
+void HuaKuaiJiGuanInLevel6ObsControl::setLineTag(int segment)
+{
+    lineTag = std::clamp(segment, 1, std::max(1, static_cast<int>(track.size())));
+}
+
+// The box slides along its segment and passes to the next only through their shared vertex, where the
+// clamping catches it exactly.
+void HuaKuaiJiGuanInLevel6ObsControl::setShouldPos(const engine::Vec2& wanted)
+{
+    if (track.empty() || !block)
+        return;
+    const int count = static_cast<int>(track.size());
+    if (onVertex) {
+        const int vertex = lineTag;
+        const int previous = vertex > 1 ? vertex - 1 : 0;
+        const int next = vertex < count ? vertex : 0;
+        const engine::Vec2 onPrevious = previous ? getOnLinePos(wanted, previous) : engine::Vec2{};
+        const engine::Vec2 onNext = next ? getOnLinePos(wanted, next) : engine::Vec2{};
+        const float toPrevious = previous ? getTwoPosDis(onPrevious, wanted) : kNoSegmentDistance;
+        const float toNext = next ? getTwoPosDis(onNext, wanted) : kNoSegmentDistance;
+        const bool takePrevious = toPrevious < toNext;
+        const int segment = takePrevious ? previous : next;
+        const engine::Vec2 at = takePrevious ? onPrevious : onNext;
+        if (segment == 0)
+            return;
+        block->setPosition(at);
+        if (const int k = isOnPonit(at)) {
+            onVertex = true;
+            setLineTag(k);
+        } else {
+            onVertex = false;
+            setLineTag(segment);
+        }
+        return;
+    }
+    const engine::Vec2 at = getOnLinePos(wanted, lineTag);
+    block->setPosition(at);
+    if (const int k = isOnPonit(at)) {
+        onVertex = true;
+        setLineTag(k);
+    }
+}
+
+bool HuaKuaiJiGuanInLevel6ObsControl::onTouchBegan(engine::Touch* touch)
+{
+    if (!block)
+        return false;
+    const engine::Size size = block->getContentSize();
+    if (!drag::touchInRect(
+            block, {-0.6f * size.width, -0.6f * size.height, 2.2f * size.width, 2.2f * size.height}, touch))
+        return false;
+    dragTarget = block->getPosition();
+    return true;
+}
+
+void HuaKuaiJiGuanInLevel6ObsControl::onTouchMoved(engine::Touch* touch)
+{
+    if (solved || !block)
+        return;
+    const engine::Rect exitSquare{exitPoint.x - kExitReach, exitPoint.y - kExitReach, 2 * kExitReach, 2 * kExitReach};
+    if (exitSquare.containsPoint(block->getPosition())) {
+        solve();
+        return;
+    }
+    dragTarget += touch->getDelta();
+}
+
+void HuaKuaiJiGuanInLevel6ObsControl::update(float /*dt*/)
+{
+    setShouldPos(dragTarget);
+}
+
+std::string HuaKuaiJiGuanInLevel6ObsControl::moveOutSound() const
+{
+    return "stopMoveLiftDownLevel6_" + std::to_string(trackNumber);
+}
+
+void HuaKuaiJiGuanInLevel6ObsControl::solve()
+{
+    unscheduleUpdate();
+    setTheTouchEnabled(false);
+    solved = true;
+    block->runAction(engine::moveTo(kSnapSeconds, exitPoint));
+    const std::string sound = moveOutSound();
+    if (!SoundManage::instance()->findPlaySound(sound))
+        playTheSound(sound);
+    const float seconds = legSeconds(std::fabs(getPositionY() - outY), speed);
+    runAction(engine::sequence(
+        engine::moveTo(seconds, {getPositionX(), outY}), engine::call([this, sound] { stopTheSound(sound); })));
+}
+
+void HuaKuaiJiGuanInLevel6ObsControl::updateChange(float /*dt*/)
+{
+    if (!lift.get())
+        lift = findSolid<MoveLiftInLevel6ObsControl>(liftName);
+    MoveLiftInLevel6ObsControl* found = lift.get();
+    if (!found)
+        return;
+    if (getCollisionRectByPosition(getPosition())
+            .intersectsRect(found->getCollisionRectByPosition(found->getNowPos()))) {
+        playTheSound(kHitSound);
+        found->liftColBack();
+    }
+}

@@ -1,0 +1,394 @@
+// The mechanisms of the fifth level that the later levels share, on a small map of their own: the small
+// spider, the garden gate, the cannon with its shells, sound zone and start trigger, the sinking beam and
+// floating block, and the lift crank with its lift and the crank door. The stage is an adventure form whose
+// runner keeps its two lists and writes down what is asked of it.
+
+#include "FingerCircles.h"
+#include "MechanismStageSupport.h"
+
+#include "Animation/SkeletonAnimation.h"
+#include "Common/SoundManage.h"
+#include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+
+// The adventure form, unbuilt: it writes down the parts it is asked to go on to and whether input is on.
+class PartRecordingForm : public obstest::ShakeRecordingForm {
+public:
+    void goToNextPart(int part) override { parts.push_back(part); }
+    void setWinTouchEnabel(bool on) override { inputOn = on; }
+    std::vector<int> parts;
+    bool inputOn = true;
+};
+
+class Level5MechanismsTest : public obstest::MechanismStageTest<obstest::DeathRecordingRunner, PartRecordingForm> {
+protected:
+    static constexpr const char* kMap = "level5mechs";
+    static constexpr int kLevel = 5;
+    static constexpr float kFrame = 1.f / 60;
+
+    Level5MechanismsTest()
+        : MechanismStageTest(kMap, kLevel)
+    { }
+
+    bool playing(const char* sound) const { return SoundManage::instance()->findPlaySound(sound); }
+
+    // A finger going round a centre, from one angle to another (degrees counter-clockwise), in steps.
+    void circle(int finger, Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps)
+    {
+        for (int i = 1; i <= steps; ++i)
+            moveFinger(finger, circles::around(centre, radius, fromDegrees + (toDegrees - fromDegrees) * i / steps));
+    }
+
+    std::vector<std::string> pickNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& obstacle : runner->getPickArr())
+            names.push_back(obstacle->getName());
+        return names;
+    }
+};
+
+struct Facing {
+    const char* spider;
+    float outward; // the drawing's x scale on the way out
+    float back; // and on the way back
+};
+
+TEST_F(Level5MechanismsTest, TheSpiderFacesTheWayItRunsOnlyOnABackAndForthPath)
+{
+    // 600 a second over 200: each pass takes a third of a second.
+    const Facing rows[] = {
+        {"spiderMirrored", -0.8f, 0.8f},
+        {"spiderPlain", 0.8f, -0.8f},
+        {"spiderLoop", 0.8f, 0.8f},
+        {"spiderOnce", 0.8f, 0.8f},
+    };
+    std::vector<SmallSpiderInLevel5ObsControl*> spiders;
+    for (const Facing& row : rows)
+        spiders.push_back(place<SmallSpiderInLevel5ObsControl>(row.spider));
+    play.step();
+    for (size_t i = 0; i < spiders.size(); ++i) {
+        ASSERT_TRUE(spiders[i]->getSkeleton()) << rows[i].spider;
+        EXPECT_FLOAT_EQ(spiders[i]->getSkeleton()->getScaleX(), rows[i].outward) << rows[i].spider;
+        EXPECT_FLOAT_EQ(spiders[i]->getSkeleton()->getScaleY(), 0.8f) << rows[i].spider;
+        EXPECT_EQ(spiders[i]->getSkeleton()->getLocalZOrder(), SmallSpiderObsControl::kSkeletonZ);
+        EXPECT_EQ(spiders[i]->getSkeleton()->getPosition(), Vec2(16, 0));
+    }
+    wait(0.5f);
+    for (size_t i = 0; i < spiders.size(); ++i)
+        EXPECT_FLOAT_EQ(spiders[i]->getSkeleton()->getScaleX(), rows[i].back) << rows[i].spider;
+    EXPECT_LT(spiders[0]->getPositionX(), 320) << "on its way back";
+}
+
+TEST_F(Level5MechanismsTest, TheSpiderKillsOnceAndEveryCheckPointArmsItWhereverItHasRun)
+{
+    auto* spider = place<SmallSpiderInLevel5ObsControl>("spiderLoop");
+    wait(0.1f);
+    spider->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(runner->deaths, std::vector<float>{3.8f});
+    EXPECT_FALSE(spider->getCanCol()) << "the runner tests it no more, so a long touch kills once";
+    const Vec2 atDeath = spider->getPosition();
+    wait(0.1f);
+    spider->onCheckPonit(7);
+    EXPECT_TRUE(spider->getCanCol());
+    EXPECT_NE(spider->getPosition(), atDeath) << "it ran on through the death";
+    EXPECT_NE(spider->getPosition(), spider->getStartPos()) << "and the revive does not rewind it";
+}
+
+TEST_F(Level5MechanismsTest, TheGardenGateSlidesOnceWithItsSoundAndStaysOpen)
+{
+    auto* gate = place<HuaYuanTieMenInLevel5ObsControl>("gate");
+    play.step();
+    EXPECT_EQ(gate->getState(), SlidingGateObsControl::State::Closed);
+    gate->tieMenBeOpend();
+    EXPECT_EQ(gate->getState(), SlidingGateObsControl::State::Sliding);
+    EXPECT_TRUE(playing(HuaYuanTieMenInLevel5ObsControl::kDoorSound));
+    wait(0.5f);
+    const float halfway = gate->getPositionY();
+    EXPECT_GT(halfway, 100);
+    gate->tieMenBeOpend();
+    play.step();
+    EXPECT_GT(gate->getPositionY(), halfway) << "a second opening neither stops nor restarts it";
+    wait(0.6f); // 200 a second over 200
+    EXPECT_EQ(gate->getState(), SlidingGateObsControl::State::Open);
+    EXPECT_FLOAT_EQ(gate->getPositionY(), 300);
+    EXPECT_FALSE(playing(HuaYuanTieMenInLevel5ObsControl::kDoorSound)) << "the sound ends with the path";
+    gate->onCheckPonit(gate->getEffectCheckTag());
+    gate->tieMenBeOpend();
+    wait(0.2f);
+    EXPECT_FLOAT_EQ(gate->getPositionY(), 300) << "a revive and another opening leave it open";
+}
+
+TEST_F(Level5MechanismsTest, AGateMovesSilentlyOnceTheResultIsShownAndOneThatCannotMoveStaysShut)
+{
+    auto* gate = place<HuaYuanTieMenInLevel5ObsControl>("otherGate");
+    auto* stuck = place<HuaYuanTieMenInLevel5ObsControl>("stuckGate");
+    play.step();
+    gate->setHaveShowResultForm(true);
+    gate->tieMenBeOpend();
+    wait(0.2f);
+    EXPECT_GT(gate->getPositionY(), 100);
+    EXPECT_FALSE(playing(HuaYuanTieMenInLevel5ObsControl::kDoorSound));
+
+    play.expectLog(R"(level object "stuckGate" (HuaYuanTieMenInLevel5): does not move)");
+    stuck->tieMenBeOpend();
+    wait(0.2f);
+    EXPECT_EQ(stuck->getState(), SlidingGateObsControl::State::Closed);
+    EXPECT_FLOAT_EQ(stuck->getPositionY(), 100);
+    EXPECT_FALSE(playing(HuaYuanTieMenInLevel5ObsControl::kDoorSound));
+}
+
+TEST_F(Level5MechanismsTest, TheStartedCannonFiresNamedCopiesOfItsHiddenShellAtOnceAndThenEveryPeriod)
+{
+    auto* shell = place<PaoDanInLevel5ObsControl>("shell");
+    auto* cannon = place<DaPaoInLevel5ObsControl>("cannon");
+    auto* start = place<StartDaPaoNodeInLevel5ObsControl>("cannonStart");
+    EXPECT_FALSE(shell->isVisible());
+    EXPECT_FALSE(shell->getCanCol()) << "the template never kills";
+    EXPECT_TRUE(cannon->getCanCol()) << "the body is solid";
+    play.step();
+
+    start->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(cannon->getShotCount(), 1);
+    std::vector<std::string> names = pickNames();
+    ASSERT_EQ(names.back(), "shell_1");
+    auto* first = dynamic_cast<PaoDanInLevel5ObsControl*>(runner->getPickArr().back().get());
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->getCanCol());
+    EXPECT_EQ(first->getParent(), shell->getParent());
+    EXPECT_EQ(first->getPosition(), shell->getPosition());
+    EXPECT_FALSE(start->getCanCol()) << "the start is spent";
+    start->CollisionWithRole(COLLISION_CONTACT);
+    cannon->startKaiPao();
+    EXPECT_EQ(cannon->getShotCount(), 1) << "a second start is ignored";
+
+    wait(0.2f);
+    EXPECT_LT(first->getPositionX(), shell->getPositionX()) << "the copy flies its path";
+    play.step(static_cast<int>(2 / kFrame) - 13);
+    EXPECT_EQ(cannon->getShotCount(), 1);
+    play.step(2);
+    EXPECT_EQ(cannon->getShotCount(), 2) << "the second shot after exactly one period";
+    EXPECT_EQ(pickNames().back(), "shell_2");
+    EXPECT_TRUE(first->getShouldRemove()) << "600 a second over 600: the first has reached its end";
+    EXPECT_FALSE(first->isVisible());
+
+    runner->obsesInCheckPointReset();
+    wait(2);
+    EXPECT_EQ(cannon->getShotCount(), 3) << "a revive does not stop it";
+}
+
+TEST_F(Level5MechanismsTest, AShellThatMeetsTheHeroineKillsHerAndVanishes)
+{
+    place<PaoDanInLevel5ObsControl>("shell");
+    auto* cannon = place<DaPaoInLevel5ObsControl>("cannon");
+    play.step();
+    cannon->startKaiPao();
+    auto* copy = runner->getPickArr().back().get();
+    copy->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(runner->deaths, std::vector<float>{3.8f});
+    EXPECT_FALSE(copy->getCanCol());
+    EXPECT_FALSE(copy->isVisible());
+    EXPECT_TRUE(copy->getShouldRemove());
+}
+
+TEST_F(Level5MechanismsTest, ACannonWithABadPeriodShellOrTemplateIsLoggedAndFiresNoFlood)
+{
+    place<PaoDanInLevel5ObsControl>("shell");
+    place<PaoDanInLevel5ObsControl>("stillShell");
+    auto* hasty = place<DaPaoInLevel5ObsControl>("hastyCannon");
+    auto* still = place<DaPaoInLevel5ObsControl>("stillCannon");
+    auto* lost = place<DaPaoInLevel5ObsControl>("lostCannon");
+    play.expectLog(R"(level object "hastyCannon" (DaPaoInLevel5): fires once: its period)");
+    play.expectLog(R"(level object "stillCannon" (DaPaoInLevel5): fires nothing: its shell "stillShell")");
+    play.expectLog(R"(level object "lostCannon" (DaPaoInLevel5): finds no trigger "noSuchShell")");
+    const size_t before = runner->getPickArr().size();
+    hasty->startKaiPao();
+    still->startKaiPao();
+    lost->startKaiPao();
+    wait(1.5f);
+    EXPECT_EQ(runner->getPickArr().size(), before + 1) << "one shell of the hasty cannon, none of the others";
+    EXPECT_EQ(hasty->getShotCount(), 1);
+    EXPECT_EQ(still->getShotCount(), 2) << "it keeps its period";
+}
+
+TEST_F(Level5MechanismsTest, TheCannonIsHeardOnlyWhileTheHeroineIsInItsZoneAndNotAfterHerDeath)
+{
+    auto* cannon = place<DaPaoInLevel5ObsControl>("cannon");
+    auto* zone = place<DaPaoSoundControlLevel5ObsControl>("cannonZone");
+    PuzzleRole* role = heroine();
+    EXPECT_FALSE(cannon->getCanPlaySound());
+    role->setPosition({700, 100});
+    zone->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_TRUE(cannon->getCanPlaySound());
+    zone->roleDiedCall();
+    EXPECT_FALSE(cannon->getCanPlaySound());
+    zone->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_TRUE(cannon->getCanPlaySound());
+    role->setPosition({200, 100});
+    zone->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_FALSE(cannon->getCanPlaySound());
+}
+
+TEST_F(Level5MechanismsTest, TheBeamSinksWithoutEndUnderHerCreakingAndRisesNoHigherThanItsStart)
+{
+    auto* beam = place<CaiDownHengMuInLevel5ObsControl>("beam");
+    const float start = beam->getPositionY();
+    beam->CollisionWithRole(COLLISION_TOP);
+    for (int frame = 0; frame < 600; ++frame)
+        beam->updateChange(kFrame);
+    EXPECT_NEAR(beam->getPositionY(), start - 600, 1e-2) << "60 a second for ten seconds, no floor";
+    EXPECT_TRUE(beam->isCreaking());
+    EXPECT_TRUE(playing(CaiDownHengMuInLevel5ObsControl::kCreak));
+    // From the side: it rises, at 30 a second, half a point a frame, which is not heard.
+    beam->CollisionWithRole(COLLISION_LEFT);
+    beam->updateChange(kFrame);
+    EXPECT_NEAR(beam->getPositionY(), start - 599.5f, 1e-2);
+    EXPECT_FALSE(playing(CaiDownHengMuInLevel5ObsControl::kCreak));
+    beam->onCheckPonit(0);
+    EXPECT_FLOAT_EQ(beam->getSpeedY(), 30) << "a check point leaves its speed";
+    for (int frame = 0; frame < 1300; ++frame) {
+        beam->notCollisionWithRoleCall(kFrame);
+        beam->updateChange(kFrame);
+    }
+    EXPECT_FLOAT_EQ(beam->getPositionY(), start);
+}
+
+TEST_F(Level5MechanismsTest, TheFloatingBlockStopsAtItsFloorAndRisesAtACheckPoint)
+{
+    auto* block = place<PiaoFuMuKuaiInLevel5ObsControl>("block");
+    ASSERT_TRUE(block->getFloorY());
+    EXPECT_FLOAT_EQ(*block->getFloorY(), 160);
+    block->CollisionWithRole(COLLISION_TOP);
+    for (int frame = 0; frame < 120; ++frame)
+        block->updateChange(kFrame);
+    EXPECT_FLOAT_EQ(block->getPositionY(), 160);
+    EXPECT_FALSE(block->isCreaking());
+    block->CollisionWithRole(COLLISION_BELOW);
+    EXPECT_FLOAT_EQ(block->getSpeedY(), 30) << "from below it rises";
+    block->CollisionWithRole(COLLISION_TOP);
+    block->onCheckPonit(3);
+    EXPECT_FLOAT_EQ(block->getSpeedY(), 30);
+}
+
+TEST_F(Level5MechanismsTest, TheCrankShowsOnceAndOnlyACounterClockwiseTurnLowersTheLiftToItsLowestHeight)
+{
+    auto* crank = place<LiftControlInStep2InLevel5ObsControl>("crank");
+    auto* platform = place<LiftInStep2InLevel5ObsControl>("lift");
+    EXPECT_FLOAT_EQ(platform->getLowestPosY(), 200);
+    EXPECT_FALSE(crank->isTouchEnabled());
+    const Vec2 hub{300, 400};
+    crank->showControl();
+    EXPECT_EQ(crank->getState(), LiftControlInStep2InLevel5ObsControl::State::Showing);
+    EXPECT_TRUE(playing(LiftControlInStep2InLevel5ObsControl::kShowSound));
+    wait(0.6f);
+    EXPECT_EQ(crank->getState(), LiftControlInStep2InLevel5ObsControl::State::Usable);
+    EXPECT_FALSE(playing(LiftControlInStep2InLevel5ObsControl::kShowSound));
+    EXPECT_TRUE(crank->isTouchEnabled());
+    crank->showControl();
+    EXPECT_EQ(crank->getState(), LiftControlInStep2InLevel5ObsControl::State::Usable) << "a second show is ignored";
+
+    // Grips: from 10 up to, not including, 80.
+    for (float radius : {9.f, 80.f}) {
+        press(1, hub + Vec2(radius, 0));
+        circle(1, hub, radius, 0, 90, 6);
+        lift(1, circles::around(hub, radius, 90));
+    }
+    EXPECT_FLOAT_EQ(platform->getPositionY(), 400);
+
+    // Clockwise: nothing turns.
+    press(2, hub + Vec2(60, 0));
+    circle(2, hub, 60, 0, -90, 6);
+    EXPECT_FLOAT_EQ(crank->getCrank().getHandle()->getRotation(), 0);
+    EXPECT_FLOAT_EQ(platform->getPositionY(), 400);
+    // A whole turn counter-clockwise: the handle follows and the lift sinks a tenth of its angle, 36 by the
+    // game's 3.14.
+    circle(2, hub, 60, -90, 270, 360);
+    play.step();
+    const float turned = crank->getCrank().getHandle()->getRotation();
+    EXPECT_NEAR(turned, -360 * circles::kDialDegreesPerDegree, 0.5f);
+    EXPECT_NEAR(platform->getPositionY(), 400 + turned / 10, 1e-2); // float steps add up
+    EXPECT_FALSE(crank->getCrank().isGearSoundOn()) << "the gear rests with the handle";
+    moveFinger(2, circles::around(hub, 60, 300));
+    EXPECT_TRUE(crank->getCrank().isGearSoundOn());
+    EXPECT_TRUE(playing(LiftControlInStep2InLevel5ObsControl::kGearSound));
+    lift(2, circles::around(hub, 60, 300));
+    EXPECT_FALSE(playing(LiftControlInStep2InLevel5ObsControl::kGearSound));
+
+    // A drag out past 200 lets go before it turns anything.
+    const float held = platform->getPositionY();
+    press(3, hub + Vec2(60, 0));
+    moveFinger(3, hub + Vec2(210, 0));
+    circle(3, hub, 210, 0, 90, 6);
+    EXPECT_FLOAT_EQ(platform->getPositionY(), held);
+    lift(3, hub + Vec2(0, 210));
+
+    // On to the bottom: the lift stops exactly at its lowest height and the crank is done.
+    press(4, hub + Vec2(60, 0));
+    for (int round = 0; round < 8 && crank->isTouchEnabled(); ++round)
+        circle(4, hub, 60, 0, 360, 24);
+    lift(4, hub + Vec2(60, 0));
+    EXPECT_FLOAT_EQ(platform->getPositionY(), 200);
+    EXPECT_EQ(crank->getState(), LiftControlInStep2InLevel5ObsControl::State::Finished);
+    EXPECT_FALSE(crank->isTouchEnabled());
+    EXPECT_FALSE(playing(LiftControlInStep2InLevel5ObsControl::kGearSound));
+}
+
+TEST_F(Level5MechanismsTest, ACrankWhoseLookHasNoShowIsLoggedAndUsableAtOnce)
+{
+    auto* crank = place<LiftControlInStep2InLevel5ObsControl>("faultyCrank");
+    play.expectLog(R"(level object "faultyCrank" (LiftControlInStep2InLevel5): has no animation "showJiGuanAnim")");
+    crank->showControl();
+    EXPECT_EQ(crank->getState(), LiftControlInStep2InLevel5ObsControl::State::Usable);
+    EXPECT_TRUE(crank->isTouchEnabled());
+    EXPECT_FALSE(playing(LiftControlInStep2InLevel5ObsControl::kShowSound));
+}
+
+TEST_F(Level5MechanismsTest, TheLiftCarriesHerFromAboveLetsHerThroughItsSidesAndTakesHerOnToPartThree)
+{
+    auto* lift = place<LiftInStep2InLevel5ObsControl>("lift");
+    PuzzleRole* role = heroine();
+    // The lift's top is at 420, from x 500 to 600.
+    role->setPosition({450, 380});
+    lift->recardLastPos(lift->getPosition());
+    const ColStruct side = lift->colWithRole(role, {470, 380});
+    EXPECT_EQ(side.colType, COLLISION_NONE);
+    EXPECT_EQ(side.rolePos, Vec2(470, 380));
+    role->setPosition({550, 425});
+    EXPECT_EQ(lift->colWithRole(role, {550, 419}).colType, COLLISION_TOP);
+
+    // The boarding space: 80 wide about the middle, from the top up 300. Beside it nothing happens.
+    const float halfWidth = role->getCollisionSize().width / 2;
+    role->setPosition({509 - halfWidth, 430});
+    lift->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_EQ(form->parts, std::vector<int>{});
+    role->setPosition({510 - halfWidth, 430});
+    lift->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_EQ(form->parts, std::vector<int>{3});
+    EXPECT_FALSE(form->inputOn);
+    lift->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_EQ(form->parts, std::vector<int>{3}) << "once";
+}
+
+TEST_F(Level5MechanismsTest, TheCrankDoorRisesATenthOfADegreeAndStopsExactlyAtItsTop)
+{
+    auto* door = place<ColorGameTieMenInLevel5ObsControl>("door");
+    EXPECT_FLOAT_EQ(door->getTopPosY(), 200);
+    EXPECT_FALSE(door->TieMenMoveUp(-500));
+    EXPECT_FLOAT_EQ(door->getPositionY(), 150);
+    EXPECT_FALSE(door->TieMenMoveUp(10)) << "a clockwise step is never given; it would lower it";
+    EXPECT_TRUE(door->TieMenMoveUp(-600));
+    EXPECT_FLOAT_EQ(door->getPositionY(), 200);
+}
+
+} // namespace
