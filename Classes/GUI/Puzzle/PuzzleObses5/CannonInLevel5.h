@@ -23,15 +23,9 @@ public:
 };
 
 // Where the cannon's shot is heard.
-class DaPaoSoundControlLevel5ObsControl : public vuq::Creatable<DaPaoSoundControlLevel5ObsControl,
-                                              PartnerSoundZone<DaPaoInLevel5ObsControl, ObsList::Solid>> {
-public:
-    using MapNeeds = mapneeds::Needs<mapneeds::Solid<"dapaoobsname", DaPaoInLevel5ObsControl>>;
-
-    DaPaoSoundControlLevel5ObsControl()
-        : Creatable("dapaoobsname")
-    { }
-};
+class DaPaoSoundControlLevel5ObsControl
+    : public vuq::Creatable<DaPaoSoundControlLevel5ObsControl,
+          PartnerSoundZone<DaPaoInLevel5ObsControl, ObsList::Solid, "dapaoobsname">> { };
 
 // The place whose first touch starts the cannon; it never starts it again.
 class StartDaPaoNodeInLevel5ObsControl : public vuq::Creatable<StartDaPaoNodeInLevel5ObsControl, BaseObsControl> {
