@@ -115,7 +115,7 @@ TEST_F(Level3BMechanismsTest, TheFirstRopeFollowsItsHeadAndHooksOnThePulleyOrSpr
 
     press(3, kFirstHead);
     drawFinger(3, kFirstHead, kPulley);
-    EXPECT_TRUE(rope->getIsHolding());
+    EXPECT_TRUE(rope->headHooked());
     const Vec2 hooked = head->getPosition();
     moveFinger(3, kPulley + Vec2(100, 0));
     EXPECT_EQ(head->getPosition(), hooked) << "once hooked the head stays on the wheel";
@@ -229,7 +229,7 @@ TEST_F(Level3BRopeTest, APullOf35SwingsOutWithoutABlowAndAFullPullStrikesTheNest
     EXPECT_EQ(swingTurns(pivot, 90), (std::vector<float>{-35, 0, 25, 0, -15, 0, 5, 0}));
     EXPECT_EQ(rope->getStage(), ChiLunInLevel3ObsControl::STAGE_NEST);
     EXPECT_TRUE(rope->getCanCol());
-    EXPECT_FALSE(rope->getIsHolding());
+    EXPECT_FALSE(rope->fingerHolds());
     // The nest dropped to (600, 150): the box is centred there, 5 shorter at the top.
     EXPECT_EQ(rope->getNowPos(), Vec2(600, 150));
     EXPECT_EQ(rope->getCollisionRectByPosition(rope->getNowPos()), engine::Rect(570, 135, 60, 25));

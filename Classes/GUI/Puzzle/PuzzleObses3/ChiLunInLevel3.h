@@ -56,7 +56,12 @@ public:
     void theStoneStartYaoBai();
 
     int getStage() const { return chiLunStage; }
-    bool getIsHolding() const { return isHolding; }
+    // The puzzle's one holding flag means one thing in the rope stages and another in the gear and swing
+    // stages; each meaning is read by its own name.
+    // Rope stages: the current drag has hooked its head.
+    bool headHooked() const { return isHolding; }
+    // Gear and swing stages: the current touch holds the gear or the stone.
+    bool fingerHolds() const { return isHolding; }
     bool getIsStoneAtTop() const { return isStoneAtTop; }
     bool getIsNestHit() const { return isNestHit; }
     bool isGearSoundOn() const { return gearTurn.isCreaking(); }
@@ -76,13 +81,7 @@ private:
     void swingStep(float from);
     // The head sits at the far end of its rope.
     static engine::Vec2 ropeEnd(engine::Node* rope, engine::Node* head);
-    // The puzzle's one holding flag means one thing in the rope stages and another in the gear and swing
-    // stages; each meaning is read and written by its own name.
-    // Rope stages: the current drag has hooked its head.
-    bool headHooked() const { return isHolding; }
     void setHeadHooked(bool hooked) { isHolding = hooked; }
-    // Gear and swing stages: the current touch holds the gear or the stone.
-    bool fingerHolds() const { return isHolding; }
     void setFingerHolds(bool holds) { isHolding = holds; }
 
     // Children of the puzzle's own layout.
