@@ -10,9 +10,11 @@
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
+#include "Ui/ImageView.h"
 
 #include <algorithm>
 #include <vector>
@@ -47,6 +49,27 @@ protected:
     {
         for (int i = 1; i <= steps; ++i)
             moveFinger(finger, circles::around(centre, radius, fromDegrees + (toDegrees - fromDegrees) * i / steps));
+    }
+
+    // Where lamp n (from 1, row by row from the top left) of a panel centred at x sits on the screen.
+    static Vec2 lampAt(float panelX, int lamp)
+    {
+        const int column = (lamp - 1) % 3;
+        const int row = (lamp - 1) / 3;
+        return {panelX + (column - 1) * 64.f, 530 + (1 - row) * 64.f};
+    }
+    void tapLamps(float panelX, std::initializer_list<int> lamps)
+    {
+        for (int lamp : lamps)
+            tapAt(1, lampAt(panelX, lamp));
+    }
+    static std::vector<int> litLamps(const LampGridInLevel5* panel)
+    {
+        std::vector<int> lit;
+        for (int lamp = 1; lamp <= LampGridInLevel5::kLamps; ++lamp)
+            if (panel->isLit(lamp))
+                lit.push_back(lamp);
+        return lit;
     }
 
     std::vector<std::string> pickNames() const
@@ -389,6 +412,71 @@ TEST_F(Level5MechanismsTest, TheCrankDoorRisesATenthOfADegreeAndStopsExactlyAtIt
     EXPECT_FALSE(door->TieMenMoveUp(10)) << "a clockwise step is never given; it would lower it";
     EXPECT_TRUE(door->TieMenMoveUp(-600));
     EXPECT_FLOAT_EQ(door->getPositionY(), 200);
+}
+
+TEST_F(Level5MechanismsTest, TheBoxPanelSolvesAtTheTapThatCompletesItsPatternAndSetsOffBothBoxes)
+{
+    auto* panel = place<ShiTaiBtnGameInLevel5ObsControl>("boxLamps");
+    auto* boxA = place<ShiTaiBtnGameShiTaiInLevel5ObsControl>("boxA");
+    auto* boxB = place<ShiTaiBtnGameShiTaiInLevel5ObsControl>("boxB");
+    EXPECT_FALSE(boxA->getCanCol()) << "she walks through a box until the panel is solved";
+    const float x = 250;
+    EXPECT_EQ(litLamps(panel), std::vector<int>{}) << "every lamp counts as off, whatever the look shows";
+
+    // Pressed on lamp 3 and released over lamp 4: nothing switches.
+    press(1, lampAt(x, 3));
+    lift(1, lampAt(x, 4));
+    EXPECT_EQ(litLamps(panel), std::vector<int>{});
+
+    tapLamps(x, {9, 2, 1, 8, 4, 7, 6});
+    EXPECT_EQ(panel->getLamp(9)->getPictureName(), LampGridInLevel5::kLitPicture);
+    tapLamps(x, {3});
+    EXPECT_EQ(litLamps(panel), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9}));
+    EXPECT_FALSE(panel->isSolved()) << "lamp 2 must stay dark";
+    EXPECT_TRUE(panel->isTouchEnabled());
+    EXPECT_FALSE(boxA->getCanCol());
+    tapLamps(x, {2});
+    EXPECT_TRUE(panel->isSolved());
+    EXPECT_EQ(panel->getLamp(2)->getPictureName(), LampGridInLevel5::kUnlitPicture);
+    EXPECT_FALSE(panel->isTouchEnabled());
+    EXPECT_TRUE(boxA->getCanCol());
+    EXPECT_TRUE(boxB->getCanCol());
+    EXPECT_TRUE(playing(ShiTaiBtnGameShiTaiInLevel5ObsControl::kMoveSound));
+    tapLamps(x, {5});
+    EXPECT_FALSE(panel->isLit(5)) << "a solved panel is locked";
+
+    wait(0.3f); // 300 a second: box B has gone its 30, box A is still on its way to 60
+    EXPECT_FLOAT_EQ(boxB->getPositionY(), 130);
+    EXPECT_GT(boxA->getPositionY(), 100);
+    EXPECT_FALSE(playing(ShiTaiBtnGameShiTaiInLevel5ObsControl::kMoveSound))
+        << "the first box to arrive stops the scrape the two share";
+    wait(0.2f);
+    EXPECT_FLOAT_EQ(boxA->getPositionY(), 160);
+    EXPECT_TRUE(boxA->getCanCol());
+}
+
+TEST_F(Level5MechanismsTest, TheTrapdoorPanelOpensTheTrapdoorWhichLetsHerFallOnlyAtItsEvent)
+{
+    auto* panel = place<JiGuanBtnGameInLevel5ObsControl>("trapdoorLamps");
+    auto* trapdoor = place<JiGuanBtnGameBtnInLevel5ObsControl>("trapdoor");
+    const float x = 750;
+    tapLamps(x, {1, 2, 3, 4, 7, 8});
+    EXPECT_FALSE(panel->isSolved());
+    tapLamps(x, {9});
+    EXPECT_TRUE(panel->isSolved());
+    EXPECT_EQ(trapdoor->getState(), JiGuanBtnGameBtnInLevel5ObsControl::State::Opening);
+    EXPECT_TRUE(trapdoor->getCanCol()) << "she stands on it until the leaf gives way";
+    trapdoor->opendiban();
+    // The solving tap's step took the opening's first frame.
+    play.step(8);
+    EXPECT_TRUE(trapdoor->getCanCol());
+    play.step(1);
+    EXPECT_FALSE(trapdoor->getCanCol()) << "at \"beOpend\", ten frames into the opening";
+    EXPECT_EQ(trapdoor->getState(), JiGuanBtnGameBtnInLevel5ObsControl::State::Open);
+    trapdoor->closediban();
+    wait(0.6f);
+    EXPECT_EQ(trapdoor->getState(), JiGuanBtnGameBtnInLevel5ObsControl::State::Closed);
+    EXPECT_TRUE(trapdoor->getCanCol());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
@@ -10,6 +11,10 @@ namespace {
 constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<SmallSpiderInLevel5ObsControl>("SmallSpiderInLevel5", OBJECT_TRIGGER),
     obsRow<HuaYuanTieMenInLevel5ObsControl>("HuaYuanTieMenInLevel5", OBJECT_SOLID),
+    obsRow<ShiTaiBtnGameInLevel5ObsControl>("ShiTaiBtnGameInLevel5", OBJECT_SOLID),
+    obsRow<ShiTaiBtnGameShiTaiInLevel5ObsControl>("ShiTaiBtnGameShiTaiInLevel5", OBJECT_SOLID),
+    obsRow<JiGuanBtnGameInLevel5ObsControl>("JiGuanBtnGameInLevel5", OBJECT_TRIGGER),
+    obsRow<JiGuanBtnGameBtnInLevel5ObsControl>("JiGuanBtnGameBtnInLevel5", OBJECT_SOLID),
     obsRow<PaoDanInLevel5ObsControl>("PaoDanInLevel5", OBJECT_TRIGGER),
     obsRow<DaPaoInLevel5ObsControl>("DaPaoInLevel5", OBJECT_SOLID),
     obsRow<DaPaoSoundControlLevel5ObsControl>("DaPaoSoundControlLevel5", OBJECT_TRIGGER),
