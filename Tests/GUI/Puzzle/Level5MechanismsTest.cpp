@@ -10,11 +10,14 @@
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
 #include "Ui/ImageView.h"
+#include "Ui/LayoutLoader.h"
+#include "Ui/Timeline.h"
 
 #include <algorithm>
 #include <vector>
@@ -477,6 +480,165 @@ TEST_F(Level5MechanismsTest, TheTrapdoorPanelOpensTheTrapdoorWhichLetsHerFallOnl
     wait(0.6f);
     EXPECT_EQ(trapdoor->getState(), JiGuanBtnGameBtnInLevel5ObsControl::State::Closed);
     EXPECT_TRUE(trapdoor->getCanCol());
+}
+
+// The can tipped by a tap on its box, its bottle out and standing at (220, 100).
+struct TippedCan {
+    LaJiXiangInLevel5ObsControl* can = nullptr;
+    SuiPianObsControl* chip = nullptr;
+};
+
+class Level5GateDogTest : public Level5MechanismsTest {
+protected:
+    static constexpr Vec2 kBox{130, 140};
+    static constexpr Vec2 kBottle{220, 125};
+
+    TippedCan tipCan()
+    {
+        TippedCan made{place<LaJiXiangInLevel5ObsControl>("can"), place<SuiPianObsControl>("chip")};
+        tapAt(1, kBox);
+        wait(0.8f);
+        EXPECT_EQ(made.can->getState(), LaJiXiangInLevel5ObsControl::State::BottleOut);
+        return made;
+    }
+    void dragTo(int finger, Vec2 from, Vec2 to, int steps = 10)
+    {
+        press(finger, from);
+        for (int i = 1; i <= steps; ++i)
+            moveFinger(finger, from + (to - from) * (static_cast<float>(i) / steps));
+    }
+    static Vec2 worldOf(engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+};
+
+TEST_F(Level5GateDogTest, TheChipIsLockedASecondAfterSetUpAndFreedWhenTheCanTips)
+{
+    auto* can = place<LaJiXiangInLevel5ObsControl>("can");
+    auto* chip = place<SuiPianObsControl>("chip");
+    EXPECT_FALSE(can->getCanCol()) << "she never meets the can";
+    wait(0.9f);
+    EXPECT_TRUE(chip->getCanCol()) << "in its first second the chip can still be taken";
+    wait(0.2f);
+    EXPECT_FALSE(chip->getCanCol());
+    press(1, kBox);
+    lift(1, {300, 140});
+    EXPECT_EQ(can->getState(), LaJiXiangInLevel5ObsControl::State::Standing) << "released off the box";
+    tapAt(2, kBox);
+    EXPECT_EQ(can->getState(), LaJiXiangInLevel5ObsControl::State::Tipping);
+    EXPECT_FALSE(can->isTouchEnabled());
+    EXPECT_TRUE(chip->getCanCol());
+    wait(0.8f);
+    EXPECT_EQ(can->getState(), LaJiXiangInLevel5ObsControl::State::BottleOut);
+    EXPECT_TRUE(can->isTouchEnabled());
+    EXPECT_EQ(worldOf(can->getBottle()), Vec2(220, 100));
+}
+
+TEST_F(Level5GateDogTest, TheBottleIsHeldWithinItsBandStaysOnTheScreenAndGoesHomeWhenTheFingerSlipsOff)
+{
+    place<DogInLevel5ObsControl>("dog");
+    const TippedCan tipped = tipCan();
+    engine::Node* bottle = tipped.can->getBottle();
+    // The band: a bottle width and a half (30) beside each side of the 20-wide bottle, from x 180 to 260.
+    press(1, {185, 110});
+    EXPECT_TRUE(tipped.can->isDragging());
+    lift(1, {185, 110});
+    wait(0.2f);
+    press(2, {175, 110});
+    EXPECT_FALSE(tipped.can->isDragging());
+    lift(2, {175, 110});
+
+    // Far to the left, its centre stops half its width inside the window while the finger stays on it.
+    dragTo(3, kBottle, {0, 125}, 22);
+    EXPECT_TRUE(tipped.can->isDragging());
+    EXPECT_FLOAT_EQ(worldOf(bottle).x, 10);
+    // On beyond the band: it drops and goes home, and takes no touch on its way.
+    moveFinger(3, {-40, 125});
+    EXPECT_FALSE(tipped.can->isDragging());
+    EXPECT_FALSE(tipped.can->isTouchEnabled());
+    wait(0.2f);
+    EXPECT_EQ(worldOf(bottle), Vec2(220, 100));
+    EXPECT_TRUE(tipped.can->isTouchEnabled());
+    lift(3, {-40, 125});
+
+    // Dropped short of the dog it goes home too.
+    dragTo(4, kBottle, {400, 125});
+    lift(4, {400, 125});
+    wait(0.2f);
+    EXPECT_EQ(worldOf(bottle), Vec2(220, 100));
+    EXPECT_EQ(tipped.can->getState(), LaJiXiangInLevel5ObsControl::State::BottleOut);
+}
+
+TEST_F(Level5GateDogTest, TheDogGivenTheBottleDrinksSleepsAndTheGateSlides1Point2SecondsLater)
+{
+    auto* dog = place<DogInLevel5ObsControl>("dog");
+    auto* gate = place<HuaYuanTieMenInLevel5ObsControl>("gate");
+    ASSERT_TRUE(dog->getAskBubble() && dog->getAskBottle() && dog->getSkeleton());
+    EXPECT_FLOAT_EQ(dog->getSkeleton()->getScaleX(), -1);
+    EXPECT_FALSE(dog->getCanCol());
+    // The bubble asks: shown in a quarter second, hidden a second later, back three seconds after.
+    wait(1.6f);
+    EXPECT_FALSE(dog->getAskBottle()->isVisible()) << "between its asks";
+    wait(3);
+    EXPECT_TRUE(dog->getAskBottle()->isVisible());
+
+    const TippedCan tipped = tipCan();
+    dragTo(1, kBottle, {640, 140}, 20);
+    lift(1, {640, 140});
+    EXPECT_EQ(tipped.can->getState(), LaJiXiangInLevel5ObsControl::State::Served);
+    EXPECT_FALSE(tipped.can->isTouchEnabled());
+    // The release's step took the fade's first frame.
+    play.step(10);
+    EXPECT_EQ(dog->getState(), DogInLevel5ObsControl::State::Asking) << "the bottle fades for 0.2 s first";
+    play.step(1);
+    EXPECT_EQ(dog->getState(), DogInLevel5ObsControl::State::Drinking);
+    EXPECT_FALSE(dog->getAskBubble()->isVisible());
+    EXPECT_FALSE(dog->isTheDogSleep());
+    wait(0.95f);
+    EXPECT_EQ(gate->getState(), SlidingGateObsControl::State::Closed);
+    wait(0.1f);
+    EXPECT_TRUE(dog->isTheDogSleep());
+    EXPECT_EQ(gate->getState(), SlidingGateObsControl::State::Sliding);
+    EXPECT_TRUE(dog->getSleepBubble());
+    dog->DogBeEffect();
+    EXPECT_EQ(dog->getState(), DogInLevel5ObsControl::State::Asleep) << "served once";
+}
+
+TEST_F(Level5GateDogTest, TheSnoringIsHeardOnlyInItsZoneWhileTheDogSleepsAndStopsAtHerDeath)
+{
+    auto* dog = place<DogInLevel5ObsControl>("dog");
+    place<HuaYuanTieMenInLevel5ObsControl>("gate");
+    auto* zone = place<DaHuLuSoundControlInLevel5ObsControl>("snoreZone");
+    PuzzleRole* role = heroine();
+    role->setPosition({600, 100});
+    zone->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_FALSE(playing(DaHuLuSoundControlInLevel5ObsControl::kSnore)) << "the dog is awake";
+    dog->DogBeEffect();
+    wait(1.1f);
+    zone->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_TRUE(playing(DaHuLuSoundControlInLevel5ObsControl::kSnore));
+    zone->roleDiedCall();
+    EXPECT_FALSE(playing(DaHuLuSoundControlInLevel5ObsControl::kSnore));
+    zone->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_TRUE(playing(DaHuLuSoundControlInLevel5ObsControl::kSnore));
+    role->setPosition({100, 100});
+    zone->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_FALSE(playing(DaHuLuSoundControlInLevel5ObsControl::kSnore));
+}
+
+TEST_F(Level5GateDogTest, TheDogsBubblesHoldWhatItPlays)
+{
+    using namespace lookneeds;
+    const std::vector<std::pair<const char*, Table>> files = {
+        {DogInLevel5ObsControl::kAskFile,
+            tableOf<Needs<Child<"jiuPingNode">, Animation<"shouAnim">, Animation<"hideAnim">, Event<"endShow">,
+                Event<"endHide">>>()},
+        {DogInLevel5ObsControl::kSleepFile, tableOf<Needs<Animation<"shuijiao">>>()},
+    };
+    for (const auto& [file, needs] : files) {
+        engine::RefPtr<engine::Node> root(engine::loadLayout(file));
+        engine::RefPtr<engine::TimelineAction> timeline(engine::loadTimeline(file));
+        EXPECT_EQ(missingFrom(needs, root.get(), timeline ? &timeline->getData() : nullptr), std::vector<std::string>{})
+            << file;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
@@ -15,6 +16,9 @@ constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<ShiTaiBtnGameShiTaiInLevel5ObsControl>("ShiTaiBtnGameShiTaiInLevel5", OBJECT_SOLID),
     obsRow<JiGuanBtnGameInLevel5ObsControl>("JiGuanBtnGameInLevel5", OBJECT_TRIGGER),
     obsRow<JiGuanBtnGameBtnInLevel5ObsControl>("JiGuanBtnGameBtnInLevel5", OBJECT_SOLID),
+    obsRow<LaJiXiangInLevel5ObsControl>("LaJiXiangInLevel5", OBJECT_TRIGGER),
+    obsRow<DogInLevel5ObsControl>("DogInLevel5", OBJECT_TRIGGER),
+    obsRow<DaHuLuSoundControlInLevel5ObsControl>("DaHuLuSoundControlInLevel5", OBJECT_TRIGGER),
     obsRow<PaoDanInLevel5ObsControl>("PaoDanInLevel5", OBJECT_TRIGGER),
     obsRow<DaPaoInLevel5ObsControl>("DaPaoInLevel5", OBJECT_SOLID),
     obsRow<DaPaoSoundControlLevel5ObsControl>("DaPaoSoundControlLevel5", OBJECT_TRIGGER),
