@@ -9,6 +9,7 @@
 #include "Animation/SkeletonAnimation.h"
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/DrawbridgeInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
@@ -639,6 +640,44 @@ TEST_F(Level5GateDogTest, TheDogsBubblesHoldWhatItPlays)
         EXPECT_EQ(missingFrom(needs, root.get(), timeline ? &timeline->getData() : nullptr), std::vector<std::string>{})
             << file;
     }
+}
+
+TEST_F(Level5MechanismsTest, TheDrawbridgeLetsHerThroughUntilItsFallHasEndedThenStandsOnItsPicturesBox)
+{
+    auto* bridge = place<DiaoQiaoInLevel5ObsControl>("bridge");
+    PuzzleRole* role = heroine();
+    EXPECT_EQ(bridge->getCollisionSize(), engine::Size(240, 24)) << "the deck's size, not the map object's";
+    EXPECT_EQ(bridge->getNowPos(), Vec2(650, 112));
+    EXPECT_EQ(bridge->getCollisionRectByPosition({650, 112}), engine::Rect(410, 100, 240, 24));
+
+    // Landing on the deck's place: raised, she passes.
+    role->setPosition({500, 126});
+    bridge->recardLastPos(bridge->getNowPos());
+    ColStruct met = bridge->colWithRole(role, {500, 120});
+    EXPECT_EQ(met.colType, COLLISION_NONE);
+    EXPECT_EQ(met.rolePos, Vec2(500, 120));
+
+    bridge->DiaoQiaoFallDownAnim();
+    play.step(30);
+    bridge->DiaoQiaoFallDownAnim(); // a second lowering while it falls goes on with the first
+    EXPECT_EQ(bridge->colWithRole(role, {500, 120}).colType, COLLISION_NONE) << "the first fall lets her through";
+    play.step(19);
+    EXPECT_EQ(bridge->getState(), DiaoQiaoInLevel5ObsControl::State::Falling);
+    play.step(1);
+    EXPECT_EQ(bridge->getState(), DiaoQiaoInLevel5ObsControl::State::Down) << "at \"endFallDownAnim\", 50 frames on";
+    EXPECT_EQ(bridge->getNowPos(), Vec2(650, 112));
+    bridge->recardLastPos(bridge->getNowPos());
+    EXPECT_EQ(bridge->colWithRole(role, {500, 120}).colType, COLLISION_TOP);
+
+    // Lowered again: it falls again, and a heroine it meets is put just left of its box.
+    bridge->DiaoQiaoFallDownAnim();
+    EXPECT_EQ(bridge->getState(), DiaoQiaoInLevel5ObsControl::State::FallingAgain);
+    met = bridge->colWithRole(role, {500, 110});
+    EXPECT_EQ(met.colType, COLLISION_NONE);
+    EXPECT_FLOAT_EQ(met.rolePos.x, 410 - role->getCollisionSize().width / 2 - 0.1f);
+    EXPECT_EQ(bridge->colWithRole(role, {300, 110}).rolePos, Vec2(300, 110)) << "one clear of it stays";
+    play.step(50);
+    EXPECT_EQ(bridge->getState(), DiaoQiaoInLevel5ObsControl::State::Down);
 }
 
 } // namespace

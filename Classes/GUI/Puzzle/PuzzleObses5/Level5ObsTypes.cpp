@@ -1,5 +1,6 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/DrawbridgeInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
@@ -19,6 +20,7 @@ constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<LaJiXiangInLevel5ObsControl>("LaJiXiangInLevel5", OBJECT_TRIGGER),
     obsRow<DogInLevel5ObsControl>("DogInLevel5", OBJECT_TRIGGER),
     obsRow<DaHuLuSoundControlInLevel5ObsControl>("DaHuLuSoundControlInLevel5", OBJECT_TRIGGER),
+    obsRow<DiaoQiaoInLevel5ObsControl>("DiaoQiaoInLevel5", OBJECT_SOLID),
     obsRow<PaoDanInLevel5ObsControl>("PaoDanInLevel5", OBJECT_TRIGGER),
     obsRow<DaPaoInLevel5ObsControl>("DaPaoInLevel5", OBJECT_SOLID),
     obsRow<DaPaoSoundControlLevel5ObsControl>("DaPaoSoundControlLevel5", OBJECT_TRIGGER),
