@@ -14,6 +14,7 @@
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/RuneCartInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
 #include "Ui/ImageView.h"
@@ -678,6 +679,130 @@ TEST_F(Level5MechanismsTest, TheDrawbridgeLetsHerThroughUntilItsFallHasEndedThen
     EXPECT_EQ(bridge->colWithRole(role, {300, 110}).rolePos, Vec2(300, 110)) << "one clear of it stays";
     play.step(50);
     EXPECT_EQ(bridge->getState(), DiaoQiaoInLevel5ObsControl::State::Down);
+}
+
+class Level5RuneCartTest : public Level5MechanismsTest {
+protected:
+    static constexpr Vec2 kHub{860, 190};
+    static constexpr Vec2 kLantern{470, 270};
+    static constexpr Vec2 kWrenchFoot{800, 100};
+
+    static Vec2 runeAt(int rune) { return {440 + 64.f * rune, 175}; }
+    void tapRune(int rune, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            tapAt(1, runeAt(rune));
+    }
+    // The runes set right, the reward over and the wrench out.
+    void solveRunes(FuWenCheInLevel5ObsControl* cart)
+    {
+        tapRune(2, 1);
+        tapRune(3, 2);
+        tapRune(4, 3);
+        wait(4.2f);
+        ASSERT_EQ(cart->getStage(), FuWenCheInLevel5ObsControl::Stage::Wrench);
+    }
+};
+
+TEST_F(Level5RuneCartTest, EachRuneTurnsThroughFourSymbolsAndOnlyOneTwoThreeFourStartsTheReward)
+{
+    auto* cart = place<FuWenCheInLevel5ObsControl>("cart");
+    EXPECT_FALSE(cart->getCanCol());
+    tapRune(1, 4);
+    EXPECT_EQ(cart->getRune(1), 1) << "four taps bring it round";
+    press(1, runeAt(3));
+    lift(1, runeAt(3) + Vec2(0, 60)); // beyond the tile grown by 40 %
+    EXPECT_EQ(cart->getRune(3), 1);
+    tapAt(1, runeAt(3) + Vec2(0, 40)); // within it
+    EXPECT_EQ(cart->getRune(3), 2);
+    tapRune(2, 1);
+    tapRune(4, 2);
+    EXPECT_EQ(cart->getRune(4), 3);
+    EXPECT_TRUE(cart->isTouchEnabled()) << "1, 2, 2, 3 is not the answer";
+    tapRune(4, 1);
+    tapRune(3, 1);
+    EXPECT_EQ(cart->getRune(3), 3);
+    EXPECT_TRUE(cart->haveCorectAllFuWen());
+    EXPECT_FALSE(cart->isTouchEnabled()) << "the reward runs untouched";
+    wait(3.2f);
+    EXPECT_EQ(cart->getStage(), FuWenCheInLevel5ObsControl::Stage::Runes) << "0.5 s, the 1.8 s pulse and 1 s wait";
+    wait(0.8f);
+    EXPECT_EQ(cart->getStage(), FuWenCheInLevel5ObsControl::Stage::Wrench) << "once the wrench has landed";
+    EXPECT_TRUE(cart->isTouchEnabled());
+    EXPECT_EQ(cart->getSocket(), Vec2(260, 90)) << "the gear's hub, in the look's space";
+}
+
+TEST_F(Level5RuneCartTest, TheWrenchFitsOnlyWithinFifteenOfTheSocketAndThenTurnsTheGearClockwiseToEightyFive)
+{
+    auto* cart = place<FuWenCheInLevel5ObsControl>("cart");
+    auto* bridge = place<DiaoQiaoInLevel5ObsControl>("bridge");
+    ASSERT_NO_FATAL_FAILURE(solveRunes(cart));
+    engine::Node* wrench = cart->getLooseWrench();
+    const Vec2 home = wrench->getPosition();
+
+    // Dropped 16 to the right of the socket: home again.
+    const Vec2 grip = kWrenchFoot + Vec2(0, 30);
+    press(1, grip);
+    EXPECT_FLOAT_EQ(wrench->getRotation(), 0);
+    for (int i = 1; i <= 10; ++i)
+        moveFinger(1, grip + Vec2(76, 90) * (i / 10.f));
+    lift(1, grip + Vec2(76, 90));
+    wait(0.2f);
+    EXPECT_EQ(wrench->getPosition(), home);
+    EXPECT_EQ(cart->getStage(), FuWenCheInLevel5ObsControl::Stage::Wrench);
+    // Dropped 15 off on both axes: fitted.
+    press(2, grip);
+    for (int i = 1; i <= 10; ++i)
+        moveFinger(2, grip + Vec2(75, 75) * (i / 10.f));
+    lift(2, grip + Vec2(75, 75));
+    wait(0.2f);
+    EXPECT_EQ(cart->getStage(), FuWenCheInLevel5ObsControl::Stage::Turning);
+    EXPECT_FALSE(wrench->isVisible());
+
+    // Anticlockwise turns nothing; clockwise turns the gear with the finger.
+    const float radius = 50;
+    press(3, circles::around(kHub, radius, 90));
+    circle(3, kHub, radius, 90, 100, 5);
+    EXPECT_FLOAT_EQ(cart->getGear()->getRotation(), 0);
+    circle(3, kHub, radius, 100, 60, 40);
+    EXPECT_NEAR(cart->getGear()->getRotation(), 40 * circles::kDialDegreesPerDegree, 0.5f) << "from 100 down to 60";
+    EXPECT_TRUE(playing(FuWenCheInLevel5ObsControl::kTurnSound));
+    lift(3, circles::around(kHub, radius, 60));
+    EXPECT_FALSE(playing(FuWenCheInLevel5ObsControl::kTurnSound));
+    // A new touch goes on from there, and the gear snaps to 85 and no further; the bridge falls.
+    const float at = cart->getGear()->getRotation();
+    press(4, circles::around(kHub, radius, 90 - at));
+    circle(4, kHub, radius, 90 - at, -20, 120);
+    EXPECT_FLOAT_EQ(cart->getGear()->getRotation(), 85);
+    EXPECT_EQ(cart->getStage(), FuWenCheInLevel5ObsControl::Stage::Done);
+    EXPECT_FALSE(playing(FuWenCheInLevel5ObsControl::kTurnSound));
+    EXPECT_EQ(bridge->getState(), DiaoQiaoInLevel5ObsControl::State::Falling);
+    lift(4, circles::around(kHub, radius, -20));
+    EXPECT_TRUE(cart->isTouchEnabled()) << "the lantern still lights";
+    tapAt(5, kLantern);
+    EXPECT_TRUE(cart->isLampLit());
+    EXPECT_FALSE(cart->isTouchEnabled()) << "and then the cart is done for good";
+}
+
+TEST_F(Level5RuneCartTest, TheLanternLightsOnceAndShowsTheSignWithTheRunesOrder)
+{
+    auto* cart = place<FuWenCheInLevel5ObsControl>("cart");
+    engine::Node* look = cart->getImageNode();
+    engine::Node* dark = look->getChildByName("zhishipaiImag1");
+    engine::Node* lit = look->getChildByName("zhishipaiImag2");
+    ASSERT_TRUE(dark && lit);
+    EXPECT_TRUE(dark->isVisible());
+    EXPECT_FALSE(lit->isVisible());
+    press(1, kLantern);
+    lift(1, kLantern + Vec2(100, 0));
+    EXPECT_FALSE(cart->isLampLit()) << "released off the lantern";
+    tapAt(2, kLantern);
+    EXPECT_TRUE(cart->isLampLit());
+    EXPECT_FALSE(dark->isVisible());
+    EXPECT_TRUE(lit->isVisible());
+    EXPECT_TRUE(cart->isTouchEnabled()) << "the runes still turn";
+    tapRune(1, 1);
+    EXPECT_EQ(cart->getRune(1), 2);
 }
 
 } // namespace

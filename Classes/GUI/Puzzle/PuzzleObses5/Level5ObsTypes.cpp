@@ -5,6 +5,7 @@
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/RuneCartInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
 
@@ -21,6 +22,7 @@ constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<DogInLevel5ObsControl>("DogInLevel5", OBJECT_TRIGGER),
     obsRow<DaHuLuSoundControlInLevel5ObsControl>("DaHuLuSoundControlInLevel5", OBJECT_TRIGGER),
     obsRow<DiaoQiaoInLevel5ObsControl>("DiaoQiaoInLevel5", OBJECT_SOLID),
+    obsRow<FuWenCheInLevel5ObsControl>("FuWenCheInLevel5", OBJECT_TRIGGER),
     obsRow<PaoDanInLevel5ObsControl>("PaoDanInLevel5", OBJECT_TRIGGER),
     obsRow<DaPaoInLevel5ObsControl>("DaPaoInLevel5", OBJECT_SOLID),
     obsRow<DaPaoSoundControlLevel5ObsControl>("DaPaoSoundControlLevel5", OBJECT_TRIGGER),
