@@ -17,6 +17,7 @@
 #include "GUI/Puzzle/PuzzleObses5/RuneCartInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/TurntableInLevel5.h"
 #include "Ui/ImageView.h"
 #include "Ui/LayoutLoader.h"
 #include "Ui/Timeline.h"
@@ -803,6 +804,59 @@ TEST_F(Level5RuneCartTest, TheLanternLightsOnceAndShowsTheSignWithTheRunesOrder)
     EXPECT_TRUE(cart->isTouchEnabled()) << "the runes still turn";
     tapRune(1, 1);
     EXPECT_EQ(cart->getRune(1), 2);
+}
+
+TEST_F(Level5MechanismsTest, TheTurntableGripsTheRingOfTheBandAndKeepsTheDragInThatBand)
+{
+    auto* turntable = place<ZhuanPanGameInLevel5ObsControl>("turntable");
+    const Vec2 centre{510, 310};
+    struct Grip {
+        float radius;
+        int ring; // 0 for none
+    };
+    const Grip grips[] = {{69, 0}, {70, 0}, {71, 2}, {135, 2}, {135.1f, 3}, {208, 3}, {209, 0}};
+    for (const Grip& grip : grips) {
+        press(1, centre + Vec2(grip.radius, 0));
+        EXPECT_EQ(turntable->getDragRing(), grip.ring ? turntable->getRing(grip.ring) : nullptr) << grip.radius;
+        lift(1, centre + Vec2(grip.radius, 0));
+    }
+
+    // Clockwise on the screen raises the rotation, and past 180 it goes on from -180.
+    engine::Node* middle = turntable->getRing(2);
+    middle->setRotation(170);
+    press(2, circles::around(centre, 100, 0));
+    circle(2, centre, 100, 0, -20, 20);
+    EXPECT_NEAR(middle->getRotation(), 170 + 20 * circles::kDialDegreesPerDegree - 360, 0.3f);
+    // Out of the ring's own band, 135, it turns no more.
+    moveFinger(2, centre + Vec2(0, -140));
+    const float left = middle->getRotation();
+    circle(2, centre, 140, -90, -120, 10);
+    EXPECT_FLOAT_EQ(middle->getRotation(), left);
+    lift(2, circles::around(centre, 140, -120));
+    EXPECT_FALSE(playing("zhuanpanLevel5"));
+}
+
+TEST_F(Level5MechanismsTest, TheTurntableSolvesOnlyWithEveryRingStrictlyWithinFiveDegreesAndLowersTheBridge)
+{
+    auto* turntable = place<ZhuanPanGameInLevel5ObsControl>("turntable");
+    auto* bridge = place<DiaoQiaoInLevel5ObsControl>("bridge");
+    const Vec2 grip = Vec2(510, 310) + Vec2(100, 0);
+    const std::array<float, 3> unsolved[] = {{-4.9f, 0, 5}, {5, 0, 4.9f}, {0, -5, 0}};
+    for (const auto& rotations : unsolved) {
+        for (int ring = 1; ring <= 3; ++ring)
+            turntable->getRing(ring)->setRotation(rotations[ring - 1]);
+        tapAt(1, grip);
+        EXPECT_FALSE(turntable->isSolved()) << rotations[0] << " " << rotations[1] << " " << rotations[2];
+    }
+    for (int ring = 1; ring <= 3; ++ring)
+        turntable->getRing(ring)->setRotation(std::array{-4.9f, 0.f, 4.9f}[ring - 1]);
+    tapAt(1, grip);
+    EXPECT_TRUE(turntable->isSolved());
+    EXPECT_FALSE(turntable->isTouchEnabled());
+    wait(0.2f);
+    for (int ring = 1; ring <= 3; ++ring)
+        EXPECT_FLOAT_EQ(turntable->getRing(ring)->getRotation(), 0);
+    EXPECT_EQ(bridge->getState(), DiaoQiaoInLevel5ObsControl::State::Falling);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "GUI/Puzzle/PuzzleObses5/RuneCartInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/TurntableInLevel5.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<DaHuLuSoundControlInLevel5ObsControl>("DaHuLuSoundControlInLevel5", OBJECT_TRIGGER),
     obsRow<DiaoQiaoInLevel5ObsControl>("DiaoQiaoInLevel5", OBJECT_SOLID),
     obsRow<FuWenCheInLevel5ObsControl>("FuWenCheInLevel5", OBJECT_TRIGGER),
+    obsRow<ZhuanPanGameInLevel5ObsControl>("ZhuanPanGameInLevel5", OBJECT_TRIGGER),
     obsRow<PaoDanInLevel5ObsControl>("PaoDanInLevel5", OBJECT_TRIGGER),
     obsRow<DaPaoInLevel5ObsControl>("DaPaoInLevel5", OBJECT_SOLID),
     obsRow<DaPaoSoundControlLevel5ObsControl>("DaPaoSoundControlLevel5", OBJECT_TRIGGER),
