@@ -9,6 +9,7 @@
 #include "Animation/SkeletonAnimation.h"
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/CastleTriggerInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/DrawbridgeInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
@@ -857,6 +858,19 @@ TEST_F(Level5MechanismsTest, TheTurntableSolvesOnlyWithEveryRingStrictlyWithinFi
     for (int ring = 1; ring <= 3; ++ring)
         EXPECT_FLOAT_EQ(turntable->getRing(ring)->getRotation(), 0);
     EXPECT_EQ(bridge->getState(), DiaoQiaoInLevel5ObsControl::State::Falling);
+}
+
+TEST_F(Level5MechanismsTest, TheCastleTakesHerToPartTwoOnceAndTheMarkerDoesNothing)
+{
+    auto* castle = place<CanstalInLevel5ObsControl>("castle");
+    auto* marker = place<GoToStep2InLevel5ObsControl>("marker");
+    for (int frame = 0; frame < 3; ++frame)
+        if (castle->getCanCol())
+            castle->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(form->parts, std::vector<int>{2});
+    EXPECT_FALSE(castle->getCanCol());
+    marker->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(form->parts, std::vector<int>{2});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/CastleTriggerInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/DrawbridgeInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
@@ -25,6 +26,8 @@ constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<DiaoQiaoInLevel5ObsControl>("DiaoQiaoInLevel5", OBJECT_SOLID),
     obsRow<FuWenCheInLevel5ObsControl>("FuWenCheInLevel5", OBJECT_TRIGGER),
     obsRow<ZhuanPanGameInLevel5ObsControl>("ZhuanPanGameInLevel5", OBJECT_TRIGGER),
+    obsRow<CanstalInLevel5ObsControl>("CanstalInLevel5", OBJECT_TRIGGER),
+    obsRow<GoToStep2InLevel5ObsControl>("GoToStep2InLevel5", OBJECT_TRIGGER),
     obsRow<PaoDanInLevel5ObsControl>("PaoDanInLevel5", OBJECT_TRIGGER),
     obsRow<DaPaoInLevel5ObsControl>("DaPaoInLevel5", OBJECT_SOLID),
     obsRow<DaPaoSoundControlLevel5ObsControl>("DaPaoSoundControlLevel5", OBJECT_TRIGGER),
