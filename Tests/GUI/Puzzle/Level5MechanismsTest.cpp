@@ -15,6 +15,7 @@
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/QuestionGameInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/RuneCartInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
@@ -871,6 +872,60 @@ TEST_F(Level5MechanismsTest, TheCastleTakesHerToPartTwoOnceAndTheMarkerDoesNothi
     EXPECT_FALSE(castle->getCanCol());
     marker->CollisionWithRole(COLLISION_CONTACT);
     EXPECT_EQ(form->parts, std::vector<int>{2});
+}
+
+class Level5QuestionTest : public Level5MechanismsTest {
+protected:
+    // A node's touch area is its size shifted up and right by a quarter: a quarter in from its lower left
+    // corner lies the area's own lower left, so its centre is at the node's centre plus a quarter.
+    static Vec2 areaCentre(engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        return node->getParent()->convertToWorldSpace(node->getPosition()) + Vec2(size.width / 4, size.height / 4);
+    }
+    // Taps the bubble and waits out the talk: the question is offered.
+    void ask(WenTiGameInLevel5ObsControl* bat)
+    {
+        tapAt(1, areaCentre(bat->getImageNode()->getChildByName("maopaoImag")));
+        EXPECT_EQ(bat->getState(), WenTiGameInLevel5ObsControl::State::Talking);
+        EXPECT_FALSE(bat->isTouchEnabled());
+        wait(2.1f);
+        EXPECT_EQ(bat->getState(), WenTiGameInLevel5ObsControl::State::Talking);
+        wait(0.2f);
+        EXPECT_EQ(bat->getState(), WenTiGameInLevel5ObsControl::State::Question) << "2.2 s after the tap";
+    }
+};
+
+TEST_F(Level5QuestionTest, WrongAnswersShowTheHintAndBringTheBubbleBackAndOnlyTheStarKeyOpensTheDoor)
+{
+    auto* bat = place<WenTiGameInLevel5ObsControl>("bat");
+    auto* door = place<WenTiGameTieMenInLevel5ObsControl>("batDoor");
+    EXPECT_FALSE(bat->getCanCol());
+    EXPECT_EQ(bat->getAnswer(1)->getOpacity(), 0);
+    for (int wrong : {2, 3}) {
+        ask(bat);
+        tapAt(2, areaCentre(bat->getAnswer(wrong)));
+        EXPECT_EQ(bat->getState(), WenTiGameInLevel5ObsControl::State::Answering);
+        wait(1.3f);
+        EXPECT_EQ(bat->getState(), WenTiGameInLevel5ObsControl::State::Answering);
+        wait(0.2f);
+        EXPECT_EQ(bat->getState(), WenTiGameInLevel5ObsControl::State::Bubble) << "1.4 s after the tap";
+        EXPECT_TRUE(bat->isTouchEnabled());
+    }
+    ask(bat);
+    // Begun on one answer and ended on another: nothing.
+    press(3, areaCentre(bat->getAnswer(1)));
+    lift(3, areaCentre(bat->getAnswer(2)));
+    EXPECT_EQ(bat->getState(), WenTiGameInLevel5ObsControl::State::Question);
+    const Vec2 before = bat->getPosition();
+    tapAt(4, areaCentre(bat->getAnswer(1)));
+    wait(0.15f);
+    EXPECT_EQ(bat->getState(), WenTiGameInLevel5ObsControl::State::Solved);
+    EXPECT_EQ(door->getState(), SlidingGateObsControl::State::Sliding) << "the door opens as the panel goes";
+    EXPECT_LT((bat->getPosition() - before).length(), 100) << "while the bat has only begun its flight";
+    wait(1.5f);
+    EXPECT_EQ(bat->getPosition(), before + WenTiGameInLevel5ObsControl::kFlight);
+    EXPECT_FALSE(bat->isTouchEnabled());
 }
 
 } // namespace

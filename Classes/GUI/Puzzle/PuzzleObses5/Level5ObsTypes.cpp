@@ -6,6 +6,7 @@
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/QuestionGameInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/RuneCartInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
@@ -32,6 +33,8 @@ constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<DaPaoInLevel5ObsControl>("DaPaoInLevel5", OBJECT_SOLID),
     obsRow<DaPaoSoundControlLevel5ObsControl>("DaPaoSoundControlLevel5", OBJECT_TRIGGER),
     obsRow<StartDaPaoNodeInLevel5ObsControl>("StartDaPaoNodeInLevel5", OBJECT_TRIGGER),
+    obsRow<WenTiGameInLevel5ObsControl>("WenTiGameInLevel5", OBJECT_TRIGGER),
+    obsRow<WenTiGameTieMenInLevel5ObsControl>("WenTiGameTieMenInLevel5", OBJECT_SOLID),
     obsRow<CaiDownHengMuInLevel5ObsControl>("CaiDownHengMuInLevel5", OBJECT_SOLID),
     obsRow<PiaoFuMuKuaiInLevel5ObsControl>("PiaoFuMuKuaiInLevel5", OBJECT_SOLID),
     obsRow<LiftControlInStep2InLevel5ObsControl>("LiftControlInStep2InLevel5", OBJECT_TRIGGER),
