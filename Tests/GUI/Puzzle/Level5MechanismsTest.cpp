@@ -11,6 +11,7 @@
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/CastleTriggerInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/DrawbridgeInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/FlowerPotsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
@@ -926,6 +927,72 @@ TEST_F(Level5QuestionTest, WrongAnswersShowTheHintAndBringTheBubbleBackAndOnlyTh
     wait(1.5f);
     EXPECT_EQ(bat->getPosition(), before + WenTiGameInLevel5ObsControl::kFlight);
     EXPECT_FALSE(bat->isTouchEnabled());
+}
+
+class Level5FlowerPotsTest : public Level5MechanismsTest {
+protected:
+    static Vec2 potAt(int pot) { return {125 + 150.f * pot, 300}; }
+    static Vec2 flowerHome(int flower) { return {std::array{575.f, 725.f, 275.f, 425.f}[flower - 1], 130}; }
+    static Vec2 worldOf(engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+
+    // Drags a flower by its middle from where it stands to a point, and lets the flight end.
+    void carry(ColorGameInLevel5ObsControl* pots, int flower, Vec2 to)
+    {
+        const Vec2 from = worldOf(pots->getFlower(flower));
+        press(1, from);
+        for (int i = 1; i <= 10; ++i)
+            moveFinger(1, from + (to - from) * (i / 10.f));
+        lift(1, to);
+        wait(0.3f);
+    }
+};
+
+TEST_F(Level5FlowerPotsTest, FlowersGoIntoEmptyPotsOnlyUpwardAndAMissFliesHomeAndOnlyTheRightFourShowTheCrank)
+{
+    auto* pots = place<ColorGameInLevel5ObsControl>("pots");
+    auto* door = place<ColorGameTieMenInLevel5ObsControl>("door");
+    EXPECT_FALSE(pots->getCanCol());
+    // Pulled down, a flower stays at the height it started.
+    carry(pots, 1, flowerHome(1) + Vec2(-20, -60));
+    EXPECT_EQ(worldOf(pots->getFlower(1)), flowerHome(1)) << "and dropped on no pot it flies home";
+
+    carry(pots, 3, potAt(2));
+    EXPECT_EQ(pots->flowerInPot(2), 3);
+    EXPECT_EQ(worldOf(pots->getFlower(3)), potAt(2) + Vec2(0, 30)) << "set in, raised by half its height";
+    EXPECT_EQ(pots->getFlower(3)->getLocalZOrder(), ColorGameInLevel5ObsControl::kPlantedZ);
+    // Onto the taken pot: home, not back to where it was picked up.
+    carry(pots, 1, flowerHome(1) + Vec2(0, 80));
+    carry(pots, 1, potAt(2));
+    EXPECT_EQ(worldOf(pots->getFlower(1)), flowerHome(1));
+    // Taken out, the pot is empty again.
+    carry(pots, 3, potAt(3));
+    EXPECT_EQ(pots->flowerInPot(2), 0);
+    EXPECT_EQ(pots->flowerInPot(3), 3);
+
+    carry(pots, 1, potAt(1));
+    carry(pots, 2, potAt(4));
+    carry(pots, 4, potAt(2));
+    EXPECT_EQ(pots->getPhase(), ColorGameInLevel5ObsControl::Phase::Flowers) << "three right, one wrong";
+    EXPECT_TRUE(pots->isTouchEnabled());
+    carry(pots, 2, potAt(2) + Vec2(0, 200)); // out of pot 4, not onto the shelf's taken pot 2
+    carry(pots, 4, potAt(4));
+    carry(pots, 2, potAt(2));
+    EXPECT_EQ(pots->getPhase(), ColorGameInLevel5ObsControl::Phase::Showing);
+    EXPECT_FALSE(pots->isTouchEnabled());
+    wait(0.5f);
+    EXPECT_EQ(pots->getPhase(), ColorGameInLevel5ObsControl::Phase::Crank);
+    EXPECT_TRUE(pots->isTouchEnabled());
+
+    // The crank grips out to 80 inclusive, and turned counter-clockwise raises the door to its top.
+    const Vec2 hub{840, 220};
+    press(2, hub + Vec2(80, 0));
+    EXPECT_TRUE(pots->getCrank().isDragging());
+    for (int round = 0; round < 8 && pots->isTouchEnabled(); ++round)
+        circle(2, hub, 80, 0, 360, 36);
+    lift(2, hub + Vec2(80, 0));
+    EXPECT_FLOAT_EQ(door->getPositionY(), 200);
+    EXPECT_EQ(pots->getPhase(), ColorGameInLevel5ObsControl::Phase::Done);
+    EXPECT_FALSE(pots->isTouchEnabled());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/CastleTriggerInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/DrawbridgeInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/FlowerPotsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
@@ -39,6 +40,7 @@ constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<PiaoFuMuKuaiInLevel5ObsControl>("PiaoFuMuKuaiInLevel5", OBJECT_SOLID),
     obsRow<LiftControlInStep2InLevel5ObsControl>("LiftControlInStep2InLevel5", OBJECT_TRIGGER),
     obsRow<LiftInStep2InLevel5ObsControl>("LiftInStep2InLevel5", OBJECT_SOLID),
+    obsRow<ColorGameInLevel5ObsControl>("ColorGameInLevel5", OBJECT_TRIGGER),
     obsRow<ColorGameTieMenInLevel5ObsControl>("ColorGameTieMenInLevel5", OBJECT_SOLID),
 };
 
