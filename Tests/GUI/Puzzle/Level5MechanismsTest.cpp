@@ -16,6 +16,7 @@
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/PictureFramesInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/QuestionGameInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/RuneCartInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
@@ -993,6 +994,48 @@ TEST_F(Level5FlowerPotsTest, FlowersGoIntoEmptyPotsOnlyUpwardAndAMissFliesHomeAn
     EXPECT_FLOAT_EQ(door->getPositionY(), 200);
     EXPECT_EQ(pots->getPhase(), ColorGameInLevel5ObsControl::Phase::Done);
     EXPECT_FALSE(pots->isTouchEnabled());
+}
+
+TEST_F(Level5MechanismsTest, TheFramesTurnEitherWayAndOnlyAReleaseWithAllWithinTenDegreesShowsTheCrank)
+{
+    auto* frames = place<XuanZhuanHuaKuangGameInLevel5ObsControl>("frames");
+    auto* crank = place<LiftControlInStep2InLevel5ObsControl>("crank");
+    const Vec2 pins[] = {{320, 300}, {500, 300}, {680, 300}};
+    // On the pin: gripped, and the first move lets go.
+    press(1, pins[0] + Vec2(3, 0));
+    EXPECT_TRUE(frames->isDragging());
+    moveFinger(1, pins[0] + Vec2(4, 2));
+    EXPECT_FALSE(frames->isDragging());
+    lift(1, pins[0] + Vec2(4, 2));
+
+    // Either way: frame 1 from 40 back by 35, frame 2 from -65 on by 70; past 180 it wraps.
+    press(2, circles::around(pins[0], 40, 0));
+    circle(2, pins[0], 40, 0, 35, 35);
+    lift(2, circles::around(pins[0], 40, 35));
+    EXPECT_NEAR(frames->getPicture(1)->getRotation(), 40 - 35 * circles::kDialDegreesPerDegree, 0.3f);
+    press(3, circles::around(pins[1], 40, 90));
+    circle(3, pins[1], 40, 90, 20, 70);
+    lift(3, circles::around(pins[1], 40, 20));
+    EXPECT_NEAR(frames->getPicture(2)->getRotation(), -65 + 70 * circles::kDialDegreesPerDegree, 0.3f);
+    press(4, circles::around(pins[2], 40, 0));
+    circle(4, pins[2], 40, 0, -70, 70);
+    EXPECT_NEAR(frames->getPicture(3)->getRotation(), 120 + 70 * circles::kDialDegreesPerDegree - 360, 0.3f);
+    EXPECT_TRUE(frames->isTurnSoundOn());
+    // Held in place, nothing is solved until the finger lifts.
+    frames->getPicture(3)->setRotation(10);
+    for (int frame : {1, 2})
+        frames->getPicture(frame)->setRotation(frame == 1 ? -10 : 10.5f);
+    lift(4, circles::around(pins[2], 40, -70));
+    EXPECT_FALSE(frames->isSolved()) << "10.5 is not upright";
+    EXPECT_FALSE(frames->isTurnSoundOn());
+    frames->getPicture(2)->setRotation(10);
+    tapAt(5, pins[1] + Vec2(30, 30));
+    EXPECT_TRUE(frames->isSolved());
+    EXPECT_FALSE(frames->isTouchEnabled());
+    wait(0.15f);
+    for (int frame = 1; frame <= 3; ++frame)
+        EXPECT_FLOAT_EQ(frames->getPicture(frame)->getRotation(), 0);
+    EXPECT_EQ(crank->getState(), LiftControlInStep2InLevel5ObsControl::State::Showing);
 }
 
 } // namespace

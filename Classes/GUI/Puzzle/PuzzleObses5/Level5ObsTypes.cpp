@@ -7,6 +7,7 @@
 #include "GUI/Puzzle/PuzzleObses5/GateDogInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LampGridsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/PictureFramesInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/QuestionGameInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/RuneCartInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
@@ -38,6 +39,7 @@ constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<WenTiGameTieMenInLevel5ObsControl>("WenTiGameTieMenInLevel5", OBJECT_SOLID),
     obsRow<CaiDownHengMuInLevel5ObsControl>("CaiDownHengMuInLevel5", OBJECT_SOLID),
     obsRow<PiaoFuMuKuaiInLevel5ObsControl>("PiaoFuMuKuaiInLevel5", OBJECT_SOLID),
+    obsRow<XuanZhuanHuaKuangGameInLevel5ObsControl>("XuanZhuanHuaKuangGameInLevel5", OBJECT_TRIGGER),
     obsRow<LiftControlInStep2InLevel5ObsControl>("LiftControlInStep2InLevel5", OBJECT_TRIGGER),
     obsRow<LiftInStep2InLevel5ObsControl>("LiftInStep2InLevel5", OBJECT_SOLID),
     obsRow<ColorGameInLevel5ObsControl>("ColorGameInLevel5", OBJECT_TRIGGER),
