@@ -22,6 +22,7 @@
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/TurntableInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/WaterCellarInLevel5.h"
 #include "Ui/ImageView.h"
 #include "Ui/LayoutLoader.h"
 #include "Ui/Timeline.h"
@@ -1036,6 +1037,57 @@ TEST_F(Level5MechanismsTest, TheFramesTurnEitherWayAndOnlyAReleaseWithAllWithinT
     for (int frame = 1; frame <= 3; ++frame)
         EXPECT_FLOAT_EQ(frames->getPicture(frame)->getRotation(), 0);
     EXPECT_EQ(crank->getState(), LiftControlInStep2InLevel5ObsControl::State::Showing);
+}
+
+TEST_F(Level5MechanismsTest, TheColumnWallsHerOffUntilTheValveHasTurnedAndItsZoneIsHeardOnlyWhileItRuns)
+{
+    auto* valve = place<TieMenJiGaunInLevel5ObsControl>("valve");
+    auto* column = place<TieMenInLevel5ObsControl>("column");
+    auto* zone = place<ShuiLiuSoundInLevel5ObsControl>("columnZone");
+    PuzzleRole* role = heroine();
+    EXPECT_EQ(zone->getSoundName(), "dilaoshuiliiuLevel5_2");
+    EXPECT_EQ(column->getNowPos(), Vec2(660, 100));
+    EXPECT_EQ(column->getCollisionRectByPosition({660, 100}), engine::Rect(620, 100, 80, 300));
+    // Walking into it from the left, she is stopped at its side.
+    const float half = role->getCollisionSize().width / 2;
+    role->setPosition({620 - half - 1, 100});
+    column->recardLastPos(column->getNowPos());
+    EXPECT_EQ(column->colWithRole(role, {620 - half + 4, 100}).colType, COLLISION_LEFT);
+    zone->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_TRUE(playing("dilaoshuiliiuLevel5_2"));
+    zone->roleDiedCall();
+    EXPECT_FALSE(playing("dilaoshuiliiuLevel5_2"));
+    zone->otherRelationWithRoleInUpdate(kFrame);
+
+    // Begun on the wheel and ended off it: nothing. The doubled box reaches 40 beyond the wheel's middle.
+    press(1, {150, 160});
+    lift(1, {150, 260});
+    EXPECT_FALSE(valve->isTurned());
+    tapAt(2, {185, 195});
+    EXPECT_TRUE(valve->isTurned());
+    EXPECT_FALSE(valve->isTouchEnabled());
+    wait(0.9f);
+    EXPECT_TRUE(column->getOnShuiLiuState()) << "the water stops when the wheel's turn ends";
+    wait(0.2f);
+    EXPECT_FLOAT_EQ(valve->getWheel()->getRotation(), -270);
+    EXPECT_FALSE(column->getOnShuiLiuState());
+    EXPECT_FALSE(column->getCanCol());
+    zone->otherRelationWithRoleInUpdate(kFrame);
+    EXPECT_FALSE(playing("dilaoshuiliiuLevel5_2")) << "a stopped column is not heard";
+    column->onCheckPonit(0);
+    EXPECT_FALSE(column->getCanCol()) << "and stays stopped after a revive";
+}
+
+TEST_F(Level5MechanismsTest, ThePoisonWaterKillsOnceAndEveryCheckPointArmsIt)
+{
+    auto* poison = place<DuShuiInLevel5ObsControl>("poison");
+    poison->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(runner->deaths, std::vector<float>{3.8f});
+    EXPECT_FALSE(poison->getCanCol());
+    poison->onCheckPonit(4);
+    EXPECT_TRUE(poison->getCanCol());
+    poison->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(runner->deaths, (std::vector<float>{3.8f, 3.8f}));
 }
 
 } // namespace

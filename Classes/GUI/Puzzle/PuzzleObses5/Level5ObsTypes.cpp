@@ -13,6 +13,7 @@
 #include "GUI/Puzzle/PuzzleObses5/SinkingPlatformsInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/TurntableInLevel5.h"
+#include "GUI/Puzzle/PuzzleObses5/WaterCellarInLevel5.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<LiftInStep2InLevel5ObsControl>("LiftInStep2InLevel5", OBJECT_SOLID),
     obsRow<ColorGameInLevel5ObsControl>("ColorGameInLevel5", OBJECT_TRIGGER),
     obsRow<ColorGameTieMenInLevel5ObsControl>("ColorGameTieMenInLevel5", OBJECT_SOLID),
+    obsRow<TieMenJiGaunInLevel5ObsControl>("TieMenJiGaunInLevel5", OBJECT_TRIGGER),
+    obsRow<TieMenInLevel5ObsControl>("TieMenInLevel5", OBJECT_SOLID),
+    obsRow<ShuiLiuSoundInLevel5ObsControl>("ShuiLiuSoundInLevel5", OBJECT_TRIGGER),
+    obsRow<DuShuiInLevel5ObsControl>("DuShuiInLevel5", OBJECT_TRIGGER),
 };
 
 } // namespace
