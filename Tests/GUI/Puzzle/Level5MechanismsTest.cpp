@@ -8,6 +8,8 @@
 
 #include "Animation/SkeletonAnimation.h"
 #include "Common/SoundManage.h"
+#include "Entity/Player.h"
+#include "GUI/Puzzle/PuzzleObses5/AltarAndPlainInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/CastleTriggerInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/DrawbridgeInLevel5.h"
@@ -1088,6 +1090,83 @@ TEST_F(Level5MechanismsTest, ThePoisonWaterKillsOnceAndEveryCheckPointArmsIt)
     EXPECT_TRUE(poison->getCanCol());
     poison->CollisionWithRole(COLLISION_CONTACT);
     EXPECT_EQ(runner->deaths, (std::vector<float>{3.8f, 3.8f}));
+}
+
+// A runner that also counts the passes it is asked for.
+class PassRecordingRunner : public obstest::DeathRecordingRunner {
+public:
+    void passGameCall() override { ++passes; }
+    int passes = 0;
+};
+
+class Level5AltarTest : public obstest::MechanismStageTest<PassRecordingRunner, PartRecordingForm> {
+protected:
+    Level5AltarTest()
+        : MechanismStageTest("level5mechs", 5)
+    { }
+    void SetUp() override
+    {
+        MechanismStageTest::SetUp();
+        player->setCurrLevel(LEVEL_ID_1);
+        player->setCurrLevelType(LEVEL_TYPE_PUZZLE);
+        player->initCurrData();
+    }
+    static void overlap(BaseObsControl* trigger, int frames = 3)
+    {
+        for (int i = 0; i < frames; ++i)
+            if (trigger->getCanCol())
+                trigger->CollisionWithRole(COLLISION_CONTACT);
+    }
+};
+
+TEST_F(Level5AltarTest, TheStageIsPassedOnceAtTheAltarsMiddleWithThePropInHand)
+{
+    auto* altar = place<JiTanInLevel5ObsControl>("altar");
+    place<PropObsControl>("altarKey");
+    PuzzleRole* role = heroine();
+    const float half = role->getCollisionSize().width / 2;
+    role->setPosition({1049 - half, 100}); // on the altar, short of its middle
+    player->addCurrProp(0, 1);
+    overlap(altar);
+    EXPECT_EQ(runner->passes, 0);
+    role->setPosition({1060, 100});
+    player->initCurrData(); // the prop not yet in hand
+    overlap(altar);
+    EXPECT_EQ(runner->passes, 0);
+    EXPECT_TRUE(altar->getCanCol());
+    player->addCurrProp(0, 1);
+    overlap(altar);
+    EXPECT_EQ(runner->passes, 1) << "once, however long she stays";
+    EXPECT_FALSE(altar->getCanCol());
+}
+
+TEST_F(Level5MechanismsTest, OfThePlainObjectsOnlyTheBlockStopsHer)
+{
+    PuzzleRole* role = heroine();
+    const float half = role->getCollisionSize().width / 2;
+    struct Plain {
+        BaseObsControl* obstacle;
+        float left;
+        bool stops;
+    };
+    const Plain plains[] = {
+        {place<YouLingInLevel5ObsControl>("block5"), 200, true},
+        {place<TiShiTuInLevel5ObsControl>("hint5"), 400, false},
+        {place<ColorHuaKuangInLevel5ObsControl>("picture5"), 600, false},
+        {place<LiftInStep3InLevel5ObsControl>("lift5"), 800, false},
+    };
+    for (const Plain& plain : plains) {
+        role->setPosition({plain.left - half - 1, 100});
+        plain.obstacle->recardLastPos(plain.obstacle->getNowPos());
+        // Solids are swept while their collision is on; triggers only ever report contact, which does nothing.
+        const bool solid = plain.obstacle->getCanCol() && runner->getObsInColArr(plain.obstacle->getName());
+        const bool stopped
+            = solid && plain.obstacle->colWithRole(role, {plain.left - half + 5, 100}).colType != COLLISION_NONE;
+        EXPECT_EQ(stopped, plain.stops) << plain.obstacle->getName();
+        plain.obstacle->CollisionWithRole(COLLISION_CONTACT);
+    }
+    EXPECT_EQ(runner->deaths, std::vector<float>{});
+    EXPECT_EQ(form->parts, std::vector<int>{});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
+#include "GUI/Puzzle/PuzzleObses5/AltarAndPlainInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/CastleTriggerInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/DrawbridgeInLevel5.h"
@@ -49,6 +50,11 @@ constexpr ObsTypeRow kLevel5Types[] = {
     obsRow<TieMenInLevel5ObsControl>("TieMenInLevel5", OBJECT_SOLID),
     obsRow<ShuiLiuSoundInLevel5ObsControl>("ShuiLiuSoundInLevel5", OBJECT_TRIGGER),
     obsRow<DuShuiInLevel5ObsControl>("DuShuiInLevel5", OBJECT_TRIGGER),
+    obsRow<JiTanInLevel5ObsControl>("JiTanInLevel5", OBJECT_TRIGGER),
+    obsRow<YouLingInLevel5ObsControl>("YouLingInLevel5", OBJECT_SOLID),
+    obsRow<TiShiTuInLevel5ObsControl>("TiShiTuInLevel5", OBJECT_SOLID),
+    obsRow<ColorHuaKuangInLevel5ObsControl>("ColorHuaKuangInLevel5", OBJECT_TRIGGER),
+    obsRow<LiftInStep3InLevel5ObsControl>("LiftInStep3InLevel5", OBJECT_TRIGGER),
 };
 
 } // namespace
