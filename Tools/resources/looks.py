@@ -21,6 +21,8 @@ _NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 _PAIR = re.compile(r"^-?[0-9.]+,-?[0-9.]+$")
 _NUMBER = re.compile(r"^-?[0-9]+(\.[0-9]+)?$")
 _FRAMES = re.compile(r"^[0-9]+$")
+_COUNT = re.compile(r"^[1-9][0-9]*$")
+_CELLS = re.compile(r"^[1-9][0-9]*(,[1-9][0-9]*)*$")
 
 
 def _q(text):
@@ -81,6 +83,42 @@ def _lever(v):
         keys.append(f"{start + n}:{v['from']}")
     if animations:
         lines += ["", "timeline"] + animations + events + [f"  track {v['pivot']}", "    rotation " + " ".join(keys)]
+    return lines
+
+
+def _grid(v):
+    """Pictures in a grid, numbered from 1 at the top left along each row (`name` and the number), centred
+    on `at` over an optional board; with `clue`, a small copy of the grid at `clueat` shows which cells
+    the puzzle wants on (the cells listed, in `cluepicture`) and which off (in `offpicture`), on an
+    optional `clueboard`."""
+    count, columns = int(v["count"]), int(v["columns"])
+    rows = (count + columns - 1) // columns
+    sx, sy = (float(n) for n in v["step"].split(","))
+    ax, ay = (float(n) for n in v["at"].split(","))
+    lines = ["layout"]
+    if v["board"]:
+        lines.append("  " + _picture_line("image", "board", v["board"], f" pos={v['at']}"))
+
+    def cell(i, step_x, step_y, cx, cy):
+        row, column = divmod(i, columns)
+        x = cx + (column - (columns - 1) / 2) * step_x
+        y = cy + ((rows - 1) / 2 - row) * step_y
+        return f"{x:g},{y:g}"
+
+    for i in range(count):
+        lines.append("  " + _picture_line("image", f"{v['name']}{i + 1}", v["picture"], f" pos={cell(i, sx, sy, ax, ay)}"))
+    if v["clue"]:
+        on = {int(n) for n in v["clue"].split(",")}
+        if max(on) > count:
+            raise SourceError(f"the clue names cell {max(on)} of {count}")
+        scale = float(v["cluescale"])
+        lines.append(f"  node clue pos={v['clueat']}")
+        if v["clueboard"]:
+            lines.append("    " + _picture_line("image", "clueBoard", v["clueboard"]))
+        for i in range(count):
+            picture = v["cluepicture"] if i + 1 in on else v["offpicture"]
+            lines.append("    " + _picture_line("image", f"clue{i + 1}", picture,
+                                                f" pos={cell(i, sx * scale, sy * scale, 0, 0)} scale={scale:g}"))
     return lines
 
 
@@ -155,6 +193,16 @@ KINDS = {
          "pull": _NAME_CHECK, "pulled": _NAME_CHECK, "back": _NAME_CHECK, "backed": _NAME_CHECK,
          "frames": _FRAMES_CHECK},
     ),
+    "grid": Kind(
+        _grid,
+        {"picture": "", "name": "cell", "count": "9", "columns": "3", "step": "64,64", "at": "0,0", "board": "",
+         "clue": "", "clueat": "0,0", "cluepicture": "", "offpicture": "", "clueboard": "",
+         "cluescale": "0.3"},
+        ("picture",),
+        {"name": _NAME_CHECK, "count": (_COUNT, "a whole number from 1"), "columns": (_COUNT, "a whole number from 1"),
+         "step": _PAIR_CHECK, "at": _PAIR_CHECK, "clue": (_CELLS, "cell numbers separated by commas"),
+         "clueat": _PAIR_CHECK, "cluescale": _NUMBER_CHECK},
+    ),
     "piece": Kind(
         _piece,
         {"picture": "", "node": "bgImag", "at": "0,0", "anchor": "0.5,0", "size": "", "anim": "", "event": "",
@@ -197,6 +245,8 @@ def _read(words, line):
     for key in kind.required:
         if not values[key]:
             raise SourceError(f"'{kind_name}' needs '{key}'", line)
+    if kind_name == "grid" and values["clue"] and not (values["cluepicture"] and values["offpicture"]):
+        raise SourceError("a clue needs 'cluepicture' and 'offpicture'", line)
     if int(values.get("frames", "1")) < 1:
         raise SourceError("an animation lasts at least one frame", line)
     return name, kind, values
@@ -214,7 +264,10 @@ def parse(text):
         if name in names:
             raise SourceError(f"'{name}' is made twice (first at line {names[name]})", line)
         names[name] = line
-        made = "\n".join(kind.make(values)) + "\n"
+        try:
+            made = "\n".join(kind.make(values)) + "\n"
+        except SourceError as error:
+            raise SourceError(error.message, line) from None
         faults = layout.validate(name + ".csb", made)
         if faults:
             first = faults[0]

@@ -15,6 +15,7 @@ crank liftCrank picture=Map/map5/crank.png at=0,100 show=showJiGuanAnim shown=en
 lever gateLever picture=Map/map5/lever.png from=-30 to=30 pull=pullAnim pulled=endPull back=backAnim backed=endBack
 piece gate picture=Map/map5/gate.png anim=shakeAnim motion=shake frames=12 event=endShake
 piece sinker picture=Map/map5/gate.png node=body anim=sinkAnim motion=move by=0,-40
+grid lamps picture=off.png name=BtnImag step=60,50 at=0,100 clue=1,3 clueat=200,100 cluepicture=on.png offpicture=off.png cluescale=0.5
 """
 
 
@@ -27,7 +28,7 @@ class LooksFormatTest(unittest.TestCase):
         outputs = made(SOURCE)
         self.assertEqual(
             sorted(outputs),
-            [f"res/Map/map5/{name}.csb" for name in ("gate", "gateLever", "liftCrank", "sinker")],
+            [f"res/Map/map5/{name}.csb" for name in ("gate", "gateLever", "lamps", "liftCrank", "sinker")],
         )
         for path, text in outputs.items():
             self.assertEqual(layout.validate(path, text), [], path)
@@ -41,6 +42,12 @@ class LooksFormatTest(unittest.TestCase):
                            "animation backAnim 30 50", "event endBack 50", "rotation 0:-30 20:30 30:30 50:-30"]),
             ("gate", ["image bgImag", "animation shakeAnim 0 12", "event endShake 12", "12:0,0"]),
             ("sinker", ["image body", "animation sinkAnim 0 30", "pos 0:0,0 30:0,-40"]),
+            # Cell 1 at the top left, cell 9 at the bottom right; the clue at half the steps.
+            ("lamps", ["image BtnImag1 picture=\"off.png\" pos=-60,150", "image BtnImag5 picture=\"off.png\" pos=0,100",
+                       "image BtnImag9 picture=\"off.png\" pos=60,50", "node clue pos=200,100",
+                       "image clue1 picture=\"on.png\" pos=-30,25 scale=0.5",
+                       "image clue2 picture=\"off.png\" pos=0,25 scale=0.5",
+                       "image clue3 picture=\"on.png\" pos=30,25 scale=0.5"]),
         ]
         for name, lines in rows:
             text = outputs[f"res/Map/map5/{name}.csb"]
@@ -64,6 +71,9 @@ class LooksFormatTest(unittest.TestCase):
             ("piece p picture=a.png anim=x motion=spin", "'motion' must be"),
             ("piece p picture=a.png\npiece p picture=b.png", "made twice"),
             ("lever l picture=a.png pull=p pull=q", "'pull' twice"),
+            ("grid g picture=a.png clue=1,10 cluepicture=a.png offpicture=b.png", "the clue names cell 10 of 9"),
+            ("grid g picture=a.png clue=1,2", "a clue needs"),
+            ("grid g picture=a.png count=0", "'count' must be a whole number"),
             ("# nothing", "no look to make"),
         ]
         for text, message in bad:

@@ -9,4 +9,8 @@ enum ObsActionTag : int {
     ACTION_TAG_ROCK_SPIN = 0x5E11, // a rolling rock's picture spinning
     ACTION_TAG_CRUSHER_STEP = 0x5702, // the crushing stone's moves and rests, so that a new one replaces the old
     ACTION_TAG_CANNON_SHOT = 0x5A07, // the wait of a firing cannon for its next shot
+    ACTION_TAG_IDLE_LOOK = 0x1D1E, // the wait of an idle look before it plays again
+    ACTION_TAG_SPEECH = 0x5BEE, // the waits of a speech bubble between showing and hiding
+    ACTION_TAG_RETURN_HOME = 0x4E7A, // a dragged piece moving back to where it was taken
+    ACTION_TAG_CHIP_LOCK = 0x10CC, // the wait before a chip is locked until its mechanism frees it
 };

@@ -8,14 +8,6 @@
 
 namespace {
 
-// The band a finger may wander in while it turns a ring, wider than the ring itself.
-struct Band {
-    float min;
-    float max;
-};
-constexpr Band kMiddleRingBand{20, 270};
-constexpr Band kOuterRingBand{50, 400};
-
 // The rings take their angles in double and bring them into [-180, 180).
 constexpr dial::HalfTurn kRange = dial::HalfTurn::AtMinus180;
 
@@ -67,12 +59,13 @@ bool RingPicturePuzzle::onTouchBegan(engine::Touch* touch)
         return false;
     const float d = ringCentre->convertToNodeSpace(touch->getLocation()).length();
     Band band{};
+    const Look& parts = look();
     if (d > kDiscRadius && d <= kMiddleRingRadius) {
         dragRing = rings[1];
-        band = kMiddleRingBand;
+        band = parts.middleBand;
     } else if (d > kMiddleRingRadius && d <= kOuterRingRadius) {
         dragRing = rings[2];
-        band = kOuterRingBand;
+        band = parts.outerBand;
     } else {
         // The disc does not turn, and beyond the outer ring is not the picture.
         return false;

@@ -16,10 +16,18 @@
 class RingPicturePuzzle : public BaseObsControl {
 public:
     // The names a level's layout gives its parts.
+    // How far from the centre a finger may wander while it turns a ring: a drag that leaves the band turns
+    // nothing more until it lifts.
+    struct Band {
+        float min = 0;
+        float max = 0;
+    };
     struct Look {
         const char* centre = "";
         std::array<const char*, 3> rings{};
         const char* turnSound = "";
+        Band middleBand{20, 270};
+        Band outerBand{50, 400};
     };
 
     // Where the rings begin and end, from the centre.
