@@ -53,7 +53,7 @@ struct Kind {
 // A key as the runner checks it.
 struct KeyNeed {
     std::string_view key;
-    Kind kind;
+    Kind kind{};
 };
 
 // A partner key as the runner checks it.
@@ -63,7 +63,7 @@ struct Partner {
     // Whether an obstacle is of the declared class; null for a terrain edge.
     bool (*fits)(const BaseObsControl*) = nullptr;
     bool optional = false;
-    Kind kind;
+    Kind kind{};
 };
 
 // The needs of one table row.
@@ -100,15 +100,15 @@ template <Name K> struct Parts<Key<K>> {
 };
 template <Name K, class T> struct Parts<Solid<K, T>> {
     static constexpr std::array<KeyNeed, 0> keys{};
-    static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Solid, &fits<T>}};
+    static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Solid, &fits<T>, false, {}}};
 };
 template <Name K, class T> struct Parts<Trigger<K, T>> {
     static constexpr std::array<KeyNeed, 0> keys{};
-    static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Trigger, &fits<T>}};
+    static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Trigger, &fits<T>, false, {}}};
 };
 template <Name K> struct Parts<Terrain<K>> {
     static constexpr std::array<KeyNeed, 0> keys{};
-    static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Terrain}};
+    static constexpr std::array<Partner, 1> partners{Partner{K.view(), Where::Terrain, nullptr, false, {}}};
 };
 template <class P> struct Parts<Optional<P>> {
     static constexpr std::array<KeyNeed, 0> keys{};
