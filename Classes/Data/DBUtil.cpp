@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Io/FileUtils.h"
+#include "Io/SqliteFiles.h"
 
 #include <sqlite3.h>
 
@@ -47,29 +48,6 @@ int prepare(sqlite3* db, const std::string& text, const DBUtil::Parameters& para
     return SQLITE_OK;
 }
 
-// The file as a URI that reads it as it is, taking no lock and writing no journal: for a folder that nobody
-// can write, where no lock could be taken and no writer can change it underneath.
-std::string unlockedUri(const std::string& path)
-{
-    std::string uri = "file:";
-    for (char c : path) {
-        if (c == '%')
-            uri += "%25";
-        else if (c == '?')
-            uri += "%3f";
-        else if (c == '#')
-            uri += "%23";
-        else
-            uri += c;
-    }
-    return uri + "?immutable=1";
-}
-
-bool folderIsWritable(const std::string& path)
-{
-    auto folder = std::filesystem::path(path).parent_path();
-    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
-}
 } // namespace
 
 DBUtil::DBUtil(std::string name)
@@ -113,10 +91,11 @@ bool DBUtil::openDB()
             return false;
         health = checkHealth();
     }
-    if (health == Health::Unknown && !folderIsWritable(path) && std::filesystem::is_regular_file(path)) {
+    if (health == Health::Unknown && !engine::sqlitefiles::folderIsWritable(path)
+        && std::filesystem::is_regular_file(path)) {
         // In a folder that cannot be written the journal's lock files cannot be made; the file is read as it is.
         closeDB();
-        if (!openFile(unlockedUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI))
+        if (!openFile(engine::sqlitefiles::unlockedUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI))
             return false;
         health = checkHealth();
     }

@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Core/Numbers.h"
 #include "Io/FileUtils.h"
+#include "Io/SqliteFiles.h"
 
 #include <sqlite3.h>
 
@@ -29,34 +30,6 @@ bool isDamage(int code)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// The file as a URI that reads it as it is, taking no lock and writing no journal: for a folder that
-// nobody can write, where no lock could be taken and no writer can change it underneath.
-std::string unlockedUri(const std::string& path)
-{
-    std::string uri = "file:";
-    for (char c : path) {
-        if (c == '%')
-            uri += "%25";
-        else if (c == '?')
-            uri += "%3f";
-        else if (c == '#')
-            uri += "%23";
-        else
-            uri += c;
-    }
-    return uri + "?immutable=1";
-}
-
-std::filesystem::path folderOf(const std::string& path)
-{
-    auto folder = std::filesystem::path(path).parent_path();
-    return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
-bool folderIsWritable(const std::string& path)
-{
-    return ::access(folderOf(path).c_str(), W_OK) == 0;
-}
 } // namespace
 
 UserDefault& UserDefault::instance()
@@ -143,10 +116,11 @@ bool UserDefault::open()
         moveAside();
         health = connect(kWriteFlags, path);
     }
-    if (health == Health::Unavailable && !folderIsWritable(path) && std::filesystem::is_regular_file(path)) {
+    if (health == Health::Unavailable && !sqlitefiles::folderIsWritable(path)
+        && std::filesystem::is_regular_file(path)) {
         int refused = failureCode;
         closeConnection();
-        health = connect(kReadFlags, unlockedUri(path));
+        health = connect(kReadFlags, sqlitefiles::unlockedUri(path));
         if (health == Health::Sound) {
             readOnly = true;
             logResourceError(
@@ -184,7 +158,7 @@ bool UserDefault::prepareWrites()
 {
     if (readOnly) {
         // A folder and file that have become writable are opened again as usual.
-        if (!folderIsWritable(path) || ::access(path.c_str(), W_OK) != 0) {
+        if (!sqlitefiles::folderIsWritable(path) || ::access(path.c_str(), W_OK) != 0) {
             failureCode = SQLITE_READONLY;
             return false;
         }
