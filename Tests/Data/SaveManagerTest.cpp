@@ -1,5 +1,6 @@
 #include "DataTestFixture.h"
 #include "FailingStorage.h"
+#include "ImmutableFiles.h"
 
 #include <sqlite3.h>
 
@@ -242,20 +243,6 @@ bool makeReadOnly(const std::filesystem::path& path)
     return fd < 0;
 }
 
-// Sets or clears the flag that keeps even a privileged user from changing a file or folder.
-bool setImmutable(const std::filesystem::path& path, bool on)
-{
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-}
-
 void makeWritable(const std::filesystem::path& path)
 {
     if (int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
@@ -333,7 +320,7 @@ TEST_F(SaveManagerTest, ASaveFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothi
     engine::UserDefault::instance().setIntegerForKey("GameFontType", 2);
     engine::UserDefault::instance().flush();
     engine::UserDefault::instance().close();
-    if (!setImmutable(savePath(""), true))
+    if (!testfiles::setImmutable(savePath(""), true))
         GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
 
     saves()->initDateTable("account");
@@ -344,7 +331,7 @@ TEST_F(SaveManagerTest, ASaveFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothi
     setPlatform(0);
     EXPECT_EQ(saves()->GetDataIntegerForKey("GameFontType", 0), 2) << "and so is the key-value store";
     saves()->SaveDataIntegerForKey("GameFontType", 3);
-    setImmutable(savePath(""), false);
+    testfiles::setImmutable(savePath(""), false);
     EXPECT_TRUE(logged("read-only; progress is read from it but not saved"));
     EXPECT_TRUE(logged("folder cannot be written"));
     EXPECT_EQ(problems.size(), 2u) << "each store says it once: " << problems.back();

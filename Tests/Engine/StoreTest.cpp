@@ -3,6 +3,7 @@
 #include "Io/UserDefault.h"
 
 #include "FailingStorage.h"
+#include "ImmutableFiles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -23,21 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sets or clears the flag that keeps even a privileged user from changing a file or folder; false where the file
-// system has no such flag.
-bool setImmutable(const fs::path& path, bool on)
-{
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-}
-
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        setImmutable(directory, false);
+        testfiles::setImmutable(directory, false);
         setLogSink({});
         fs::remove_all(directory);
     }
@@ -318,7 +304,7 @@ TEST_F(StoreTest, AStoreInAFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothing
         store.setIntegerForKey("GameGold", 4321);
         ASSERT_TRUE(store.flush());
     }
-    if (!setImmutable(directory, true))
+    if (!testfiles::setImmutable(directory, true))
         GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
     UserDefault store(file);
     EXPECT_EQ(store.getIntegerForKey("GameGold"), 4321);
@@ -330,7 +316,7 @@ TEST_F(StoreTest, AStoreInAFolderThatCannotBeWrittenIsReadAndSaysOnceThatNothing
     EXPECT_EQ(count("cannot be written"), 1);
     EXPECT_EQ(errors.size(), 1u) << "the saves that are refused say no more than opening did: " << errors.back();
 
-    ASSERT_TRUE(setImmutable(directory, false));
+    ASSERT_TRUE(testfiles::setImmutable(directory, false));
     EXPECT_TRUE(store.flush()) << "once the folder can be written, the kept values are saved";
     store.close();
     UserDefault after(file);
@@ -353,7 +339,7 @@ TEST_F(StoreTest, AStoreFileThatCannotBeWrittenIsReadAndSaysOnceThatNothingIsSav
             store.setIntegerForKey("level", 2);
             ASSERT_TRUE(store.flush());
         }
-        if (!setImmutable(file, true))
+        if (!testfiles::setImmutable(file, true))
             GTEST_SKIP() << "this file system cannot make a file read-only for this user";
         {
             UserDefault store(file);
@@ -365,7 +351,7 @@ TEST_F(StoreTest, AStoreFileThatCannotBeWrittenIsReadAndSaysOnceThatNothingIsSav
             EXPECT_EQ(count("cannot be written"), 1);
             EXPECT_EQ(errors.size(), 1u);
 
-            ASSERT_TRUE(setImmutable(file, false));
+            ASSERT_TRUE(testfiles::setImmutable(file, false));
             EXPECT_TRUE(store.flush()) << "once the file can be written, the kept values are saved";
         }
         UserDefault after(file);
