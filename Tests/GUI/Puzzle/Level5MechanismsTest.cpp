@@ -723,6 +723,11 @@ TEST_F(Level5RuneCartTest, EachRuneTurnsThroughFourSymbolsAndOnlyOneTwoThreeFour
     EXPECT_EQ(cart->getRune(3), 1);
     tapAt(1, runeAt(3) + Vec2(0, 40)); // within it
     EXPECT_EQ(cart->getRune(3), 2);
+    press(1, runeAt(1));
+    lift(1, runeAt(1) + Vec2(30, 0)); // where the grown tiles 1 and 2 overlap: still on the one pressed
+    EXPECT_EQ(cart->getRune(1), 2);
+    EXPECT_EQ(cart->getRune(2), 1);
+    tapRune(1, 3);
     tapRune(2, 1);
     tapRune(4, 2);
     EXPECT_EQ(cart->getRune(4), 3);

@@ -86,17 +86,21 @@ bool FuWenCheInLevel5ObsControl::onLamp(const engine::Touch* touch) const
     return drag::touchOnNode(lampTouch, touch);
 }
 
+bool FuWenCheInLevel5ObsControl::onRune(const engine::ImageView* rune, const engine::Touch* touch)
+{
+    if (!rune)
+        return false;
+    const engine::Size size = rune->getContentSize();
+    return drag::touchInRect(
+        rune, {-0.4f * size.width, -0.4f * size.height, 1.8f * size.width, 1.8f * size.height}, touch);
+}
+
 engine::ImageView* FuWenCheInLevel5ObsControl::runeUnder(const engine::Touch* touch) const
 {
     engine::ImageView* found = nullptr;
-    for (engine::ImageView* rune : runeImages) {
-        if (!rune)
-            continue;
-        const engine::Size size = rune->getContentSize();
-        if (drag::touchInRect(
-                rune, {-0.4f * size.width, -0.4f * size.height, 1.8f * size.width, 1.8f * size.height}, touch))
+    for (engine::ImageView* rune : runeImages)
+        if (onRune(rune, touch))
             found = rune;
-    }
     return found;
 }
 
@@ -175,7 +179,8 @@ void FuWenCheInLevel5ObsControl::onTouchEnded(engine::Touch* touch)
     case Stage::Runes: {
         engine::ImageView* rune = pressedRune;
         pressedRune = nullptr;
-        if (!rune || runeUnder(touch) != rune)
+        // The pressed rune turns wherever in its grown tile the finger lifts, even where a neighbour's overlaps.
+        if (!onRune(rune, touch))
             return;
         playTheSound("fuwencheTouchLevel5");
         const int n = rune->getTag();

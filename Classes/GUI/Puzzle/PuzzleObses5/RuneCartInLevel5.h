@@ -65,7 +65,9 @@ private:
     void stopTurning();
     void passAllFuWenCheJiGuanCall();
     bool onLamp(const engine::Touch* touch) const;
-    // The rune under the touch, by the tile grown 40 % on every side; the last such rune wins.
+    // On a rune, by the tile grown 40 % on every side.
+    static bool onRune(const engine::ImageView* rune, const engine::Touch* touch);
+    // The rune under the touch; where grown tiles overlap, the last such rune wins.
     engine::ImageView* runeUnder(const engine::Touch* touch) const;
     // On a wrench, by the band half its width to its left and a width to its right.
     static bool onWrench(const engine::Node* wrench, const engine::Touch* touch);
