@@ -26,6 +26,7 @@
 #include "GUI/Puzzle/PuzzleObses6/SnowmanInLevel6.h"
 #include "GUI/Puzzle/PuzzleObses6/WoodenBridgeInLevel6.h"
 #include "Ui/ImageView.h"
+#include "Ui/TimelineAction.h"
 
 #include <array>
 #include <map>
@@ -263,6 +264,17 @@ TEST_F(Level6MechanismsTest, TheGeyserIsDeadlyFromItsBurstToItsNextRiseAndKillsO
     EXPECT_LT(geyser->getNowPos().y, base.y - 400);
     wait(0.6f); // the next rise at 3.83 s
     EXPECT_FALSE(geyser->isDeadly());
+}
+
+// The two waits before the first eruption are one sequence: left-over time carries from one to the next, so
+// with neither wait it erupts in the first step, as an action of no duration ends.
+TEST_F(Level6MechanismsTest, AGeyserWithoutWaitsEruptsInItsFirstStep)
+{
+    auto* geyser = place<SiWangPenQuanInLevel6ObsControl>("restlessGeyser");
+    ASSERT_NE(geyser->getActionTimeLine(), nullptr);
+    EXPECT_FALSE(geyser->getActionTimeLine()->isPlaying());
+    play.step();
+    EXPECT_TRUE(geyser->getActionTimeLine()->isPlaying());
 }
 
 TEST_F(Level6MechanismsTest, TheGeyserZoneLoopsItsOwnHissWhileSheIsInside)
