@@ -20,6 +20,7 @@
 #include "GUI/Puzzle/PuzzleObses4/WindmillInLevel4.h"
 #include "Input/Touch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -38,6 +39,16 @@ protected:
     Level4MechanismsTest()
         : MechanismStageTest(kMap, kLevel)
     { }
+
+    // An angle brought into [-180, 180) as the finger-turned pieces bring it, one whole turn at a time.
+    static float halfOpen(float degrees)
+    {
+        while (degrees < -180)
+            degrees += 360;
+        while (degrees >= 180)
+            degrees -= 360;
+        return degrees;
+    }
 
     // A finger going round a centre, from one angle to another (degrees counter-clockwise), in steps.
     void circle(int finger, Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps)
@@ -111,6 +122,41 @@ TEST_F(Level4MechanismsTest, OnlyACounterClockwiseTurnOfTheCrankRaisesThePlatfor
     EXPECT_EQ(crank->getState(), XuanZhuanJiGuanInLevel4ObsControl::State::Locked);
     EXPECT_FALSE(crank->isTouchEnabled());
     lift(5, hub + Vec2(60, 0));
+}
+
+TEST_F(Level4MechanismsTest, TheCrankDividesItsAnglesBy314InDoubleAndRaisesThePlatformByATenthOfTheChange)
+{
+    auto* crank = place<XuanZhuanJiGuanInLevel4ObsControl>("crank");
+    auto* platform = place<XuanZhuanTaiZiInLevel4ObsControl>("crankPlatform");
+    tapAt(1, {330, 430});
+    wait(0.6f);
+    const Vec2 hub{300, 400};
+    // The crank's angle: the radians times 180 in float, divided by 3.14 in double, kept as float.
+    const auto degrees
+        = [](Vec2 v) { return static_cast<float>(static_cast<double>(std::atan2(v.y, v.x) * 180.f) / 3.14); };
+    struct Row {
+        Vec2 grip;
+        Vec2 move;
+    };
+    // The first two turn the crank otherwise when divided by 3.14 in float; the last two raise the platform
+    // otherwise when multiplied by 0.1.
+    const Row rows[] = {{{20, -30}, {-9, 15}}, {{20, -30}, {-9, 14}}, {{-55, -5}, {30, 2}}, {{-55, -50}, {29, 26}}};
+    int finger = 2;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(
+            testing::Message() << row.grip.x << "," << row.grip.y << " by " << row.move.x << "," << row.move.y);
+        crank->getCrank()->setRotation(0);
+        platform->setPositionY(100);
+        press(finger, hub + row.grip);
+        moveFinger(finger, hub + row.grip + row.move);
+        play.step();
+        const Vec2 p = crank->getHub()->convertToNodeSpace(hub + row.grip + row.move);
+        const float turned = std::min(halfOpen(degrees(p) - degrees(p + row.move)), 0.f);
+        EXPECT_EQ(crank->getCrank()->getRotation(), turned);
+        EXPECT_EQ(platform->getPositionY(), 100 + -turned / 10);
+        lift(finger, hub + row.grip + row.move);
+        ++finger;
+    }
 }
 
 TEST_F(Level4MechanismsTest, SheRidesTheCrankPlatformUp)
@@ -224,6 +270,35 @@ TEST_F(Level4MechanismsTest, TheFrameSolvesOnlyStrictlyWithinFiveDegreesAndElseS
         EXPECT_FLOAT_EQ(picture->getRotation(), 45);
         EXPECT_TRUE(frame->isTouchEnabled());
         EXPECT_EQ(frame->getStage(), HuaKuangInLevel4ObsControl::STAGE_FRAME);
+    }
+}
+
+TEST_F(Level4MechanismsTest, TheFrameAddsItsAnglesKeptAsFloatToItsRotationAndWrapsTheSumOnce)
+{
+    auto* frame = place<HuaKuangInLevel4ObsControl>("frame");
+    engine::Node* picture = frame->getFramePicture();
+    const Vec2 grip{310, 600};
+    // The frame's angle: in double, kept as float.
+    const auto degrees = [](Vec2 v) { return static_cast<float>(std::atan2(double{v.y}, double{v.x}) * 180 / 3.14); };
+    struct Row {
+        float from;
+        Vec2 move;
+    };
+    // Each move ends where float angles by 3.14f part from these; the last, straight through the hub, sums
+    // past a half turn, where wrapping the turn before adding it rounds otherwise.
+    const Row rows[] = {{45, {-30, -30}}, {45, {-30, -25}}, {170.5f, {-7, 0}}};
+    int finger = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.from);
+        picture->setRotation(row.from);
+        press(finger, grip);
+        moveFinger(finger, grip + row.move);
+        play.step();
+        const Vec2 p = frame->getFramePicture()->getParent()->convertToNodeSpace(grip + row.move);
+        EXPECT_EQ(picture->getRotation(), halfOpen(row.from + (degrees(p) - degrees(p + row.move))));
+        lift(finger, grip + row.move);
+        ++finger;
+        wait(0.7f);
     }
 }
 
@@ -523,6 +598,35 @@ TEST_F(Level4MechanismsTest, TheSolvedTurntableRaisesItsIslandsWhileTheWorldShak
     EXPECT_EQ(a->getPosition(), a->getPoints().back());
     EXPECT_FALSE(runner->getIsShaking());
     EXPECT_TRUE(a->getCanCol()) << "risen, it stays solid";
+}
+
+TEST_F(Level4MechanismsTest, TheTurntableKeepsItsAnglesAndTheirTurnAsFloat)
+{
+    auto* turntable = place<ZhuanPanPinTuGameInLevel4ObsControl>("turntable");
+    engine::Node* ring = turntable->getRing(2);
+    const Vec2 centre{510, 310};
+    const Vec2 grip = centre + Vec2(80, 0);
+    // The rings' angle: in double, kept as float.
+    const auto degrees = [](Vec2 v) { return static_cast<float>(std::atan2(double{v.y}, double{v.x}) * 180 / 3.14); };
+    struct Row {
+        float from;
+        Vec2 move;
+    };
+    // Each move ends where angles and a turn kept in double round otherwise; the last wraps past 180.
+    const Row rows[] = {{0.3f, {-20, -20}}, {0.3f, {-20, -18}}, {170.5f, {-20, 15}}};
+    int finger = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.from);
+        ring->setRotation(row.from);
+        press(finger, grip);
+        moveFinger(finger, grip + row.move);
+        play.step();
+        const Vec2 p = turntable->getRingCentre()->convertToNodeSpace(grip + row.move);
+        const float turn = halfOpen(degrees(p) - degrees(p + row.move));
+        EXPECT_EQ(ring->getRotation(), halfOpen(row.from + turn));
+        lift(finger, grip + row.move);
+        ++finger;
+    }
 }
 
 TEST_F(Level4MechanismsTest, OnceItsTouchHasEndedAMoveTurnsNoRingOfTheTurntable)

@@ -37,8 +37,16 @@ template <class Real> Real wrappedHalfOpen(Real degrees, HalfTurn end)
 
 } // namespace
 
-float degreesOf(const engine::Vec2& v)
+float degreesOf(const engine::Vec2& v, Precision precision)
 {
+    switch (precision) {
+    case Precision::DividedInDouble:
+        return static_cast<float>(static_cast<double>(std::atan2(v.y, v.x) * kHalfTurn) / kDialPiIn<double>);
+    case Precision::DoubleKeptAsFloat:
+        return static_cast<float>(degreesInDoubleOf(v));
+    case Precision::Float:
+        break;
+    }
     return std::atan2(v.y, v.x) * kHalfTurn / kDialPi;
 }
 

@@ -18,8 +18,20 @@ enum class HalfTurn {
     AtPlus180,
 };
 
-// The counter-clockwise angle of a vector from the x axis, in degrees by `kDialPi`.
-float degreesOf(const engine::Vec2& v);
+// How a dial's rules turn the radians of an angle into degrees; the thresholds of each dial are tuned to its
+// own rounding.
+enum class Precision {
+    // In float throughout.
+    Float,
+    // The radians times 180 in float, divided by 3.14 in double, kept as float.
+    DividedInDouble,
+    // In double throughout, kept as float.
+    DoubleKeptAsFloat,
+};
+
+// The counter-clockwise angle of a vector from the x axis, in degrees by `kDialPi`, rounded as `precision`
+// says.
+float degreesOf(const engine::Vec2& v, Precision precision = Precision::Float);
 // The same in double, for the dials whose rules take it so.
 double degreesInDoubleOf(const engine::Vec2& v);
 // How far a finger turned about `centre` going from `from` to `to`, counter-clockwise positive, taken the

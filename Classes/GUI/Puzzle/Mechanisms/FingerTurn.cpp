@@ -2,14 +2,14 @@
 
 namespace fingerturn {
 
-float turnOf(const engine::Vec2& p, const engine::Vec2& delta, dial::HalfTurn end)
+float unwrappedTurnOf(const engine::Vec2& p, const engine::Vec2& delta, dial::Precision precision)
 {
-    return dial::wrap(dial::degreesOf(p) - dial::degreesOf(p + delta), end);
+    return dial::degreesOf(p, precision) - dial::degreesOf(p + delta, precision);
 }
 
-double turnInDoubleOf(const engine::Vec2& p, const engine::Vec2& delta, dial::HalfTurn end)
+float turnOf(const engine::Vec2& p, const engine::Vec2& delta, dial::HalfTurn end, dial::Precision precision)
 {
-    return dial::wrap(dial::degreesInDoubleOf(p) - dial::degreesInDoubleOf(p + delta), end);
+    return dial::wrap(unwrappedTurnOf(p, delta, precision), end);
 }
 
 } // namespace fingerturn

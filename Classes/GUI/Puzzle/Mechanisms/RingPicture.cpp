@@ -8,8 +8,10 @@
 
 namespace {
 
-// The rings take their angles in double and bring them into [-180, 180).
+// The rings take their angles in double, keep them and their turn as float, and bring both the turn and the
+// rotation into [-180, 180).
 constexpr dial::HalfTurn kRange = dial::HalfTurn::AtMinus180;
+constexpr dial::Precision kPrecision = dial::Precision::DoubleKeptAsFloat;
 
 bool upright(const engine::Node* ring)
 {
@@ -90,8 +92,8 @@ void RingPicturePuzzle::onTouchMoved(engine::Touch* touch)
         state = State::Slipped;
         return;
     }
-    const double turned = fingerturn::turnInDoubleOf(p, touch->getLocation() - touch->getPreviousLocation(), kRange);
-    turn.want(static_cast<float>(dial::wrap(dragRing->getRotation() + turned, kRange)));
+    const float turned = fingerturn::turnOf(p, touch->getLocation() - touch->getPreviousLocation(), kRange, kPrecision);
+    turn.want(dial::wrap(dragRing->getRotation() + turned, kRange));
 }
 
 void RingPicturePuzzle::update(float /*dt*/)

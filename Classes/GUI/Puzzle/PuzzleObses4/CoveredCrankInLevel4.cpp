@@ -22,7 +22,7 @@ bool XuanZhuanTaiZiInLevel4ObsControl::xuanZhuanTaiZiMoveUp(float change)
 {
     if (!std::isfinite(change))
         return false;
-    float y = getPositionY() - change * kRisePerDegree;
+    float y = getPositionY() + -change / kDegreesPerPoint;
     const bool top = y >= topPosY;
     if (top)
         y = topPosY;
@@ -70,8 +70,10 @@ void XuanZhuanJiGuanInLevel4ObsControl::onTouchMoved(engine::Touch* touch)
     const engine::Vec2 p = drag::touchIn(jiGuanNode, touch);
     const float current = jiGuanImag->getRotation();
     // Only counter-clockwise: a clockwise drag leaves the crank where it is.
-    const float turned
-        = std::min(current + fingerturn::turnOf(p, touch->getDelta(), dial::HalfTurn::AtMinus180), current);
+    // The crank divides its angles by 3.14 in double, not in float.
+    const float step
+        = fingerturn::turnOf(p, touch->getDelta(), dial::HalfTurn::AtMinus180, dial::Precision::DividedInDouble);
+    const float turned = std::min(current + step, current);
     turn.want(turned);
     bool top = false;
     if (auto* platform = findSolid<XuanZhuanTaiZiInLevel4ObsControl>(xuanZhuanTaiZiName))

@@ -11,8 +11,8 @@ class XuanZhuanTaiZiInLevel4ObsControl : public vuq::Creatable<XuanZhuanTaiZiInL
 public:
     using MapNeeds = mapneeds::Key<"upPosy">;
 
-    // Points of rise for each degree of crank turn.
-    static constexpr float kRisePerDegree = 0.1f;
+    // Degrees of crank turn for each point of rise: the change is divided by it, not multiplied by a tenth.
+    static constexpr float kDegreesPerPoint = 10;
 
     void initWithValueArr(engine::ValueMap& values) override;
     // Rises by a tenth of a turn change that is 0 or negative (counter-clockwise); true once at the top.

@@ -84,8 +84,9 @@ void HuaKuangInLevel4ObsControl::onTouchMoved(engine::Touch* touch)
     const engine::Vec2 d = touch->getDelta();
     if (stage == STAGE_FRAME) {
         const engine::Vec2 p = drag::touchIn(frameNode, touch);
-        constexpr dial::HalfTurn kRange = dial::HalfTurn::AtMinus180;
-        turn.want(dial::wrap(frameImag->getRotation() + fingerturn::turnOf(p, d, kRange), kRange));
+        // The angles are taken in double and kept as float; only the turned rotation is wrapped.
+        const float turned = fingerturn::unwrappedTurnOf(p, d, dial::Precision::DoubleKeptAsFloat);
+        turn.want(dial::wrap(frameImag->getRotation() + turned, dial::HalfTurn::AtMinus180));
         return;
     }
     float y = slider->getPositionY() + d.y;
