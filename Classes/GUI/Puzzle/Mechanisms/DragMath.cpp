@@ -48,4 +48,27 @@ void glideHome(engine::Node* node, const engine::Vec2& home, float speed, std::f
     glide->setTag(ACTION_TAG_GLIDE_HOME);
 }
 
+engine::Vec2 onSegment(const engine::Vec2& point, const engine::Vec2& a, const engine::Vec2& b)
+{
+    if (a.x != b.x) {
+        const float k = (b.y - a.y) / (b.x - a.x);
+        const float x = (point.x + point.y * k + k * k * a.x - a.y * k) / (k * k + 1);
+        const float y = (x - a.x) * k + a.y;
+        const engine::Vec2& low = a.x > b.x ? b : a;
+        const engine::Vec2& high = a.x > b.x ? a : b;
+        if (x < low.x)
+            return low;
+        if (x > high.x)
+            return high;
+        return {x, y};
+    }
+    const engine::Vec2& low = a.y > b.y ? b : a;
+    const engine::Vec2& high = a.y > b.y ? a : b;
+    if (point.y < low.y)
+        return low;
+    if (point.y > high.y)
+        return high;
+    return {b.x, point.y};
+}
+
 } // namespace drag

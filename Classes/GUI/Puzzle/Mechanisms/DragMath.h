@@ -22,6 +22,10 @@ bool touchOnNode(const engine::Node* node, const engine::Touch* touch);
 engine::Vec2 limitStep(const engine::Vec2& step, const engine::Vec2& maxStep);
 // Moves the node back to `home` at `speed` units a second by the larger axis, then calls `done`; a speed
 // that does not give a finite time puts it there at once. Any glide it had is replaced.
+// The point of the track from a to b nearest to `point`, measured square to the track (a vertical track by y);
+// beyond an end, that end.
+engine::Vec2 onSegment(const engine::Vec2& point, const engine::Vec2& a, const engine::Vec2& b);
+
 void glideHome(engine::Node* node, const engine::Vec2& home, float speed, std::function<void()> done = {});
 
 } // namespace drag

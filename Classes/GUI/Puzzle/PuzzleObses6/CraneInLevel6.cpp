@@ -63,25 +63,7 @@ ColStruct HengMuJiQiInLevel6ObsControl::colWithRole(PuzzleRole* role, const engi
 engine::Vec2 HengMuJiQiInLevel6ObsControl::getOnLinePos(
     const engine::Vec2& candidate, const engine::Vec2& start, const engine::Vec2& end)
 {
-    if (start.x != end.x) {
-        const float k = (end.y - start.y) / (end.x - start.x);
-        const float x = (candidate.x + candidate.y * k + k * k * start.x - start.y * k) / (k * k + 1);
-        const float y = (x - start.x) * k + start.y;
-        const engine::Vec2& low = start.x > end.x ? end : start;
-        const engine::Vec2& high = start.x > end.x ? start : end;
-        if (x < low.x)
-            return low;
-        if (x > high.x)
-            return high;
-        return {x, y};
-    }
-    const engine::Vec2& low = start.y > end.y ? end : start;
-    const engine::Vec2& high = start.y > end.y ? start : end;
-    if (candidate.y < low.y)
-        return low;
-    if (candidate.y > high.y)
-        return high;
-    return {end.x, candidate.y};
+    return drag::onSegment(candidate, start, end);
 }
 
 bool HengMuJiQiInLevel6ObsControl::touchOnGear(engine::Touch* touch) const
