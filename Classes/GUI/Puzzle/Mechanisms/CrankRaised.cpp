@@ -15,7 +15,7 @@ bool CrankRaisedObsControl::raiseBy(float step)
 {
     if (!std::isfinite(step))
         return false;
-    float y = getPositionY() - step * kRisePerDegree;
+    float y = getPositionY() - step / kDegreesPerPoint;
     const bool top = y >= topPosY;
     if (top)
         y = topPosY;

@@ -8,7 +8,7 @@
 class CrankRaisedObsControl : public BaseObsControl {
 public:
     using MapNeeds = mapneeds::Needs<mapneeds::Key<"upPosy">>;
-    static constexpr float kRisePerDegree = 0.1f;
+    static constexpr float kDegreesPerPoint = 10;
 
     void initWithValueArr(engine::ValueMap& values) override;
     // Rises by a tenth of a crank step of 0 or below (counter-clockwise); true once at the top, where it stops
