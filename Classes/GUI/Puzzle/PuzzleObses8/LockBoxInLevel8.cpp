@@ -117,8 +117,7 @@ void ShowPaoTaiJiGuanInLevel8ObsControl::onTouchMoved(engine::Touch* touch)
 void ShowPaoTaiJiGuanInLevel8ObsControl::judgeChiLunPos()
 {
     setTheTouchEnabled(false);
-    const engine::Rect seat{kGearSeat.x - kSeatReach, kGearSeat.y - kSeatReach, 2 * kSeatReach, 2 * kSeatReach};
-    if (seat.containsPoint(gear->getPosition())) {
+    if (drag::withinSquare(gear->getPosition(), kGearSeat, kSeatReach)) {
         state = State::Done;
         playTheSound(kSeatedSound);
         passTheJiGuanAndMoveUpPaoTai();

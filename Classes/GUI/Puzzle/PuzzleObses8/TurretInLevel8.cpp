@@ -112,8 +112,7 @@ void PaoTaiInLevel8ObsControl::judgeThePaoShenPos()
     if (state != State::Dragging)
         return;
     setTheTouchEnabled(false);
-    const engine::Rect aimed{kAim.x - kAimReach, kAim.y - kAimReach, 2 * kAimReach, 2 * kAimReach};
-    if (!aimed.containsPoint(barrel->getPosition())) {
+    if (!drag::withinSquare(barrel->getPosition(), kAim, kAimReach)) {
         state = State::Returning;
         barrel->runAction(engine::sequence(engine::moveTo(kSnapSeconds, barrelStart), engine::call([this] {
             barrel->setLocalZOrder(kBarrelZ);
