@@ -222,7 +222,9 @@ TEST_F(Level8AMechanismsTest, TheGearStaysInItsBoundsSlidesBackOffItsSeatAndSeat
 {
     auto* box = place<ShowPaoTaiJiGuanInLevel8ObsControl>("lockBox");
     auto* turret = place<PaoTaiInLevel8ObsControl>("turret");
+    shoot("level8-lock-box");
     openTheLid(box);
+    shoot("level8-lock-box-open");
     const Vec2 start = box->getGearStart();
 
     // Dragged right, it stops at x 57 and the finger runs on over it; once off it, the gear is judged there.
@@ -269,6 +271,7 @@ TEST_F(Level8AMechanismsTest, TheGearStaysInItsBoundsSlidesBackOffItsSeatAndSeat
     EXPECT_FLOAT_EQ(turret->getNowPos().y, 100) << "its solid box follows its body";
     EXPECT_TRUE(turret->isTouchEnabled());
     EXPECT_FALSE(box->isTouchEnabled());
+    shoot("level8-turret-risen");
 }
 
 struct BarrelDrop {
@@ -407,6 +410,7 @@ TEST_F(Level8AMechanismsTest, TheTreesShowTheCodeOneSymbolAShakeAndThenOnlyShake
     }
     EXPECT_EQ(trees->getBigTreeShakes(), 3);
     EXPECT_EQ(trees->getSmallTreeShakes(), 1);
+    shoot("level8-trees");
 }
 
 TEST_F(Level8AMechanismsTest, WhereTheTreesOverlapATapShakesTheBigTree)
@@ -522,6 +526,7 @@ TEST_F(Level8AMechanismsTest, ABubbleBaseSpitsOneSilentBubbleThenBurstsOfElevenT
     EXPECT_EQ(base->getPaoPaoCount(), 1);
     wait(0.3f);
     EXPECT_TRUE(playing("paopaoLevel8_1")) << "the burst at 7 s is heard, she being in the zone";
+    shoot("level8-bubbles");
     EXPECT_GE(base->getPaoPaoCount(), 2);
     wait(3);
     const int afterBurst = base->getPaoPaoCount();
@@ -610,6 +615,7 @@ TEST_F(Level8AMechanismsTest, TheLauncherSendsATorpedoAfterItsWaitAndThenEveryIn
     const float x0 = first->getPositionX();
     wait(0.5f);
     EXPECT_LT(first->getPositionX(), x0);
+    shoot("level8-torpedo");
     const int before = voices();
     wait(1.5f);
     EXPECT_EQ(voices(), before + 1) << "the blast at the path's end";

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/Mechanisms/Cannon.h"
 
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
-#include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/Launcher.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
@@ -12,13 +11,7 @@ bool CannonShellObsControl::init()
 {
     if (!MoveObsControl::init())
         return false;
-    setCollisionCallListener([this](int kind) {
-        if (kind == COLLISION_NONE)
-            return;
-        hazard::killHeroine(this);
-        launcher::drop(*this);
-    });
-    setSignalMoveEndCall([this] { launcher::drop(*this); });
+    launcher::makeDeadly(*this);
     return true;
 }
 

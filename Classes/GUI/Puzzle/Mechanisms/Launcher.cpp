@@ -1,5 +1,6 @@
 #include "GUI/Puzzle/Mechanisms/Launcher.h"
 
+#include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 #include "GUI/Puzzle/PuzzleGame.h"
@@ -45,6 +46,17 @@ void drop(BaseObsControl& copy)
     copy.setCanCol(false);
     copy.setVisible(false);
     copy.setShouldRemove(true);
+}
+
+void makeDeadly(MoveObsControl& projectile)
+{
+    projectile.setCollisionCallListener([&projectile](int kind) {
+        if (kind == COLLISION_NONE)
+            return;
+        hazard::killHeroine(&projectile);
+        drop(projectile);
+    });
+    projectile.setSignalMoveEndCall([&projectile] { drop(projectile); });
 }
 
 } // namespace launcher

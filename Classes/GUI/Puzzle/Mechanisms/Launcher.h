@@ -36,5 +36,8 @@ bool launch(BaseObsControl& emitter, std::string_view what, MoveObsControl& shot
 
 // Ends a copy.
 void drop(BaseObsControl& copy);
+// A projectile that kills at the heroine's touch and is dropped there or at its path's end. It takes the
+// collision slot.
+void makeDeadly(MoveObsControl& projectile);
 
 } // namespace launcher

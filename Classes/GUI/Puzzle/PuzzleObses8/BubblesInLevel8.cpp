@@ -3,11 +3,11 @@
 #include "Common/SoundManage.h"
 #include "Core/Clock.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
-#include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/Launcher.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/Platforms.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "Ui/TimelineAction.h"
 
@@ -15,13 +15,7 @@ bool PaoPaoInLevel8ObsControl::init()
 {
     if (!MoveObsControl::init())
         return false;
-    setCollisionCallListener([this](int kind) {
-        if (kind == COLLISION_NONE)
-            return;
-        hazard::killHeroine(this);
-        launcher::drop(*this);
-    });
-    setSignalMoveEndCall([this] { launcher::drop(*this); });
+    launcher::makeDeadly(*this);
     return true;
 }
 
@@ -57,19 +51,14 @@ engine::Vec2 PaoPaoInLevel8ObsControl::getNowPos()
 {
     if (!picture)
         return MoveObsControl::getNowPos();
-    if (!getParent())
-        return {};
-    return positionIn(picture, getParent());
+    return AnimatedHitBox(picture, getParent()).centre();
 }
 
 engine::Rect PaoPaoInLevel8ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
 {
     if (!picture)
         return MoveObsControl::getCollisionRectByPosition(position);
-    const engine::Size size = picture->getContentSize();
-    const float width = size.width * collisionScale;
-    const float height = size.height * collisionScale;
-    return {position.x - width / 2, position.y - height / 2, width, height};
+    return AnimatedHitBox(picture, getParent()).rectCentredAt(position);
 }
 
 void TuPaoPaoJiZuoInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)

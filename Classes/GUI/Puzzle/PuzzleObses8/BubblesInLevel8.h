@@ -8,7 +8,7 @@
 
 // A bubble. The map's object is a hidden template that never moves or kills; each emitted bubble is a copy of
 // it that floats its path, kills at the heroine's touch and vanishes there or at its path's end. Its deadly
-// place is its picture's, wherever the look's animation carries it, a box centred on it.
+// box is its picture's, centred where the look's animation carries it.
 class PaoPaoInLevel8ObsControl : public vuq::Creatable<PaoPaoInLevel8ObsControl, MoveObsControl> {
 public:
     using LookNeeds = lookneeds::Needs<lookneeds::Child<"paopaoImag">, lookneeds::Animation<"normalAnim">>;
@@ -27,7 +27,6 @@ public:
     engine::Node* getPicture() const { return picture; }
 
 private:
-    float collisionScale = 1;
     // Of the look; null when the look lacks it, and the bubble's box is then its map box.
     engine::Node* picture = nullptr;
 };

@@ -1,15 +1,11 @@
 #include "GUI/Puzzle/PuzzleObses8/LockBoxGameLevel8.h"
 
 #include "Common/SoundManage.h"
-#include "Common/VuqLayout.h"
-#include "Core/Director.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/PanelHandshake.h"
 #include "GUI/Puzzle/PuzzleObses8/LockBoxInLevel8.h"
-#include "Input/EventDispatcher.h"
-#include "Input/EventListener.h"
 #include "Input/Touch.h"
 #include "Ui/ImageView.h"
-#include "Ui/LayoutLoader.h"
 #include "Ui/Text.h"
 #include "Ui/Timeline.h"
 
@@ -20,30 +16,15 @@ LockBoxGameInLevel8Class::LockBoxGameInLevel8Class(ShowPaoTaiJiGuanInLevel8ObsCo
     , owner(owner)
 { }
 
-LockBoxGameInLevel8Class::~LockBoxGameInLevel8Class()
-{
-    if (touchListener)
-        engine::Director::instance().getEventDispatcher().removeEventListener(touchListener.get());
-}
-
 bool LockBoxGameInLevel8Class::init()
 {
     if (!Form::init())
         return false;
-    layout = engine::loadLayout(kLayout);
-    if (!layout)
+    const panel::Look look = panel::loadInto(this, kLayout, [this](engine::Frame* frame) { frameCall(frame); });
+    timeline = look.timeline;
+    if (!look.root || !timeline)
         return false;
-    addChild(layout);
-    timeline = engine::loadTimeline(kLayout);
-    if (!timeline)
-        return false;
-    timeline->setFrameEventCallFunc([this](engine::Frame* frame) { frameCall(frame); });
-    layout->runAction(timeline.get());
-    if (auto* blocker = findWidget<engine::Node>(layout, "stopTouchLayer"))
-        VuqLayout::setRelativePos(blocker, {0, 0}, VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_BOTH);
-    if (auto* base = findWidget<engine::Node>(layout, "gameBaseNode"))
-        VuqLayout::setRelativePos(base, base->getPosition(), VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_NONE);
-    auto* gameNode = findWidget<engine::Node>(layout, "gameNode");
+    auto* gameNode = findWidget<engine::Node>(look.root, "gameNode");
     if (!gameNode)
         return false;
     lockImage = findWidget<engine::Node>(gameNode, "yuImag");
@@ -59,23 +40,12 @@ bool LockBoxGameInLevel8Class::init()
     if (!lockImage || !touchArea)
         return false;
     initTheNumText();
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    touchListener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    touchListener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    // On the lock, which draws above the panel's blocker, so the blocker does not take the wheels' taps first.
-    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        touchListener.get(), gameNode);
-    touchListener->setEnabled(false);
+    finger.listenOn(
+        gameNode, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
     isSolved = false;
     touchedWheel = 0;
     return true;
-}
-
-bool LockBoxGameInLevel8Class::isTakingTouches() const
-{
-    return touchListener && touchListener->isEnabled();
 }
 
 // The lock's sounds are the stage's: they go through its owner, so they fall silent under the result form.
@@ -124,7 +94,7 @@ void LockBoxGameInLevel8Class::changeNumberImag(int tag)
     if (judgePassGame())
         passGameCall();
     else
-        touchListener->setEnabled(true);
+        finger.setEnabled(true);
 }
 
 bool LockBoxGameInLevel8Class::judgePassGame() const
@@ -145,7 +115,7 @@ void LockBoxGameInLevel8Class::frameCall(engine::Frame* frame)
         return;
     if (event->getEvent() == "endShow") {
         stopSound(kDownSound);
-        touchListener->setEnabled(true);
+        finger.setEnabled(true);
     } else if (event->getEvent() == "endHide") {
         stopSound(kUpSound);
         if (reported)
@@ -186,11 +156,11 @@ void LockBoxGameInLevel8Class::onTouchEnded(engine::Touch* touch)
     touchedWheel = 0;
     if (wheel != 0) {
         if (drag::touchOnNode(wheels[wheel - 1], touch)) {
-            touchListener->setEnabled(false);
+            finger.setEnabled(false);
             changeNumberImag(wheel);
         }
     } else if (!onTouchArea(touch)) {
-        touchListener->setEnabled(false);
+        finger.setEnabled(false);
         hideGameCall();
     }
 }

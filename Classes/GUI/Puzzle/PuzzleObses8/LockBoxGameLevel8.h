@@ -2,12 +2,12 @@
 
 #include "Core/Ref.h"
 #include "GUI/Form.h"
+#include "GUI/Puzzle/Mechanisms/PanelHandshake.h"
 #include "Ui/TimelineAction.h"
 
 #include <array>
 
 namespace engine {
-class EventListenerTouchOneByOne;
 class ImageView;
 class Node;
 class Text;
@@ -31,7 +31,6 @@ public:
     static constexpr const char* kTurnSound = "lockGameTouchMiMaLevel8";
 
     explicit LockBoxGameInLevel8Class(ShowPaoTaiJiGuanInLevel8ObsControl* owner);
-    ~LockBoxGameInLevel8Class() override;
 
     bool init() override;
     void showGameCall();
@@ -49,7 +48,7 @@ public:
     engine::ImageView* getWheel(int wheel) const { return wheels[wheel - 1]; }
     engine::Node* getLockImage() const { return lockImage; }
     bool getIsSolved() const { return isSolved; }
-    bool isTakingTouches() const;
+    bool isTakingTouches() const { return finger.isEnabled(); }
 
 private:
     // The wheel (1 to 4) the touch is on, or 0.
@@ -59,9 +58,8 @@ private:
     void stopSound(const char* name);
 
     engine::WeakPtr<ShowPaoTaiJiGuanInLevel8ObsControl> owner;
-    engine::Node* layout = nullptr;
     engine::RefPtr<engine::TimelineAction> timeline;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+    panel::Finger finger;
     std::array<engine::ImageView*, kWheelCount> wheels{};
     std::array<engine::Text*, kWheelCount> digitTexts{};
     std::array<int, kWheelCount> wheelDigits{};

@@ -7,6 +7,7 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/Platforms.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
@@ -38,17 +39,14 @@ engine::Vec2 PaoTaiInLevel8ObsControl::getNowPos()
 {
     if (!body)
         return BaseObsControl::getNowPos();
-    if (!getParent())
-        return {};
-    return positionIn(body, getParent());
+    return AnimatedHitBox(body, getParent()).bottomCentre();
 }
 
 engine::Rect PaoTaiInLevel8ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
 {
     if (!body)
         return BaseObsControl::getCollisionRectByPosition(position);
-    const engine::Size size = body->getContentSize();
-    return {position.x - size.width / 2, position.y, size.width, size.height};
+    return AnimatedHitBox(body, getParent()).rectAt(position);
 }
 
 // The player cannot steer her while it rises. A look that cannot show the rise skips it, so that her
