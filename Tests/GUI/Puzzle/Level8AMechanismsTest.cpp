@@ -590,6 +590,18 @@ TEST_F(Level8AMechanismsTest, AHangingBaseIsUpsideDownAndHasItsOwnSound)
     EXPECT_EQ(base->getSoundName(), "paopaoLevel8_2");
 }
 
+TEST_F(Level8AMechanismsTest, ABaseWhoseBubbleHasAOnePointPathIsLoggedAndKeepsItsRhythmWithoutBubbles)
+{
+    place<PaoPaoInLevel8ObsControl>("shortBubble");
+    auto* base = place<TuPaoPaoJiZuoInLevel8ObsControl>("shortBase");
+    play.expectLog(R"(level object "shortBase" (TuPaoPaoJiZuoInLevel8): emits nothing: its bubble "shortBubble")");
+    wait(1.1f);
+    EXPECT_EQ(base->getPaoPaoCount(), 1);
+    wait(2);
+    EXPECT_GT(base->getPaoPaoCount(), 2) << "its bursts go on";
+    EXPECT_TRUE(copiesOf<PaoPaoInLevel8ObsControl>("shortBubble").empty());
+}
+
 TEST_F(Level8AMechanismsTest, TheLauncherSendsATorpedoAfterItsWaitAndThenEveryIntervalAlongTheTemplatesPath)
 {
     auto* torpedo = place<YuLeiInLevel8ObsControl>("torpedo");
