@@ -6,8 +6,8 @@
 
 // A cannon shell. The map's object is a template that is never seen and never kills; each shot is a copy of
 // it, with its look, path and speed, which flies its path once and kills at the heroine's touch. A copy
-// vanishes at her touch or at its path's end, and the runner then removes it. A level's shell names the copy
-// it makes:
+// vanishes at her touch or at its path's end, and the runner then removes it (`launcher`). A level's shell
+// names the copy it makes:
 //
 //     PaoDanInLevel5ObsControl* newShell() const override { return createInst(); }
 class CannonShellObsControl : public MoveObsControl {
@@ -20,9 +20,6 @@ public:
 
 protected:
     virtual CannonShellObsControl* newShell() const = 0;
-
-private:
-    void retire();
 };
 
 // A cannon that, once started, fires a copy of its shell template ("paoDanName", trigger list) at once and

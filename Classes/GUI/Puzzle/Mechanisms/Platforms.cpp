@@ -28,3 +28,15 @@ engine::Rect AnimatedHitBox::rectAt(const engine::Vec2& position) const
     const engine::Size size = rect().size;
     return {position.x - size.width / 2, position.y, size.width, size.height};
 }
+
+engine::Vec2 AnimatedHitBox::centre() const
+{
+    const engine::Rect now = rect();
+    return {now.getMidX(), now.getMidY()};
+}
+
+engine::Rect AnimatedHitBox::rectCentredAt(const engine::Vec2& position) const
+{
+    const engine::Size size = rect().size;
+    return {position.x - size.width / 2, position.y - size.height / 2, size.width, size.height};
+}

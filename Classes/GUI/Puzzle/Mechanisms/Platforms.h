@@ -29,6 +29,9 @@ public:
     engine::Vec2 bottomCentre() const;
     // The box's present size standing with its bottom centre at `position`.
     engine::Rect rectAt(const engine::Vec2& position) const;
+    // For a hazard whose box is centred on its place rather than standing on it.
+    engine::Vec2 centre() const;
+    engine::Rect rectCentredAt(const engine::Vec2& position) const;
 
 private:
     // Both are the obstacle's own descendants or its parent, which outlive it.

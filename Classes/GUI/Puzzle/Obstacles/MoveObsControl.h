@@ -57,7 +57,10 @@ public:
     using BaseObsControl::cloneWithObs;
 
     const std::vector<engine::Vec2>& getPoints() const { return points; }
+    // A copy fired from a template takes the path and speed its emitter gives it before it starts.
+    void setPoints(std::vector<engine::Vec2> path) { points = std::move(path); }
     float getSpeed() const { return speed; }
+    void setSpeed(float unitsPerSecond) { speed = unitsPerSecond; }
     int getMoveType() const { return moveType; }
     const engine::Vec2& getStartPos() const { return startPos; }
     int getPointIndex() const { return pointIndex; }

@@ -1,16 +1,11 @@
 #include "GUI/Puzzle/PuzzleObses6/PictureGameLevel6.h"
 
 #include "Common/SoundManage.h"
-#include "Common/VuqLayout.h"
-#include "Core/Director.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/PuzzleObses6/IceBlockInLevel6.h"
-#include "Input/EventDispatcher.h"
-#include "Input/EventListener.h"
 #include "Input/Touch.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
-#include "Ui/LayoutLoader.h"
 #include "Ui/Timeline.h"
 
 namespace {
@@ -24,30 +19,15 @@ CorrectImagGameLevel6Class::CorrectImagGameLevel6Class(DownTouchMoveIceInLevel6O
     , owner(owner)
 { }
 
-CorrectImagGameLevel6Class::~CorrectImagGameLevel6Class()
-{
-    if (touchListener)
-        engine::Director::instance().getEventDispatcher().removeEventListener(touchListener.get());
-}
-
 bool CorrectImagGameLevel6Class::init()
 {
     if (!Form::init())
         return false;
-    layout = engine::loadLayout(kLayout);
-    if (!layout)
+    const panel::Look look = panel::loadInto(this, kLayout, [this](engine::Frame* frame) { frameCall(frame); });
+    timeline = look.timeline;
+    if (!look.root)
         return false;
-    addChild(layout);
-    timeline = engine::loadTimeline(kLayout);
-    if (timeline) {
-        timeline->setFrameEventCallFunc([this](engine::Frame* frame) { frameCall(frame); });
-        layout->runAction(timeline.get());
-    }
-    if (auto* blocker = findWidget<engine::Node>(layout, "stopTouchLayer"))
-        VuqLayout::setRelativePos(blocker, {0, 0}, VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_BOTH);
-    if (auto* base = findWidget<engine::Node>(layout, "gameBaseNode"))
-        VuqLayout::setRelativePos(base, base->getPosition(), VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_NONE);
-    gameNode = findWidget<engine::Node>(layout, "gameNode");
+    gameNode = findWidget<engine::Node>(look.root, "gameNode");
     if (!gameNode)
         return false;
     gameNode->setVisible(false);
@@ -60,22 +40,11 @@ bool CorrectImagGameLevel6Class::init()
     if (auto* exit = findWidget<engine::Button>(gameNode, "exitBtn"))
         exit->addTouchEventListener(
             [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onExitBtnTouched(sender, event); });
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    touchListener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    touchListener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    // On the board, which draws above the panel's blocker, so the blocker does not take the pictures' taps first.
-    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        touchListener.get(), gameNode);
-    touchListener->setEnabled(false);
+    finger.listenOn(
+        gameNode, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
     isSolved = false;
     return true;
-}
-
-bool CorrectImagGameLevel6Class::isTakingTouches() const
-{
-    return touchListener && touchListener->isEnabled();
 }
 
 void CorrectImagGameLevel6Class::showGameCall()
@@ -104,7 +73,7 @@ void CorrectImagGameLevel6Class::frameCall(engine::Frame* frame)
     if (!event)
         return;
     if (event->getEvent() == "endShowAnim") {
-        touchListener->setEnabled(true);
+        finger.setEnabled(true);
     } else if (event->getEvent() == "endHideAnim") {
         gameNode->setVisible(false);
         if (reported)
@@ -128,7 +97,7 @@ void CorrectImagGameLevel6Class::onExitBtnTouched(engine::Widget* /*sender*/, en
         SoundManage::instance()->playSound("button");
     } else if (event == engine::Widget::TouchEventType::Ended) {
         SoundManage::instance()->resumeSound();
-        touchListener->setEnabled(false);
+        finger.setEnabled(false);
         hideGameCall();
     }
 }
@@ -163,6 +132,6 @@ void CorrectImagGameLevel6Class::onTouchEnded(engine::Touch* touch)
     if (picStates != targetStates)
         return;
     isSolved = true;
-    touchListener->setEnabled(false);
+    finger.setEnabled(false);
     hideGameCall();
 }

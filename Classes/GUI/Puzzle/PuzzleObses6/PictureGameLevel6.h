@@ -2,13 +2,13 @@
 
 #include "Core/Ref.h"
 #include "GUI/Form.h"
+#include "GUI/Puzzle/Mechanisms/PanelHandshake.h"
 #include "Ui/TimelineAction.h"
 #include "Ui/Widget.h"
 
 #include <array>
 
 namespace engine {
-class EventListenerTouchOneByOne;
 class ImageView;
 class Touch;
 } // namespace engine
@@ -27,7 +27,6 @@ public:
     static constexpr std::array<int, kPictureCount> kTargets{1, 2, 3};
 
     explicit CorrectImagGameLevel6Class(DownTouchMoveIceInLevel6ObsControl* owner);
-    ~CorrectImagGameLevel6Class() override;
 
     bool init() override;
     void showGameCall();
@@ -44,19 +43,18 @@ public:
     engine::ImageView* getPicture(int picture) const { return pictures[picture - 1]; }
     engine::Node* getGameNode() const { return gameNode; }
     bool getIsSolved() const { return isSolved; }
-    bool isTakingTouches() const;
+    bool isTakingTouches() const { return finger.isEnabled(); }
 
 private:
     int pictureUnder(engine::Touch* touch) const;
 
     engine::WeakPtr<DownTouchMoveIceInLevel6ObsControl> owner;
-    engine::Node* layout = nullptr;
     engine::RefPtr<engine::TimelineAction> timeline;
     engine::Node* gameNode = nullptr;
     std::array<engine::ImageView*, kPictureCount> pictures{};
     std::array<int, kPictureCount> picStates{1, 1, 1};
     std::array<int, kPictureCount> targetStates = kTargets;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+    panel::Finger finger;
     int touchedPicture = 0;
     bool isSolved = false;
     bool reported = false;

@@ -1,0 +1,141 @@
+#include "GUI/Puzzle/PuzzleObses8/TurretInLevel8.h"
+
+#include "Actions/Actions.h"
+#include "Common/SoundManage.h"
+#include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/Platforms.h"
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+#include "Input/Touch.h"
+
+void PaoTaiInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    wallName = mapvalue::readText(values, "zawuObsName");
+    body = childByPath(getImageNode(), "paoTaiImag");
+    barrel = childByPath(getImageNode(), "paoshenNode");
+    barrelPicture = barrel ? childByPath(barrel, "paoshenImag") : nullptr;
+    if (barrel) {
+        barrelStart = barrel->getPosition();
+        barrel->setLocalZOrder(kBarrelZ);
+    }
+    if (engine::Node* seat = childByPath(getImageNode(), "paozuoImag"))
+        seat->setLocalZOrder(kSeatZ);
+    setTheTouchEnabled(false);
+    playLook(this, "normalAnim");
+    setActionTimeLineCallLinstener(byFrameEvent({
+        {"endMoveUpAnim", [this] { risen(); }},
+        {"endHitAnim", [this] { clearTheWall(); }},
+    }));
+}
+
+engine::Vec2 PaoTaiInLevel8ObsControl::getNowPos()
+{
+    if (!body)
+        return BaseObsControl::getNowPos();
+    return AnimatedHitBox(body, getParent()).bottomCentre();
+}
+
+engine::Rect PaoTaiInLevel8ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
+{
+    if (!body)
+        return BaseObsControl::getCollisionRectByPosition(position);
+    return AnimatedHitBox(body, getParent()).rectAt(position);
+}
+
+// The player cannot steer her while it rises. A look that cannot show the rise skips it, so that her
+// controls are never left off.
+void PaoTaiInLevel8ObsControl::paoTaiMoveUp()
+{
+    if (state != State::Sunk)
+        return;
+    state = State::Rising;
+    if (!playLookUntil(this, "moveUpAnim", "endMoveUpAnim")) {
+        risen();
+        return;
+    }
+    if (!SoundManage::instance()->findPlaySound(kRiseSound))
+        playTheSound(kRiseSound);
+    if (PuzzleRole* role = puzzleRole())
+        role->stopWalkAndBeControled();
+    if (PuzzleGameForm* form = puzzleForm())
+        form->setWinTouchEnabel(false);
+}
+
+void PaoTaiInLevel8ObsControl::risen()
+{
+    if (state != State::Rising)
+        return;
+    stopTheSound(kRiseSound);
+    state = State::Aiming;
+    setTheTouchEnabled(barrel && barrelPicture);
+    if (PuzzleGameForm* form = puzzleForm())
+        form->setWinTouchEnabel(true);
+}
+
+bool PaoTaiInLevel8ObsControl::onTouchBegan(engine::Touch* touch)
+{
+    if (state != State::Aiming || !drag::touchOnNode(barrelPicture, touch))
+        return false;
+    state = State::Dragging;
+    barrel->setLocalZOrder(kDraggedBarrelZ);
+    return true;
+}
+
+void PaoTaiInLevel8ObsControl::onTouchMoved(engine::Touch* touch)
+{
+    if (state != State::Dragging)
+        return;
+    if (!drag::touchOnNode(barrelPicture, touch)) {
+        judgeThePaoShenPos();
+        return;
+    }
+    barrel->setPosition(barrel->getPosition() + touch->getDelta());
+}
+
+void PaoTaiInLevel8ObsControl::onTouchEnded(engine::Touch* /*touch*/)
+{
+    if (state == State::Dragging)
+        judgeThePaoShenPos();
+}
+
+void PaoTaiInLevel8ObsControl::judgeThePaoShenPos()
+{
+    if (state != State::Dragging)
+        return;
+    setTheTouchEnabled(false);
+    if (!drag::withinSquare(barrel->getPosition(), kAim, kAimReach)) {
+        state = State::Returning;
+        barrel->runAction(engine::sequence(engine::moveTo(kSnapSeconds, barrelStart), engine::call([this] {
+            barrel->setLocalZOrder(kBarrelZ);
+            state = State::Aiming;
+            setTheTouchEnabled(true);
+        })));
+        return;
+    }
+    state = State::Firing;
+    playTheSound(kAimedSound);
+    barrel->runAction(engine::sequence(engine::moveTo(kSnapSeconds, kAim), engine::call([this] {
+        barrel->setLocalZOrder(kBarrelZ);
+        callAfter(this, kFireDelay, [this] { fire(); });
+    })));
+}
+
+void PaoTaiInLevel8ObsControl::fire()
+{
+    playTheSound(kShotSound);
+    if (!playLookUntil(this, "hitAnim", "endHitAnim"))
+        clearTheWall();
+}
+
+void PaoTaiInLevel8ObsControl::clearTheWall()
+{
+    if (auto* wall = findSolid<ZaWuZuDangInLevel8ObsControl>(wallName))
+        wall->beHitCall();
+}
