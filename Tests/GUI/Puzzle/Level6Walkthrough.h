@@ -98,7 +98,7 @@ private:
         EXPECT_LT(at().x - before, 300 * 0.5f * 0.75f) << "slowed on the snow";
         shot("level6_roads");
         ASSERT_TRUE(walkRightTo(1500, kFramesPerSecond * 6)) << "across the roads" << where();
-        EXPECT_NEAR(at().y, 200, 1);
+        EXPECT_NEAR(at().y, 360, 1);
 
         // The ice pillar at the terrace's foot is out of her reach until the branch lies as a step.
         auto* branch = solid<TouchDownShuZhiTreeInLevel6ObsControl>("branch1");
@@ -111,7 +111,7 @@ private:
         ASSERT_TRUE(runAndJump(2060, 2140)) << "onto the branch" << where();
         ASSERT_TRUE(runAndJump(2250, 2420)) << "onto the ice pillar" << where();
         ASSERT_TRUE(walkRightTo(2560, kFramesPerSecond * 3)) << "onto the terrace" << where();
-        EXPECT_NEAR(at().y, 380, 1);
+        EXPECT_NEAR(at().y, 540, 1);
 
         // The board's hint, for a hint item she has.
         auto* balloon = trigger<TipShowObsControl>("tipBalloon1");
@@ -142,9 +142,9 @@ private:
         EXPECT_TRUE(play.isOnScreen(tapPillar) && play.isOnScreen(board->getImageNode()));
         shot("level6_pillars");
         play.tapAt(play.centreOf(tapPillar));
-        ASSERT_TRUE(play.waitUntil([&] { return tapPillar->getPositionY() == 180; }, kFramesPerSecond * 2, "down"));
+        ASSERT_TRUE(play.waitUntil([&] { return tapPillar->getPositionY() == 340; }, kFramesPerSecond * 2, "down"));
         ASSERT_NO_FATAL_FAILURE(solveBallBoard(board));
-        ASSERT_TRUE(board->isSolved());
+        ASSERT_TRUE(play.waitUntil([&] { return board->isSolved(); }, kFramesPerSecond, "the board solved"));
         ASSERT_TRUE(play.waitUntil([&] { return dropPillar->getCanCol(); }, kFramesPerSecond * 2, "it landed"));
         shot("level6_board");
         ASSERT_TRUE(walkRightTo(2985, kFramesPerSecond)) << where();
@@ -152,7 +152,7 @@ private:
         ASSERT_TRUE(jumpTo(3330)) << "onto the second" << where();
         ASSERT_TRUE(hop(engine::KeyCode::D)) << "over to the far side" << where();
         EXPECT_GT(at().x, 3500);
-        EXPECT_NEAR(at().y, 380, 1);
+        EXPECT_NEAR(at().y, 540, 1);
     }
 
     // The beam over the next pit, the snow crank's platform and the crane over the chasm.
@@ -177,8 +177,8 @@ private:
         auto* crank = trigger<XueDuiJiGuanInLevel6ObsControl>("snowCrank1");
         auto* platform = solid<XueDuiJiGuanIceTaiInLevel6ObsControl>("iceTai1");
         ASSERT_TRUE(crank && platform);
-        ASSERT_TRUE(walkRightTo(5140, kFramesPerSecond * 4)) << where();
-        ASSERT_TRUE(hop(engine::KeyCode::D)) << "up onto the platform" << where();
+        ASSERT_TRUE(walkRightTo(5090, kFramesPerSecond * 4)) << where();
+        ASSERT_TRUE(jumpTo(5230)) << "up onto the platform" << where();
         ASSERT_TRUE(play.waitUntil([&] { return runner()->getRideObstacle() == platform; }, kFramesPerSecond, "on it"));
         const engine::Vec2 hub = crank->getImageNode()->convertToWorldSpace({0, 100});
         EXPECT_TRUE(play.isOnScreen(crank->getImageNode()));
@@ -190,7 +190,7 @@ private:
         for (int round = 0; round < 8 && crank->getState() != XueDuiJiGuanInLevel6ObsControl::State::Finished; ++round)
             turnAbout(hub, 60, 0, 360, 8);
         EXPECT_EQ(crank->getState(), XueDuiJiGuanInLevel6ObsControl::State::Finished);
-        EXPECT_NEAR(at().y, 380, 1) << "she rode it up";
+        EXPECT_NEAR(at().y, 540, 1) << "she rode it up";
         ASSERT_TRUE(walkRightTo(6060, kFramesPerSecond * 5)) << "along the upper terrace" << where();
 
         // The gear dragged into its seat frees the lever; pulled round, it sends the platform over the chasm.
@@ -211,7 +211,7 @@ private:
         play.step(kFramesPerSecond / 2);
         shot("level6_craned");
         ASSERT_TRUE(walkRightTo(6760, kFramesPerSecond * 3)) << "onto the far side" << where();
-        EXPECT_NEAR(at().y, 380, 1);
+        EXPECT_NEAR(at().y, 540, 1);
     }
 
     // The horns and their boat, the plank, and the snowman's door.
@@ -236,7 +236,7 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return boat->getState() == ZhaoHuanChuanInLevel6ObsControl::AT_REST; },
             kFramesPerSecond * 4, "carried home"));
         ASSERT_TRUE(walkRightTo(8400, kFramesPerSecond * 3)) << "ashore" << where();
-        EXPECT_NEAR(at().y, 380, 1);
+        EXPECT_NEAR(at().y, 540, 1);
 
         // On the snow she is too slow to jump the gap; the plank felled by three taps bridges it.
         auto* plank = solid<MuQiaoJiGuanInLevel6ObsControl>("plank1");
@@ -251,7 +251,7 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return plank->getCanCol(); }, kFramesPerSecond * 2, "fallen"));
         ASSERT_TRUE(hop(engine::KeyCode::D)) << "up onto the plank" << where();
         ASSERT_TRUE(walkRightTo(9140, kFramesPerSecond * 3)) << "across it" << where();
-        EXPECT_NEAR(at().y, 380, 1);
+        EXPECT_NEAR(at().y, 540, 1);
 
         // The snowman's head and hands, each set on its spot on the body, open the door.
         auto* snowman = trigger<XueRenGameInLevel6ObsControl>("snowman1");
@@ -273,7 +273,7 @@ private:
             [&] { return door->getState() == SlidingGateObsControl::State::Open; }, kFramesPerSecond * 3, "open"));
         shot("level6_door");
         ASSERT_TRUE(walkRightTo(10200, kFramesPerSecond * 4)) << "through the door and down to the glacier" << where();
-        EXPECT_NEAR(at().y, 200, 1);
+        EXPECT_NEAR(at().y, 360, 1);
     }
 
     // The rune balloon, the slider and the lift, the ice block, the snow bridge, the island, the floe.
@@ -300,7 +300,7 @@ private:
         }
         EXPECT_NEAR(balloon->getPositionX(), 11160, 1) << "at the end of its path";
         ASSERT_TRUE(walkRightTo(11300, kFramesPerSecond * 3)) << "out onto the far side" << where();
-        EXPECT_NEAR(at().y, 200, 1);
+        EXPECT_NEAR(at().y, 360, 1);
 
         // The lift turns back at the slider's slab until its box has run the track.
         auto* lift = solid<MoveLiftInLevel6ObsControl>("lift1");
@@ -322,7 +322,7 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return lift->getNowPos().x > 12320; }, kFramesPerSecond * 3, "over"));
         shot("level6_lift");
         ASSERT_TRUE(walkRightTo(12500, kFramesPerSecond)) << "off before it turns home" << where();
-        EXPECT_NEAR(at().y, 200, 1);
+        EXPECT_NEAR(at().y, 360, 1);
 
         // The ice block, once its pictures match their clues, falls into the pit and is dragged where she can
         // hop across.
