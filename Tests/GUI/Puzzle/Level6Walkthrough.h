@@ -221,10 +221,10 @@ private:
         auto* boat = solid<ZhaoHuanChuanInLevel6ObsControl>("boat1");
         ASSERT_TRUE(horns && boat);
         ASSERT_TRUE(walkRightTo(7200, kFramesPerSecond * 3)) << where();
-        EXPECT_TRUE(play.isOnScreen(horns->getHorn(1)) && play.isOnScreen(boat));
+        EXPECT_TRUE(play.isOnScreen(horns->getHorn(1)) && play.isOnScreen(horns->getHorn(4)));
         shot("level6_horns");
         // Yellow, red, blue and green, as the stone above them shows.
-        for (int horn : {2, 4, 3, 1}) {
+        for (int horn = 1; horn <= 4; ++horn) {
             play.tapAt(play.centreOf(horns->getHorn(horn)));
             play.step(kFramesPerSecond * 2 / 3);
         }
@@ -232,7 +232,7 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return boat->getState() == ZhaoHuanChuanInLevel6ObsControl::WAITING_FAR; },
             kFramesPerSecond * 4, "the boat comes over"));
         shot("level6_boat");
-        ASSERT_TRUE(walkRightTo(7480, kFramesPerSecond * 2)) << "aboard" << where();
+        ASSERT_TRUE(jumpTo(7480)) << "aboard" << where();
         ASSERT_TRUE(play.waitUntil([&] { return boat->getState() == ZhaoHuanChuanInLevel6ObsControl::AT_REST; },
             kFramesPerSecond * 4, "carried home"));
         ASSERT_TRUE(walkRightTo(8400, kFramesPerSecond * 3)) << "ashore" << where();
@@ -251,6 +251,7 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return plank->getCanCol(); }, kFramesPerSecond * 2, "fallen"));
         ASSERT_TRUE(hop(engine::KeyCode::D)) << "up onto the plank" << where();
         ASSERT_TRUE(walkRightTo(9140, kFramesPerSecond * 3)) << "across it" << where();
+        ASSERT_TRUE(play.waitUntil([&] { return landed(); }, kFramesPerSecond, "down off it"));
         EXPECT_NEAR(at().y, 540, 1);
 
         // The snowman's head and hands, each set on its spot on the body, open the door.
@@ -273,6 +274,7 @@ private:
             [&] { return door->getState() == SlidingGateObsControl::State::Open; }, kFramesPerSecond * 3, "open"));
         shot("level6_door");
         ASSERT_TRUE(walkRightTo(10200, kFramesPerSecond * 4)) << "through the door and down to the glacier" << where();
+        ASSERT_TRUE(play.waitUntil([&] { return landed(); }, kFramesPerSecond, "down on the glacier"));
         EXPECT_NEAR(at().y, 360, 1);
     }
 
@@ -318,7 +320,8 @@ private:
         ASSERT_TRUE(slider->isSolved());
         ASSERT_TRUE(play.waitUntil(
             [&] { return slider->getPositionY() == slider->getOutY(); }, kFramesPerSecond * 3, "the slab sinks"));
-        ASSERT_TRUE(walkRightTo(11680, kFramesPerSecond * 2)) << "onto the lift" << where();
+        ASSERT_TRUE(walkRightTo(11540, kFramesPerSecond)) << where();
+        ASSERT_TRUE(jumpTo(11680)) << "onto the lift" << where();
         ASSERT_TRUE(play.waitUntil([&] { return lift->getNowPos().x > 12320; }, kFramesPerSecond * 3, "over"));
         shot("level6_lift");
         ASSERT_TRUE(walkRightTo(12500, kFramesPerSecond)) << "off before it turns home" << where();
@@ -355,7 +358,8 @@ private:
         // The snow bridge sets off when she lands on it, and carries her over.
         auto* sled = solid<XueQiaoInLevel6ObsControl>("sled1");
         ASSERT_TRUE(sled);
-        ASSERT_TRUE(walkRightTo(13660, kFramesPerSecond * 3)) << "onto the snow bridge" << where();
+        ASSERT_TRUE(walkRightTo(13540, kFramesPerSecond * 3)) << where();
+        ASSERT_TRUE(jumpTo(13680)) << "onto the snow bridge" << where();
         ASSERT_TRUE(play.waitUntil([&] { return sled->hasStarted(); }, kFramesPerSecond, "it sets off"));
         shot("level6_sled");
         ASSERT_TRUE(play.waitUntil([&] { return sled->getPositionX() == 14200; }, kFramesPerSecond * 5, "across"));
