@@ -369,11 +369,11 @@ private:
         auto* island = solid<AutoIslandInLevel6ObsControl>("island1");
         ASSERT_TRUE(island);
         ASSERT_TRUE(walkRightTo(14690, kFramesPerSecond)) << where();
-        ASSERT_TRUE(play.waitUntil([&] { return island->getPositionX() < 14805; }, kFramesPerSecond * 8, "near"));
+        ASSERT_TRUE(play.waitUntil([&] { return island->getPositionX() < 14885; }, kFramesPerSecond * 8, "near"));
         ASSERT_TRUE(jumpTo(14880)) << "onto the island" << where();
         shot("level6_island");
-        ASSERT_TRUE(play.waitUntil([&] { return island->getPositionX() > 15095; }, kFramesPerSecond * 6, "far"));
-        ASSERT_TRUE(walkRightTo(island->getPositionX() + 130, kFramesPerSecond)) << where();
+        ASSERT_TRUE(play.waitUntil([&] { return island->getPositionX() > 15175; }, kFramesPerSecond * 6, "far"));
+        ASSERT_TRUE(walkRightTo(island->getPositionX() + 50, kFramesPerSecond)) << where();
         ASSERT_TRUE(hop(engine::KeyCode::D)) << "off to the far side" << where();
         EXPECT_GT(at().x, 15400);
 
