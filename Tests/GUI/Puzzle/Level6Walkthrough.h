@@ -118,8 +118,7 @@ private:
         ASSERT_TRUE(balloon);
         Player* player = EntityMgr::instance()->pPlayer();
         if (const int hints = player->getGameTips(); hints > 0) {
-            ASSERT_TRUE(
-                play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
+            ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
             play.tap(childByPath(balloon->getImageNode(), "qiqiuScroll/qiqiuNode/qiqiuImag"));
             auto* tips = UIManager::instance()->findForm<PuzzleTipLayer>(WINDOW_ID_PUZZLE_TIP);
             ASSERT_TRUE(tips);
@@ -342,9 +341,9 @@ private:
         for (int picture = 1; picture <= 3; ++picture)
             for (int tap = 0; tap < 3 && board->getPictureState(picture) != picture; ++tap)
                 play.tapAt(play.centreOf(board->getPicture(picture)));
-        ASSERT_TRUE(play.waitUntil(
-            [&] { return block->getState() == DownTouchMoveIceInLevel6ObsControl::State::Draggable; },
-            kFramesPerSecond * 3, "the block fallen"));
+        ASSERT_TRUE(
+            play.waitUntil([&] { return block->getState() == DownTouchMoveIceInLevel6ObsControl::State::Draggable; },
+                kFramesPerSecond * 3, "the block fallen"));
         play.dragFrom(play.centreOf(block), {160, 0}, 40);
         ASSERT_TRUE(play.waitUntil(
             [&] { return std::abs(block->getPositionX() - 13020) < 1; }, kFramesPerSecond * 2, "dragged over"));
