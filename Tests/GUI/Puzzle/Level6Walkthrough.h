@@ -231,7 +231,7 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return boat->getState() == ZhaoHuanChuanInLevel6ObsControl::WAITING_FAR; },
             kFramesPerSecond * 4, "the boat comes over"));
         shot("level6_boat");
-        ASSERT_TRUE(jumpTo(7480)) << "aboard" << where();
+        ASSERT_TRUE(walkRightTo(7480, kFramesPerSecond * 2)) << "aboard" << where();
         ASSERT_TRUE(play.waitUntil([&] { return boat->getState() == ZhaoHuanChuanInLevel6ObsControl::AT_REST; },
             kFramesPerSecond * 4, "carried home"));
         ASSERT_TRUE(walkRightTo(8400, kFramesPerSecond * 3)) << "ashore" << where();
@@ -319,8 +319,7 @@ private:
         ASSERT_TRUE(slider->isSolved());
         ASSERT_TRUE(play.waitUntil(
             [&] { return slider->getPositionY() == slider->getOutY(); }, kFramesPerSecond * 3, "the slab sinks"));
-        ASSERT_TRUE(walkRightTo(11540, kFramesPerSecond)) << where();
-        ASSERT_TRUE(jumpTo(11680)) << "onto the lift" << where();
+        ASSERT_TRUE(walkRightTo(11680, kFramesPerSecond * 2)) << "onto the lift" << where();
         ASSERT_TRUE(play.waitUntil([&] { return lift->getNowPos().x > 12320; }, kFramesPerSecond * 3, "over"));
         shot("level6_lift");
         ASSERT_TRUE(walkRightTo(12500, kFramesPerSecond)) << "off before it turns home" << where();
@@ -357,8 +356,7 @@ private:
         // The snow bridge sets off when she lands on it, and carries her over.
         auto* sled = solid<XueQiaoInLevel6ObsControl>("sled1");
         ASSERT_TRUE(sled);
-        ASSERT_TRUE(walkRightTo(13540, kFramesPerSecond * 3)) << where();
-        ASSERT_TRUE(jumpTo(13680)) << "onto the snow bridge" << where();
+        ASSERT_TRUE(walkRightTo(13680, kFramesPerSecond * 3)) << "onto the snow bridge" << where();
         ASSERT_TRUE(play.waitUntil([&] { return sled->hasStarted(); }, kFramesPerSecond, "it sets off"));
         shot("level6_sled");
         ASSERT_TRUE(play.waitUntil([&] { return sled->getPositionX() == 14200; }, kFramesPerSecond * 5, "across"));
