@@ -13,4 +13,9 @@ enum ObsActionTag : int {
     ACTION_TAG_SPEECH = 0x5BEE, // the waits of a speech bubble between showing and hiding
     ACTION_TAG_RETURN_HOME = 0x4E7A, // a dragged piece moving back to where it was taken
     ACTION_TAG_CHIP_LOCK = 0x10CC, // the wait before a chip is locked until its mechanism frees it
+    ACTION_TAG_CRAB_BLINK = 0x8B11, // the crab's wait before it blinks again
+    ACTION_TAG_CRAB_SNAP = 0x8B12, // the crab's wait before its next snap
+    ACTION_TAG_SEA_SPIN = 0x8B13, // a sea hazard turning for ever (the dragged saw, the starfish)
+    ACTION_TAG_SEA_START = 0x8B14, // a sea hazard's wait before it starts turning
+    ACTION_TAG_SEA_SNAP = 0x8B15, // a dropped pearl, gem or shell half snapping to its place
 };
