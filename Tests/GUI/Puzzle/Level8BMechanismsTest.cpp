@@ -461,6 +461,19 @@ TEST_F(Level8BMechanismsTest, APearlDroppedWithinTwentyOfTheSlotOnEachAxisSnapsI
     }
 }
 
+TEST_F(Level8BMechanismsTest, APearlPlacedForADoorThatIsNotThereIsLoggedAndTheShellIsDone)
+{
+    play.expectLog("doorlessShell");
+    auto* shell = place<FuWenBeiKeInLevel8ObsControl>("doorlessShell");
+    tapAt(1, centreOf(shell->getShell()));
+    wait(0.6f);
+    shell->getPearl()->setPosition(FuWenBeiKeInLevel8ObsControl::kSlot);
+    shell->judgeTheZhenZhupos();
+    wait(0.2f);
+    EXPECT_EQ(shell->getState(), FuWenBeiKeInLevel8ObsControl::State::Placed);
+    EXPECT_FALSE(shell->isTouchEnabled());
+}
+
 struct StarfishContact {
     const char* what;
     Vec2 feet;

@@ -17,5 +17,5 @@ enum ObsActionTag : int {
     ACTION_TAG_CRAB_SNAP = 0x8B12, // the crab's wait before its next snap
     ACTION_TAG_SEA_SPIN = 0x8B13, // a sea hazard turning for ever (the dragged saw, the starfish)
     ACTION_TAG_SEA_START = 0x8B14, // a sea hazard's wait before it starts turning
-    ACTION_TAG_SEA_SNAP = 0x8B15, // a dropped pearl, gem or shell half snapping to its place
+    ACTION_TAG_DROP_SETTLE = 0x8B15, // a dropped piece snapping onto its target or sliding back home
 };

@@ -1,16 +1,11 @@
 #include "GUI/Puzzle/PuzzleObses6/PictureGameLevel6.h"
 
 #include "Common/SoundManage.h"
-#include "Common/VuqLayout.h"
-#include "Core/Director.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/PuzzleObses6/IceBlockInLevel6.h"
-#include "Input/EventDispatcher.h"
-#include "Input/EventListener.h"
 #include "Input/Touch.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
-#include "Ui/LayoutLoader.h"
 #include "Ui/Timeline.h"
 
 namespace {
@@ -20,33 +15,14 @@ constexpr const char* kStatePictures[] = {"Map/map5/dj2_2_6.png", "Map/map5/dj2_
 } // namespace
 
 CorrectImagGameLevel6Class::CorrectImagGameLevel6Class(DownTouchMoveIceInLevel6ObsControl* owner)
-    : Creatable(kWindowId)
+    : Creatable(kWindowId, kLayout, "gameBaseNode")
     , owner(owner)
 { }
 
-CorrectImagGameLevel6Class::~CorrectImagGameLevel6Class()
-{
-    if (touchListener)
-        engine::Director::instance().getEventDispatcher().removeEventListener(touchListener.get());
-}
-
 bool CorrectImagGameLevel6Class::init()
 {
-    if (!Form::init())
+    if (!MiniGamePanel::init())
         return false;
-    layout = engine::loadLayout(kLayout);
-    if (!layout)
-        return false;
-    addChild(layout);
-    timeline = engine::loadTimeline(kLayout);
-    if (timeline) {
-        timeline->setFrameEventCallFunc([this](engine::Frame* frame) { frameCall(frame); });
-        layout->runAction(timeline.get());
-    }
-    if (auto* blocker = findWidget<engine::Node>(layout, "stopTouchLayer"))
-        VuqLayout::setRelativePos(blocker, {0, 0}, VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_BOTH);
-    if (auto* base = findWidget<engine::Node>(layout, "gameBaseNode"))
-        VuqLayout::setRelativePos(base, base->getPosition(), VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_NONE);
     gameNode = findWidget<engine::Node>(layout, "gameNode");
     if (!gameNode)
         return false;
@@ -60,35 +36,20 @@ bool CorrectImagGameLevel6Class::init()
     if (auto* exit = findWidget<engine::Button>(gameNode, "exitBtn"))
         exit->addTouchEventListener(
             [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onExitBtnTouched(sender, event); });
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    touchListener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    touchListener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    // On the board, which draws above the panel's blocker, so the blocker does not take the pictures' taps first.
-    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        touchListener.get(), gameNode);
-    touchListener->setEnabled(false);
+    listenOn(gameNode);
     isSolved = false;
     return true;
-}
-
-bool CorrectImagGameLevel6Class::isTakingTouches() const
-{
-    return touchListener && touchListener->isEnabled();
 }
 
 void CorrectImagGameLevel6Class::showGameCall()
 {
     gameNode->setVisible(true);
-    if (timeline)
-        timeline->play("showAnim", false);
+    playPanel("showAnim");
 }
 
 void CorrectImagGameLevel6Class::hideGameCall()
 {
-    if (timeline)
-        timeline->play("hideAnim", false);
+    playPanel("hideAnim");
 }
 
 void CorrectImagGameLevel6Class::changeGameImag(int picture, int state)
@@ -104,21 +65,17 @@ void CorrectImagGameLevel6Class::frameCall(engine::Frame* frame)
     if (!event)
         return;
     if (event->getEvent() == "endShowAnim") {
-        touchListener->setEnabled(true);
+        setTakingTouches(true);
     } else if (event->getEvent() == "endHideAnim") {
         gameNode->setVisible(false);
-        if (reported)
-            return;
-        reported = true;
-        // The panel goes with this call: its owner may open the next one at once.
-        engine::RefPtr<CorrectImagGameLevel6Class> keep(this);
-        removeFromParentAndCleanup(true);
-        if (DownTouchMoveIceInLevel6ObsControl* block = owner.get()) {
-            if (isSolved)
-                block->passIceGameCall();
-            else
-                block->exitIceGameCall();
-        }
+        closeAndReport([this] {
+            if (DownTouchMoveIceInLevel6ObsControl* block = owner.get()) {
+                if (isSolved)
+                    block->passIceGameCall();
+                else
+                    block->exitIceGameCall();
+            }
+        });
     }
 }
 
@@ -128,7 +85,7 @@ void CorrectImagGameLevel6Class::onExitBtnTouched(engine::Widget* /*sender*/, en
         SoundManage::instance()->playSound("button");
     } else if (event == engine::Widget::TouchEventType::Ended) {
         SoundManage::instance()->resumeSound();
-        touchListener->setEnabled(false);
+        setTakingTouches(false);
         hideGameCall();
     }
 }
@@ -147,9 +104,6 @@ bool CorrectImagGameLevel6Class::onTouchBegan(engine::Touch* touch)
     return touchedPicture != 0;
 }
 
-void CorrectImagGameLevel6Class::onTouchMoved(engine::Touch* /*touch*/)
-{ }
-
 // A tap turns a picture to its next drawing; the board is solved when every picture shows its clue's.
 void CorrectImagGameLevel6Class::onTouchEnded(engine::Touch* touch)
 {
@@ -163,6 +117,6 @@ void CorrectImagGameLevel6Class::onTouchEnded(engine::Touch* touch)
     if (picStates != targetStates)
         return;
     isSolved = true;
-    touchListener->setEnabled(false);
+    setTakingTouches(false);
     hideGameCall();
 }

@@ -5,6 +5,7 @@
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
@@ -114,11 +115,7 @@ engine::Rect PangXieInLevel8ObsControl::hitBoxOf(Side side) const
 
 ColStruct PangXieInLevel8ObsControl::colWithRole(PuzzleRole* role, const engine::Vec2& next)
 {
-    ColStruct result;
-    result.rolePos = next;
-    result.obsPos = getPosition();
     const engine::Rect her = role->getCollisionRectByPos(role->getNowPos());
-    if (her.intersectsRect(hitBoxOf(Side::Left)) || her.intersectsRect(hitBoxOf(Side::Right)))
-        result.colType = COLLISION_CONTACT;
-    return result;
+    return hitpicture::contactOnly(
+        next, getPosition(), her.intersectsRect(hitBoxOf(Side::Left)) || her.intersectsRect(hitBoxOf(Side::Right)));
 }

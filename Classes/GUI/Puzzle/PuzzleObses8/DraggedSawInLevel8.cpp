@@ -4,6 +4,7 @@
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/PuzzleRole.h"
@@ -161,22 +162,12 @@ void XuanZhuanJuChiInLevel8ObsControl::setShouldPos(const engine::Vec2& wanted)
 
 bool XuanZhuanJuChiInLevel8ObsControl::touches(PuzzleRole* role, engine::Node* picture) const
 {
-    if (!picture || !role->getParent())
-        return false;
     const engine::Vec2 feet = role->getNowPos();
-    const engine::Rect box{{0, 0}, picture->getContentSize()};
-    for (const engine::Vec2& point : {feet, feet + engine::Vec2{0, role->getCollisionSize().height}})
-        if (box.containsPoint(pointIn(role->getParent(), point, picture)))
-            return true;
-    return false;
+    return hitpicture::anyPointOn(
+        picture, role->getParent(), {feet, feet + engine::Vec2{0, role->getCollisionSize().height}});
 }
 
 ColStruct XuanZhuanJuChiInLevel8ObsControl::colWithRole(PuzzleRole* role, const engine::Vec2& next)
 {
-    ColStruct result;
-    result.rolePos = next;
-    result.obsPos = getPosition();
-    if (touches(role, background) || touches(role, blade))
-        result.colType = COLLISION_CONTACT;
-    return result;
+    return hitpicture::contactOnly(next, getPosition(), touches(role, background) || touches(role, blade));
 }

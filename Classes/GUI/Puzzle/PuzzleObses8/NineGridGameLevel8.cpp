@@ -1,48 +1,23 @@
 #include "GUI/Puzzle/PuzzleObses8/NineGridGameLevel8.h"
 
-#include "Common/VuqLayout.h"
 #include "Core/Clock.h"
-#include "Core/Director.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/PuzzleObses8/OctopusCageInLevel8.h"
-#include "Input/EventDispatcher.h"
-#include "Input/EventListener.h"
 #include "Input/Touch.h"
 #include "Ui/ImageView.h"
-#include "Ui/LayoutLoader.h"
 #include "Ui/Timeline.h"
 
 #include <utility>
 
 JiuGongGameInLevel8Class::JiuGongGameInLevel8Class(ZhangYuJiGuanInLevel8ObsControl* owner)
-    : Creatable(kWindowId)
+    : Creatable(kWindowId, kLayout, "jiuGongBaseNode")
     , owner(owner)
 { }
 
-JiuGongGameInLevel8Class::~JiuGongGameInLevel8Class()
-{
-    if (touchListener)
-        engine::Director::instance().getEventDispatcher().removeEventListener(touchListener.get());
-}
-
 bool JiuGongGameInLevel8Class::init()
 {
-    if (!Form::init())
+    if (!MiniGamePanel::init())
         return false;
-    layout = engine::loadLayout(kLayout);
-    if (!layout)
-        return false;
-    addChild(layout);
-    if (auto* blocker = findWidget<engine::Node>(layout, "stopTouchLayer"))
-        VuqLayout::setRelativePos(blocker, {0, 0}, VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_BOTH);
-    auto* base = findWidget<engine::Node>(layout, "jiuGongBaseNode");
-    if (base)
-        VuqLayout::setRelativePos(base, base->getPosition(), VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_NONE);
-    timeline = engine::loadTimeline(kLayout);
-    if (timeline) {
-        timeline->setFrameEventCallFunc([this](engine::Frame* frame) { frameCall(frame); });
-        layout->runAction(timeline.get());
-    }
     auto* board = findWidget<engine::Node>(layout, "jiugongGameNode");
     if (!board)
         return false;
@@ -71,34 +46,9 @@ bool JiuGongGameInLevel8Class::init()
     }
     for (int cell = 0; cell < kCells; ++cell)
         cells[cell]->setPosition(homePos[cell]);
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    touchListener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    touchListener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    // On the board, which draws above the panel's blocker, so the blocker does not take the pieces' taps first.
-    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        touchListener.get(), board);
-    touchListener->setEnabled(false);
+    listenOn(board);
     isSolved = false;
     return true;
-}
-
-bool JiuGongGameInLevel8Class::isTakingTouches() const
-{
-    return touchListener && touchListener->isEnabled();
-}
-
-void JiuGongGameInLevel8Class::showGameCall()
-{
-    if (timeline)
-        timeline->play("showAnim", false);
-}
-
-void JiuGongGameInLevel8Class::hideGameCall()
-{
-    if (timeline)
-        timeline->play("hideAnim", false);
 }
 
 bool JiuGongGameInLevel8Class::judgePassGame() const
@@ -121,16 +71,12 @@ void JiuGongGameInLevel8Class::frameCall(engine::Frame* frame)
     if (!event)
         return;
     if (event->getEvent() == "endShowJiuGong") {
-        touchListener->setEnabled(true);
+        setTakingTouches(true);
     } else if (event->getEvent() == "endHideJiuGong") {
-        if (reported)
-            return;
-        reported = true;
-        // The panel goes with this call: its owner may open the next one at once.
-        engine::RefPtr<JiuGongGameInLevel8Class> keep(this);
-        removeFromParentAndCleanup(true);
-        if (ZhangYuJiGuanInLevel8ObsControl* cage = owner.get())
-            cage->jiuGongGameResultCall(isSolved);
+        closeAndReport([this] {
+            if (ZhangYuJiGuanInLevel8ObsControl* cage = owner.get())
+                cage->jiuGongGameResultCall(isSolved);
+        });
     }
 }
 
@@ -154,20 +100,17 @@ bool JiuGongGameInLevel8Class::onTouchBegan(engine::Touch* touch)
     return touchedCell != kNoCell;
 }
 
-void JiuGongGameInLevel8Class::onTouchMoved(engine::Touch* /*touch*/)
-{ }
-
 // The first tap picks a piece; the next swaps it with the piece tapped, or drops it when that is the same.
 void JiuGongGameInLevel8Class::onTouchEnded(engine::Touch* touch)
 {
     const int cell = std::exchange(touchedCell, kNoCell);
     if (cell == kNoCell || !drag::touchOnNode(cells[cell], touch))
         return;
-    touchListener->setEnabled(false);
+    setTakingTouches(false);
     if (firstCell == kNoCell) {
         firstCell = cell;
         showSelected(cell, true);
-        touchListener->setEnabled(true);
+        setTakingTouches(true);
         return;
     }
     secondCell = cell;
@@ -175,7 +118,7 @@ void JiuGongGameInLevel8Class::onTouchEnded(engine::Touch* touch)
     const int first = std::exchange(firstCell, kNoCell);
     const int second = std::exchange(secondCell, kNoCell);
     if (second == first) {
-        touchListener->setEnabled(true);
+        setTakingTouches(true);
         return;
     }
     if (ZhangYuJiGuanInLevel8ObsControl* cage = owner.get())
@@ -186,5 +129,5 @@ void JiuGongGameInLevel8Class::onTouchEnded(engine::Touch* touch)
     if (judgePassGame())
         passGameCall();
     else
-        touchListener->setEnabled(true);
+        setTakingTouches(true);
 }

@@ -1,8 +1,8 @@
 #include "GUI/Puzzle/PuzzleObses8/OctopusCageInLevel8.h"
 
-#include "Actions/Actions.h"
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
@@ -14,8 +14,6 @@
 #include "GUI/Puzzle/PuzzleObses8/NineGridGameLevel8.h"
 #include "Input/Touch.h"
 #include "Ui/Button.h"
-
-#include <cmath>
 
 void ZhangYuJiGuanInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -93,20 +91,19 @@ void ZhangYuJiGuanInLevel8ObsControl::onTouchEnded(engine::Touch* touch)
     if (state != State::GemFree)
         return;
     setTheTouchEnabled(false);
-    const engine::Vec2 at = gem->getPosition();
     state = State::GemSnapping;
-    if (std::abs(at.x - gemTarget.x) <= kMarkReach && std::abs(at.y - gemTarget.y) <= kMarkReach) {
-        playTheSound(kPlacedSound);
-        gem->runAction(engine::sequence(engine::moveTo(kSnapSeconds, gemTarget), engine::call([this] {
+    const bool placed = drop::settle(
+        gem, gemTarget, gemHome, kMarkReach, kSnapSeconds,
+        [this] {
             state = State::Done;
             passTheAllJiGuanCall();
-        })));
-        return;
-    }
-    gem->runAction(engine::sequence(engine::moveTo(kSnapSeconds, gemHome), engine::call([this] {
-        state = State::GemFree;
-        setTheTouchEnabled(true);
-    })));
+        },
+        [this] {
+            state = State::GemFree;
+            setTheTouchEnabled(true);
+        });
+    if (placed)
+        playTheSound(kPlacedSound);
 }
 
 // A drag the window took away drops the gem where it is, as a lifted finger would.

@@ -1,15 +1,12 @@
 #include "GUI/Puzzle/PuzzleObses8/RuneShellInLevel8.h"
 
-#include "Actions/Actions.h"
-#include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "Input/Touch.h"
-
-#include <cmath>
 
 void FuWenJiGuanInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -81,21 +78,19 @@ void FuWenBeiKeInLevel8ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 void FuWenBeiKeInLevel8ObsControl::judgeTheZhenZhupos()
 {
     setTheTouchEnabled(false);
-    const engine::Vec2 at = pearl->getPosition();
-    const bool inSlot = std::abs(at.x - kSlot.x) <= kSlotReach && std::abs(at.y - kSlot.y) <= kSlotReach;
     state = State::Snapping;
-    if (inSlot) {
-        playTheSound(kPlacedSound);
-        pearl->runAction(engine::sequence(engine::moveTo(kSnapSeconds, kSlot), engine::call([this] {
+    const bool placed = drop::settle(
+        pearl, kSlot, pearlHome, kSlotReach, kSnapSeconds,
+        [this] {
             state = State::Placed;
             passCall();
-        })));
-        return;
-    }
-    pearl->runAction(engine::sequence(engine::moveTo(kSnapSeconds, pearlHome), engine::call([this] {
-        state = State::PearlFree;
-        setTheTouchEnabled(true);
-    })));
+        },
+        [this] {
+            state = State::PearlFree;
+            setTheTouchEnabled(true);
+        });
+    if (placed)
+        playTheSound(kPlacedSound);
 }
 
 void FuWenBeiKeInLevel8ObsControl::passCall()

@@ -4,6 +4,7 @@
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
@@ -38,30 +39,19 @@ void WuJiaoJiGuanInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
 
 bool WuJiaoJiGuanInLevel8ObsControl::collisionWithColImag(PuzzleRole* role, engine::Node* picture) const
 {
-    if (!picture || !role->getParent())
-        return false;
     const engine::Size her = role->getCollisionSize();
     const engine::Vec2 p = role->getNowPos();
-    const engine::Rect box{{0, 0}, picture->getContentSize()};
-    const engine::Vec2 points[] = {p, p + engine::Vec2{0, her.height}, p + engine::Vec2{-her.width / 2, her.height / 2},
-        p + engine::Vec2{her.width / 2, her.height / 2}};
-    for (const engine::Vec2& point : points)
-        if (box.containsPoint(pointIn(role->getParent(), point, picture)))
-            return true;
-    return false;
+    return hitpicture::anyPointOn(picture, role->getParent(),
+        {p, p + engine::Vec2{0, her.height}, p + engine::Vec2{-her.width / 2, her.height / 2},
+            p + engine::Vec2{her.width / 2, her.height / 2}});
 }
 
 ColStruct WuJiaoJiGuanInLevel8ObsControl::colWithRole(PuzzleRole* role, const engine::Vec2& next)
 {
-    ColStruct result;
-    result.rolePos = next;
-    result.obsPos = getPosition();
     bool hit = !armRemoved && collisionWithColImag(role, markedArmBox);
     for (engine::Node* picture : deadly)
         hit = hit || collisionWithColImag(role, picture);
-    if (hit)
-        result.colType = COLLISION_CONTACT;
-    return result;
+    return hitpicture::contactOnly(next, getPosition(), hit);
 }
 
 bool WuJiaoJiGuanInLevel8ObsControl::onTouchBegan(engine::Touch* touch)
