@@ -167,32 +167,32 @@ TEST_F(Level8BMechanismsTest, TheCrabsFirstSnapIsTheLeftClawsAfterItsDrawnWaitAn
     EXPECT_EQ(crab->getLastSide(), PangXieInLevel8ObsControl::Side::Left);
     wait(0.55f);
     EXPECT_TRUE(controltest::near(left->getPosition(), {-80, 30})) << "back at rest after 0.98 s";
+    EXPECT_TRUE(play.waitUntil([&] { return crab->getLastSide() == PangXieInLevel8ObsControl::Side::Right; },
+        static_cast<int>(2.5f * 60), "the timer's next snap, with the right claw"));
 
+    wait(1);
+    EXPECT_FLOAT_EQ(right->getChildByName("qianziImag1")->getRotation(), 0) << "its pincer shut at the strike";
+
+    crab->pangxieZhuaRenAnim1();
+    EXPECT_EQ(crab->getLastSide(), PangXieInLevel8ObsControl::Side::Left);
     crab->pangxieZhuaRenAnim1();
     EXPECT_EQ(crab->getLastSide(), PangXieInLevel8ObsControl::Side::Right);
     EXPECT_FLOAT_EQ(right->getChildByName("qianziImag1")->getRotation(), 20) << "a snap opens its pincer";
     EXPECT_FLOAT_EQ(right->getChildByName("qianziImag2")->getRotation(), -30);
-    crab->pangxieZhuaRenAnim1();
-    EXPECT_EQ(crab->getLastSide(), PangXieInLevel8ObsControl::Side::Left);
 }
 
-TEST_F(Level8BMechanismsTest, OnlyTheCrabsClawsKillAndAClawSnappingThroughHerKillsHerStandingStill)
+TEST_F(Level8BMechanismsTest, TheCrabBlinksEveryTwoSecondsForAsLongAsItIsThere)
 {
-    engine::Random::instance().seed(3);
     auto* crab = place<PangXieInLevel8ObsControl>("crab");
-    PuzzleRole* role = heroine();
-    // The crab's middle is at x 620; its left claw's tip rests at x 492 to 522 and strikes at x 452 to 482.
-    EXPECT_EQ(contactAt(crab, role, {620, 100}), COLLISION_NONE) << "inside the body";
-    EXPECT_EQ(contactAt(crab, role, {500, 100}), COLLISION_CONTACT) << "at the resting claw";
-    EXPECT_EQ(contactAt(crab, role, {440, 100}), COLLISION_NONE) << "just beyond the resting claw";
-    crab->pangxieZhuaRenAnim1();
-    wait(0.4f);
-    EXPECT_EQ(contactAt(crab, role, {440, 100}), COLLISION_CONTACT) << "the strike reaches her";
-    crab->CollisionWithRole(COLLISION_CONTACT);
-    EXPECT_EQ(runner->deaths, std::vector<float>{3.8f});
-    EXPECT_FALSE(crab->getCanCol());
-    crab->onCheckPonit(5);
-    EXPECT_TRUE(crab->getCanCol());
+    engine::Node* eyelids = crab->getImageNode()->getChildByName("eyeImag");
+    ASSERT_TRUE(eyelids);
+    wait(1.95f);
+    for (int blink = 1; blink <= 3; ++blink) {
+        EXPECT_FALSE(eyelids->isVisible()) << "before blink " << blink;
+        wait(0.1f);
+        EXPECT_TRUE(eyelids->isVisible()) << "blink " << blink;
+        wait(1.9f);
+    }
 }
 
 struct Heading {

@@ -91,9 +91,10 @@ void ShaRenYuInLevel8ObsControl::killedByBeiKe()
 
 void ShaRenYuInLevel8ObsControl::update(float dt)
 {
-    if (state != State::Chasing || !quarry)
+    PuzzleRole* her = quarry.get();
+    if (state != State::Chasing || !her)
         return;
-    const engine::Vec2 target = quarry->getPosition() + engine::Vec2{0, quarry->getCollisionSize().height / 2};
+    const engine::Vec2 target = her->getPosition() + engine::Vec2{0, her->getCollisionSize().height / 2};
     const engine::Vec2 from = getPosition();
     const engine::Vec2 towards = target - from;
     const float heading = headingOf(towards);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Core/Ref.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/PuzzleRole.h"
 
 #include <string>
 
@@ -34,7 +36,7 @@ public:
 
 private:
     State state = State::Waiting;
-    PuzzleRole* quarry = nullptr;
+    engine::WeakPtr<PuzzleRole> quarry;
     engine::Vec2 startPos;
     float speedX = 0;
     float speedY = 0;
