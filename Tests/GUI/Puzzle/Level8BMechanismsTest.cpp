@@ -123,7 +123,7 @@ TEST_F(Level8BMechanismsTest, ThePathSawKillsRunsOnThroughHerDeathAndEveryCheckP
     EXPECT_GT(saw->getPositionX(), start.x + 90) << "and leaves its path where it is";
 }
 
-TEST_F(Level8BMechanismsTest, APathSawWithoutSpeedIsLoggedAndStandsHarmlesslyStill)
+TEST_F(Level8BMechanismsTest, APathSawWithoutSpeedIsLoggedAndStandsStill)
 {
     play.expectLog("stillSaw");
     auto* saw = place<JuChiInLevel8ObsControl>("stillSaw");
