@@ -263,6 +263,18 @@ TEST_F(Level8BMechanismsTest, TheSharkWaitsHarmlessUntilHerStartThenChasesHerMid
     EXPECT_EQ(shark->getState(), ShaRenYuInLevel8ObsControl::State::Chasing);
 }
 
+TEST_F(Level8BMechanismsTest, ASharkWithoutOneOfItsSpeedsIsLoggedAndChasesOnTheOtherAxisOnly)
+{
+    play.expectLog("levelShark");
+    auto* shark = place<ShaRenYuInLevel8ObsControl>("levelShark");
+    PuzzleRole* role = heroine();
+    role->setPosition({100, 100});
+    shark->sharenyuStartMove();
+    wait(1);
+    EXPECT_FLOAT_EQ(shark->getPositionY(), 300);
+    EXPECT_LT(shark->getPositionX(), 700);
+}
+
 TEST_F(Level8BMechanismsTest, ShuttingTheClamOnTheSharkKillsItForGoodButASharkSwimmingIntoAShutClamLives)
 {
     auto* clam = place<StopYuBeiKeInLevel8ObsControl>("clam");
