@@ -14,4 +14,9 @@ enum ObsActionTag : int {
     ACTION_TAG_RETURN_HOME = 0x4E7A, // a dragged piece moving back to where it was taken
     ACTION_TAG_CHIP_LOCK = 0x10CC, // the wait before a chip is locked until its mechanism frees it
     ACTION_TAG_TORPEDO_PULSE = 1001, // a torpedo's picture swelling and shrinking as it flies
+    ACTION_TAG_CRAB_BLINK = 0x8B11, // the crab's wait before it blinks again
+    ACTION_TAG_CRAB_SNAP = 0x8B12, // the crab's wait before its next snap
+    ACTION_TAG_SEA_SPIN = 0x8B13, // a sea hazard turning for ever (the dragged saw, the starfish)
+    ACTION_TAG_SEA_START = 0x8B14, // a sea hazard's wait before it starts turning
+    ACTION_TAG_DROP_SETTLE = 0x8B15, // a dropped piece snapping onto its target or sliding back home
 };

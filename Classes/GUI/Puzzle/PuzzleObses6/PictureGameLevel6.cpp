@@ -15,19 +15,15 @@ constexpr const char* kStatePictures[] = {"Map/map5/dj2_2_6.png", "Map/map5/dj2_
 } // namespace
 
 CorrectImagGameLevel6Class::CorrectImagGameLevel6Class(DownTouchMoveIceInLevel6ObsControl* owner)
-    : Creatable(kWindowId)
+    : Creatable(kWindowId, kLayout, "gameBaseNode")
     , owner(owner)
 { }
 
 bool CorrectImagGameLevel6Class::init()
 {
-    if (!Form::init())
+    if (!MiniGamePanel::init())
         return false;
-    const panel::Look look = panel::loadInto(this, kLayout, [this](engine::Frame* frame) { frameCall(frame); });
-    timeline = look.timeline;
-    if (!look.root)
-        return false;
-    gameNode = findWidget<engine::Node>(look.root, "gameNode");
+    gameNode = findWidget<engine::Node>(layout, "gameNode");
     if (!gameNode)
         return false;
     gameNode->setVisible(false);
@@ -40,9 +36,7 @@ bool CorrectImagGameLevel6Class::init()
     if (auto* exit = findWidget<engine::Button>(gameNode, "exitBtn"))
         exit->addTouchEventListener(
             [this](engine::Widget* sender, engine::Widget::TouchEventType event) { onExitBtnTouched(sender, event); });
-    finger.listenOn(
-        gameNode, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenOn(gameNode);
     isSolved = false;
     return true;
 }
@@ -50,14 +44,12 @@ bool CorrectImagGameLevel6Class::init()
 void CorrectImagGameLevel6Class::showGameCall()
 {
     gameNode->setVisible(true);
-    if (timeline)
-        timeline->play("showAnim", false);
+    playPanel("showAnim");
 }
 
 void CorrectImagGameLevel6Class::hideGameCall()
 {
-    if (timeline)
-        timeline->play("hideAnim", false);
+    playPanel("hideAnim");
 }
 
 void CorrectImagGameLevel6Class::changeGameImag(int picture, int state)
@@ -73,21 +65,17 @@ void CorrectImagGameLevel6Class::frameCall(engine::Frame* frame)
     if (!event)
         return;
     if (event->getEvent() == "endShowAnim") {
-        finger.setEnabled(true);
+        setTakingTouches(true);
     } else if (event->getEvent() == "endHideAnim") {
         gameNode->setVisible(false);
-        if (reported)
-            return;
-        reported = true;
-        // The panel goes with this call: its owner may open the next one at once.
-        engine::RefPtr<CorrectImagGameLevel6Class> keep(this);
-        removeFromParentAndCleanup(true);
-        if (DownTouchMoveIceInLevel6ObsControl* block = owner.get()) {
-            if (isSolved)
-                block->passIceGameCall();
-            else
-                block->exitIceGameCall();
-        }
+        closeAndReport([this] {
+            if (DownTouchMoveIceInLevel6ObsControl* block = owner.get()) {
+                if (isSolved)
+                    block->passIceGameCall();
+                else
+                    block->exitIceGameCall();
+            }
+        });
     }
 }
 
@@ -97,7 +85,7 @@ void CorrectImagGameLevel6Class::onExitBtnTouched(engine::Widget* /*sender*/, en
         SoundManage::instance()->playSound("button");
     } else if (event == engine::Widget::TouchEventType::Ended) {
         SoundManage::instance()->resumeSound();
-        finger.setEnabled(false);
+        setTakingTouches(false);
         hideGameCall();
     }
 }
@@ -116,9 +104,6 @@ bool CorrectImagGameLevel6Class::onTouchBegan(engine::Touch* touch)
     return touchedPicture != 0;
 }
 
-void CorrectImagGameLevel6Class::onTouchMoved(engine::Touch* /*touch*/)
-{ }
-
 // A tap turns a picture to its next drawing; the board is solved when every picture shows its clue's.
 void CorrectImagGameLevel6Class::onTouchEnded(engine::Touch* touch)
 {
@@ -132,6 +117,6 @@ void CorrectImagGameLevel6Class::onTouchEnded(engine::Touch* touch)
     if (picStates != targetStates)
         return;
     isSolved = true;
-    finger.setEnabled(false);
+    setTakingTouches(false);
     hideGameCall();
 }

@@ -1,24 +1,21 @@
 #pragma once
 
 #include "Core/Ref.h"
-#include "GUI/Form.h"
-#include "GUI/Puzzle/Mechanisms/PanelHandshake.h"
-#include "Ui/TimelineAction.h"
+#include "GUI/Puzzle/Mechanisms/MiniGamePanel.h"
 #include "Ui/Widget.h"
 
 #include <array>
 
 namespace engine {
 class ImageView;
-class Touch;
-} // namespace engine
+}
 
 class DownTouchMoveIceInLevel6ObsControl;
 
 // The picture board that the ice block opens over the stage: three pictures, each of which a tap turns to
 // the next of three drawings. When each shows the drawing its clue beside it asks for, the board slides out
 // and the ice block falls; the exit button slides it out unsolved and the block is as it was.
-class CorrectImagGameLevel6Class : public vuq::Creatable<CorrectImagGameLevel6Class, Form> {
+class CorrectImagGameLevel6Class : public vuq::Creatable<CorrectImagGameLevel6Class, MiniGamePanel> {
 public:
     static constexpr WINDOW_ID kWindowId = WINDOW_ID_DOWN_ICE_GAME;
     static constexpr const char* kLayout = "Map/map6/DownIceGameLevel6.csb";
@@ -33,29 +30,24 @@ public:
     void hideGameCall();
     // Draws the picture of a state (1 to 3) into picture 1 to 3; any other state leaves it.
     void changeGameImag(int picture, int state);
-    void frameCall(engine::Frame* frame);
+    void frameCall(engine::Frame* frame) override;
     void onExitBtnTouched(engine::Widget* sender, engine::Widget::TouchEventType event);
-    bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
 
     int getPictureState(int picture) const { return picStates[picture - 1]; }
     engine::ImageView* getPicture(int picture) const { return pictures[picture - 1]; }
     engine::Node* getGameNode() const { return gameNode; }
     bool getIsSolved() const { return isSolved; }
-    bool isTakingTouches() const { return finger.isEnabled(); }
 
 private:
     int pictureUnder(engine::Touch* touch) const;
 
     engine::WeakPtr<DownTouchMoveIceInLevel6ObsControl> owner;
-    engine::RefPtr<engine::TimelineAction> timeline;
     engine::Node* gameNode = nullptr;
     std::array<engine::ImageView*, kPictureCount> pictures{};
     std::array<int, kPictureCount> picStates{1, 1, 1};
     std::array<int, kPictureCount> targetStates = kTargets;
-    panel::Finger finger;
     int touchedPicture = 0;
     bool isSolved = false;
-    bool reported = false;
 };

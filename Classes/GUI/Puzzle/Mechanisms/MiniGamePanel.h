@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Core/Ref.h"
+#include "GUI/Form.h"
+#include "Ui/TimelineAction.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class EventListenerTouchOneByOne;
+class Frame;
+class Touch;
+} // namespace engine
+
+// The frame of a mini-game panel that a mechanism opens over the stage (see PanelHandshake.h): a form of its
+// own window built from its layout, whose screen-wide blocker "stopTouchLayer" covers the stage and whose
+// board node stays as laid out; the layout's timeline, its frame events going to `frameCall`; and one touch
+// listener on the board, off until the panel's show turns it on. A panel is its rules on top of this:
+//
+//     class ShellBoard : public vuq::Creatable<ShellBoard, MiniGamePanel> {
+//     public:
+//         explicit ShellBoard(Owner* owner) : Creatable(WINDOW_ID_..., "Map/map8/board.csb", "boardBaseNode") { }
+//     };
+class MiniGamePanel : public Form {
+public:
+    MiniGamePanel(WINDOW_ID id, std::string layoutFile, std::string baseNodeName);
+    ~MiniGamePanel() override;
+
+    // False when the layout does not load.
+    bool init() override;
+
+    virtual void frameCall(engine::Frame* frame) = 0;
+    virtual bool onTouchBegan(engine::Touch* touch) = 0;
+    virtual void onTouchMoved(engine::Touch* /*touch*/) { }
+    virtual void onTouchEnded(engine::Touch* touch) = 0;
+
+    bool isTakingTouches() const;
+
+protected:
+    // Puts the touch listener on the board, which draws above the blocker, so that the blocker does not take
+    // the board's taps first; it stays off.
+    void listenOn(engine::Node* board);
+    void setTakingTouches(bool on);
+    void playPanel(const std::string& animation);
+    // Takes the panel away and then tells its owner, once however often it is asked: the owner may open the
+    // next panel at once.
+    void closeAndReport(const std::function<void()>& report);
+
+    engine::Node* layout = nullptr;
+    engine::RefPtr<engine::TimelineAction> timeline;
+
+private:
+    std::string layoutFile;
+    std::string baseNodeName;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+    bool reported = false;
+};
