@@ -14,6 +14,7 @@
 #include "GUI/Puzzle/PuzzleObses8/StoneTabletPulleyInLevel8.h"
 #include "GUI/Puzzle/PuzzleObses8/SummonedFishInLevel8.h"
 #include "Ui/Button.h"
+#include "Ui/ImageView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -271,6 +272,520 @@ TEST_F(Level8CMechanismsTest, AFlowerWithoutItsFishOrASeaweedWithoutSpeedIsLogge
     wait(0.05f);
     EXPECT_EQ(seaweed->getPosition(), seaweed->getRestingPos()) << "there at once";
     EXPECT_FALSE(playing(ChiRenZhiWuInLevel8ObsControl::kMoveSound));
+}
+
+// A bulb's holder tapped: where the tap begins and ends, and whether the bulb comes free.
+struct HolderTap {
+    const char* bulb;
+    Vec2 holder;
+    // How far the tap may end from the holder's centre and still count, along x.
+    float reach;
+};
+
+TEST_F(Level8CMechanismsTest, ATapThatEndsOnItsHolderFreesABulbAndOneThatSlidesOffDoesNot)
+{
+    const HolderTap taps[] = {
+        {"bubbleBulb", {150, 160}, 45 + 27},
+        {"crabBulb", {350, 140}, 60 + 60},
+    };
+    for (const HolderTap& tap : taps) {
+        auto* bulb = place<CaughtBulbObsControl>(tap.bulb);
+        press(1, tap.holder);
+        lift(1, tap.holder + Vec2(tap.reach + 2, 0));
+        wait(0.6f);
+        EXPECT_EQ(bulb->getStep(), CaughtBulbObsControl::Step::Held) << tap.bulb;
+        press(2, tap.holder);
+        lift(2, tap.holder + Vec2(tap.reach - 2, 0));
+        EXPECT_FALSE(bulb->isTouchEnabled()) << tap.bulb << ": no touch while it comes free";
+        ASSERT_TRUE(waitFor([&] { return bulb->getStep() == CaughtBulbObsControl::Step::Free; }, 1)) << tap.bulb;
+        EXPECT_TRUE(bulb->isTouchEnabled());
+        EXPECT_TRUE(bulb->getFreeBulb()->isVisible()) << tap.bulb;
+        if (bulb->getHeldBulb()) {
+            EXPECT_FALSE(bulb->getHeldBulb()->isVisible()) << tap.bulb << ": the claw lets it go";
+        }
+        bulb->removeFromParent();
+        runner->getPickArr().clear();
+    }
+}
+
+// A freed bulb let go some way off the first lamp's bulb, which stands at (700, 430) on the screen.
+struct BulbDrop {
+    Vec2 off;
+    int lamp;
+};
+
+TEST_F(Level8CMechanismsTest, AFreedBulbGoesIntoTheFirstEmptyLampWithin45AndOtherwiseFliesBack)
+{
+    const BulbDrop drops[] = {
+        {{44, 44}, 1},
+        {{-44, -44}, 1},
+        {{46, 0}, 0},
+        {{0, -46}, 0},
+    };
+    for (const BulbDrop& drop : drops) {
+        auto* post = place<Post>("post");
+        auto* bulb = place<CaughtBulbObsControl>("crabBulb");
+        tapAt(1, {350, 140});
+        ASSERT_TRUE(waitFor([&] { return bulb->getStep() == CaughtBulbObsControl::Step::Free; }, 1));
+        EXPECT_EQ(post->getDengCorectPos(1), Vec2(700, 430));
+        engine::Node* free = bulb->getFreeBulb();
+        const Vec2 home = free->getPosition();
+        dragFrom(2, worldOf(free), Vec2(700, 430) + drop.off);
+        EXPECT_FALSE(bulb->isTouchEnabled());
+        wait(0.15f);
+        const Vec2 off = drop.off;
+        EXPECT_EQ(bulb->getLamp(), drop.lamp) << off.x << "," << off.y;
+        if (drop.lamp != 0) {
+            EXPECT_FALSE(free->isVisible());
+            EXPECT_TRUE(post->isDengGet(1));
+            EXPECT_TRUE(post->getBulbPicture(1)->isVisible()) << "the lamp shows its bulb";
+            EXPECT_FALSE(bulb->isTouchEnabled()) << "done for good";
+        } else {
+            EXPECT_EQ(free->getPosition(), home);
+            EXPECT_FALSE(post->isDengGet(1));
+            EXPECT_TRUE(bulb->isTouchEnabled()) << "the player may try again";
+        }
+        bulb->removeFromParent();
+        post->removeFromParent();
+        runner->getPickArr().clear();
+    }
+}
+
+TEST_F(Level8CMechanismsTest, ALampThatHoldsABulbIsSkippedSoADropOnItFliesBack)
+{
+    auto* post = place<Post>("post");
+    auto* bulb = place<CaughtBulbObsControl>("bubbleBulb");
+    post->getDengCall(1);
+    tapAt(1, {150, 160});
+    ASSERT_TRUE(waitFor([&] { return bulb->getStep() == CaughtBulbObsControl::Step::Free; }, 1));
+    engine::Node* free = bulb->getFreeBulb();
+    dragFrom(2, worldOf(free), {700, 430});
+    wait(0.15f);
+    EXPECT_EQ(bulb->getLamp(), 0);
+    dragFrom(3, worldOf(free), {820, 430});
+    wait(0.15f);
+    EXPECT_EQ(bulb->getLamp(), 2);
+    EXPECT_TRUE(post->isDengGet(2));
+}
+
+TEST_F(Level8CMechanismsTest, ABulbWhoseLampPostIsNoLampPostIsLoggedAndFliesBack)
+{
+    place<DieHaiMaInLevel8ObsControl>("dying");
+    auto* bulb = place<CaughtBulbObsControl>("strayBulb");
+    play.expectLog("strayBulb");
+    tapAt(1, {150, 160});
+    ASSERT_TRUE(waitFor([&] { return bulb->getStep() == CaughtBulbObsControl::Step::Free; }, 1));
+    engine::Node* free = bulb->getFreeBulb();
+    const Vec2 home = free->getPosition();
+    dragFrom(2, worldOf(free), {700, 430});
+    wait(0.15f);
+    EXPECT_EQ(free->getPosition(), home);
+    EXPECT_TRUE(bulb->isTouchEnabled());
+}
+
+// A picture piece's rotation before and after one tap.
+struct PieceTurn {
+    float before;
+    float after;
+};
+
+TEST_F(Level8CMechanismsTest, APieceTurnsAQuarterOnSnappingWithin5OfAQuarterAndWrapsAtAWholeTurn)
+{
+    const PieceTurn turns[] = {
+        {270, 0},
+        {3, 90},
+        {0, 90},
+        {180, 270},
+        {94, 180},
+        {-90, 0},
+        {100, 190},
+        {446, 180},
+    };
+    for (const PieceTurn& turn : turns)
+        EXPECT_FLOAT_EQ(DengJiGuanDengPao3InLevel8ObsControl::turnedOn(turn.before), turn.after) << turn.before;
+}
+
+TEST_F(Level8CMechanismsTest, TheProjectorsPictureTurnedUprightGivesItsBulbAndSwitchingOffPutsThePiecesBack)
+{
+    using Projector = DengJiGuanDengPao3InLevel8ObsControl;
+    auto* post = place<Post>("post");
+    auto* projector = place<Projector>("projector");
+    const Vec2 lamp{410, 130};
+    auto pieceAt = [](int n) { return Vec2(630 + ((n - 1) % 3 - 1) * 60.f, 230 + (1 - (n - 1) / 3) * 60.f); };
+    auto waitForStep = [&](Projector::Step step) { return waitFor([&] { return projector->getStep() == step; }, 1); };
+    tapAt(1, lamp);
+    ASSERT_TRUE(waitForStep(Projector::Step::Picture));
+    shoot("level8-projector");
+
+    // A tap turns a piece; one that ends off the piece, even on the lit lamp, turns nothing and switches
+    // nothing off.
+    tapAt(2, pieceAt(1));
+    EXPECT_FLOAT_EQ(projector->getPiece(1)->getRotation(), 180);
+    press(3, pieceAt(7));
+    lift(3, lamp);
+    wait(0.5f);
+    EXPECT_EQ(projector->getStep(), Projector::Step::Picture);
+    EXPECT_FLOAT_EQ(projector->getPiece(7)->getRotation(), 0);
+
+    // Switched off, every piece is back as it started.
+    tapAt(4, lamp);
+    ASSERT_TRUE(waitForStep(Projector::Step::Off));
+    EXPECT_FLOAT_EQ(projector->getPiece(1)->getRotation(), 90);
+    tapAt(5, lamp);
+    ASSERT_TRUE(waitForStep(Projector::Step::Picture));
+
+    // The pieces start at 90, 0, 270, 180, 90, 0, 0, 270 and 180.
+    const int tapsOf[] = {3, 0, 1, 2, 3, 0, 0, 1, 2};
+    int finger = 6;
+    for (int n = 1; n <= 9; ++n)
+        for (int tap = 0; tap < tapsOf[n - 1]; ++tap) {
+            ASSERT_FALSE(projector->havepassThePinTu());
+            tapAt(finger++, pieceAt(n));
+        }
+    EXPECT_TRUE(projector->havepassThePinTu());
+    EXPECT_FALSE(projector->isTouchEnabled());
+    ASSERT_TRUE(waitForStep(Projector::Step::Free));
+    EXPECT_TRUE(projector->getBulb()->isVisible());
+    EXPECT_FALSE(projector->getLitLamp()->isVisible());
+    dragFrom(finger, worldOf(projector->getBulb()), {940, 400});
+    wait(0.15f);
+    EXPECT_EQ(projector->getLamp(), 3);
+    EXPECT_TRUE(post->isDengGet(3));
+}
+
+// Where the lamps turn about on the screen, and the finger that turns one: straight up the arm, 70 from its
+// foot, going round it in steps of 3 degrees (counter-clockwise for a positive turn).
+constexpr float kArmGrip = 70;
+const Vec2 kLampFoot[] = {{700, 350}, {820, 350}, {940, 350}};
+
+class Level8CLampPostTest : public Level8CMechanismsTest {
+protected:
+    Post* postWithBulbs(const char* name = "post")
+    {
+        auto* post = place<Post>(name);
+        for (int n = 1; n <= 3; ++n)
+            post->getDengCall(n);
+        return post;
+    }
+
+    // Turns a lamp's arm to `degrees` (clockwise), its finger going the other way round by a little fewer real
+    // degrees, and holds it there.
+    void turnLamp(int finger, int lamp, float degrees)
+    {
+        const Vec2 foot = kLampFoot[lamp - 1];
+        const double turn = -degrees / circles::kDialDegreesPerDegree;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turn) / 3)));
+        press(finger, circles::around(foot, kArmGrip, 90));
+        for (int step = 1; step <= steps; ++step)
+            moveFinger(finger, circles::around(foot, kArmGrip, 90 + turn * step / steps));
+    }
+    void turnLampAndLetGo(int finger, int lamp, float degrees)
+    {
+        turnLamp(finger, lamp, degrees);
+        lift(finger, circles::around(kLampFoot[lamp - 1], kArmGrip, 90 - degrees / circles::kDialDegreesPerDegree));
+    }
+};
+
+TEST_F(Level8CLampPostTest, TheLampsTakeTouchesOnlyOnceAllThreeHoldBulbsInWhateverOrderTheyCame)
+{
+    auto* post = place<Post>("post");
+    EXPECT_FALSE(post->isTouchEnabled());
+    for (int n : {3, 1}) {
+        post->getDengCall(n);
+        EXPECT_TRUE(post->getBulbPicture(n)->isVisible());
+        EXPECT_EQ(post->getStep(), Post::Step::WaitingForBulbs);
+        EXPECT_FALSE(post->isTouchEnabled());
+    }
+    post->getDengCall(2);
+    EXPECT_EQ(post->getStep(), Post::Step::TurningLamps);
+    EXPECT_TRUE(post->isTouchEnabled());
+}
+
+TEST_F(Level8CLampPostTest, ALampFollowsTheFingerUpToItsStopsAndLightsItsRuneWithinItsWindow)
+{
+    auto* post = postWithBulbs();
+    turnLamp(1, 1, -21);
+    EXPECT_NEAR(post->getHandle(1)->getRotation(), -21, 0.02);
+    EXPECT_TRUE(post->lightsItsRune(1));
+    EXPECT_TRUE(post->getGlowingRune(2)->isVisible()) << "the first lamp lights the second rune";
+    EXPECT_TRUE(playing(Post::kLampSound));
+    wait(0.15f);
+    EXPECT_FALSE(playing(Post::kLampSound)) << "the creak stops a moment after the last turn";
+    shoot("level8-lamp-post");
+    // On past its window to its stop, the rune goes dark again.
+    for (int step = 1; step <= 12; ++step)
+        moveFinger(1, circles::around(kLampFoot[0], kArmGrip, 90 + 21 / circles::kDialDegreesPerDegree + 3 * step));
+    EXPECT_FLOAT_EQ(post->getHandle(1)->getRotation(), -50);
+    EXPECT_FALSE(post->lightsItsRune(1));
+    EXPECT_FALSE(post->getGlowingRune(2)->isVisible());
+    lift(1, kLampFoot[0]);
+
+    turnLampAndLetGo(2, 3, 70);
+    EXPECT_FLOAT_EQ(post->getHandle(3)->getRotation(), 50) << "clockwise to its other stop";
+}
+
+// A lamp arm's rotation and whether the first lamp lights its rune there: its window is -25 to -17, both
+// ends included.
+struct WindowEdge {
+    float rotation;
+    bool lit;
+};
+
+TEST_F(Level8CLampPostTest, TheFirstLampLightsItsRuneFromMinus25ToMinus17BothEndsIncluded)
+{
+    auto* post = postWithBulbs();
+    const WindowEdge edges[] = {{-25, true}, {-17, true}, {-21, true}, {-25.01f, false}, {-16.99f, false}, {0, false}};
+    press(1, circles::around(kLampFoot[0], kArmGrip, 90));
+    ASSERT_EQ(post->getSelectedLamp(), 1);
+    for (const WindowEdge& edge : edges) {
+        post->getHandle(1)->setRotation(edge.rotation);
+        post->judgeTheLightState();
+        EXPECT_EQ(post->lightsItsRune(1), edge.lit) << edge.rotation;
+        EXPECT_EQ(post->getGlowingRune(2)->isVisible(), edge.lit) << edge.rotation;
+    }
+    lift(1, circles::around(kLampFoot[0], kArmGrip, 90));
+}
+
+// A lamp let go leaves the drag on with no lamp selected; a finger the post never took that then moves must
+// turn nothing.
+TEST_F(Level8CLampPostTest, AMovementAfterALampIsLetGoTurnsNoLamp)
+{
+    auto* post = postWithBulbs();
+    turnLampAndLetGo(1, 1, -6);
+    ASSERT_EQ(post->getSelectedLamp(), 0);
+    ASSERT_TRUE(post->isDragging());
+    wait(0.15f);
+    float before[3];
+    for (int n = 1; n <= 3; ++n)
+        before[n - 1] = post->getHandle(n)->getRotation();
+    engine::RefPtr<engine::Touch> stray = engine::make<engine::Touch>(9, circles::around(kLampFoot[1], kArmGrip, 90));
+    stray->moveTo(circles::around(kLampFoot[1], kArmGrip, 100));
+    post->onTouchMoved(stray.get());
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_FLOAT_EQ(post->getHandle(n)->getRotation(), before[n - 1]) << "lamp " << n;
+    EXPECT_FALSE(playing(Post::kLampSound));
+}
+
+TEST_F(Level8CLampPostTest, WithAllThreeRunesGlowingSheWalksToHerSpotAndTheFishBringsItsBoard)
+{
+    PuzzleRole* role = heroine();
+    ASSERT_EQ(role->getPositionX(), 40);
+    auto* post = postWithBulbs();
+    turnLampAndLetGo(1, 1, -21);
+    turnLampAndLetGo(2, 2, -18);
+    EXPECT_EQ(post->getStep(), Post::Step::TurningLamps) << "two runes glowing are not enough";
+    EXPECT_TRUE(post->isTouchEnabled());
+    turnLampAndLetGo(3, 3, 35);
+    EXPECT_EQ(post->getStep(), Post::Step::Walking);
+    EXPECT_FALSE(post->isTouchEnabled());
+    EXPECT_FALSE(form->isWinTouchEnabled()) << "the player cannot steer her";
+    EXPECT_EQ(role->getBaseSpeed().x, 300) << "she walks right to x 700 by herself";
+    EXPECT_EQ(role->getDirection(), DIRECTION_RIGHT);
+    wait(2.15f);
+    EXPECT_EQ(role->getBaseSpeed().x, 300);
+    wait(0.1f);
+    EXPECT_EQ(role->getBaseSpeed().x, role->getInitBaseSpeed().x) << "660 at 300 a second is 2.2 s";
+    EXPECT_FALSE(post->getBulbPicture(1)->isVisible()) << "the lamps go out";
+    ASSERT_TRUE(waitFor([&] { return post->getStep() == Post::Step::ScalePuzzle; }, 1.2f));
+    EXPECT_TRUE(post->isTouchEnabled());
+    EXPECT_FALSE(form->isWinTouchEnabled());
+    EXPECT_FALSE(playing(Post::kFishDownSound));
+    shoot("level8-scale-board");
+}
+
+TEST_F(Level8CLampPostTest, ANewScaleBoardLeavesAnyCellButTheCentreEmptyAndHoldsFourSevenAndSevenPieces)
+{
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        engine::Random::instance().seed(seed);
+        auto* post = place<Post>("post");
+        const auto& slots = post->getSlots();
+        ASSERT_EQ(slots.size(), 19u);
+        int kinds[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_EQ(slots[i].cell, Post::kPictureCells[i]);
+            ++kinds[slots[i].kind];
+            if (slots[i].picture) {
+                EXPECT_EQ(slots[i].picture->getParent(), post->getFishPicture());
+                EXPECT_EQ(slots[i].picture->getPosition(), slots[i].position);
+            }
+        }
+        EXPECT_EQ(kinds[0], 1) << "seed " << seed;
+        EXPECT_EQ(kinds[1], 4) << "seed " << seed;
+        EXPECT_EQ(kinds[2], 7) << "seed " << seed;
+        EXPECT_EQ(kinds[3], 7) << "seed " << seed;
+        EXPECT_NE(slots[9].kind, 0) << "seed " << seed << ": the centre is never the empty cell";
+        EXPECT_EQ(slots[0].position, Vec2(160, 284));
+        EXPECT_EQ(slots[9].position, Vec2(220, 180));
+        EXPECT_EQ(post->getCellNodes().size(), 25u);
+        post->removeFromParent();
+        runner->getPickArr().clear();
+    }
+}
+
+TEST_F(Level8CLampPostTest, OnlyAPieceNextToTheEmptyCellSlidesIntoIt)
+{
+    engine::Random::instance().seed(3);
+    PuzzleRole* role = heroine();
+    role->setBaseSpeed({0, 7});
+    auto* post = postWithBulbs("lonePost");
+    post->roleRunToTheCorrectPos();
+    EXPECT_EQ(role->getBaseSpeed(), Vec2(0, 7)) << "already at her spot: no walk";
+    ASSERT_TRUE(waitFor([&] { return post->getStep() == Post::Step::ScalePuzzle; }, 1.2f));
+
+    const auto& slots = post->getSlots();
+    const auto& cells = post->getCellNodes();
+    const int empty = post->getKongLinPianImagTagBy();
+    auto apart = [&](int a, int b) {
+        return cells[slots[a].cell]->getPosition().distance(cells[slots[b].cell]->getPosition());
+    };
+    int near = -1;
+    int far = -1;
+    for (int i = 0; i < 19; ++i) {
+        if (i == empty)
+            continue;
+        if (apart(i, empty) <= 105 && near < 0)
+            near = i;
+        if (apart(i, empty) > 150 && far < 0)
+            far = i;
+    }
+    ASSERT_GE(near, 0);
+    ASSERT_GE(far, 0);
+    auto centreOf = [](const engine::Node* piece) { return worldOf(piece); };
+
+    tapAt(1, centreOf(slots[far].picture));
+    EXPECT_EQ(post->getKongLinPianImagTagBy(), empty);
+    EXPECT_TRUE(post->isTouchEnabled());
+    press(2, centreOf(slots[near].picture));
+    lift(2, centreOf(slots[near].picture) + Vec2(0, 60));
+    EXPECT_EQ(post->getKongLinPianImagTagBy(), empty) << "lifted off the piece";
+
+    engine::Node* piece = slots[near].picture;
+    const int kind = slots[near].kind;
+    tapAt(3, centreOf(piece));
+    EXPECT_EQ(post->getKongLinPianImagTagBy(), near);
+    EXPECT_EQ(slots[empty].kind, kind);
+    EXPECT_EQ(slots[empty].picture, piece);
+    EXPECT_FALSE(post->isTouchEnabled());
+    wait(0.12f);
+    EXPECT_EQ(piece->getPosition(), slots[empty].position);
+    EXPECT_FALSE(post->isTouchEnabled()) << "judged 0.15 s after the slide starts";
+    wait(0.05f);
+    EXPECT_TRUE(post->isTouchEnabled());
+}
+
+// The pieces put into their stripes by exchanges, as the board's slides exchange them.
+void sortIntoStripes(Post* post)
+{
+    for (int i = 0; i < 19; ++i) {
+        if (post->getSlots()[i].kind == Post::kTargetKinds[i])
+            continue;
+        for (int j = i + 1; j < 19; ++j)
+            if (post->getSlots()[j].kind == Post::kTargetKinds[i]) {
+                post->changeTheLinPian(i, j);
+                break;
+            }
+    }
+}
+
+TEST_F(Level8CLampPostTest, TheBoardInItsStripesSendsTheFishUpGivesTheControlsBackAndRevivesTheSeahorse)
+{
+    PuzzleRole* role = heroine();
+    role->setPositionX(700);
+    auto* post = postWithBulbs();
+    auto* seahorse = place<DieHaiMaInLevel8ObsControl>("dying");
+    post->roleRunToTheCorrectPos();
+    ASSERT_TRUE(waitFor([&] { return post->getStep() == Post::Step::ScalePuzzle; }, 1.2f));
+    sortIntoStripes(post);
+    wait(0.1f);
+    EXPECT_EQ(post->getStep(), Post::Step::ScalePuzzle) << "never recognised during a slide";
+    wait(0.1f);
+    EXPECT_EQ(post->getStep(), Post::Step::Solved);
+    EXPECT_FALSE(post->isTouchEnabled());
+    EXPECT_FALSE(form->isWinTouchEnabled());
+    EXPECT_EQ(seahorse->getState(), DieHaiMaInLevel8ObsControl::State::Dying);
+    ASSERT_TRUE(waitFor([&] { return form->isWinTouchEnabled(); }, 1.2f));
+    EXPECT_EQ(seahorse->getState(), DieHaiMaInLevel8ObsControl::State::Reviving);
+    EXPECT_FALSE(playing(Post::kFishUpSound));
+    EXPECT_FALSE(post->isTouchEnabled()) << "the post is done";
+}
+
+TEST_F(Level8CLampPostTest, ALampPostWithoutItsSeahorseIsLoggedAndStillGivesTheControlsBack)
+{
+    heroine();
+    auto* post = postWithBulbs("lonePost");
+    play.expectLog("lonePost");
+    post->roleRunToTheCorrectPos();
+    ASSERT_TRUE(waitFor([&] { return post->getStep() == Post::Step::ScalePuzzle; }, 1.2f));
+    sortIntoStripes(post);
+    EXPECT_TRUE(waitFor([&] { return form->isWinTouchEnabled(); }, 1.5f));
+}
+
+TEST_F(Level8CMechanismsTest, TheRevivedSeahorseSendsTheOtherOffAndOpensBothGatesOnItsWayOut)
+{
+    using Dying = DieHaiMaInLevel8ObsControl;
+    auto* dying = place<Dying>("dying");
+    auto* waiting = place<HaiMaInLevel8ObsControl>("waiting");
+    auto* gate1 = place<HaiMaDoorInLevel8ObsControl>("gate1");
+    auto* gate2 = place<HaiMaDoorInLevel8ObsControl>("gate2");
+    EXPECT_EQ(dying->getMeetingPos(), Vec2(430, 200));
+    EXPECT_EQ(dying->getGatePos(), Vec2(730, 100));
+    EXPECT_EQ(waiting->getGatePos(), Vec2(830, 100));
+    shoot("level8-seahorses");
+    dying->fuhuoCall();
+    ASSERT_TRUE(waitFor([&] { return dying->getState() == Dying::State::Swimming; }, 1.5f));
+    // 223.6 to the meeting place at 200 a second, by the straight distance.
+    wait(1.1f);
+    EXPECT_NE(dying->getPosition(), dying->getMeetingPos());
+    wait(0.05f);
+    EXPECT_EQ(dying->getPosition(), dying->getMeetingPos());
+    EXPECT_FLOAT_EQ(waiting->getScaleX(), 1);
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(waiting->getScaleX(), -1) << "sent off after a pause of 0.5 s, it turns round";
+    ASSERT_TRUE(waitFor([&] { return gate1->isOpened(); }, 2));
+    EXPECT_TRUE(gate2->isOpened()) << "both gates open in one frame";
+    EXPECT_EQ(dying->getPosition(), dying->getGatePos());
+    EXPECT_TRUE(waitFor([&] { return !dying->isVisible() && !waiting->isVisible(); }, 3));
+    EXPECT_EQ(dying->getState(), Dying::State::Gone);
+    EXPECT_EQ(waiting->getPosition(), waiting->getOutPos());
+}
+
+TEST_F(Level8CMechanismsTest, AGateKillsOnceAndEveryCheckPointArmsItAgainOpenOrShut)
+{
+    auto* gate = place<HaiMaDoorInLevel8ObsControl>("gate1");
+    EXPECT_TRUE(gate->getCanCol());
+    gate->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(runner->deaths.size(), 1u);
+    EXPECT_FALSE(gate->getCanCol());
+    gate->onCheckPonit(2);
+    EXPECT_TRUE(gate->getCanCol());
+    gate->theDoorBeEffected();
+    wait(0.5f);
+    EXPECT_GT(gate->getPositionY(), 200) << "opened along its path";
+    gate->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(runner->deaths.size(), 2u);
+    gate->onCheckPonit(9);
+    EXPECT_TRUE(gate->getCanCol()) << "deadly again where it has gone";
+}
+
+// A seahorse sent off whose swims take no time: already at its places, or given no speed.
+struct InstantSwim {
+    const char* name;
+    bool logged;
+};
+
+TEST_F(Level8CMechanismsTest, ASeahorseWhoseSwimsTakeNoTimeLeavesAsSoonAsItsSecondIsUp)
+{
+    const InstantSwim swims[] = {{"idleWaiting", false}, {"stillWaiting", true}};
+    for (const InstantSwim& swim : swims) {
+        if (swim.logged)
+            play.expectLog(swim.name);
+        auto* seahorse = place<HaiMaInLevel8ObsControl>(swim.name);
+        seahorse->startMoveOut();
+        wait(0.95f);
+        EXPECT_TRUE(seahorse->isVisible()) << swim.name;
+        wait(0.1f);
+        EXPECT_FALSE(seahorse->isVisible()) << swim.name;
+    }
 }
 
 } // namespace

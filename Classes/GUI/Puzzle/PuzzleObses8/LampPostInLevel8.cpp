@@ -391,12 +391,15 @@ void DengGuangJiGuanInLevel8ObsControl::changeTheLinPian(int i, int j)
 
 void DengGuangJiGuanInLevel8ObsControl::judgePassLinPianGame()
 {
+    if (step != Step::ScalePuzzle)
+        return;
     for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot)
         if (slots[slot].kind != kTargetKinds[slot]) {
             setTheTouchEnabled(true);
             return;
         }
     step = Step::Solved;
+    setTheTouchEnabled(false);
     if (!playLook(this, "hideDaYuAnim"))
         fishUp();
 }
