@@ -162,8 +162,10 @@ TEST_F(Level8CMechanismsTest, ARopeHooksOnlyWithin30OfItsTargetAndOtherwiseSprin
 TEST_F(Level8CMechanismsTest, TurningTheGearCounterClockwiseSlidesTiltsAndLiftsTheTabletToItsTop)
 {
     auto* pulley = place<Pulley>("pulley");
+    shoot("level8-pulley");
     rig(pulley);
     ASSERT_EQ(pulley->getStep(), Pulley::Step::Turning);
+    shoot("level8-pulley-rigged");
     engine::Node* tablet = pulley->getTablet();
     const Vec2 hub{252, 190};
     EXPECT_EQ(pulley->getNowPos(), Vec2(680, 226));
@@ -229,6 +231,8 @@ TEST_F(Level8CMechanismsTest, ATapOnTheFlowerSummonsTheFishWhichLuresTheSeaweedA
     EXPECT_EQ(flower->getState(), ZhaoHuanYuJiGuanInLevel8ObsControl::State::Opening);
     EXPECT_FALSE(flower->isTouchEnabled()) << "later taps are ignored";
     ASSERT_TRUE(waitFor([&] { return fish->isChasing(); }, 1));
+    wait(1);
+    shoot("level8-summoned-fish");
     EXPECT_FALSE(flower->getBead()->isVisible());
     EXPECT_TRUE(fish->getFish()->isVisible());
     ASSERT_TRUE(waitFor([&] { return !fish->isChasing(); }, 4));
@@ -290,6 +294,7 @@ TEST_F(Level8CMechanismsTest, ATapThatEndsOnItsHolderFreesABulbAndOneThatSlidesO
     };
     for (const HolderTap& tap : taps) {
         auto* bulb = place<CaughtBulbObsControl>(tap.bulb);
+        shoot(std::string("level8-") + tap.bulb);
         press(1, tap.holder);
         lift(1, tap.holder + Vec2(tap.reach + 2, 0));
         wait(0.6f);

@@ -51,7 +51,9 @@ void ShiTouJiGuanLunHuaInLevel8ObsControl::initWithValueArr(engine::ValueMap& va
         rope->restRotation = rope->line->getRotation();
         const engine::Size size = rope->restSize;
         rope->headRest = pointIn(rope->line, {size.width, size.height / 2}, rope->head->getParent());
-        rope->line->setVisible(false);
+        // A rope's loose end shows only with its rope, so no knot floats before the rope is there or after it
+        // is hooked.
+        showRope(*rope, false);
         rope->head->setPosition(rope->headRest);
     }
     gearStart = gear->getPosition();
@@ -185,7 +187,7 @@ void ShiTouJiGuanLunHuaInLevel8ObsControl::judgeTheChilunNodePos1()
     snapdrop::settle(gear, kAxle, [this] {
         step = Step::FirstRope;
         firstRopePiece->setVisible(true);
-        first.line->setVisible(true);
+        showRope(first, true);
         setTheTouchEnabled(true);
     });
 }
@@ -201,6 +203,12 @@ bool ShiTouJiGuanLunHuaInLevel8ObsControl::dragRope(Rope& rope, engine::Touch* t
     return true;
 }
 
+void ShiTouJiGuanLunHuaInLevel8ObsControl::showRope(Rope& rope, bool shown)
+{
+    rope.line->setVisible(shown);
+    rope.head->setVisible(shown);
+}
+
 void ShiTouJiGuanLunHuaInLevel8ObsControl::rest(Rope& rope)
 {
     rope.line->setContentSize(rope.restSize);
@@ -214,7 +222,7 @@ bool ShiTouJiGuanLunHuaInLevel8ObsControl::hooked(Rope& rope, engine::Node* targ
     if (!(head.length() <= kHookReach))
         return false;
     dragging = false;
-    rope.line->setVisible(false);
+    showRope(rope, false);
     rest(rope);
     return true;
 }
@@ -233,7 +241,7 @@ void ShiTouJiGuanLunHuaInLevel8ObsControl::judgeTheLineHeadPos2()
     if (!hooked(first, hookPoint))
         return;
     hookedRope1->setVisible(true);
-    second.line->setVisible(true);
+    showRope(second, true);
     step = Step::SecondRope;
 }
 

@@ -96,7 +96,7 @@ private:
     bool dragRope(Rope& rope, engine::Touch* touch);
     // Whether the rope's head has reached `target`; the dragged rope then goes back to rest.
     bool hooked(Rope& rope, engine::Node* target);
-    void putBack(Rope& rope);
+    void showRope(Rope& rope, bool shown);
     void rest(Rope& rope);
 
     Step step = Step::Gear;
