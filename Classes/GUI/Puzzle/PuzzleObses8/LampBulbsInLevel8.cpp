@@ -10,6 +10,20 @@
 
 #include <cmath>
 
+namespace {
+
+// An angle brought into [0, 360) by whole turns.
+float withinOneTurn(float degrees)
+{
+    while (degrees >= 360)
+        degrees -= 360;
+    while (degrees < 0)
+        degrees += 360;
+    return degrees;
+}
+
+} // namespace
+
 void LampBulbObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
@@ -121,11 +135,7 @@ void CaughtBulbObsControl::freed()
 
 float DengJiGuanDengPao3InLevel8ObsControl::turnedOn(float rotation)
 {
-    float v = rotation + kQuarterTurn;
-    while (v >= 360)
-        v -= 360;
-    while (v < 0)
-        v += 360;
+    const float v = withinOneTurn(rotation + kQuarterTurn);
     if (v >= 360 - kSnap || v <= kSnap)
         return 0;
     for (float quarter : {90.f, 180.f, 270.f})
@@ -168,11 +178,7 @@ void DengJiGuanDengPao3InLevel8ObsControl::AnimFrameCall(engine::Frame* frame)
 bool DengJiGuanDengPao3InLevel8ObsControl::havepassThePinTu() const
 {
     for (const engine::Node* piece : pieces) {
-        float v = piece->getRotation();
-        while (v >= 360)
-            v -= 360;
-        while (v < 0)
-            v += 360;
+        const float v = withinOneTurn(piece->getRotation());
         if (v > kSnap && v < 360 - kSnap)
             return false;
     }
