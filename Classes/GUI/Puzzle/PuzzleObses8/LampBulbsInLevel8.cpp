@@ -123,8 +123,9 @@ void CaughtBulbObsControl::freed()
 {
     if (step != Step::Held)
         return;
-    if (heldBulb) {
-        heldBulb->setVisible(false);
+    if (holder.heldBulb) {
+        if (heldBulb)
+            heldBulb->setVisible(false);
         freeBulb->setVisible(true);
         playLook(this, "normalAnim", true);
     }
