@@ -725,6 +725,22 @@ TEST_F(Level8CLampPostTest, ALampPostWithoutItsSeahorseIsLoggedAndStillGivesTheC
     EXPECT_TRUE(waitFor([&] { return form->isWinTouchEnabled(); }, 1.5f));
 }
 
+TEST_F(Level8CLampPostTest, ALampPostWithoutTheFishsMovesIsLoggedAndItsBoardStillComesAndGoes)
+{
+    heroine();
+    auto* post = postWithBulbs("faultyPost");
+    auto* seahorse = place<DieHaiMaInLevel8ObsControl>("dying");
+    play.expectLog("faultyPost");
+    post->roleRunToTheCorrectPos();
+    EXPECT_EQ(post->getStep(), Post::Step::ScalePuzzle) << "the board is there at once";
+    EXPECT_TRUE(post->isTouchEnabled());
+    sortIntoStripes(post);
+    wait(0.2f);
+    EXPECT_EQ(post->getStep(), Post::Step::Solved);
+    EXPECT_TRUE(form->isWinTouchEnabled()) << "the controls come back at once";
+    EXPECT_EQ(seahorse->getState(), DieHaiMaInLevel8ObsControl::State::Reviving);
+}
+
 TEST_F(Level8CMechanismsTest, TheRevivedSeahorseSendsTheOtherOffAndOpensBothGatesOnItsWayOut)
 {
     using Dying = DieHaiMaInLevel8ObsControl;
