@@ -19,4 +19,6 @@ enum ObsActionTag : int {
     ACTION_TAG_SEA_SPIN = 0x8B13, // a sea hazard turning for ever (the dragged saw, the starfish)
     ACTION_TAG_SEA_START = 0x8B14, // a sea hazard's wait before it starts turning
     ACTION_TAG_DROP_SETTLE = 0x8B15, // a dropped piece snapping onto its target or sliding back home
+    ACTION_TAG_SWIM = 0x5E1A, // a creature's swim to a place
+    ACTION_TAG_LAMP_CREAK = 0x3F2, // the wait after a lamp's last turn before its creak stops
 };
