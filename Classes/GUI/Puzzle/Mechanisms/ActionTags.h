@@ -13,4 +13,6 @@ enum ObsActionTag : int {
     ACTION_TAG_SPEECH = 0x5BEE, // the waits of a speech bubble between showing and hiding
     ACTION_TAG_RETURN_HOME = 0x4E7A, // a dragged piece moving back to where it was taken
     ACTION_TAG_CHIP_LOCK = 0x10CC, // the wait before a chip is locked until its mechanism frees it
+    ACTION_TAG_CLOCK_TICK = 0x3F2, // the wait after a clock hand's last move before its ticking stops
+    ACTION_TAG_CLOCK_SNAP = 0x3F3, // each step of a clock hand creeping onto its time
 };
