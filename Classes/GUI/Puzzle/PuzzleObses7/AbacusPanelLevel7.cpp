@@ -91,8 +91,8 @@ void SphereItem::moveToTole(const engine::Vec2& step)
     slidingInto = mapPos + step;
     SoundManage::instance()->playSound(kSlideSound);
     const float side = SuanPanGameLevel7::kCellSide;
-    runAction(engine::sequence(engine::moveBy(kSlideSeconds, {step.x * side, -step.y * side}),
-        engine::call([this, step] { slid(step); })));
+    runAction(engine::sequence(
+        engine::moveBy(kSlideSeconds, {step.x * side, -step.y * side}), engine::call([this, step] { slid(step); })));
 }
 
 void SphereItem::slid(const engine::Vec2& step)
@@ -157,8 +157,8 @@ void SuanPanGameLevel7::initProp()
     if (engine::TMXObjectGroup* results = tileMap->getObjectGroup("Result"))
         for (const engine::Value& object : results->getObjects()) {
             const engine::ValueMap& values = object.asValueMap();
-            targetCells.push_back(positionToTileCoord(
-                {engine::valueAt(values, "x").asFloat(), engine::valueAt(values, "y").asFloat()}));
+            targetCells.push_back(
+                positionToTileCoord({engine::valueAt(values, "x").asFloat(), engine::valueAt(values, "y").asFloat()}));
         }
     if (engine::TMXObjectGroup* objects = tileMap->getObjectGroup("Object"))
         for (const engine::Value& object : objects->getObjects()) {
@@ -190,9 +190,8 @@ bool SuanPanGameLevel7::getTileIsMove(const engine::Vec2& cell) const
         return false;
     if (wallLayer && wallLayer->getTileGIDAt(cell) > 0)
         return false;
-    return std::none_of(beads.begin(), beads.end(), [&cell](const SphereItem* bead) {
-        return bead->getSelfMapPos() == cell || bead->getSlidingInto() == cell;
-    });
+    return std::none_of(beads.begin(), beads.end(),
+        [&cell](const SphereItem* bead) { return bead->getSelfMapPos() == cell || bead->getSlidingInto() == cell; });
 }
 
 bool SuanPanGameLevel7::getTileIsResult(const engine::Vec2& cell) const

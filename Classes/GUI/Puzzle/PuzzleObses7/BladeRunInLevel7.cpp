@@ -49,10 +49,9 @@ void YaoBaiDaoInLevel7ObsControl::playDaDaoAnim()
         return engine::spawn(engine::easeInOut(engine::rotateTo(kHalfSwingSeconds, to), kSwingEase),
             engine::sequence(engine::delayTime(kSwishAfter), engine::call([this] { swish(); })));
     };
-    pivot->runAction(engine::sequence(engine::rotateTo(kFirstStrokeSeconds, -kSwingTo),
-        engine::call([this, halfSwing] {
-            pivot->runAction(engine::repeatForever(engine::sequence(halfSwing(kSwingTo), halfSwing(-kSwingTo))));
-        })));
+    pivot->runAction(engine::sequence(engine::rotateTo(kFirstStrokeSeconds, -kSwingTo), engine::call([this, halfSwing] {
+        pivot->runAction(engine::repeatForever(engine::sequence(halfSwing(kSwingTo), halfSwing(-kSwingTo))));
+    })));
 }
 
 void YaoBaiDaoInLevel7ObsControl::swish()
@@ -167,8 +166,8 @@ void StartDaDaoRunGameInLevel7ObsControl::dropRune()
     setTheTouchEnabled(false);
     if (!square.containsPoint(rune->getPosition())) {
         playTheSound(kWrongSound);
-        rune->runAction(engine::sequence(engine::moveTo(kRuneMoveSeconds, runeStarts[i]),
-            engine::call([this] { setTheTouchEnabled(true); })));
+        rune->runAction(engine::sequence(
+            engine::moveTo(kRuneMoveSeconds, runeStarts[i]), engine::call([this] { setTheTouchEnabled(true); })));
         return;
     }
     playTheSound(kRightSound);

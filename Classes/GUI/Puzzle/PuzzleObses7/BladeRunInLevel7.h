@@ -60,8 +60,7 @@ class DaDaoSoundControlInLevel7ObsControl
 // A stone panel of four rune slots on the wall. A tap opens it; the player drags each of the four runes onto
 // the slot of its own number (within 10 either way), a wrong drop sliding back. The fourth right drop closes
 // the panel and starts every blade it names ("DaDaoNames").
-class StartDaDaoRunGameInLevel7ObsControl
-    : public vuq::Creatable<StartDaDaoRunGameInLevel7ObsControl, BaseObsControl> {
+class StartDaDaoRunGameInLevel7ObsControl : public vuq::Creatable<StartDaDaoRunGameInLevel7ObsControl, BaseObsControl> {
 public:
     using MapNeeds = mapneeds::Needs<mapneeds::Trigger<"DaDaoNames", YaoBaiDaoInLevel7ObsControl>>;
     using LookNeeds = lookneeds::Needs<lookneeds::Child<"bgImag/fuwenImag1">, lookneeds::Child<"bgImag/fuwenImag2">,

@@ -196,18 +196,18 @@ void ZhongBiaoPuzzleInLevel7ObsControl::dropLooseHand()
     if (square.containsPoint(looseHand->getPosition())) {
         playTheSound(kHandRightSound);
         looseHand->runAction(engine::sequence({engine::moveTo(kDropSeconds, at), engine::call([this] {
-            looseHand->setVisible(false);
-            hourHand->setVisible(true);
-            stage = Stage::MinuteHand;
-            setTheTouchEnabled(true);
-        })}));
+                                                   looseHand->setVisible(false);
+                                                   hourHand->setVisible(true);
+                                                   stage = Stage::MinuteHand;
+                                                   setTheTouchEnabled(true);
+                                               })}));
         return;
     }
     playTheSound(kHandWrongSound);
     looseHand->runAction(engine::sequence({engine::moveTo(kDropSeconds, looseHandStart), engine::call([this] {
-        looseHand->setRotation(looseHandRotation);
-        setTheTouchEnabled(true);
-    })}));
+                                               looseHand->setRotation(looseHandRotation);
+                                               setTheTouchEnabled(true);
+                                           })}));
 }
 
 // The minute hand is taken anywhere on it but near its pivot, the middle of its lower edge.

@@ -21,8 +21,7 @@ void ZhuanLunPinTuGamePingTaiInLevel7ObsControl::initWithValueArr(engine::ValueM
         mapvalue::readFloat(values, "upPosy") + getCollisionSize().height, getTmxMapSize().height));
     dialName = mapvalue::readText(values, "controlName");
     startPos = getPosition();
-    setCollisionCallListener(
-        [this](int kind) { speedY = kind == COLLISION_TOP && arrived ? -sinkSpeed : riseSpeed; });
+    setCollisionCallListener([this](int kind) { speedY = kind == COLLISION_TOP && arrived ? -sinkSpeed : riseSpeed; });
     setOnCheckCallListener([this](int /*tag*/) { speedY = riseSpeed; });
 }
 
@@ -91,8 +90,8 @@ void ZhunLunPinTuGameInLevel7ObsControl::solved()
     gemState = GemState::Showing;
     gem->setVisible(true);
     playTheSound(kGemShownSound);
-    gem->runAction(engine::sequence(engine::fadeIn(kGemFadeSeconds), engine::moveTo(kGemRiseSeconds, kGemRest),
-        engine::call([this] {
+    gem->runAction(engine::sequence(
+        engine::fadeIn(kGemFadeSeconds), engine::moveTo(kGemRiseSeconds, kGemRest), engine::call([this] {
             gemState = GemState::Ready;
             setTheTouchEnabled(true);
         })));
@@ -145,9 +144,8 @@ void ZhunLunPinTuGameInLevel7ObsControl::onTouchEnded(engine::Touch* touch)
     gemState = GemState::Set;
     setTheTouchEnabled(false);
     playTheSound(kGemSetSound);
-    gem->runAction(engine::sequence(engine::moveTo(kGemMoveSeconds, kGemSlot), engine::call([this] {
-        passThePinTuGameCall();
-    })));
+    gem->runAction(
+        engine::sequence(engine::moveTo(kGemMoveSeconds, kGemSlot), engine::call([this] { passThePinTuGameCall(); })));
 }
 
 void ZhunLunPinTuGameInLevel7ObsControl::onTouchCancelled(engine::Touch* touch)

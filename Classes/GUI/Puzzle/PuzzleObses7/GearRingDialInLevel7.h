@@ -45,7 +45,8 @@ private:
 // The dial of three picture rings that bars the way. Turned upright, it shows a gem which the player drags
 // into its slot above the dial; the dial then raises the platforms it names ("pingTaiNames") while the
 // scene shakes and her input is off, with the grinding of stone until the last of them is up.
-class ZhunLunPinTuGameInLevel7ObsControl : public vuq::Creatable<ZhunLunPinTuGameInLevel7ObsControl, RingPicturePuzzle> {
+class ZhunLunPinTuGameInLevel7ObsControl
+    : public vuq::Creatable<ZhunLunPinTuGameInLevel7ObsControl, RingPicturePuzzle> {
 public:
     using MapNeeds = mapneeds::Needs<mapneeds::Solid<"pingTaiNames", ZhuanLunPinTuGamePingTaiInLevel7ObsControl>>;
     using LookNeeds = lookneeds::Needs<lookneeds::Child<"zhuanPanNode/zhuanPanImag1">,

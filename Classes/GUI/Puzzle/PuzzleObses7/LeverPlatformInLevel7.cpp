@@ -60,9 +60,8 @@ void JiGuanDownPingTaiInLevel7ObsControl::onTouchMoved(engine::Touch* touch)
     unscheduleUpdate();
     setTheTouchEnabled(false);
     home = true;
-    handle->runAction(engine::sequence(engine::moveTo(kClickSeconds, kTrackEnd), engine::call([this] {
-        isBeEffectedCall();
-    })));
+    handle->runAction(
+        engine::sequence(engine::moveTo(kClickSeconds, kTrackEnd), engine::call([this] { isBeEffectedCall(); })));
 }
 
 void JiGuanDownPingTaiInLevel7ObsControl::isBeEffectedCall()

@@ -31,8 +31,8 @@ bool FuWenShiBeiInLevel7ObsControl::onTouchBegan(engine::Touch* touch)
 {
     for (int i = 0; i < kRuneCount; ++i) {
         const engine::Size size = runes[i]->getContentSize();
-        if (!drag::touchInRect(runes[i],
-                {-0.4f * size.width, -0.7f * size.height, 1.8f * size.width, 2.4f * size.height}, touch))
+        if (!drag::touchInRect(
+                runes[i], {-0.4f * size.width, -0.7f * size.height, 1.8f * size.width, 2.4f * size.height}, touch))
             continue;
         playTheSound(kTapSound);
         if (lit[i])
@@ -91,9 +91,8 @@ void FuWenShiBeiInLevel7ObsControl::noEffectOneFuWen(int index)
     lit[index] = false;
     progress = std::max(0, progress - 1);
     engine::Node* rune = runes[index];
-    rune->runAction(engine::sequence(engine::fadeOut(kFadeSeconds), engine::hide(), engine::call([this] {
-        setTheTouchEnabled(true);
-    })));
+    rune->runAction(engine::sequence(
+        engine::fadeOut(kFadeSeconds), engine::hide(), engine::call([this] { setTheTouchEnabled(true); })));
 }
 
 void FuWenShiBeiInLevel7ObsControl::passFuwenGuiZeCall()
