@@ -646,12 +646,12 @@ TEST_F(Level7AbacusTest, BeadsSlideOneCellIntoFreeCellsOnlyAndNeverIntoOneABeadI
     // Lifted while it slides, the bead still takes no swipe until the slide ends.
     lift(1, redAt + Vec2(20, 0));
     press(3, redAt + Vec2(20, 0));
-    moveFinger(3, redAt + Vec2(40, 0));
+    moveFinger(3, redAt + Vec2(20, -20));
     wait(0.25f);
     EXPECT_EQ(red->getSelfMapPos(), Vec2(5, 4));
     EXPECT_EQ(grey->getSelfMapPos(), Vec2(5, 5));
     lift(2, greyAt);
-    lift(3, redAt + Vec2(40, 0));
+    lift(3, redAt + Vec2(20, -20));
 }
 
 TEST_F(Level7AbacusTest, GoldBeadsOnEveryMarkSolveTheBoardWhichTellsTheAbacusAndTheDoorOpens)
