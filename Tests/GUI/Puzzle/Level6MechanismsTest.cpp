@@ -854,21 +854,11 @@ protected:
     void SetUp() override
     {
         Level6MechanismsTest::SetUp();
-        ASSERT_TRUE(form->init());
-        // Under the test's layer, so that the form's own blocker leaves the block its tap.
-        stage->addChild(form.get(), -1);
+        ASSERT_TRUE(buildForm());
         block = place<DownTouchMoveIceInLevel6ObsControl>("iceBlock");
     }
 
-    // The board that the form's panel layer holds, if any.
-    CorrectImagGameLevel6Class* board() const
-    {
-        for (engine::Node* child : form->getUiLayer2()->getChildren())
-            if (auto* found = dynamic_cast<CorrectImagGameLevel6Class*>(child))
-                return found;
-        return nullptr;
-    }
-    bool backdropShown() const { return form->getStopTouchLayer2()->isVisible(); }
+    CorrectImagGameLevel6Class* board() const { return panelShown<CorrectImagGameLevel6Class>(); }
 
     CorrectImagGameLevel6Class* openBoard()
     {

@@ -554,20 +554,12 @@ protected:
     void SetUp() override
     {
         Level7MechanismsTest::SetUp();
-        ASSERT_TRUE(form->init());
-        stage->addChild(form.get(), -1);
+        ASSERT_TRUE(buildForm());
         abacus = place<SuanZhuGameInLevel7ObsControl>("abacus");
         door = place<SuanZhuDoorInLevel7ObsControl>("abacusDoor");
     }
 
-    SuanPanGameLevel7* board() const
-    {
-        for (engine::Node* child : form->getUiLayer2()->getChildren())
-            if (auto* found = dynamic_cast<SuanPanGameLevel7*>(child))
-                return found;
-        return nullptr;
-    }
-    bool backdropShown() const { return form->getStopTouchLayer2()->isVisible(); }
+    SuanPanGameLevel7* board() const { return panelShown<SuanPanGameLevel7>(); }
 
     SuanPanGameLevel7* openBoard()
     {

@@ -72,6 +72,25 @@ protected:
         return role;
     }
 
+    // The form built as a stage shows it, under the test's layer, so that the form's own blocker leaves the
+    // obstacles their taps; its panel layer then takes the mini-game panels.
+    bool buildForm()
+    {
+        if (!form->init())
+            return false;
+        stage->addChild(form.get(), -1);
+        return true;
+    }
+    // The panel of that class that the form's panel layer holds, if any.
+    template <class Panel> Panel* panelShown() const
+    {
+        for (engine::Node* child : form->getUiLayer2()->getChildren())
+            if (auto* found = dynamic_cast<Panel*>(child))
+                return found;
+        return nullptr;
+    }
+    bool backdropShown() const { return form->getStopTouchLayer2()->isVisible(); }
+
     engine::RefPtr<Form> form;
     Runner* runner = nullptr;
 
