@@ -46,21 +46,6 @@ protected:
     Level6MechanismsTest()
         : MechanismStageTest(kMap, kLevel)
     { }
-
-    // Where a node's centre is on the screen.
-    static Vec2 centreOf(const engine::Node* node)
-    {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-
-    // Steps until the condition holds, at most a number of seconds.
-    template <class Condition> bool waitFor(Condition condition, float seconds)
-    {
-        for (int frame = 0; frame < seconds * 60 && !condition(); ++frame)
-            play.step();
-        return condition();
-    }
 };
 
 // Her wanted position against a road 200 wide whose top is at y 320, centred at x 400; she is 60 × 150.

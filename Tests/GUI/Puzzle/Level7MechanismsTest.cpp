@@ -41,19 +41,6 @@ protected:
         form->setWinTouchEnabel(true);
     }
 
-    static Vec2 centreOf(const engine::Node* node)
-    {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-
-    template <class Condition> bool waitFor(Condition condition, float seconds)
-    {
-        for (int frame = 0; frame < seconds * 60 && !condition(); ++frame)
-            play.step();
-        return condition();
-    }
-
     // A finger going round a hub from one angle to another (degrees, counter-clockwise) in small steps.
     void turnAbout(int finger, Vec2 hub, float radius, float from, float to, float step)
     {

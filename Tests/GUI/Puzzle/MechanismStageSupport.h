@@ -72,6 +72,21 @@ protected:
         return role;
     }
 
+    // Where a node's centre is on the screen.
+    static engine::Vec2 centreOf(const engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    // Steps until the condition holds, at most a number of seconds.
+    template <class Condition> bool waitFor(Condition condition, float seconds)
+    {
+        for (int frame = 0; frame < seconds * 60 && !condition(); ++frame)
+            play.step();
+        return condition();
+    }
+
     // The form built as a stage shows it, under the test's layer, so that the form's own blocker leaves the
     // obstacles their taps; its panel layer then takes the mini-game panels.
     bool buildForm()
