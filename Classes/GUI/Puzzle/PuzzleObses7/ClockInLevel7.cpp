@@ -285,7 +285,9 @@ void ZhongBiaoPuzzleInLevel7ObsControl::snapStep(bool down)
         r = minuteTarget;
     setTheFenZhenRotation(r);
     if (done) {
-        playLook(this, "openAnim");
+        // Without its opening the clock still lets its furniture rise; the look has logged what it lacks.
+        if (!playLook(this, "openAnim"))
+            opened();
         return;
     }
     callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { snapStep(down); });
