@@ -204,6 +204,27 @@ TEST_F(Level7MechanismsTest, APuzzleWithNoPartnerThatCanArriveLetsTheStageGoAtOn
     EXPECT_FALSE(SoundManage::instance()->findPlaySound(ZhunLunPinTuGameInLevel7ObsControl::kRiseSound));
 }
 
+TEST_F(Level7MechanismsTest, AMechanismWhoseLookLacksItsPartsIsLoggedAndTakesNoTouch)
+{
+    const std::vector<std::function<BaseObsControl*()>> faulty = {
+        [&] { return place<ZhongBiaoPuzzleInLevel7ObsControl>("faultyClock"); },
+        [&] { return place<ZhunLunPinTuGameInLevel7ObsControl>("faultyDial"); },
+        [&] { return place<JiGuanDownPingTaiInLevel7ObsControl>("faultyLever"); },
+        [&] { return place<StartDaDaoRunGameInLevel7ObsControl>("faultyPanel"); },
+        [&] { return place<HuaKuangJiGuanInLevel7ObsControl>("faultyFrame"); },
+        [&] { return place<FuWenShiBeiInLevel7ObsControl>("faultyTablet"); },
+    };
+    play.expectLog("has no");
+    for (const auto& make : faulty) {
+        BaseObsControl* mechanism = make();
+        ASSERT_TRUE(mechanism);
+        EXPECT_FALSE(mechanism->isTouchEnabled()) << mechanism->getName();
+    }
+    auto* blade = place<YaoBaiDaoInLevel7ObsControl>("faultyBlade");
+    EXPECT_EQ(blade->getState(), YaoBaiDaoInLevel7ObsControl::State::Still) << "nothing to swing";
+    wait(0.1f);
+}
+
 TEST_F(Level7MechanismsTest, TheStraightenedDialShowsItsGemWhichSetInItsSocketRaisesThePlatforms)
 {
     auto* dial = place<ZhunLunPinTuGameInLevel7ObsControl>("dial");
