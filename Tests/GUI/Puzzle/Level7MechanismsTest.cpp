@@ -382,6 +382,15 @@ TEST_F(Level7MechanismsTest, TheSpiderKillsAtAnyContactOnceAndTheShelfSinksToIts
     EXPECT_FLOAT_EQ(shelf->getPositionY(), 240);
 }
 
+TEST_F(Level7MechanismsTest, TheCastleDoorTakesHerIntoPartTwoOnce)
+{
+    auto* castle = place<CastalInStep1InLevel7ObsControl>("castle");
+    for (int frame = 0; frame < 3; ++frame)
+        if (castle->getCanCol())
+            castle->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(form->parts, std::vector<int>{2});
+}
+
 TEST_F(Level7MechanismsTest, RunesInTheirOwnSlotsCloseThePanelAndStartItsBladesEachAfterItsDelay)
 {
     auto* panel = place<StartDaDaoRunGameInLevel7ObsControl>("runePanel");

@@ -19,11 +19,13 @@ public:
     std::vector<float> deaths;
 };
 
-// The adventure form, unbuilt: it only writes down the scene shakes asked for.
+// The adventure form, unbuilt: it only writes down the scene shakes and the parts it is asked to go on to.
 class ShakeRecordingForm : public PuzzleGameForm {
 public:
     void sceneShake(int kind) override { shakes.push_back(kind); }
+    void goToNextPart(int part) override { parts.push_back(part); }
     std::vector<int> shakes;
+    std::vector<int> parts;
 };
 
 // The obstacles of one test map on an adventure stage: a form that owns a runner, both the test's recording
