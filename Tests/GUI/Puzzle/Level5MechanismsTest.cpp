@@ -36,12 +36,10 @@ namespace {
 
 using engine::Vec2;
 
-// The adventure form, unbuilt: it writes down the parts it is asked to go on to and whether input is on.
+// The adventure form, unbuilt: it writes down whether input is on.
 class PartRecordingForm : public obstest::ShakeRecordingForm {
 public:
-    void goToNextPart(int part) override { parts.push_back(part); }
     void setWinTouchEnabel(bool on) override { inputOn = on; }
-    std::vector<int> parts;
     bool inputOn = true;
 };
 

@@ -46,21 +46,6 @@ protected:
     Level6MechanismsTest()
         : MechanismStageTest(kMap, kLevel)
     { }
-
-    // Where a node's centre is on the screen.
-    static Vec2 centreOf(const engine::Node* node)
-    {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-
-    // Steps until the condition holds, at most a number of seconds.
-    template <class Condition> bool waitFor(Condition condition, float seconds)
-    {
-        for (int frame = 0; frame < seconds * 60 && !condition(); ++frame)
-            play.step();
-        return condition();
-    }
 };
 
 // Her wanted position against a road 200 wide whose top is at y 320, centred at x 400; she is 60 × 150.
@@ -854,21 +839,11 @@ protected:
     void SetUp() override
     {
         Level6MechanismsTest::SetUp();
-        ASSERT_TRUE(form->init());
-        // Under the test's layer, so that the form's own blocker leaves the block its tap.
-        stage->addChild(form.get(), -1);
+        ASSERT_TRUE(buildForm());
         block = place<DownTouchMoveIceInLevel6ObsControl>("iceBlock");
     }
 
-    // The board that the form's panel layer holds, if any.
-    CorrectImagGameLevel6Class* board() const
-    {
-        for (engine::Node* child : form->getUiLayer2()->getChildren())
-            if (auto* found = dynamic_cast<CorrectImagGameLevel6Class*>(child))
-                return found;
-        return nullptr;
-    }
-    bool backdropShown() const { return form->getStopTouchLayer2()->isVisible(); }
+    CorrectImagGameLevel6Class* board() const { return panelShown<CorrectImagGameLevel6Class>(); }
 
     CorrectImagGameLevel6Class* openBoard()
     {

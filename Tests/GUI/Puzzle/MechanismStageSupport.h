@@ -19,11 +19,13 @@ public:
     std::vector<float> deaths;
 };
 
-// The adventure form, unbuilt: it only writes down the scene shakes asked for.
+// The adventure form, unbuilt: it only writes down the scene shakes and the parts it is asked to go on to.
 class ShakeRecordingForm : public PuzzleGameForm {
 public:
     void sceneShake(int kind) override { shakes.push_back(kind); }
+    void goToNextPart(int part) override { parts.push_back(part); }
     std::vector<int> shakes;
+    std::vector<int> parts;
 };
 
 // The obstacles of one test map on an adventure stage: a form that owns a runner, both the test's recording
@@ -71,6 +73,40 @@ protected:
         runner->setRole(role);
         return role;
     }
+
+    // Where a node's centre is on the screen.
+    static engine::Vec2 centreOf(const engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    // Steps until the condition holds, at most a number of seconds.
+    template <class Condition> bool waitFor(Condition condition, float seconds)
+    {
+        for (int frame = 0; frame < seconds * 60 && !condition(); ++frame)
+            play.step();
+        return condition();
+    }
+
+    // The form built as a stage shows it, under the test's layer, so that the form's own blocker leaves the
+    // obstacles their taps; its panel layer then takes the mini-game panels.
+    bool buildForm()
+    {
+        if (!form->init())
+            return false;
+        stage->addChild(form.get(), -1);
+        return true;
+    }
+    // The panel of that class that the form's panel layer holds, if any.
+    template <class Panel> Panel* panelShown() const
+    {
+        for (engine::Node* child : form->getUiLayer2()->getChildren())
+            if (auto* found = dynamic_cast<Panel*>(child))
+                return found;
+        return nullptr;
+    }
+    bool backdropShown() const { return form->getStopTouchLayer2()->isVisible(); }
 
     engine::RefPtr<Form> form;
     Runner* runner = nullptr;

@@ -21,4 +21,6 @@ enum ObsActionTag : int {
     ACTION_TAG_DROP_SETTLE = 0x8B15, // a dropped piece snapping onto its target or sliding back home
     ACTION_TAG_SWIM = 0x5E1A, // a creature's swim to a place
     ACTION_TAG_LAMP_CREAK = 0x3F2, // the wait after a lamp's last turn before its creak stops
+    ACTION_TAG_CLOCK_TICK = 0x3F2, // the wait after a clock hand's last move before its ticking stops
+    ACTION_TAG_CLOCK_SNAP = 0x3F3, // each step of a clock hand creeping onto its time
 };

@@ -99,101 +99,28 @@ void HuaKuaiJiGuanInLevel6ObsControl::initWithValueArr(engine::ValueMap& values)
         mapvalue::readFloat(values, "moveOutPosy") + getCollisionSize().height, getTmxMapSize().height));
     speed = mapvalue::readFloat(values, "moveSpeed");
     block = childByPath(getImageNode(), "huaKuaiImag");
-    track = trackOf(trackNumber);
-    if (track.empty()) {
+    track = HandleTrack(trackOf(trackNumber));
+    if (track.getVertices().empty()) {
         logMapFault("has a huakuaiTag outside 1 to 5; the slider stands still");
         return;
     }
     if (!block)
         return;
-    exitPoint = track.back();
+    exitPoint = track.getVertices().back();
     startPos = block->getPosition();
     dragTarget = startPos;
-    onVertex = false;
-    lineTag = 1;
+    track.reset();
     setShouldPos(startPos);
     setTheTouchEnabled(true);
     scheduleUpdate();
 }
 
-engine::Vec2 HuaKuaiJiGuanInLevel6ObsControl::getLineStarPos(int segment) const
-{
-    const int count = static_cast<int>(track.size());
-    return segment >= 1 && segment <= count ? track[segment - 1] : track.front();
-}
-
-engine::Vec2 HuaKuaiJiGuanInLevel6ObsControl::getLineEndPos(int segment) const
-{
-    const int count = static_cast<int>(track.size());
-    return segment >= 1 && segment < count ? track[segment] : track.front();
-}
-
-engine::Vec2 HuaKuaiJiGuanInLevel6ObsControl::getOnLinePos(
-    const engine::Vec2& point, const engine::Vec2& a, const engine::Vec2& b)
-{
-    return drag::onSegment(point, a, b);
-}
-
-engine::Vec2 HuaKuaiJiGuanInLevel6ObsControl::getOnLinePos(const engine::Vec2& point, int segment) const
-{
-    return getOnLinePos(point, getLineStarPos(segment), getLineEndPos(segment));
-}
-
-float HuaKuaiJiGuanInLevel6ObsControl::getTwoPosDis(const engine::Vec2& a, const engine::Vec2& b)
-{
-    return a.distance(b);
-}
-
-int HuaKuaiJiGuanInLevel6ObsControl::isOnPonit(const engine::Vec2& point) const
-{
-    int found = 0;
-    for (size_t i = 0; i < track.size(); ++i)
-        if (track[i].x == point.x && track[i].y == point.y)
-            found = static_cast<int>(i) + 1;
-    return found;
-}
-
-void HuaKuaiJiGuanInLevel6ObsControl::setLineTag(int segment)
-{
-    lineTag = std::clamp(segment, 1, std::max(1, static_cast<int>(track.size())));
-}
-
-// The box slides along its segment and passes to the next only through their shared vertex, where the
-// clamping catches it exactly.
 void HuaKuaiJiGuanInLevel6ObsControl::setShouldPos(const engine::Vec2& wanted)
 {
-    if (track.empty() || !block)
+    if (!block)
         return;
-    const int count = static_cast<int>(track.size());
-    if (onVertex) {
-        const int vertex = lineTag;
-        const int previous = vertex > 1 ? vertex - 1 : 0;
-        const int next = vertex < count ? vertex : 0;
-        const engine::Vec2 onPrevious = previous ? getOnLinePos(wanted, previous) : engine::Vec2{};
-        const engine::Vec2 onNext = next ? getOnLinePos(wanted, next) : engine::Vec2{};
-        const float toPrevious = previous ? getTwoPosDis(onPrevious, wanted) : kNoSegmentDistance;
-        const float toNext = next ? getTwoPosDis(onNext, wanted) : kNoSegmentDistance;
-        const bool takePrevious = toPrevious < toNext;
-        const int segment = takePrevious ? previous : next;
-        const engine::Vec2 at = takePrevious ? onPrevious : onNext;
-        if (segment == 0)
-            return;
-        block->setPosition(at);
-        if (const int k = isOnPonit(at)) {
-            onVertex = true;
-            setLineTag(k);
-        } else {
-            onVertex = false;
-            setLineTag(segment);
-        }
-        return;
-    }
-    const engine::Vec2 at = getOnLinePos(wanted, lineTag);
-    block->setPosition(at);
-    if (const int k = isOnPonit(at)) {
-        onVertex = true;
-        setLineTag(k);
-    }
+    if (const auto at = track.place(wanted))
+        block->setPosition(*at);
 }
 
 bool HuaKuaiJiGuanInLevel6ObsControl::onTouchBegan(engine::Touch* touch)

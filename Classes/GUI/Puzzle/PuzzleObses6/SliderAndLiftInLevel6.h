@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/HandleTrack.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
@@ -45,7 +46,6 @@ public:
     static constexpr int kTrackCount = 5;
     static constexpr float kExitReach = 20;
     static constexpr float kSnapSeconds = 0.1f;
-    static constexpr float kNoSegmentDistance = 100000;
     static constexpr const char* kHitSound = "moveLiftHitLevel6";
 
     void initWithValueArr(engine::ValueMap& values) override;
@@ -54,13 +54,6 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
 
-    engine::Vec2 getLineStarPos(int segment) const;
-    engine::Vec2 getLineEndPos(int segment) const;
-    static engine::Vec2 getOnLinePos(const engine::Vec2& point, const engine::Vec2& a, const engine::Vec2& b);
-    engine::Vec2 getOnLinePos(const engine::Vec2& point, int segment) const;
-    static float getTwoPosDis(const engine::Vec2& a, const engine::Vec2& b);
-    int isOnPonit(const engine::Vec2& point) const;
-    void setLineTag(int segment);
     void setShouldPos(const engine::Vec2& wanted);
 
     // The vertices of a track by its number; empty for a number outside 1 to 5.
@@ -68,8 +61,8 @@ public:
 
     bool isSolved() const { return solved; }
     engine::Node* getBlock() const { return block; }
-    int getLineTag() const { return lineTag; }
-    bool isOnVertex() const { return onVertex; }
+    int getLineTag() const { return track.getLineTag(); }
+    bool isOnVertex() const { return track.isOnVertex(); }
     float getOutY() const { return outY; }
 
 private:
@@ -83,10 +76,8 @@ private:
     float speed = 0;
     engine::Node* block = nullptr;
     bool solved = false;
-    std::vector<engine::Vec2> track;
+    HandleTrack track;
     engine::Vec2 exitPoint;
-    bool onVertex = false;
-    int lineTag = 1;
     engine::Vec2 startPos;
     engine::Vec2 dragTarget;
 };
