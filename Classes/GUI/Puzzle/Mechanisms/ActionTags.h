@@ -13,4 +13,5 @@ enum ObsActionTag : int {
     ACTION_TAG_SPEECH = 0x5BEE, // the waits of a speech bubble between showing and hiding
     ACTION_TAG_RETURN_HOME = 0x4E7A, // a dragged piece moving back to where it was taken
     ACTION_TAG_CHIP_LOCK = 0x10CC, // the wait before a chip is locked until its mechanism frees it
+    ACTION_TAG_LIFT_TRAVEL = 0x11F7, // a lift platform going up or down, so that a new move replaces the old
 };
