@@ -28,7 +28,8 @@ void follow(engine::Node* picture, const engine::Vec2& delta, HeightIn heightIn)
     const engine::Vec2 inHolder = holder->convertToNodeSpace(world);
     const float floor = runner->getPosyByPosx(inHolder.x) - kFloorBelowTerrain;
     const float height = heightIn == HeightIn::Form ? inForm.y : inHolder.y;
-    const auto fromForm = [&](const engine::Vec2& p) { return parent->convertToNodeSpace(form->convertToWorldSpace(p)); };
+    const auto fromForm
+        = [&](const engine::Vec2& p) { return parent->convertToNodeSpace(form->convertToWorldSpace(p)); };
     if (height - size.height / 2 < floor)
         next.y = parent->convertToNodeSpace(holder->convertToWorldSpace({0, floor + size.height / 2})).y;
     else if (height + size.height / 2 > window.height)

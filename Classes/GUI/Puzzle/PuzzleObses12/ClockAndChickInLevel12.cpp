@@ -63,12 +63,12 @@ void ShiZhongJiGuanInLevel12ObsControl::initWithValueArr(engine::ValueMap& value
         grownChick.play("yincangAnim", true);
         if (grownChick.timeline)
             grownChick.timeline->setFrameEventCallFunc(byFrameEvent({{"endzhangda", [this] {
-                callAfter(this, kGrownWaitSeconds, [this] {
-                    xiaojidaijiAnim();
-                    if (egg)
-                        egg->setVisible(true);
-                });
-            }}}));
+                                                                          callAfter(this, kGrownWaitSeconds, [this] {
+                                                                              xiaojidaijiAnim();
+                                                                              if (egg)
+                                                                                  egg->setVisible(true);
+                                                                          });
+                                                                      }}}));
     }
     setTheTouchEnabled(true);
     setCanCol(false);
@@ -92,8 +92,8 @@ bool ShiZhongJiGuanInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
         if (!touchOnPlace(chick, touch))
             return false;
         setTheTouchEnabled(false);
-        chick->runAction(engine::sequence(popAction(kChickPopPeak), engine::delayTime(kChickPopRest),
-            engine::call([this] {
+        chick->runAction(
+            engine::sequence(popAction(kChickPopPeak), engine::delayTime(kChickPopRest), engine::call([this] {
                 phase = Phase::TapChickAgain;
                 setTheTouchEnabled(true);
             })));
@@ -133,8 +133,8 @@ void ShiZhongJiGuanInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
         break;
     case Phase::MinuteBack:
     case Phase::MinuteForward: {
-        const auto direction = phase == Phase::MinuteBack ? ClockFace::Direction::CounterClockwise
-                                                          : ClockFace::Direction::Clockwise;
+        const auto direction
+            = phase == Phase::MinuteBack ? ClockFace::Direction::CounterClockwise : ClockFace::Direction::Clockwise;
         if (const std::optional<float> step = face.dragHand(face.minuteHand(), touch, direction))
             setTheFenZhenRotation(face.minuteHand()->getRotation() + *step);
         break;

@@ -16,10 +16,11 @@
 class ShiZhongJiGuanInLevel12ObsControl : public vuq::Creatable<ShiZhongJiGuanInLevel12ObsControl, BaseObsControl> {
 public:
     using MapNeeds = mapneeds::Needs<mapneeds::Solid<"needFindName", ZhongBiaoLuDiInLevel12ObsControl>>;
-    using LookNeeds = lookneeds::Needs<lookneeds::Child<"BaseNode/ZhongBiaoNode">, lookneeds::Child<"BaseNode/InitNode">,
-        lookneeds::Child<"BaseNode/KongZhiTaiNode/XiaoJiImg">, lookneeds::Child<"BaseNode/KongZhiTaiNode/JiWoImg">,
-        lookneeds::Child<"BaseNode/KongZhiTaiNode/KongZhiGanImg">, lookneeds::Child<"BaseNode/KongZhiTaiNode/FuWenImg">,
-        lookneeds::Child<"BaseNode/KongZhiTaiNode/JiDanImg">, lookneeds::Child<"BaseNode/XiaoJiNode">>;
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"BaseNode/ZhongBiaoNode">,
+        lookneeds::Child<"BaseNode/InitNode">, lookneeds::Child<"BaseNode/KongZhiTaiNode/XiaoJiImg">,
+        lookneeds::Child<"BaseNode/KongZhiTaiNode/JiWoImg">, lookneeds::Child<"BaseNode/KongZhiTaiNode/KongZhiGanImg">,
+        lookneeds::Child<"BaseNode/KongZhiTaiNode/FuWenImg">, lookneeds::Child<"BaseNode/KongZhiTaiNode/JiDanImg">,
+        lookneeds::Child<"BaseNode/XiaoJiNode">>;
 
     enum class Phase { Dial, MinuteBack, TapChick, TapChickAgain, MinuteForward, Egg, Lever, Done };
 

@@ -70,7 +70,7 @@ void QingWaInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     setTheTouchEnabled(false);
     startBaiDongAnim();
     // The frog's own frame events change nothing.
-    setActionTimeLineCallLinstener([](engine::Frame*) { });
+    setActionTimeLineCallLinstener([](engine::Frame*) {});
 }
 
 void QingWaInLevel12ObsControl::startBaiDongAnim()

@@ -34,10 +34,11 @@ void JingYuLuDiInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
         spout.play("putongAnim", true);
         if (spout.timeline)
             spout.timeline->setFrameEventCallFunc(byFrameEvent({{"endtingzhi", [this] {
-                if (spray)
-                    spray->setVisible(false);
-                callAfter(this, kSwimAfter, [this] { MyStartMove(); });
-            }}}));
+                                                                     if (spray)
+                                                                         spray->setVisible(false);
+                                                                     callAfter(
+                                                                         this, kSwimAfter, [this] { MyStartMove(); });
+                                                                 }}}));
     }
 
     bird = LayoutWithTimeline::load(kBirdLayout);
@@ -48,19 +49,20 @@ void JingYuLuDiInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
         birdBody = childByPath(bird.root, "XiaoNiaoNode/ShenTiImg");
         bird.play("putongAnim", true);
         if (bird.timeline)
-            bird.timeline->setFrameEventCallFunc(byFrameEvent({{"endxiadan", [this] {
-                phase = Phase::Egg;
-                setTheTouchEnabled(true);
-                if (egg)
-                    egg->setVisible(true);
-                bird.play("putongAnim", true);
-                callAfter(this, kBirdStaysSeconds, [this] { XiaoNiaoFeiZou(); });
-            }}}));
+            bird.timeline->setFrameEventCallFunc(
+                byFrameEvent({{"endxiadan", [this] {
+                                   phase = Phase::Egg;
+                                   setTheTouchEnabled(true);
+                                   if (egg)
+                                       egg->setVisible(true);
+                                   bird.play("putongAnim", true);
+                                   callAfter(this, kBirdStaysSeconds, [this] { XiaoNiaoFeiZou(); });
+                               }}}));
     }
 
     playLook(this, "putongAnim", true);
-    runAction(engine::repeatForever(engine::sequence(
-        engine::moveBy(kBobSeconds, {0, -kBobDepth}), engine::moveBy(kBobSeconds, {0, kBobDepth}))));
+    runAction(engine::repeatForever(
+        engine::sequence(engine::moveBy(kBobSeconds, {0, -kBobDepth}), engine::moveBy(kBobSeconds, {0, kBobDepth}))));
     setTheTouchEnabled(false);
 }
 
@@ -115,8 +117,8 @@ void JingYuLuDiInLevel12ObsControl::eggPlaced()
     if (spoutWater)
         spoutWater->setVisible(true);
     egg->setVisible(false);
-    egg->runAction(engine::sequence(engine::moveTo(kEggPlaceSeconds, eggTargetPos),
-        engine::delayTime(kSpoutStopsAfter), engine::call([this] {
+    egg->runAction(engine::sequence(
+        engine::moveTo(kEggPlaceSeconds, eggTargetPos), engine::delayTime(kSpoutStopsAfter), engine::call([this] {
             spout.play("tingzhiAnim", false);
             if (hint)
                 hint->runAction(engine::scaleTo(kHintShrinkSeconds, 0));
@@ -171,8 +173,7 @@ void ShiZhongJingYuInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
         }
         return;
     }
-    const std::optional<float> step
-        = face.dragHand(face.minuteHand(), touch, ClockFace::Direction::CounterClockwise);
+    const std::optional<float> step = face.dragHand(face.minuteHand(), touch, ClockFace::Direction::CounterClockwise);
     if (step)
         setTheFenZhenRotation(face.minuteHand()->getRotation() + *step);
 }
