@@ -38,6 +38,13 @@ LayoutWithTimeline ClockFace::addSharedClock(engine::Node* parent)
     return shared;
 }
 
+bool ClockFace::bindOwnLook(engine::Node* look, engine::TimelineAction* lookTimeline)
+{
+    const bool bound = bind(childByPath(look, "BaseNode/ZhongBiaoNode"), lookTimeline);
+    hideAtBuild(MarkHiding::Transparent);
+    return bound;
+}
+
 void ClockFace::hideAtBuild(MarkHiding marks)
 {
     for (engine::Node* node : {frameImg, hour, minute, capImg})
@@ -61,6 +68,14 @@ bool ClockFace::beginDial(const engine::Touch* touch)
         return false;
     touching = true;
     target = dial->getRotation();
+    return true;
+}
+
+bool ClockFace::grabDial(engine::Node* owner, const engine::Touch* touch)
+{
+    if (!beginDial(touch))
+        return false;
+    owner->scheduleUpdate();
     return true;
 }
 
@@ -96,6 +111,14 @@ bool ClockFace::touchOnHand(const engine::Node* hand, const engine::Touch* touch
     return std::hypot(local.x - pivot.x, local.y - pivot.y) >= kPivotDeadZone;
 }
 
+bool ClockFace::grabHand(const engine::Node* hand, const engine::Touch* touch)
+{
+    if (!touchOnHand(hand, touch))
+        return false;
+    touching = true;
+    return true;
+}
+
 float ClockFace::handStep(const engine::Touch* touch, const engine::Node* space, Direction direction)
 {
     const engine::Vec2 delta = touch->getDelta();
@@ -118,6 +141,14 @@ std::optional<float> ClockFace::dragHand(const engine::Node* hand, const engine:
         return std::nullopt;
     }
     return handStep(touch, handNode, direction);
+}
+
+std::optional<float> ClockFace::handTurnedBy(const engine::Node* hand, const engine::Touch* touch, Direction direction)
+{
+    const std::optional<float> step = dragHand(hand, touch, direction);
+    if (!step)
+        return std::nullopt;
+    return hand->getRotation() + *step;
 }
 
 void ClockFace::setHands(float minuteDegrees, float hourOf) const

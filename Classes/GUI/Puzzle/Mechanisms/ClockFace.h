@@ -47,6 +47,9 @@ public:
     // Builds the shared clock layout into `parent` and takes the face below its BaseNode/ZhongBiaoNode, with
     // the layout's own timeline. The layout is returned so its owner keeps it.
     LayoutWithTimeline addSharedClock(engine::Node* parent);
+    // The face of a clock whose own look holds it under BaseNode/ZhongBiaoNode, with that look's timeline,
+    // built with the marks transparent.
+    bool bindOwnLook(engine::Node* look, engine::TimelineAction* lookTimeline);
     // The frame, the hands and the centre cap fully transparent, the marks hidden as the clock's rules say.
     void hideAtBuild(MarkHiding marks);
 
@@ -58,6 +61,8 @@ public:
     // A move of a finger on the dial: only a counter-clockwise turn counts. True when this move opens the
     // clock: the dial then rests at `kDialOpen` and touching ends.
     bool turnDial(const engine::Touch* touch);
+    // The same, switching on the per-frame update of `owner`, which shows the dial.
+    bool grabDial(engine::Node* owner, const engine::Touch* touch);
     // The per-frame part of the dial: the picture turned to the target.
     void showDial();
     float dialTarget() const { return target; }
@@ -65,12 +70,16 @@ public:
     // Whether a touch lies on the picture of a hand, or of a lever, pivoted at the middle of its bottom edge,
     // and far enough from that pivot to turn it.
     static bool touchOnHand(const engine::Node* hand, const engine::Touch* touch);
+    // A touch that takes hold of a hand: touching, when it lies on the hand away from its pivot.
+    bool grabHand(const engine::Node* hand, const engine::Touch* touch);
     // How far a finger turned a hand about `space`'s origin (clockwise positive, within -180 exclusive to 180),
     // with the steps `direction` forbids taken as none.
     static float handStep(const engine::Touch* touch, const engine::Node* space, Direction direction);
     // A move of the finger that drags `hand` about the hands' pivot: the step, or nothing when the finger has
     // left the hand or come too near its pivot, which ends touching.
     std::optional<float> dragHand(const engine::Node* hand, const engine::Touch* touch, Direction direction);
+    // The rotation a hand dragged about the hands' pivot is to take: its own plus the step, or nothing.
+    std::optional<float> handTurnedBy(const engine::Node* hand, const engine::Touch* touch, Direction direction);
     // The minute hand at `minute` and the hour hand at a twelfth of `hourOf`.
     void setHands(float minute, float hourOf) const;
 

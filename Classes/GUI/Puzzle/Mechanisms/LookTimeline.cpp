@@ -15,3 +15,15 @@ bool playLook(BaseObsControl* obstacle, const std::string& animation, bool loop)
     timeline->play(animation, loop);
     return true;
 }
+
+void pauseLook(BaseObsControl* obstacle)
+{
+    if (engine::TimelineAction* timeline = obstacle ? obstacle->getActionTimeLine() : nullptr)
+        timeline->pause();
+}
+
+void resumeLook(BaseObsControl* obstacle)
+{
+    if (engine::TimelineAction* timeline = obstacle ? obstacle->getActionTimeLine() : nullptr)
+        timeline->resume();
+}

@@ -78,16 +78,10 @@ bool ShiZhongJiGuanInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 {
     switch (phase) {
     case Phase::Dial:
-        if (!face.beginDial(touch))
-            return false;
-        scheduleUpdate();
-        return true;
+        return face.grabDial(this, touch);
     case Phase::MinuteBack:
     case Phase::MinuteForward:
-        if (!ClockFace::touchOnHand(face.minuteHand(), touch))
-            return false;
-        face.setTouching(true);
-        return true;
+        return face.grabHand(face.minuteHand(), touch);
     case Phase::TapChick:
         if (!touchOnPlace(chick, touch))
             return false;
@@ -112,10 +106,7 @@ bool ShiZhongJiGuanInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
         face.setTouching(true);
         return true;
     case Phase::Lever:
-        if (!ClockFace::touchOnHand(lever, touch))
-            return false;
-        face.setTouching(true);
-        return true;
+        return face.grabHand(lever, touch);
     case Phase::Done:
         break;
     }
@@ -135,8 +126,8 @@ void ShiZhongJiGuanInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
     case Phase::MinuteForward: {
         const auto direction
             = phase == Phase::MinuteBack ? ClockFace::Direction::CounterClockwise : ClockFace::Direction::Clockwise;
-        if (const std::optional<float> step = face.dragHand(face.minuteHand(), touch, direction))
-            setTheFenZhenRotation(face.minuteHand()->getRotation() + *step);
+        if (const std::optional<float> turned = face.handTurnedBy(face.minuteHand(), touch, direction))
+            setTheFenZhenRotation(*turned);
         break;
     }
     case Phase::Egg:

@@ -80,14 +80,12 @@ void QingWaInLevel12ObsControl::startBaiDongAnim()
 
 void QingWaInLevel12ObsControl::pauseBaiDongAnim()
 {
-    if (engine::TimelineAction* timeline = getActionTimeLine())
-        timeline->pause();
+    pauseLook(this);
 }
 
 void QingWaInLevel12ObsControl::resumeBaiDongAnim()
 {
-    if (engine::TimelineAction* timeline = getActionTimeLine())
-        timeline->resume();
+    resumeLook(this);
 }
 
 bool QingWaInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
@@ -102,15 +100,9 @@ bool QingWaInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
             engine::moveTo(kBallRollSeconds, ballRest), engine::call([this] { setTheTouchEnabled(true); })));
         return true;
     case Step::Dial:
-        if (!face.beginDial(touch))
-            return false;
-        scheduleUpdate();
-        return true;
+        return face.grabDial(this, touch);
     case Step::MinuteHand:
-        if (!ClockFace::touchOnHand(face.minuteHand(), touch))
-            return false;
-        face.setTouching(true);
-        return true;
+        return face.grabHand(face.minuteHand(), touch);
     case Step::BallToSocket:
         if (!ball || !drag::touchOnNode(ball, touch))
             return false;
@@ -134,9 +126,9 @@ void QingWaInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
         }
         break;
     case Step::MinuteHand:
-        if (const std::optional<float> turn
-            = face.dragHand(face.minuteHand(), touch, ClockFace::Direction::CounterClockwise))
-            setTheFenZhenRotation(face.minuteHand()->getRotation() + *turn);
+        if (const std::optional<float> turned
+            = face.handTurnedBy(face.minuteHand(), touch, ClockFace::Direction::CounterClockwise))
+            setTheFenZhenRotation(*turned);
         break;
     case Step::BallToSocket:
         if (!touching || !ball)
@@ -367,12 +359,10 @@ void QingWaShaLouInLevel12ObsControl::startBaiDongAnim()
 
 void QingWaShaLouInLevel12ObsControl::pauseBaiDongAnim()
 {
-    if (engine::TimelineAction* timeline = getActionTimeLine())
-        timeline->pause();
+    pauseLook(this);
 }
 
 void QingWaShaLouInLevel12ObsControl::resumeBaiDongAnim()
 {
-    if (engine::TimelineAction* timeline = getActionTimeLine())
-        timeline->resume();
+    resumeLook(this);
 }

@@ -63,8 +63,7 @@ void ShiZhongInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     if (platformNames.size() < kPlatformCount)
         logMapFault("relationObses names " + std::to_string(platformNames.size()) + " of its "
             + std::to_string(kPlatformCount) + " platforms; the others never move");
-    face.bind(childByPath(getImageNode(), "BaseNode/ZhongBiaoNode"), getActionTimeLine());
-    face.hideAtBuild(ClockFace::MarkHiding::Transparent);
+    face.bindOwnLook(getImageNode(), getActionTimeLine());
     // This clock has only its hour hand, which starts at nine.
     if (face.minuteHand())
         face.minuteHand()->setVisible(false);
@@ -76,16 +75,9 @@ void ShiZhongInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
 
 bool ShiZhongInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    if (phase == Phase::Dial) {
-        if (!face.beginDial(touch))
-            return false;
-        scheduleUpdate();
-        return true;
-    }
-    if (!ClockFace::touchOnHand(face.hourHand(), touch))
-        return false;
-    face.setTouching(true);
-    return true;
+    if (phase == Phase::Dial)
+        return face.grabDial(this, touch);
+    return face.grabHand(face.hourHand(), touch);
 }
 
 void ShiZhongInLevel12ObsControl::onTouchMoved(engine::Touch* touch)

@@ -139,8 +139,7 @@ void ShiZhongJingYuInLevel12ObsControl::initWithValueArr(engine::ValueMap& value
 {
     BaseObsControl::initWithValueArr(values);
     whaleName = mapvalue::readText(values, "needFindName");
-    face.bind(childByPath(getImageNode(), "BaseNode/ZhongBiaoNode"), getActionTimeLine());
-    face.hideAtBuild(ClockFace::MarkHiding::Transparent);
+    face.bindOwnLook(getImageNode(), getActionTimeLine());
     setTheTouchEnabled(true);
     setCanCol(false);
 }
@@ -149,15 +148,9 @@ bool ShiZhongJingYuInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 {
     switch (phase) {
     case Phase::Dial:
-        if (!face.beginDial(touch))
-            return false;
-        scheduleUpdate();
-        return true;
+        return face.grabDial(this, touch);
     case Phase::MinuteHand:
-        if (!ClockFace::touchOnHand(face.minuteHand(), touch))
-            return false;
-        face.setTouching(true);
-        return true;
+        return face.grabHand(face.minuteHand(), touch);
     case Phase::Done:
         break;
     }
@@ -173,9 +166,9 @@ void ShiZhongJingYuInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
         }
         return;
     }
-    const std::optional<float> step = face.dragHand(face.minuteHand(), touch, ClockFace::Direction::CounterClockwise);
-    if (step)
-        setTheFenZhenRotation(face.minuteHand()->getRotation() + *step);
+    if (const std::optional<float> turned
+        = face.handTurnedBy(face.minuteHand(), touch, ClockFace::Direction::CounterClockwise))
+        setTheFenZhenRotation(*turned);
 }
 
 void ShiZhongJingYuInLevel12ObsControl::onTouchEnded(engine::Touch* /*touch*/)
