@@ -4,13 +4,17 @@
 
 #include "MechanismStageSupport.h"
 
+#include "Actions/Actions.h"
 #include "FingerCircles.h"
+#include "GUI/Puzzle/Mechanisms/CollisionPicture.h"
+#include "GUI/Puzzle/Mechanisms/Pop.h"
 #include "GUI/Puzzle/PuzzleObses12/ClockAndChickInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/ClockPlatformInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/FrogClockInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/LiftClockInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/WhaleClockInLevel12.h"
 #include "Input/Touch.h"
+#include "Shots.h"
 #include "Ui/TimelineAction.h"
 
 #include <cmath>
@@ -221,6 +225,7 @@ TEST_F(Level12ClocksTest, EachQuarterOfTheLiftClockRaisesOnePlatformAndSinksTheO
         EXPECT_TRUE(runner->getIsShaking());
         EXPECT_FALSE(clock->isTouchEnabled()) << "the clock rests while a platform moves";
         wait(ShiZhongInLevel12ObsControl::kMoveRestSeconds);
+        shots::save(play, "level12-liftclock-" + std::to_string(step.quarter));
         EXPECT_TRUE(clock->isTouchEnabled());
         EXPECT_FALSE(runner->getIsShaking());
         for (int index = 0; index < 4; ++index) {
@@ -337,9 +342,11 @@ TEST_F(Level12ClocksTest, TheWhaleClockCallsTheBirdWhoseEggStopsTheSpoutAndSends
 
     ASSERT_TRUE(waitFor([&] { return whale->isTouchEnabled(); }, 1.5f));
     EXPECT_TRUE(controltest::near(whale->getBird()->getPosition(), whale->getBirdHome()));
+    shots::save(play, "level12-whale-bird");
     tapAt(kFinger, centreOf(whale->getBirdBody()));
     ASSERT_TRUE(waitFor([&] { return whale->getPhase() == JingYuLuDiInLevel12ObsControl::Phase::Egg; }, 1));
     EXPECT_TRUE(whale->getEgg()->isVisible());
+    shots::save(play, "level12-whale-egg");
 
     // Let go short of the place: the egg glides back, and no touch is taken until it is home.
     const Vec2 eggHome = whale->getEgg()->getPosition();
@@ -403,6 +410,7 @@ TEST_F(Level12ClocksTest, TheChickPuzzleRunsFromTheDialToTheLever)
     const ClockFace& face = puzzle->getFace();
     EXPECT_FALSE(face.mark12()->isVisible()) << "the marks are hidden on this clock";
     EXPECT_EQ(puzzle->getTable()->getOpacity(), 0);
+    shots::save(play, "level12-chick-start");
 
     openDial(kCentre);
     ASSERT_EQ(puzzle->getPhase(), Phase::MinuteBack);
@@ -424,6 +432,7 @@ TEST_F(Level12ClocksTest, TheChickPuzzleRunsFromTheDialToTheLever)
     wait(0.25f);
     EXPECT_GT(puzzle->getChick()->getScale(), 0.5f);
     ASSERT_TRUE(waitFor([&] { return puzzle->getPhase() == Phase::TapChickAgain; }, 1));
+    shots::save(play, "level12-chick-table");
     EXPECT_FLOAT_EQ(puzzle->getChick()->getScale(), 1);
     tapAt(kFinger, chickPlace);
     ASSERT_TRUE(waitFor([&] { return puzzle->getPhase() == Phase::MinuteForward; }, 1));
@@ -451,6 +460,7 @@ TEST_F(Level12ClocksTest, TheChickPuzzleRunsFromTheDialToTheLever)
     EXPECT_FALSE(puzzle->getEgg()->isVisible());
     wait(0.6f);
     EXPECT_EQ(puzzle->getRune()->getOpacity(), 255);
+    shots::save(play, "level12-chick-lever");
 
     engine::Node* lever = puzzle->getLever();
     const Vec2 knob = lever->convertToWorldSpace({14, 70});
@@ -474,6 +484,7 @@ TEST_F(Level12ClocksTest, TheFrogWaitsForTheHourglassThenLeadsFromTheBallToTheRo
     using Step = QingWaInLevel12ObsControl::Step;
     constexpr Vec2 kCentre{540, 390};
     const Vec2 glassAt = centreOf(glass);
+    shots::save(play, "level12-frog-start");
 
     tapAt(kFinger, centreOf(frog->getBall()));
     EXPECT_EQ(frog->getStep(), Step::BallWithFrog) << "no touch before time stops";
@@ -516,6 +527,7 @@ TEST_F(Level12ClocksTest, TheFrogWaitsForTheHourglassThenLeadsFromTheBallToTheRo
     EXPECT_TRUE(frog->getGlow()->isVisible());
     lift(kFinger, centreOf(frog->getSocketBall()));
     ASSERT_TRUE(waitFor([&] { return frog->isTouchEnabled(); }, 1)) << "the points have popped up";
+    shots::save(play, "level12-frog-points");
 
     // A rope let go short of its target springs back.
     engine::Node* rope = frog->getRope(1, true);
@@ -537,6 +549,7 @@ TEST_F(Level12ClocksTest, TheFrogWaitsForTheHourglassThenLeadsFromTheBallToTheRo
         EXPECT_TRUE(controltest::near(end, centreOf(frog->getPoint(pair, !left)), 1)) << "pair " << pair;
     }
     EXPECT_EQ(frog->getStep(), Step::Done);
+    shots::save(play, "level12-frog-joined");
     EXPECT_FALSE(frog->isTouchEnabled());
     EXPECT_EQ(ride->getJourney(), ShakingJourneyObsControl::State::Travelling);
 }
@@ -547,6 +560,64 @@ TEST_F(Level12ClocksTest, AnHourglassWithoutItsFrogReportsItAndKeepsRunning)
     auto* glass = file<QingWaShaLouInLevel12ObsControl>("lostHourglass");
     tapAt(kFinger, centreOf(glass));
     EXPECT_TRUE(glass->isRunning());
+}
+
+// The hidden picture 40 × 20 at scale (2, 0.5) stands at (30, 50) in a holder at (100, 200) inside the
+// obstacle at (10, 0): its place in the obstacle's parent is (140, 250).
+TEST_F(Level12ClocksTest, ACollisionPictureGivesTheBoxEachHazardAsksFor)
+{
+    auto* obstacle = engine::Node::create();
+    obstacle->setPosition({10, 0});
+    layer->addChild(obstacle);
+    auto* holder = engine::Node::create();
+    holder->setPosition({100, 200});
+    obstacle->addChild(holder);
+    auto* picture = engine::Node::create();
+    picture->setContentSize({40, 20});
+    picture->setAnchorPoint({0.5f, 0.5f});
+    picture->setScale(2, 0.5f);
+    picture->setPosition({30, 50});
+    holder->addChild(picture);
+    using Hang = CollisionPicture::Hang;
+    using Scaling = CollisionPicture::Scaling;
+    struct Case {
+        Hang hang;
+        Scaling scaling;
+        engine::Rect box;
+    };
+    const Case cases[] = {
+        {Hang::FromBottomCentre, Scaling::Scaled, {100, 250, 80, 10}},
+        {Hang::FromTopCentre, Scaling::Scaled, {100, 240, 80, 10}},
+        {Hang::FromBottomCentre, Scaling::Unscaled, {120, 250, 40, 20}},
+    };
+    for (const Case& each : cases) {
+        picture->setVisible(true);
+        const CollisionPicture box(picture, each.hang, each.scaling);
+        EXPECT_FALSE(picture->isVisible()) << "it is never drawn";
+        const Vec2 at = box.nowPos(obstacle);
+        EXPECT_TRUE(controltest::near(at, {140, 250}));
+        const engine::Rect rect = box.rectAt(at);
+        EXPECT_TRUE(controltest::near(rect.origin, each.box.origin)) << rect.origin.x << ", " << rect.origin.y;
+        EXPECT_TRUE(
+            controltest::near({rect.size.width, rect.size.height}, {each.box.size.width, each.box.size.height}));
+    }
+    auto* loose = engine::Node::create();
+    EXPECT_EQ(CollisionPicture(picture, Hang::FromBottomCentre, Scaling::Scaled).nowPos(loose), Vec2(0, 0))
+        << "no place while the obstacle has no parent";
+}
+
+TEST_F(Level12ClocksTest, APopSwellsToItsPeakAndSettlesAtItsOwnSize)
+{
+    auto* node = engine::Node::create();
+    node->setScale(0);
+    layer->addChild(node);
+    node->runAction(popAction(2.2f));
+    for (float scale : {2.2f, 0.8f, 1.2f, 0.9f, 1.0f}) {
+        wait(0.1f);
+        EXPECT_NEAR(node->getScale(), scale, 0.01) << "a tenth of a second a step";
+    }
+    wait(0.2f);
+    EXPECT_FLOAT_EQ(node->getScale(), 1);
 }
 
 } // namespace
