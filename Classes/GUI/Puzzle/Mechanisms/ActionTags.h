@@ -23,4 +23,5 @@ enum ObsActionTag : int {
     ACTION_TAG_LAMP_CREAK = 0x3F2, // the wait after a lamp's last turn before its creak stops
     ACTION_TAG_CLOCK_TICK = 0x3F2, // the wait after a clock hand's last move before its ticking stops
     ACTION_TAG_CLOCK_SNAP = 0x3F3, // each step of a clock hand creeping onto its time
+    ACTION_TAG_LIFT_TRAVEL = 0x11F7, // a lift platform going up or down, so that a new move replaces the old
 };

@@ -41,4 +41,14 @@ bool playLookUntil(BaseObsControl* obstacle, const std::string& animation, const
     }
     timeline->play(animation, false);
     return true;
+void pauseLook(BaseObsControl* obstacle)
+{
+    if (engine::TimelineAction* timeline = obstacle ? obstacle->getActionTimeLine() : nullptr)
+        timeline->pause();
+}
+
+void resumeLook(BaseObsControl* obstacle)
+{
+    if (engine::TimelineAction* timeline = obstacle ? obstacle->getActionTimeLine() : nullptr)
+        timeline->resume();
 }

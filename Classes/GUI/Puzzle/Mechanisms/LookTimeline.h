@@ -18,3 +18,6 @@ bool carriesEvent(const engine::TimelineAction* timeline, const std::string& ani
 // that lacks either is logged once as a layout fault and nothing plays, so that the caller goes on at once
 // instead of waiting for ever with its touch off.
 bool playLookUntil(BaseObsControl* obstacle, const std::string& animation, const std::string& event);
+// Holds the obstacle's own look where it stands, and lets it go on from there; nothing without a timeline.
+void pauseLook(BaseObsControl* obstacle);
+void resumeLook(BaseObsControl* obstacle);

@@ -1,7 +1,28 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
+#include "GUI/Puzzle/PuzzleObses12/ClockAndChickInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/ClockPlatformInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/FrogClockInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/LiftClockInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/WhaleClockInLevel12.h"
+
+namespace {
+
+// Each object of this level names its own list ("returnNum"); the categories here say where each belongs.
+constexpr ObsTypeRow kLevel12Types[] = {
+    obsRow<ShiZhongJiGuanInLevel12ObsControl>("ShiZhongJiGuanInLevel12", OBJECT_TRIGGER),
+    obsRow<ZhongBiaoLuDiInLevel12ObsControl>("ShiZhongLuDiInLevel12", OBJECT_SOLID),
+    obsRow<ShiZhongInLevel12ObsControl>("ShiZhongInLevel12", OBJECT_TRIGGER),
+    obsRow<ShiZhongSiLuDiInLevel12ObsControl>("ShiZhongSiLuDiInLevel12", OBJECT_SOLID),
+    obsRow<ShiZhongJingYuInLevel12ObsControl>("ShiZhongJingYuInLevel12", OBJECT_TRIGGER),
+    obsRow<JingYuLuDiInLevel12ObsControl>("JingYuLuDiInLevel12", OBJECT_SOLID),
+    obsRow<QingWaShaLouInLevel12ObsControl>("QingWaShaLouInLevel12", OBJECT_TRIGGER),
+    obsRow<QingWaInLevel12ObsControl>("QingWaInLevel12", OBJECT_TRIGGER),
+};
+
+} // namespace
 
 // The mechanisms of game level 12, by the type names its maps use.
 ObsTypeTable level12ObsTypes()
 {
-    return {};
+    return kLevel12Types;
 }

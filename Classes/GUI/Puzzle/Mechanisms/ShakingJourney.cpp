@@ -1,0 +1,31 @@
+#include "GUI/Puzzle/Mechanisms/ShakingJourney.h"
+
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/PuzzleGame.h"
+
+void ShakingJourneyObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    MoveObsControl::initWithValueArr(values);
+    setSignalMoveEndCall([this] {
+        journey = State::Arrived;
+        if (PuzzleBaseGame* runner = puzzleRunner())
+            runner->stopSceneShake();
+    });
+}
+
+void ShakingJourneyObsControl::MyStartMove()
+{
+    // It makes one journey; a second start would set it off again from wherever it is.
+    if (journey != State::Waiting)
+        return;
+    if (!canMove() || getMoveType() != MOVE_TYPE_ONCE) {
+        if (getMoveType() != MOVE_TYPE_ONCE)
+            logMapFault("its journey is not a single pass (moveType 4), so it would never end its shake");
+        startMove();
+        return;
+    }
+    journey = State::Travelling;
+    startMove();
+    if (PuzzleBaseGame* runner = puzzleRunner())
+        runner->startSceneShake(false);
+}

@@ -1,0 +1,368 @@
+#include "GUI/Puzzle/PuzzleObses12/FrogClockInLevel12.h"
+
+#include "Actions/Actions.h"
+#include "GUI/Puzzle/Mechanisms/DialMath.h"
+#include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/Pop.h"
+#include "Input/Touch.h"
+#include "Ui/TimelineAction.h"
+
+#include <cmath>
+
+namespace {
+
+uint8_t opacityOf(float value)
+{
+    return static_cast<uint8_t>(static_cast<int>(value));
+}
+
+} // namespace
+
+void QingWaInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    platformName = mapvalue::readText(values, "needFindName");
+    engine::Node* base = childByPath(getImageNode(), "BaseNode");
+    ball = childByPath(base, "QiuQiuImg");
+    if (engine::Node* rest = childByPath(base, "MuDiDiNode"))
+        ballRest = rest->getPosition();
+    light1 = childByPath(base, "JiZuoNode/JiZuoImg1");
+    socketBall = childByPath(base, "JiZuoNode/MDDQiuQiuImg");
+    light2 = childByPath(base, "JiZuoNode/JiZuoImg2");
+    if (light1)
+        light1->setOpacity(0);
+    if (socketBall)
+        socketBall->setOpacity(0);
+    clock = face.addSharedClock(childByPath(base, "ZhongBiaoNode"));
+    face.hideAtBuild(ClockFace::MarkHiding::Invisible);
+
+    pillar = LayoutWithTimeline::load(kPillarLayout);
+    if (engine::Node* holder = childByPath(base, "NengLiangZhuNode"); holder && pillar.root) {
+        holder->addChild(pillar.root);
+        engine::Node* pillarBase = childByPath(pillar.root, "BaseNode");
+        glow = childByPath(pillarBase, "BgGuangNode");
+        if (glow)
+            glow->setVisible(false);
+        ropeHead = childByPath(pillarBase, "firstShengTouNode");
+        for (int pair = 1; pair <= kPairCount; ++pair) {
+            const std::string number = std::to_string(pair);
+            leftPoints[pair - 1] = childByPath(pillarBase, "ImgL" + number);
+            rightPoints[pair - 1] = childByPath(pillarBase, "ImgR" + number);
+            leftRopes[pair - 1] = childByPath(pillarBase, "SZImgL" + number);
+            rightRopes[pair - 1] = childByPath(pillarBase, "SZImgR" + number);
+        }
+        for (engine::Node* point : leftPoints)
+            if (point)
+                point->setScale(0);
+        for (engine::Node* point : rightPoints)
+            if (point)
+                point->setScale(0);
+        for (engine::Node* rope : leftRopes)
+            if (rope)
+                rope->setVisible(false);
+        for (engine::Node* rope : rightRopes)
+            if (rope)
+                rope->setVisible(false);
+    }
+    setTheTouchEnabled(false);
+    startBaiDongAnim();
+    // The frog's own frame events change nothing.
+    setActionTimeLineCallLinstener([](engine::Frame*) {});
+}
+
+void QingWaInLevel12ObsControl::startBaiDongAnim()
+{
+    playLook(this, "wanqiuqiuAnim", true);
+}
+
+void QingWaInLevel12ObsControl::pauseBaiDongAnim()
+{
+    pauseLook(this);
+}
+
+void QingWaInLevel12ObsControl::resumeBaiDongAnim()
+{
+    resumeLook(this);
+}
+
+bool QingWaInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
+{
+    switch (step) {
+    case Step::BallWithFrog:
+        if (!ball || !drag::touchOnNode(ball, touch))
+            return false;
+        step = Step::Dial;
+        setTheTouchEnabled(false);
+        ball->runAction(engine::sequence(engine::delayTime(kBallWaitSeconds),
+            engine::moveTo(kBallRollSeconds, ballRest), engine::call([this] { setTheTouchEnabled(true); })));
+        return true;
+    case Step::Dial:
+        return face.grabDial(this, touch);
+    case Step::MinuteHand:
+        return face.grabHand(face.minuteHand(), touch);
+    case Step::BallToSocket:
+        if (!ball || !drag::touchOnNode(ball, touch))
+            return false;
+        touching = true;
+        return true;
+    case Step::Ropes:
+        return beginRope(touch);
+    case Step::Done:
+        break;
+    }
+    return false;
+}
+
+void QingWaInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
+{
+    switch (step) {
+    case Step::Dial:
+        if (face.turnDial(touch)) {
+            step = Step::MinuteHand;
+            biaoZhiZhenChuXian();
+        }
+        break;
+    case Step::MinuteHand:
+        if (const std::optional<float> turned
+            = face.handTurnedBy(face.minuteHand(), touch, ClockFace::Direction::CounterClockwise))
+            setTheFenZhenRotation(*turned);
+        break;
+    case Step::BallToSocket:
+        if (!touching || !ball)
+            break;
+        ball->setPosition(ball->getPosition() + touch->getDelta());
+        // The finger, not the ball, must reach the socket.
+        if (socketBall && drag::touchOnNode(socketBall, touch)) {
+            step = Step::Ropes;
+            touching = false;
+            setTheTouchEnabled(false);
+            jiZuoGuangChuXian();
+            ball->setVisible(false);
+            socketBall->runAction(engine::fadeIn(kSocketFadeSeconds));
+        }
+        break;
+    case Step::Ropes:
+        drawRope(touch);
+        break;
+    default:
+        break;
+    }
+}
+
+// The frog's touches end by its own rule: the dial's drag ends with the finger, the hand's does not, and
+// the dial keeps being shown at its target.
+void QingWaInLevel12ObsControl::onTouchEnded(engine::Touch* touch)
+{
+    switch (step) {
+    case Step::Dial:
+        face.setTouching(false);
+        break;
+    case Step::BallToSocket:
+        if (!touching || !ball)
+            break;
+        ball->setPosition(ball->getPosition() + touch->getDelta());
+        if (!socketBall || !drag::touchOnNode(socketBall, touch))
+            ballHome();
+        break;
+    case Step::Ropes:
+        if (touching)
+            dropRope();
+        break;
+    default:
+        break;
+    }
+}
+
+void QingWaInLevel12ObsControl::ballHome()
+{
+    setTheTouchEnabled(false);
+    ball->runAction(engine::sequence(
+        engine::moveTo(kBallHomeSeconds, ballRest), engine::call([this] { setTheTouchEnabled(true); })));
+}
+
+void QingWaInLevel12ObsControl::update(float /*dt*/)
+{
+    face.showDial();
+}
+
+void QingWaInLevel12ObsControl::biaoZhiZhenChuXian()
+{
+    face.reveal({face.hourHand(), face.minuteHand()});
+}
+
+void QingWaInLevel12ObsControl::setTheFenZhenRotation(float rotation)
+{
+    if (step == Step::MinuteHand) {
+        // Light 2 dims over the first half turn back; then it is out and light 1 brightens over the second.
+        if (rotation > kHalfCircleBack && rotation < 0) {
+            if (light2)
+                light2->setOpacity(opacityOf((rotation + 360) * kOpacityPerHalfTurn / 180));
+        } else if (rotation > kFullCircleBack && rotation < kHalfCircleBack) {
+            if (light2)
+                light2->setOpacity(0);
+            if (light1)
+                light1->setOpacity(opacityOf(-rotation * kOpacityPerHalfTurn / 180));
+        } else if (rotation < kFullCircleBack) {
+            face.setTouching(false);
+            step = Step::BallToSocket;
+            rotation = kFullCircleBack;
+        }
+    }
+    face.setHands(rotation, rotation);
+}
+
+void QingWaInLevel12ObsControl::jiZuoGuangChuXian()
+{
+    if (glow)
+        glow->setVisible(true);
+    for (int pair = 0; pair < kPairCount; ++pair) {
+        if (leftPoints[pair])
+            leftPoints[pair]->runAction(popAction(kPointPopPeak));
+        if (rightPoints[pair])
+            rightPoints[pair]->runAction(
+                engine::sequence(popAction(kPointPopPeak), engine::call([this] { setTheTouchEnabled(true); })));
+        if (leftRopes[pair])
+            leftRopes[pair]->setVisible(true);
+        if (rightRopes[pair])
+            rightRopes[pair]->setVisible(true);
+    }
+}
+
+bool QingWaInLevel12ObsControl::beginRope(engine::Touch* touch)
+{
+    for (int pair = 0; pair < kPairCount; ++pair) {
+        if (joined[pair])
+            continue;
+        RopeSide side = RopeSide::None;
+        if (leftPoints[pair] && drag::touchOnNode(leftPoints[pair], touch))
+            side = RopeSide::FromLeft;
+        else if (rightPoints[pair] && drag::touchOnNode(rightPoints[pair], touch))
+            side = RopeSide::FromRight;
+        if (side == RopeSide::None)
+            continue;
+        ropeSide = side;
+        ropePair = pair;
+        engine::Node* rope = drawnRope();
+        if (!rope || !ropeHead)
+            return false;
+        touching = true;
+        savedRopeRotation = rope->getRotation();
+        savedRopeSize = rope->getContentSize();
+        savedRopePosition = rope->getPosition();
+        ropeHead->setPosition(savedRopePosition);
+        return true;
+    }
+    return false;
+}
+
+engine::Node* QingWaInLevel12ObsControl::drawnRope() const
+{
+    if (ropeSide == RopeSide::FromLeft)
+        return leftRopes[ropePair];
+    if (ropeSide == RopeSide::FromRight)
+        return rightRopes[ropePair];
+    return nullptr;
+}
+
+engine::Node* QingWaInLevel12ObsControl::ropeTarget() const
+{
+    if (ropeSide == RopeSide::FromLeft)
+        return rightPoints[ropePair];
+    if (ropeSide == RopeSide::FromRight)
+        return leftPoints[ropePair];
+    return nullptr;
+}
+
+void QingWaInLevel12ObsControl::drawRope(engine::Touch* touch)
+{
+    engine::Node* rope = drawnRope();
+    engine::Node* target = ropeTarget();
+    if (!touching || joined[ropePair] || !rope || !target || !ropeHead)
+        return;
+    engine::Vec2 head = ropeHead->getPosition() + touch->getDelta();
+    bool allJoined = false;
+    if (drag::touchOnNode(target, touch)) {
+        touching = false;
+        joined[ropePair] = true;
+        head = target->getPosition();
+        allJoined = lianXianWanCheng();
+    }
+    ropeHead->setPosition(head);
+    const engine::Vec2 along = head - rope->getPosition();
+    rope->setRotation(-dial::degreesOf(along));
+    rope->setContentSize({std::hypot(along.x, along.y), rope->getContentSize().height});
+    if (allJoined)
+        if (auto* platform = findSolid<ZhongBiaoLuDiInLevel12ObsControl>(platformName))
+            platform->MyStartMove();
+}
+
+void QingWaInLevel12ObsControl::dropRope()
+{
+    if (engine::Node* rope = drawnRope()) {
+        rope->setRotation(savedRopeRotation);
+        rope->setContentSize(savedRopeSize);
+    }
+    if (ropeHead)
+        ropeHead->setPosition(savedRopePosition);
+    touching = false;
+    ropeSide = RopeSide::None;
+}
+
+bool QingWaInLevel12ObsControl::lianXianWanCheng()
+{
+    for (bool pair : joined)
+        if (!pair)
+            return false;
+    step = Step::Done;
+    setTheTouchEnabled(false);
+    return true;
+}
+
+void QingWaShaLouInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    frogName = mapvalue::readText(values, "needFindName");
+    setTouchSize(getCollisionSize());
+    setTheTouchEnabled(true);
+    running = true;
+    setTouchCallListener([this] { tapped(); });
+    startBaiDongAnim();
+}
+
+void QingWaShaLouInLevel12ObsControl::tapped()
+{
+    auto* frog = findTrigger<QingWaInLevel12ObsControl>(frogName);
+    if (!frog)
+        return;
+    if (frog->getStepNum() != 0) {
+        setTheTouchEnabled(false);
+        return;
+    }
+    running = !running;
+    if (running) {
+        resumeBaiDongAnim();
+        frog->resumeBaiDongAnim();
+    } else {
+        pauseBaiDongAnim();
+        frog->pauseBaiDongAnim();
+    }
+    frog->setStepNum(!running);
+}
+
+void QingWaShaLouInLevel12ObsControl::startBaiDongAnim()
+{
+    playLook(this, "shalouAnim", true);
+}
+
+void QingWaShaLouInLevel12ObsControl::pauseBaiDongAnim()
+{
+    pauseLook(this);
+}
+
+void QingWaShaLouInLevel12ObsControl::resumeBaiDongAnim()
+{
+    resumeLook(this);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "GUI/Puzzle/Mechanisms/ClockFace.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
+#include "GUI/Puzzle/Mechanisms/MapNeeds.h"
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/PuzzleObses12/ClockPlatformInLevel12.h"
+
+#include <array>
+#include <string>
+
+// A frog playing with a ball beside a pedestal, a clock with hidden hands and an energy pillar. Once the
+// hourglass has stopped time, the ball tapped rolls away from the frog; the dial turned back uncovers the
+// hands; the minute hand turned back a whole circle moves the pedestal's light; the ball dragged into the
+// socket lights the pillar; and its four pairs of points joined by ropes send the clock-face platform off.
+class QingWaInLevel12ObsControl : public vuq::Creatable<QingWaInLevel12ObsControl, BaseObsControl> {
+public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Solid<"needFindName", ZhongBiaoLuDiInLevel12ObsControl>>;
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"BaseNode/QiuQiuImg">, lookneeds::Child<"BaseNode/MuDiDiNode">,
+        lookneeds::Child<"BaseNode/JiZuoNode/JiZuoImg1">, lookneeds::Child<"BaseNode/JiZuoNode/MDDQiuQiuImg">,
+        lookneeds::Child<"BaseNode/JiZuoNode/JiZuoImg2">, lookneeds::Child<"BaseNode/ZhongBiaoNode">,
+        lookneeds::Child<"BaseNode/NengLiangZhuNode">, lookneeds::Animation<"wanqiuqiuAnim">>;
+
+    enum class Step { BallWithFrog, Dial, MinuteHand, BallToSocket, Ropes, Done };
+    // Which end of a pair a rope is being drawn from.
+    enum class RopeSide { None, FromLeft, FromRight };
+
+    static constexpr int kPairCount = 4;
+    static constexpr const char* kPillarLayout = "Map/map12/0.QingWaNengLiangZhuInLevel12Node.csb";
+    static constexpr float kFullCircleBack = -360;
+    static constexpr float kHalfCircleBack = -180;
+    static constexpr float kOpacityPerHalfTurn = 127;
+    static constexpr float kBallWaitSeconds = 0.1f;
+    static constexpr float kBallRollSeconds = 0.3f;
+    static constexpr float kBallHomeSeconds = 0.1f;
+    static constexpr float kSocketFadeSeconds = 0.5f;
+    static constexpr float kPointPopPeak = 2.2f;
+
+    void initWithValueArr(engine::ValueMap& values) override;
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void update(float dt) override;
+
+    int getStepNum() const { return static_cast<int>(step); }
+    void setStepNum(bool enabled) { setTheTouchEnabled(enabled); }
+    void startBaiDongAnim();
+    void pauseBaiDongAnim();
+    void resumeBaiDongAnim();
+    void biaoZhiZhenChuXian();
+    void setTheFenZhenRotation(float rotation);
+    void jiZuoGuangChuXian();
+    bool lianXianWanCheng();
+
+    Step getStep() const { return step; }
+    bool isJoined(int pair) const { return joined.at(pair); }
+    const ClockFace& getFace() const { return face; }
+    engine::Node* getBall() const { return ball; }
+    engine::Node* getSocketBall() const { return socketBall; }
+    engine::Node* getLight(int light) const { return light == 1 ? light1 : light2; }
+    engine::Node* getGlow() const { return glow; }
+    engine::Node* getRopeHead() const { return ropeHead; }
+    // Pair 1 to 4, left or right.
+    engine::Node* getPoint(int pair, bool left) const { return (left ? leftPoints : rightPoints).at(pair - 1); }
+    engine::Node* getRope(int pair, bool left) const { return (left ? leftRopes : rightRopes).at(pair - 1); }
+    const engine::Vec2& getBallRest() const { return ballRest; }
+
+private:
+    bool beginRope(engine::Touch* touch);
+    void drawRope(engine::Touch* touch);
+    void dropRope();
+    engine::Node* drawnRope() const;
+    engine::Node* ropeTarget() const;
+    void ballHome();
+
+    ClockFace face;
+    Step step = Step::BallWithFrog;
+    bool touching = false;
+    RopeSide ropeSide = RopeSide::None;
+    int ropePair = 0;
+    std::array<bool, kPairCount> joined{};
+    float savedRopeRotation = 0;
+    engine::Size savedRopeSize;
+    engine::Vec2 savedRopePosition;
+    std::string platformName;
+    LayoutWithTimeline clock;
+    LayoutWithTimeline pillar;
+    // Nodes of the frog's looks, which it owns.
+    engine::Node* ball = nullptr;
+    engine::Node* socketBall = nullptr;
+    engine::Node* light1 = nullptr;
+    engine::Node* light2 = nullptr;
+    engine::Node* glow = nullptr;
+    engine::Node* ropeHead = nullptr;
+    std::array<engine::Node*, kPairCount> leftPoints{};
+    std::array<engine::Node*, kPairCount> rightPoints{};
+    std::array<engine::Node*, kPairCount> leftRopes{};
+    std::array<engine::Node*, kPairCount> rightRopes{};
+    engine::Vec2 ballRest;
+};
+
+// An hourglass beside the frog. Tapped while the frog still plays with its ball, it stops the sand and the
+// frog and lets the player touch the frog's puzzle; tapped again it lets time run on. Once the puzzle has
+// begun, a tap only switches the hourglass off for good.
+class QingWaShaLouInLevel12ObsControl : public vuq::Creatable<QingWaShaLouInLevel12ObsControl, BaseObsControl> {
+public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Trigger<"needFindName", QingWaInLevel12ObsControl>>;
+    using LookNeeds = lookneeds::Needs<lookneeds::Animation<"shalouAnim">>;
+
+    void initWithValueArr(engine::ValueMap& values) override;
+
+    void startBaiDongAnim();
+    void pauseBaiDongAnim();
+    void resumeBaiDongAnim();
+
+    bool isRunning() const { return running; }
+
+private:
+    void tapped();
+
+    std::string frogName;
+    bool running = true;
+};
