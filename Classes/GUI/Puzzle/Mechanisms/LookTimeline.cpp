@@ -41,6 +41,8 @@ bool playLookUntil(BaseObsControl* obstacle, const std::string& animation, const
     }
     timeline->play(animation, false);
     return true;
+}
+
 void pauseLook(BaseObsControl* obstacle)
 {
     if (engine::TimelineAction* timeline = obstacle ? obstacle->getActionTimeLine() : nullptr)
