@@ -11,6 +11,7 @@
 #include "../GUI/Puzzle/Level2Walkthrough.h"
 #include "../GUI/Puzzle/Level3Walkthrough.h"
 #include "../GUI/Puzzle/Level4Walkthrough.h"
+#include "../GUI/Puzzle/Level5Walkthrough.h"
 #include "Shots.h"
 #include "Stages.h"
 #include "StandInSdk.h"
@@ -46,6 +47,7 @@ const std::map<std::string, Walkthrough>& walkthroughs()
         {"Adventure2", [](driver::GameDriver& play) { puzzletest::Level2Walkthrough(play).run(); }},
         {"Adventure3", [](driver::GameDriver& play) { puzzletest::Level3Walkthrough(play).run(); }},
         {"Adventure4", [](driver::GameDriver& play) { puzzletest::Level4Walkthrough(play).run(); }},
+        {"Adventure6", [](driver::GameDriver& play) { puzzletest::Level5Walkthrough(play).run(); }},
         {"Runner1", [](driver::GameDriver& play) { parkourtest::ParkourGuideWalkthrough(play).run(); }},
     };
     return table;
