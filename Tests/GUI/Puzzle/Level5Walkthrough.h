@@ -7,6 +7,7 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Obstacles/HintBalloon.h"
 #include "GUI/Puzzle/PuzzleObses5/AltarAndPlainInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/CannonInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/CastleTriggerInLevel5.h"
@@ -23,6 +24,9 @@
 #include "GUI/Puzzle/PuzzleObses5/SmallSpiderInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/TurntableInLevel5.h"
 #include "GUI/Puzzle/PuzzleObses5/WaterCellarInLevel5.h"
+#include "GUI/Puzzle/PuzzleTipLayer.h"
+#include "GUI/UIManager.h"
+#include "Ui/Button.h"
 #include "Ui/ImageView.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +45,8 @@ namespace puzzletest {
 // The moat: the rune cart and the turntable, each lowering a drawbridge, and the castle door. The hall: the
 // cannon's shells jumped, the floating block, the bat's question (answered wrong once), the three frames and
 // the crank that lowers the lift. The cellar: the lamps that open the trapdoor, the sinking beam over the
-// poison, the two valves, the flowers and the crank that raise the door, and the altar with the star in
-// hand. The stage must be open and handed over.
+// poison, the two valves, the hint of the pots when she holds a hint item, the flowers and the crank that
+// raise the door, and the altar with the star in hand. The stage must be open and handed over.
 class Level5Walkthrough : public AdventureHands {
 public:
     using AdventureHands::AdventureHands;
@@ -312,6 +316,26 @@ private:
         auto* pots = trigger<ColorGameInLevel5ObsControl>("pots3");
         auto* door = solid<ColorGameTieMenInLevel5ObsControl>("door3");
         ASSERT_TRUE(pots && door);
+        ASSERT_TRUE(walkRightTo(2350, kFramesPerSecond * 3));
+        // The balloon before the pots offers their hint, for a hint item she has.
+        auto* balloon = trigger<TipShowObsControl>("tipBalloon3");
+        ASSERT_TRUE(balloon);
+        ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
+        Player* player = EntityMgr::instance()->pPlayer();
+        if (const int hints = player->getGameTips(); hints > 0) {
+            shot("level5_balloon");
+            play.tap(childByPath(balloon->getImageNode(), "qiqiuScroll/qiqiuNode/qiqiuImag"));
+            auto* tips = UIManager::instance()->findForm<PuzzleTipLayer>(WINDOW_ID_PUZZLE_TIP);
+            ASSERT_TRUE(tips);
+            EXPECT_EQ(tips->getTipId(), 5003);
+            EXPECT_EQ(tips->getTipPages().size(), 2u);
+            play.tap(tips->getTipBtn());
+            EXPECT_TRUE(tips->isTipShown());
+            EXPECT_EQ(player->getGameTips(), hints - 1) << "it cost her a hint item";
+            shot("level5_hint");
+            play.tap("exitBtn");
+            EXPECT_FALSE(form()->isPaused());
+        }
         ASSERT_TRUE(walkRightTo(2700, kFramesPerSecond * 3));
         EXPECT_TRUE(play.isOnScreen(pots->getPot(1)) && play.isOnScreen(pots->getFlower(2)));
         shot("level5_pots");
