@@ -94,7 +94,10 @@ private:
         pushRightTo(1380);
         EXPECT_LT(at().x, 1400) << "the gate stands in her way";
         EXPECT_TRUE(play.isOnScreen(can) && play.isOnScreen(dog) && play.isOnScreen(gate));
-        shot("level5_dog");
+        // The dog's bubble asks for the bottle now and then.
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return dog->getAskBubble()->getScale() >= 1; }, kFramesPerSecond * 5, "the dog's bubble"));
+        shots::save(play, "level5_dog");
         play.tapAt(play.centreOf(can->getImageNode()->getChildByName("xiangzi")));
         ASSERT_TRUE(play.waitUntil([&] { return can->getState() == LaJiXiangInLevel5ObsControl::State::BottleOut; },
             kFramesPerSecond * 3, "the bottle out"));
