@@ -109,6 +109,12 @@ private:
         ASSERT_TRUE(play.waitUntil(
             [&] { return gate->getPosition() == gate->getPoints().back(); }, kFramesPerSecond * 3, "the gate up"));
         shot("level5_gate");
+        // The chip by the can, passed untaken on her way to the gate, is hers once the can has tipped.
+        Player* player = EntityMgr::instance()->pPlayer();
+        EXPECT_FALSE(player->getCurrChip()) << "passed before the can tipped, it stayed where it was";
+        ASSERT_TRUE(walkLeftTo(1140));
+        play.step();
+        EXPECT_TRUE(player->getCurrChip());
 
         // The lamps lit as the parchment shows raise the crates as steps up the wall.
         auto* lamps = solid<ShiTaiBtnGameInLevel5ObsControl>("boxLamps1");
