@@ -58,9 +58,9 @@ protected:
 
     // Sets her down on the ground at each x in turn and lets the camera catch up; there every far plane that
     // shows pictures must span the screen.
-    void sweep(ELevelID level, const std::vector<float>& stops)
+    void sweep(ELevelID level, const std::vector<float>& stops, int part = 1)
     {
-        ASSERT_NO_FATAL_FAILURE(openStage(level, 1));
+        ASSERT_NO_FATAL_FAILURE(openStage(level, part));
         const float width = engine::Director::instance().getWinSize().width;
         for (float x : stops) {
             heroine()->setPosition({x, runner()->getPosyByPosx(x)});
@@ -81,8 +81,8 @@ protected:
                     << "far plane " << plane + 1 << " with her at x " << x << " on a screen " << width << " wide";
             }
             shots::save(play,
-                "scenery" + std::to_string(level + 1) + "_" + std::to_string(static_cast<int>(width)) + "_"
-                    + std::to_string(static_cast<int>(x)));
+                "scenery" + std::to_string(level + 1) + "_" + std::to_string(part) + "_"
+                    + std::to_string(static_cast<int>(width)) + "_" + std::to_string(static_cast<int>(x)));
         }
     }
 
@@ -92,6 +92,11 @@ protected:
     const std::vector<float> level2Stops{700, 3400, 4800, 6500, 7300, 9400};
     const std::vector<float> level3Stops{700, 3000, 5500, 7000, 9000, 10500, 12800};
     const std::vector<float> level4Stops{400, 2700, 3600, 5800, 7500, 9000, 10000, 11500, 12050};
+    // The sixth level plays game level 5, whose garden, hall and cellar are three map parts. In the hall she
+    // stops short of the trigger that starts the cannon.
+    const std::vector<float> level6GardenStops{400, 1900, 3000, 4500, 4900};
+    const std::vector<float> level6HallStops{200, 1450, 2300, 3100, 3700};
+    const std::vector<float> level6CellarStops{400, 1500, 2700, 3700};
 };
 
 class AdventureSceneryNarrowTest : public AdventureSceneryTest {
@@ -126,6 +131,21 @@ TEST_F(AdventureSceneryNarrowTest, Level4sPlanesSpanTheScreenAlongTheWholeMap)
     sweep(LEVEL_ID_4, level4Stops);
 }
 
+TEST_F(AdventureSceneryNarrowTest, Level6sGardenPlanesSpanTheScreenAlongItsPart)
+{
+    sweep(LEVEL_ID_6, level6GardenStops, 1);
+}
+
+TEST_F(AdventureSceneryNarrowTest, Level6sHallPlanesSpanTheScreenAlongItsPart)
+{
+    sweep(LEVEL_ID_6, level6HallStops, 2);
+}
+
+TEST_F(AdventureSceneryNarrowTest, Level6sCellarPlanesSpanTheScreenAlongItsPart)
+{
+    sweep(LEVEL_ID_6, level6CellarStops, 3);
+}
+
 TEST_F(AdventureSceneryWideTest, Level1sPlanesSpanTheScreenAlongTheWholeMap)
 {
     sweep(LEVEL_ID_1, level1Stops);
@@ -144,6 +164,21 @@ TEST_F(AdventureSceneryWideTest, Level3sPlanesSpanTheScreenAlongTheWholeMap)
 TEST_F(AdventureSceneryWideTest, Level4sPlanesSpanTheScreenAlongTheWholeMap)
 {
     sweep(LEVEL_ID_4, level4Stops);
+}
+
+TEST_F(AdventureSceneryWideTest, Level6sGardenPlanesSpanTheScreenAlongItsPart)
+{
+    sweep(LEVEL_ID_6, level6GardenStops, 1);
+}
+
+TEST_F(AdventureSceneryWideTest, Level6sHallPlanesSpanTheScreenAlongItsPart)
+{
+    sweep(LEVEL_ID_6, level6HallStops, 2);
+}
+
+TEST_F(AdventureSceneryWideTest, Level6sCellarPlanesSpanTheScreenAlongItsPart)
+{
+    sweep(LEVEL_ID_6, level6CellarStops, 3);
 }
 
 } // namespace
