@@ -1,7 +1,11 @@
 #pragma once
 
+#include "FingerCircles.h"
 #include "GameDriver.h"
 #include "Shots.h"
+
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
 
 #include "GUI/Puzzle/PuzzleDialogue.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
@@ -10,6 +14,11 @@
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "GUI/UIManager.h"
 #include "Ui/Panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace puzzletest {
 
@@ -29,6 +38,20 @@ public:
     engine::Vec2 at() const { return heroine()->getPosition(); }
     bool resultShown() const { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; }
     bool standing() const { return heroine()->getRoleState() == PUZZLE_ROLE_PLAYING; }
+    bool dead() const { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }
+    // Standing on ground or on something that carries her, not in the air.
+    bool landed() const { return standing() && heroine()->getIsOnRoad(); }
+    // Whether a death now can be revived without the shop: a new player's free revive, or one bought.
+    bool reviveAtHand() const
+    {
+        const Player* player = EntityMgr::instance()->pPlayer();
+        return !player->isFirstRevive() || player->getGameRevive() > 0;
+    }
+    int starsTaken() const
+    {
+        const auto& props = EntityMgr::instance()->pPlayer()->getCurrPropMaps();
+        return static_cast<int>(std::count_if(props.begin(), props.end(), [](const auto& p) { return p.second; }));
+    }
     // The obstacle of that name in the runner's solids, or in its triggers, when it is of that class.
     template <class T> T* solid(const char* name) const { return dynamic_cast<T*>(runner()->getObsInColArr(name)); }
     template <class T> T* trigger(const char* name) const { return dynamic_cast<T*>(runner()->getObsInPickArr(name)); }
@@ -49,6 +72,51 @@ public:
         play.releaseKey(engine::KeyCode::D);
         play.step();
         return reached;
+    }
+
+    // Walking right, a jump once she is past x; true when she is past `landX` afterwards.
+    bool runAndJump(float x, float landX)
+    {
+        play.pressKey(engine::KeyCode::D);
+        bool ok = play.waitUntil([&] { return at().x >= x; }, kFramesPerSecond * 6, "up to the jump");
+        play.pressKey(engine::KeyCode::W);
+        play.releaseKey(engine::KeyCode::W);
+        play.step(5);
+        ok = ok && play.waitUntil([&] { return at().x >= landX && landed(); }, kFramesPerSecond * 3, "landed");
+        play.releaseKey(engine::KeyCode::D);
+        play.step();
+        return ok;
+    }
+    // A jump from where she stands, holding a direction until she has landed.
+    bool hop(engine::KeyCode direction)
+    {
+        play.pressKey(direction);
+        play.pressKey(engine::KeyCode::W);
+        play.releaseKey(engine::KeyCode::W);
+        play.step(5);
+        const bool ok = play.waitUntil([&] { return landed(); }, kFramesPerSecond * 3, "landed");
+        play.releaseKey(direction);
+        play.step();
+        return ok;
+    }
+    // A finger going round a point on the screen from an angle by some degrees (anticlockwise positive),
+    // `perFrame` degrees a frame.
+    void turnAbout(engine::Vec2 centre, float radius, float fromDegrees, float degrees, float perFrame = 1)
+    {
+        std::vector<engine::Vec2> points;
+        const int steps = std::max(1, static_cast<int>(std::lround(std::abs(degrees) / perFrame)));
+        for (int i = 0; i <= steps; ++i)
+            points.push_back(circles::around(centre, radius, fromDegrees + degrees * i / steps));
+        play.stroke(points);
+    }
+    // Revives her from the dialog that follows a death, and waits until she is back in play.
+    void revive()
+    {
+        ASSERT_TRUE(play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 6, "the dialog"));
+        play.step(kFramesPerSecond / 2);
+        play.tap(reviveButton());
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return standing() && form()->isWinTouchEnabled(); }, kFramesPerSecond * 10, "revived, input back"));
     }
 
     // Taps through the lines of the dialogue that is playing, once each bubble takes touches; true when the

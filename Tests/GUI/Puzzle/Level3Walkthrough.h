@@ -298,13 +298,6 @@ public:
     }
 
 private:
-    bool dead() const { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }
-    int starsTaken() const
-    {
-        const auto& props = EntityMgr::instance()->pPlayer()->getCurrPropMaps();
-        return static_cast<int>(std::count_if(props.begin(), props.end(), [](const auto& p) { return p.second; }));
-    }
-
     // Holds A until she is back to x, or the limit passes.
     bool walkLeftTo(float x, int maxFrames = kFramesPerSecond * 10)
     {
@@ -339,15 +332,6 @@ private:
         play.step(holdFrames);
         play.releaseKey(engine::KeyCode::D);
         play.step(30);
-    }
-    // Revives her from the dialog that follows a death.
-    void revive()
-    {
-        ASSERT_TRUE(play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 6, "the dialog"));
-        play.step(kFramesPerSecond / 2);
-        play.tap(reviveButton());
-        ASSERT_TRUE(play.waitUntil([&] { return standing(); }, kFramesPerSecond * 8, "revived"));
-        ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond * 2, "input back"));
     }
     // A finger drawn round a centre on the screen from one angle to another (degrees counter-clockwise).
     std::vector<engine::Vec2> arc(engine::Vec2 centre, float radius, double fromDegrees, double toDegrees)

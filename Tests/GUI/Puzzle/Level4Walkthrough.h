@@ -305,18 +305,7 @@ private:
         EXPECT_EQ(starsTaken(), 3);
     }
 
-    bool dead() const { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }
     engine::Vec2 onScreen(engine::Node* node) const { return node->convertToWorldSpace({0, 0}); }
-    bool reviveAtHand() const
-    {
-        const Player* player = EntityMgr::instance()->pPlayer();
-        return !player->isFirstRevive() || player->getGameRevive() > 0;
-    }
-    int starsTaken() const
-    {
-        const auto& props = EntityMgr::instance()->pPlayer()->getCurrPropMaps();
-        return static_cast<int>(std::count_if(props.begin(), props.end(), [](const auto& p) { return p.second; }));
-    }
 
     // Holds D for a second against what stands in her way.
     void pushRight()
@@ -324,53 +313,6 @@ private:
         play.pressKey(engine::KeyCode::D);
         play.step(kFramesPerSecond);
         play.releaseKey(engine::KeyCode::D);
-    }
-    // Walking right, a jump once she is past x; true when she is past `landX` afterwards.
-    bool runAndJump(float x, float landX)
-    {
-        play.pressKey(engine::KeyCode::D);
-        bool ok = play.waitUntil([&] { return at().x >= x; }, kFramesPerSecond * 6, "up to the jump");
-        play.pressKey(engine::KeyCode::W);
-        play.releaseKey(engine::KeyCode::W);
-        play.step(5);
-        ok = ok
-            && play.waitUntil([&] { return at().x >= landX && standing() && heroine()->getIsOnRoad(); },
-                kFramesPerSecond * 3, "landed");
-        play.releaseKey(engine::KeyCode::D);
-        play.step();
-        return ok;
-    }
-    // A jump from where she stands, holding a direction until she has landed.
-    bool hop(engine::KeyCode direction)
-    {
-        play.pressKey(direction);
-        play.pressKey(engine::KeyCode::W);
-        play.releaseKey(engine::KeyCode::W);
-        play.step(5);
-        const bool ok
-            = play.waitUntil([&] { return standing() && heroine()->getIsOnRoad(); }, kFramesPerSecond * 3, "landed");
-        play.releaseKey(direction);
-        play.step();
-        return ok;
-    }
-    // A finger going round a point on the screen from an angle by some degrees (anticlockwise positive), a
-    // degree a frame.
-    void turnAbout(engine::Vec2 centre, float radius, float fromDegrees, float degrees)
-    {
-        std::vector<engine::Vec2> points;
-        const int steps = static_cast<int>(std::lround(std::abs(degrees)));
-        for (int i = 0; i <= steps; ++i)
-            points.push_back(circles::around(centre, radius, fromDegrees + degrees * i / steps));
-        play.stroke(points);
-    }
-    // Revives her from the dialog that follows a death.
-    void revive()
-    {
-        ASSERT_TRUE(play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 5, "the dialog"));
-        play.step(kFramesPerSecond / 2);
-        play.tap(reviveButton());
-        ASSERT_TRUE(
-            play.waitUntil([&] { return standing() && form()->isWinTouchEnabled(); }, kFramesPerSecond * 8, "revived"));
     }
     void shot(const char* name) { shots::save(play, name); }
 };

@@ -372,21 +372,10 @@ private:
         EXPECT_EQ(starsTaken(), 3);
     }
 
-    bool dead() const { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }
     // Where a node's own position, its pivot, lies on the screen.
     engine::Vec2 onScreen(engine::Node* node) const
     {
         return node->getParent()->convertToWorldSpace(node->getPosition());
-    }
-    bool reviveAtHand() const
-    {
-        const Player* player = EntityMgr::instance()->pPlayer();
-        return !player->isFirstRevive() || player->getGameRevive() > 0;
-    }
-    int starsTaken() const
-    {
-        const auto& props = EntityMgr::instance()->pPlayer()->getCurrPropMaps();
-        return static_cast<int>(std::count_if(props.begin(), props.end(), [](const auto& p) { return p.second; }));
     }
 
     void tapLamps(LampGridInLevel5* panel, std::initializer_list<int> lamps)
@@ -476,53 +465,6 @@ private:
         play.releaseKey(engine::KeyCode::D);
         play.step();
         return at().x >= x && standing();
-    }
-    // Walking right, a jump once she is past x; true when she is past `landX` afterwards.
-    bool runAndJump(float x, float landX)
-    {
-        play.pressKey(engine::KeyCode::D);
-        bool ok = play.waitUntil([&] { return at().x >= x; }, kFramesPerSecond * 6, "up to the jump");
-        play.pressKey(engine::KeyCode::W);
-        play.releaseKey(engine::KeyCode::W);
-        play.step(5);
-        ok = ok
-            && play.waitUntil([&] { return at().x >= landX && standing() && heroine()->getIsOnRoad(); },
-                kFramesPerSecond * 3, "landed");
-        play.releaseKey(engine::KeyCode::D);
-        play.step();
-        return ok;
-    }
-    // A jump from where she stands, holding a direction until she has landed.
-    bool hop(engine::KeyCode direction)
-    {
-        play.pressKey(direction);
-        play.pressKey(engine::KeyCode::W);
-        play.releaseKey(engine::KeyCode::W);
-        play.step(5);
-        const bool ok
-            = play.waitUntil([&] { return standing() && heroine()->getIsOnRoad(); }, kFramesPerSecond * 3, "landed");
-        play.releaseKey(direction);
-        play.step();
-        return ok;
-    }
-    // A finger going round a point on the screen from an angle by some degrees (anticlockwise positive), a
-    // few degrees a frame.
-    void turnAbout(engine::Vec2 centre, float radius, float fromDegrees, float degrees, float perFrame = 1)
-    {
-        std::vector<engine::Vec2> points;
-        const int steps = std::max(1, static_cast<int>(std::lround(std::abs(degrees) / perFrame)));
-        for (int i = 0; i <= steps; ++i)
-            points.push_back(circles::around(centre, radius, fromDegrees + degrees * i / steps));
-        play.stroke(points);
-    }
-    // Revives her from the dialog that follows a death.
-    void revive()
-    {
-        ASSERT_TRUE(play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 5, "the dialog"));
-        play.step(kFramesPerSecond / 2);
-        play.tap(reviveButton());
-        ASSERT_TRUE(
-            play.waitUntil([&] { return standing() && form()->isWinTouchEnabled(); }, kFramesPerSecond * 8, "revived"));
     }
     // The camera settles on her before the picture is taken.
     void shot(const char* name)

@@ -454,32 +454,7 @@ private:
         return " (at " + std::to_string(at().x) + ", " + std::to_string(at().y) + ", state "
             + std::to_string(heroine()->getRoleState()) + ")";
     }
-    bool dead() const { return heroine()->getRoleState() == PUZZLE_ROLE_DEAD; }
-    bool reviveAtHand() const
-    {
-        const Player* player = EntityMgr::instance()->pPlayer();
-        return !player->isFirstRevive() || player->getGameRevive() > 0;
-    }
-    int starsTaken() const
-    {
-        const auto& props = EntityMgr::instance()->pPlayer()->getCurrPropMaps();
-        return static_cast<int>(std::count_if(props.begin(), props.end(), [](const auto& p) { return p.second; }));
-    }
-    bool landed() const { return standing() && heroine()->getIsOnRoad(); }
 
-    // Walking right, a jump once she is past x; true when she is past `landX` afterwards.
-    bool runAndJump(float x, float landX)
-    {
-        play.pressKey(engine::KeyCode::D);
-        bool ok = play.waitUntil([&] { return at().x >= x; }, kFramesPerSecond * 6, "up to the jump");
-        play.pressKey(engine::KeyCode::W);
-        play.releaseKey(engine::KeyCode::W);
-        play.step(5);
-        ok = ok && play.waitUntil([&] { return at().x >= landX && landed(); }, kFramesPerSecond * 3, "landed");
-        play.releaseKey(engine::KeyCode::D);
-        play.step();
-        return ok;
-    }
     // A running jump from past x that may end in her death; true once she has jumped.
     bool runAndJumpOrDie(float x)
     {
@@ -490,18 +465,6 @@ private:
         play.step(5);
         play.waitUntil([&] { return dead() || landed(); }, kFramesPerSecond * 2, "down again");
         play.releaseKey(engine::KeyCode::D);
-        return ok;
-    }
-    // A jump from where she stands, holding a direction until she has landed.
-    bool hop(engine::KeyCode direction)
-    {
-        play.pressKey(direction);
-        play.pressKey(engine::KeyCode::W);
-        play.releaseKey(engine::KeyCode::W);
-        play.step(5);
-        const bool ok = play.waitUntil([&] { return landed(); }, kFramesPerSecond * 3, "landed");
-        play.releaseKey(direction);
-        play.step();
         return ok;
     }
     // A jump to the right from where she stands, letting go of D in the air once she is over x, so that she
@@ -525,25 +488,6 @@ private:
             play.releaseKey(engine::KeyCode::D);
         play.step();
         return ok && at().x >= x;
-    }
-    // A finger going round a point on the screen from an angle by some degrees (anticlockwise positive), some
-    // degrees a frame.
-    void turnAbout(engine::Vec2 centre, float radius, float fromDegrees, float degrees, float perFrame)
-    {
-        std::vector<engine::Vec2> points;
-        const int steps = static_cast<int>(std::lround(std::abs(degrees) / perFrame));
-        for (int i = 0; i <= steps; ++i)
-            points.push_back(circles::around(centre, radius, fromDegrees + degrees * i / steps));
-        play.stroke(points);
-    }
-    // Revives her from the dialog that follows a death.
-    void revive()
-    {
-        ASSERT_TRUE(play.waitUntil([&] { return reviveButton() != nullptr; }, kFramesPerSecond * 5, "the dialog"));
-        play.step(kFramesPerSecond / 2);
-        play.tap(reviveButton());
-        ASSERT_TRUE(
-            play.waitUntil([&] { return standing() && form()->isWinTouchEnabled(); }, kFramesPerSecond * 8, "revived"));
     }
     void shot(const char* name) { shots::save(play, name); }
 };
