@@ -661,7 +661,7 @@ TEST_F(Level8AMechanismsTest, ATorpedoSheMeetsKillsHerOnceAndIsHeardWithin300)
     place<YuLeiInLevel8ObsControl>("torpedo");
     auto* launcher = place<YuLeiFaSheNodeLevel8ObsControl>("launcher");
     PuzzleRole* role = heroine();
-    const TorpedoContact contacts[] = {{299, true}, {301, false}};
+    const TorpedoContact contacts[] = {{299, true}, {300, false}, {301, false}};
     for (const TorpedoContact& contact : contacts) {
         const int launches = launcher->getLaunchCount();
         while (launcher->getLaunchCount() == launches)

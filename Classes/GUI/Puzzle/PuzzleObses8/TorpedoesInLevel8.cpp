@@ -2,12 +2,11 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
+#include "GUI/Puzzle/Mechanisms/Earshot.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/Launcher.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleRole.h"
 
 #include <cmath>
 
@@ -85,9 +84,8 @@ void YuLeiInLevel8ObsControl::reachedPathEnd()
 // It keeps flying its path through the blast until it is gone.
 void YuLeiInLevel8ObsControl::blast(float heardWithin)
 {
-    if (PuzzleRole* role = puzzleRole())
-        if (std::fabs(getPosition().x - role->getNowPos().x) < heardWithin)
-            playTheSound(kBlastSound);
+    if (earshot::hears(*this, heardWithin, earshot::AtTheLimit::Silent))
+        playTheSound(kBlastSound);
     engine::Node* look = getImageNode();
     if (!look) {
         launcher::drop(*this);
