@@ -9,6 +9,7 @@
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
@@ -115,6 +116,52 @@ TEST(DragMathTest, AStepKeepsItsSignAndStaysWithinItsLimitOnEachAxis)
     EXPECT_EQ(drag::limitStep({-12, 30}, {5, 5}), Vec2(-5, 5));
     EXPECT_EQ(drag::limitStep({0, 0}, {5, 5}), Vec2(0, 0));
     EXPECT_EQ(drag::limitStep({3, 3}, {-1, 0}), Vec2(0, 0));
+}
+
+struct DropCase {
+    const char* what;
+    Vec2 at;
+    bool within;
+};
+
+TEST(DropOnTargetTest, ADropIsOnItsTargetWithinTheSquareEdgesAndFloatDriftIncluded)
+{
+    const Vec2 target{100, 200};
+    const DropCase cases[] = {
+        {"on the target", {100, 200}, true},
+        {"on the right edge", {120, 200}, true},
+        {"on the lower left corner", {80, 180}, true},
+        {"past the edge by the drift of many float steps", {120.0005f, 219.9995f}, true},
+        {"past the top edge", {100, 220.01f}, false},
+        {"past the left edge", {79.99f, 200}, false},
+        {"in reach along one axis only", {110, 230}, false},
+    };
+    for (const DropCase& each : cases)
+        EXPECT_EQ(drop::withinSquare(each.at, target, 20), each.within) << each.what;
+}
+
+TEST_F(MechanismHelpersTest, ADroppedPieceSnapsOnItsTargetOrSlidesHomeAndASecondDropReplacesTheFirst)
+{
+    engine::Node* piece = nodeIn(layer, {105, 95});
+    std::vector<std::string> heard;
+    auto settle = [&] {
+        return drop::settle(
+            piece, {100, 100}, {0, 0}, 10, drop::kSettleSeconds, [&] { heard.push_back("placed"); },
+            [&] { heard.push_back("returned"); });
+    };
+    EXPECT_TRUE(settle());
+    wait(0.15f);
+    EXPECT_EQ(piece->getPosition(), Vec2(100, 100));
+    EXPECT_EQ(heard, std::vector<std::string>{"placed"});
+
+    piece->setPosition({150, 100});
+    EXPECT_FALSE(settle());
+    play.step(2);
+    piece->setPosition({95, 108});
+    EXPECT_TRUE(settle());
+    wait(0.15f);
+    EXPECT_EQ(piece->getPosition(), Vec2(100, 100));
+    EXPECT_EQ(heard, (std::vector<std::string>{"placed", "placed"}));
 }
 
 TEST_F(MechanismHelpersTest, AGlideHomeTakesItsLargerAxisOverTheSpeedAndASpeedOfZeroGoesAtOnce)

@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
@@ -110,21 +111,20 @@ void PaoTaiInLevel8ObsControl::judgeThePaoShenPos()
     if (state != State::Dragging)
         return;
     setTheTouchEnabled(false);
-    if (!drag::withinSquare(barrel->getPosition(), kAim, kAimReach)) {
-        state = State::Returning;
-        barrel->runAction(engine::sequence(engine::moveTo(kSnapSeconds, barrelStart), engine::call([this] {
+    const bool aimed = drop::settle(
+        barrel, kAim, barrelStart, kAimReach, kSnapSeconds,
+        [this] {
+            barrel->setLocalZOrder(kBarrelZ);
+            callAfter(this, kFireDelay, [this] { fire(); });
+        },
+        [this] {
             barrel->setLocalZOrder(kBarrelZ);
             state = State::Aiming;
             setTheTouchEnabled(true);
-        })));
-        return;
-    }
-    state = State::Firing;
-    playTheSound(kAimedSound);
-    barrel->runAction(engine::sequence(engine::moveTo(kSnapSeconds, kAim), engine::call([this] {
-        barrel->setLocalZOrder(kBarrelZ);
-        callAfter(this, kFireDelay, [this] { fire(); });
-    })));
+        });
+    state = aimed ? State::Firing : State::Returning;
+    if (aimed)
+        playTheSound(kAimedSound);
 }
 
 void PaoTaiInLevel8ObsControl::fire()
