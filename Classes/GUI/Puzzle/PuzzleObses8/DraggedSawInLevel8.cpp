@@ -163,7 +163,7 @@ void XuanZhuanJuChiInLevel8ObsControl::setShouldPos(const engine::Vec2& wanted)
 bool XuanZhuanJuChiInLevel8ObsControl::touches(PuzzleRole* role, engine::Node* picture) const
 {
     const engine::Vec2 feet = role->getNowPos();
-    return hitpicture::anyPointOn(
+    return hitpicture::anyPointInTurned(
         picture, role->getParent(), {feet, feet + engine::Vec2{0, role->getCollisionSize().height}});
 }
 

@@ -5,10 +5,10 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/Platforms.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
@@ -40,14 +40,14 @@ engine::Vec2 PaoTaiInLevel8ObsControl::getNowPos()
 {
     if (!body)
         return BaseObsControl::getNowPos();
-    return AnimatedHitBox(body, getParent()).bottomCentre();
+    return hitpicture::DrawnBox(body, getParent()).bottomCentre();
 }
 
 engine::Rect PaoTaiInLevel8ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
 {
     if (!body)
         return BaseObsControl::getCollisionRectByPosition(position);
-    return AnimatedHitBox(body, getParent()).rectAt(position);
+    return hitpicture::DrawnBox(body, getParent()).rectAt(position);
 }
 
 // The player cannot steer her while it rises. A look that cannot show the rise skips it, so that her
