@@ -2,7 +2,6 @@
 
 #include "Actions/Actions.h"
 #include "Common/SoundManage.h"
-#include "Common/VuqLayout.h"
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/PuzzleObses7/AbacusInLevel7.h"
@@ -10,7 +9,6 @@
 #include "Map/TMXObjectGroup.h"
 #include "Map/TMXTiledMap.h"
 #include "Ui/ImageView.h"
-#include "Ui/LayoutLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,24 +109,17 @@ void SphereItem::slid(const engine::Vec2& step)
 }
 
 SuanPanGameLevel7::SuanPanGameLevel7(SuanZhuGameInLevel7ObsControl* owner)
-    : Creatable(kWindowId)
+    : Creatable(kWindowId, kLayout, "gameForm")
     , owner(owner)
 { }
 
 bool SuanPanGameLevel7::init()
 {
-    if (!Form::init())
+    if (!MiniGamePanel::init())
         return false;
-    engine::Node* layout = engine::loadLayout(kLayout);
-    if (!layout)
-        return false;
-    addChild(layout);
-    if (auto* dim = findWidget<engine::Node>(layout, "stopTouchLayer"))
-        VuqLayout::setRelativePos(dim, {0, 0}, VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_BOTH);
     auto* gameForm = findWidget<engine::Node>(layout, "gameForm");
     if (!gameForm)
         return false;
-    VuqLayout::setRelativePos(gameForm, gameForm->getPosition(), VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_NONE);
     tileMap = engine::TMXTiledMap::create(kBoardMap);
     if (!tileMap)
         return false;
@@ -205,9 +196,10 @@ void SuanPanGameLevel7::setCountItem(int delta)
     if (finished || beadsOnTarget != static_cast<int>(targetCells.size()))
         return;
     finished = true;
-    if (SuanZhuGameInLevel7ObsControl* abacus = owner.get())
-        abacus->passGameCall();
-    removeFromParentAndCleanup(true);
+    closeAndReport([this] {
+        if (SuanZhuGameInLevel7ObsControl* abacus = owner.get())
+            abacus->passGameCall();
+    });
 }
 
 void SuanPanGameLevel7::onCloseClicked(engine::Widget* /*sender*/, engine::Widget::TouchEventType event)
@@ -219,7 +211,8 @@ void SuanPanGameLevel7::onCloseClicked(engine::Widget* /*sender*/, engine::Widge
     if (event != engine::Widget::TouchEventType::Ended || finished)
         return;
     finished = true;
-    if (SuanZhuGameInLevel7ObsControl* abacus = owner.get())
-        abacus->exitSuanPanGameCall();
-    removeFromParentAndCleanup(true);
+    closeAndReport([this] {
+        if (SuanZhuGameInLevel7ObsControl* abacus = owner.get())
+            abacus->exitSuanPanGameCall();
+    });
 }
