@@ -663,6 +663,30 @@ TEST_F(Level7AbacusTest, BeadsSlideOneCellIntoFreeCellsOnlyAndNeverIntoOneABeadI
     lift(3, redAt + Vec2(20, -20));
 }
 
+TEST_F(Level7AbacusTest, ADragOfSmallStepsSlidesNothingForEachStepIsMeasuredFromTheFingersLastPlace)
+{
+    SuanPanGameLevel7* open = openBoard();
+    ASSERT_TRUE(open);
+    SphereItem* gold = beadAt(open, {3, 1});
+    ASSERT_TRUE(gold);
+    const Vec2 from = centreOf(gold->getImage());
+    press(finger, from);
+    // Forty points to the right, but never more than 5 between two of the finger's events.
+    Vec2 at = from;
+    for (int i = 0; i < 10; ++i) {
+        at += Vec2(4, 0);
+        moveFinger(finger, at);
+    }
+    wait(0.25f);
+    EXPECT_EQ(gold->getSelfMapPos(), Vec2(3, 1)) << "a slow drag is no swipe";
+    EXPECT_TRUE(gold->getCanMove());
+    // One quick step of the same finger swipes.
+    moveFinger(finger, at + Vec2(6, 0));
+    wait(0.25f);
+    EXPECT_EQ(gold->getSelfMapPos(), Vec2(4, 1));
+    lift(finger++, at + Vec2(6, 0));
+}
+
 TEST_F(Level7AbacusTest, GoldBeadsOnEveryMarkSolveTheBoardWhichTellsTheAbacusAndTheDoorOpens)
 {
     SuanPanGameLevel7* open = openBoard();
