@@ -164,7 +164,8 @@ TEST_F(Level7MechanismsTest, TheMinuteHandKeepsWithinTwelveTurnsAndIsJudgedWitho
     }
 }
 
-// Puzzles that wait for partners which cannot report: none listed, none there, or one that cannot move.
+// Puzzles that wait for partners which cannot report: none listed, none there, one that cannot move, or one
+// that reports to another puzzle.
 struct NothingToWaitFor {
     const char* puzzle;
     const char* partner;
@@ -179,6 +180,8 @@ TEST_F(Level7MechanismsTest, APuzzleWithNoPartnerThatCanArriveLetsTheStageGoAtOn
         {"stuckClock", "stuckChest", "stuckChest"},
         {"strayDial", nullptr, "noSlab"},
         {"slowDial", "slowSlab", "slowSlab"},
+        {"deafClock", "loneChest", "loneChest"},
+        {"deafDial", "loneSlab", "loneSlab"},
     };
     for (const NothingToWaitFor& test : cases) {
         if (test.logged)

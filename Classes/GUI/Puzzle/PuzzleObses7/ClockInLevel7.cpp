@@ -313,10 +313,17 @@ void ZhongBiaoPuzzleInLevel7ObsControl::passTheZhongBiaoJieMiCall()
         form->setWinTouchEnabel(false);
     const auto& names = furniture.names();
     for (size_t i = 0; i < names.size(); ++i) {
-        if (auto* piece = findSolid<ZhongBiaoBaoXiangUpInLevel7ObsControl>(names[i]))
-            piece->startMoveUp();
-        else
+        auto* piece = findSolid<ZhongBiaoBaoXiangUpInLevel7ObsControl>(names[i]);
+        if (!piece) {
             furniture.missing(i);
+            continue;
+        }
+        piece->startMoveUp();
+        // A piece that tells another clock of its arrival never tells this one.
+        if (piece->getClockName() != getName()) {
+            logMapFault("raises \"" + names[i] + "\", which reports to \"" + piece->getClockName() + "\"");
+            furniture.missing(i);
+        }
     }
     if (furniture.allArrived())
         releaseTheStage();
