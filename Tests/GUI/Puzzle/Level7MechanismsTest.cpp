@@ -465,6 +465,45 @@ TEST_F(Level7MechanismsTest, ABladeKillsAtItsPictureOnceUntilACheckPointAndIsHea
     EXPECT_FALSE(blade->getCanPlaySound());
 }
 
+// Progress that waits on an animation's last event goes on at once, logged, when the look lacks the event.
+TEST_F(Level7MechanismsTest, AnOpeningThatLacksItsEndingEventIsLoggedAndTheMechanismGoesOn)
+{
+    play.expectLog("ending in");
+    auto* frame = place<HuaKuangJiGuanInLevel7ObsControl>("mutedFrame");
+    tapAt(1, {290, 220});
+    wait(0.6f);
+    EXPECT_EQ(frame->getState(), HuaKuangJiGuanInLevel7ObsControl::State::Open);
+    EXPECT_TRUE(frame->isTouchEnabled());
+    frame->removeFromParent();
+    runner->getPickArr().clear();
+
+    auto* panel = place<StartDaDaoRunGameInLevel7ObsControl>("mutedPanel");
+    auto* blade = place<YaoBaiDaoInLevel7ObsControl>("mutedBlade");
+    tapAt(2, {250, 200});
+    wait(0.4f);
+    ASSERT_EQ(panel->getState(), StartDaDaoRunGameInLevel7ObsControl::State::Open);
+    int finger = 3;
+    for (int rune = 1; rune <= 4; ++rune) {
+        const Vec2 from = centreOf(panel->getRune(rune));
+        const Vec2 to = from + (panel->getSlot(rune)->getPosition() - panel->getRune(rune)->getPosition());
+        press(finger, from);
+        pull(finger, from, to);
+        lift(finger++, to);
+        wait(0.2f);
+    }
+    EXPECT_EQ(panel->getState(), StartDaDaoRunGameInLevel7ObsControl::State::Finished);
+    EXPECT_NE(blade->getState(), YaoBaiDaoInLevel7ObsControl::State::Still);
+    panel->removeFromParent();
+    runner->getPickArr().clear();
+
+    auto* clock = place<ZhongBiaoPuzzleInLevel7ObsControl>("mutedClock");
+    auto* chest = place<ZhongBiaoBaoXiangUpInLevel7ObsControl>("mutedChest");
+    clock->setTheFenZhenRotation(1078);
+    clock->judgeFenZhenIsToAidRota();
+    EXPECT_TRUE(waitFor([&] { return chest->hasArrived(); }, 2)) << "the furniture rises all the same";
+    EXPECT_FALSE(runner->getIsShaking());
+}
+
 TEST_F(Level7MechanismsTest, TheFrameGearTurnsWithinItsLimitsAndItsPlatformFollowsATenth)
 {
     auto* frame = place<HuaKuangJiGuanInLevel7ObsControl>("frame");

@@ -286,7 +286,7 @@ void ZhongBiaoPuzzleInLevel7ObsControl::snapStep(bool down)
     setTheFenZhenRotation(r);
     if (done) {
         // Without its opening the clock still lets its furniture rise; the look has logged what it lacks.
-        if (!playLook(this, "openAnim"))
+        if (!playLookUntil(this, "openAnim", "endOpenAnim"))
             opened();
         return;
     }
