@@ -469,7 +469,7 @@ TEST_F(Level7MechanismsTest, ABladeKillsAtItsPictureOnceUntilACheckPointAndIsHea
 TEST_F(Level7MechanismsTest, AnOpeningThatLacksItsEndingEventIsLoggedAndTheMechanismGoesOn)
 {
     play.expectLog("ending in");
-    auto* frame = place<HuaKuangJiGuanInLevel7ObsControl>("mutedFrame");
+    auto* frame = place<HuaKuangJiGuanInLevel7ObsControl>("faultyOpeningFrame");
     tapAt(1, {290, 220});
     wait(0.6f);
     EXPECT_EQ(frame->getState(), HuaKuangJiGuanInLevel7ObsControl::State::Open);
@@ -477,7 +477,7 @@ TEST_F(Level7MechanismsTest, AnOpeningThatLacksItsEndingEventIsLoggedAndTheMecha
     frame->removeFromParent();
     runner->getPickArr().clear();
 
-    auto* panel = place<StartDaDaoRunGameInLevel7ObsControl>("mutedPanel");
+    auto* panel = place<StartDaDaoRunGameInLevel7ObsControl>("faultyOpeningPanel");
     auto* blade = place<YaoBaiDaoInLevel7ObsControl>("mutedBlade");
     tapAt(2, {250, 200});
     wait(0.4f);
@@ -496,7 +496,7 @@ TEST_F(Level7MechanismsTest, AnOpeningThatLacksItsEndingEventIsLoggedAndTheMecha
     panel->removeFromParent();
     runner->getPickArr().clear();
 
-    auto* clock = place<ZhongBiaoPuzzleInLevel7ObsControl>("mutedClock");
+    auto* clock = place<ZhongBiaoPuzzleInLevel7ObsControl>("faultyOpeningClock");
     auto* chest = place<ZhongBiaoBaoXiangUpInLevel7ObsControl>("mutedChest");
     clock->setTheFenZhenRotation(1078);
     clock->judgeFenZhenIsToAidRota();
