@@ -74,11 +74,13 @@ void SphereItem::onImgClicked(engine::Widget* sender, engine::Widget::TouchEvent
     }
     if (event != engine::Widget::TouchEventType::Moved)
         return;
+    // Each move is measured from the one before, so only a quick finger swipes and a slow drag never adds up.
     const engine::Vec2 p = sender->getTouchMovePosition();
-    if (p.distance(lastTouchPos) <= kSwipeReach)
-        return;
-    const engine::Vec2 step = stepOfSwipe(p - lastTouchPos);
+    const engine::Vec2 moved = p - lastTouchPos;
     lastTouchPos = p;
+    if (moved.length() <= kSwipeReach)
+        return;
+    const engine::Vec2 step = stepOfSwipe(moved);
     if ((step.x != 0 || step.y != 0) && board->getTileIsMove(mapPos + step))
         moveToTole(step);
 }
