@@ -16,6 +16,7 @@
 #include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
+#include "GUI/Puzzle/Mechanisms/MiniGamePanel.h"
 #include "GUI/Puzzle/Mechanisms/PathWalk.h"
 #include "GUI/Puzzle/Mechanisms/Platforms.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
@@ -163,6 +164,49 @@ TEST_F(MechanismHelpersTest, ADroppedPieceSnapsOnItsTargetOrSlidesHomeAndASecond
     wait(0.15f);
     EXPECT_EQ(piece->getPosition(), Vec2(100, 100));
     EXPECT_EQ(heard, (std::vector<std::string>{"placed", "placed"}));
+}
+
+// A panel over the stage that takes touches once its show has ended and leaves at the end of its hide.
+class PlainPanel : public MiniGamePanel {
+public:
+    explicit PlainPanel(std::string layoutFile)
+        : MiniGamePanel(WINDOW_ID_UNUSED_27, std::move(layoutFile), "board")
+    { }
+    bool init() override
+    {
+        if (!MiniGamePanel::init())
+            return false;
+        listenOn(layout);
+        return true;
+    }
+    void show() { playPanel("showAnim", "endShow"); }
+    void hide() { playPanel("hideAnim", "endHide"); }
+    void frameCall(engine::Frame* frame) override
+    {
+        const auto* event = dynamic_cast<engine::EventFrame*>(frame);
+        if (event && event->getEvent() == "endShow")
+            setTakingTouches(true);
+        else if (event && event->getEvent() == "endHide")
+            closeAndReport([this] { reported = true; });
+    }
+    bool onTouchBegan(engine::Touch* /*touch*/) override { return true; }
+    void onTouchEnded(engine::Touch* /*touch*/) override { }
+
+    bool reported = false;
+};
+
+TEST_F(MechanismHelpersTest, APanelWhoseLayoutNeverEndsItsShowOrHideIsLoggedAndGoesOnAsIfItHad)
+{
+    engine::RefPtr<PlainPanel> panel(engine::make<PlainPanel>("PuzzleTest/eventlessPanel.csb"));
+    ASSERT_TRUE(panel->init());
+    layer->addChild(panel.get());
+    play.expectLog(R"(panel layout "PuzzleTest/eventlessPanel.csb": has no animation "showAnim" ending in "endShow")");
+    panel->show();
+    EXPECT_TRUE(panel->isTakingTouches()) << "the board takes touches at once";
+    play.expectLog(R"(panel layout "PuzzleTest/eventlessPanel.csb": has no animation "hideAnim" ending in "endHide")");
+    panel->hide();
+    EXPECT_TRUE(panel->reported);
+    EXPECT_EQ(panel->getParent(), nullptr) << "the panel and its backdrop are gone";
 }
 
 TEST_F(MechanismHelpersTest, AGlideHomeTakesItsLargerAxisOverTheSpeedAndASpeedOfZeroGoesAtOnce)

@@ -43,7 +43,10 @@ protected:
     // the board's taps first; it stays off.
     void listenOn(engine::Node* board);
     void setTakingTouches(bool on);
-    void playPanel(const std::string& animation);
+    // Plays a show or hide of the panel, whose end arrives as the frame event `endEvent`. A layout without
+    // that animation or event is logged as a layout fault and the end is delivered at once, so that a broken
+    // layout never leaves the backdrop up with every touch blocked.
+    void playPanel(const std::string& animation, const std::string& endEvent);
     // Takes the panel away and then tells its owner, once however often it is asked: the owner may open the
     // next panel at once.
     void closeAndReport(const std::function<void()>& report);

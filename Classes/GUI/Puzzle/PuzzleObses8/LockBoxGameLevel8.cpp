@@ -58,14 +58,14 @@ void LockBoxGameInLevel8Class::showGameCall()
 {
     if (!SoundManage::instance()->findPlaySound(kDownSound))
         playSound(kDownSound);
-    playPanel("showAnim");
+    playPanel("showAnim", "endShow");
 }
 
 void LockBoxGameInLevel8Class::hideGameCall()
 {
     if (!SoundManage::instance()->findPlaySound(kUpSound))
         playSound(kUpSound);
-    playPanel("hideAnim");
+    playPanel("hideAnim", "endHide");
 }
 
 void LockBoxGameInLevel8Class::initTheNumText()
