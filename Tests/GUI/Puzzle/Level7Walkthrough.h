@@ -285,7 +285,7 @@ private:
         ASSERT_TRUE(walkRightTo(2640, kFramesPerSecond * 2)) << where();
         ASSERT_TRUE(jumpTo(2770)) << "onto the first chest" << where();
         EXPECT_NEAR(at().y, 460, 1);
-        ASSERT_TRUE(walkRightTo(2840, kFramesPerSecond)) << where();
+        ASSERT_TRUE(walkRightTo(2800, kFramesPerSecond)) << where();
         ASSERT_TRUE(jumpTo(2930)) << "onto the second" << where();
         EXPECT_NEAR(at().y, 560, 1);
         ASSERT_TRUE(walkRightTo(3160, kFramesPerSecond * 2)) << "onto the upper floor" << where();
@@ -335,11 +335,12 @@ private:
         ASSERT_TRUE(walkRightTo(5110, kFramesPerSecond * 2)) << "onto the platform in the shaft" << where();
         EXPECT_TRUE(play.isOnScreen(frame->getGear()));
         shot("level7_gear");
-        // Five turns anticlockwise raise the platform 180, to the terrace.
+        // Turned anticlockwise as far as it goes, the gear raises the platform 190, to the terrace.
+        settle();
         const engine::Vec2 hub = frame->getGearNode()->convertToWorldSpace({0, 0});
-        turnAbout(hub, 40, 0, 5 * 360 + 20, 6);
-        EXPECT_FLOAT_EQ(frame->getGear()->getRotation(), -1800);
-        EXPECT_FLOAT_EQ(deck->getPositionY(), deck->getStartPos().y + 180);
+        turnAbout(hub, 40, 0, 1900 + 40, 6);
+        EXPECT_FLOAT_EQ(frame->getGear()->getRotation(), -1900);
+        EXPECT_FLOAT_EQ(deck->getPositionY(), deck->getStartPos().y + 190);
         EXPECT_NEAR(at().y, 540, 1) << "she rode it up";
         ASSERT_TRUE(walkRightTo(5520, kFramesPerSecond * 2)) << "onto the terrace" << where();
 
@@ -413,7 +414,10 @@ private:
         ASSERT_TRUE(bead) << "a bead at " << cell.x << "," << cell.y;
         play.dragFrom(play.centreOf(bead->getImage()), {way.x * 20, -way.y * 20}, 2);
         play.step(kFramesPerSecond / 3);
-        EXPECT_EQ(bead->getSelfMapPos(), cell + way);
+        // The last bead home takes the board, and itself, away.
+        if (beadBoard() == board) {
+            EXPECT_EQ(bead->getSelfMapPos(), cell + way);
+        }
     }
 
     // Where she is and how she stands, for a failure's message.
