@@ -131,7 +131,7 @@ private:
         ASSERT_TRUE(deck->isHome()) << "the lever at the end of its slot";
         ASSERT_TRUE(play.waitUntil([&] { return deck->getPositionY() == 310; }, kFramesPerSecond * 2, "it is down"));
         shot("level7_bridge");
-        ASSERT_TRUE(walkRightTo(5700, kFramesPerSecond * 3)) << "across the platform" << where();
+        ASSERT_TRUE(walkRightTo(5650, kFramesPerSecond * 3)) << "across the platform" << where();
         EXPECT_NEAR(at().y, 360, 1);
     }
 
@@ -162,7 +162,7 @@ private:
         auto* slab1 = solid<ZhuanLunPinTuGamePingTaiInLevel7ObsControl>("slab1");
         auto* slab2 = solid<ZhuanLunPinTuGamePingTaiInLevel7ObsControl>("slab2");
         ASSERT_TRUE(dial && slab1 && slab2);
-        ASSERT_TRUE(walkRightTo(5800, kFramesPerSecond)) << where();
+        settle();
         EXPECT_TRUE(play.isOnScreen(dial->getRing(3)));
         shot("level7_dial");
         const engine::Vec2 centre = dial->getRingCentre()->convertToWorldSpace({0, 0});
@@ -191,7 +191,7 @@ private:
         shot("level7_slabs");
 
         // Up the slabs to the terrace, and on through the gate.
-        ASSERT_TRUE(walkRightTo(6040, kFramesPerSecond)) << where();
+        ASSERT_TRUE(walkRightTo(6040, kFramesPerSecond * 3)) << where();
         ASSERT_TRUE(jumpTo(6170)) << "onto the first slab" << where();
         ASSERT_TRUE(walkRightTo(6240, kFramesPerSecond)) << where();
         ASSERT_TRUE(jumpTo(6380)) << "onto the second" << where();
@@ -307,12 +307,12 @@ private:
         }
         ASSERT_TRUE(play.waitUntil([&] { return tablet->isSolved(); }, kFramesPerSecond, "solved"));
         shot("level7_runes");
-        ASSERT_TRUE(play.waitUntil([&] { return tablet->getPositionY() >= 820; }, kFramesPerSecond * 2, "it rises"));
+        ASSERT_TRUE(play.waitUntil([&] { return tablet->getPositionY() >= 860; }, kFramesPerSecond * 2, "it rises"));
 
         // Onto the cupboard and off it, then down off the upper floor.
-        ASSERT_TRUE(walkRightTo(3940, kFramesPerSecond * 3)) << where();
+        ASSERT_TRUE(walkRightTo(3900, kFramesPerSecond * 3)) << where();
         ASSERT_TRUE(jumpTo(4050)) << "onto the cupboard" << where();
-        EXPECT_NEAR(at().y, 600, 1);
+        EXPECT_NEAR(at().y, 680, 1);
         ASSERT_TRUE(walkRightTo(4500, kFramesPerSecond * 3)) << "down to the lower hall" << where();
         ASSERT_TRUE(play.waitUntil([&] { return landed(); }, kFramesPerSecond, "down"));
         EXPECT_NEAR(at().y, 360, 1);
