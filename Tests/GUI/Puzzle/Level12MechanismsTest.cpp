@@ -4,12 +4,20 @@
 
 #include "MechanismStageSupport.h"
 
+#include "Animation/SkeletonAnimation.h"
+#include "FingerCircles.h"
+
+#include "Data/ConfigDataCenter.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/PuzzleDialogueManager.h"
+#include "GUI/Puzzle/PuzzleGameLevels.h"
 #include "GUI/Puzzle/PuzzleObses12/BalloonPlatformInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/BrokenGearInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/FinaleInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/MovingPlatformInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/SwingingGearInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/TeapotInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/TimeGateInLevel12.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
@@ -21,8 +29,36 @@ namespace {
 
 using engine::Vec2;
 
-class Level12MechanismsTest
-    : public obstest::MechanismStageTest<obstest::DeathRecordingRunner, obstest::ShakeRecordingForm> {
+// The level's own runner, writing down the deaths and the talks it starts instead of showing them; a test
+// ends a talk by running what its end does.
+class StoryRunner : public PuzzleGame12 {
+public:
+    struct Talk {
+        std::string section;
+        engine::Vec2 at;
+        bool girl;
+    };
+    void roleDiedColImmediatelyObs(float delay) override { deaths.push_back(delay); }
+    void startDialogue(const char* name, const Vec2& position, bool showGirl) override
+    {
+        talks.push_back({name, position, showGirl});
+    }
+    // The talk the story is at, by its id.
+    int lastTalk() const
+    {
+        return talks.empty() ? 0 : std::stoi(talks.back().section.substr(7)) - kFirstSection + kFirstTalk;
+    }
+    void endTalk(int id)
+    {
+        ASSERT_EQ(lastTalk(), id);
+        if (std::function<void()> end = endOfTalk(id))
+            end();
+    }
+    std::vector<float> deaths;
+    std::vector<Talk> talks;
+};
+
+class Level12MechanismsTest : public obstest::MechanismStageTest<StoryRunner, obstest::ShakeRecordingForm> {
 protected:
     static constexpr const char* kMap = "level12mechs";
     static constexpr int kLevel = 12;
@@ -69,7 +105,39 @@ protected:
     {
         return node->getParent()->convertToWorldSpace(node->getPosition());
     }
+
+    // A finger round `centre` from one angle to another (degrees, counter-clockwise positive), a few degrees
+    // a step, lifted at the end.
+    void circle(Vec2 centre, float radius, double from, double to)
+    {
+        constexpr double kStep = 5;
+        press(kFinger, circles::around(centre, radius, from));
+        const int steps = static_cast<int>(std::ceil(std::abs(to - from) / kStep));
+        for (int i = 1; i <= steps; ++i)
+            moveFinger(kFinger, circles::around(centre, radius, from + (to - from) * i / steps));
+        lift(kFinger, circles::around(centre, radius, to));
+    }
+    void openDial(Vec2 centre) { circle(centre, 60, 0, 35); }
+    // The hand pointing where its rotation says, dragged round by the finger to another rotation.
+    void turnHand(Vec2 centre, float radius, float fromRotation, float toRotation)
+    {
+        circle(centre, radius, 90 - fromRotation, 90 - toRotation);
+    }
+    template <class Condition> void expectSoon(Condition condition, float seconds, const char* what)
+    {
+        EXPECT_TRUE(waitFor(condition, seconds)) << what;
+    }
+    static int witchesUnder(engine::Node* host)
+    {
+        int count = 0;
+        for (engine::Node* child : host->getChildren())
+            count += dynamic_cast<engine::SkeletonAnimation*>(child) != nullptr;
+        return count;
+    }
 };
+
+constexpr Vec2 kGateClock{928, 480};
+constexpr Vec2 kFinaleClock{268, 460};
 
 TEST_F(Level12MechanismsTest, TheBrokenGearsBoxOrbitsUprightAndKillsInEitherListUntilACheckPoint)
 {
@@ -316,6 +384,226 @@ TEST_F(Level12MechanismsTest, TheBalloonBoardRisesGoesLeftAndSinksAStepAPop)
     }
     EXPECT_EQ(board->getState(), QiQiuLuDiInLevel12ObsControl::State::Done);
     EXPECT_FALSE(board->isTouchEnabled());
+}
+
+TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsThePlatformOn)
+{
+    auto* ride = file<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
+    auto* gate = file<ShiKongMenInLevel12ObsControl>("shikongmenObj1");
+    auto* start = file<ShiKongMenStartNodeInLevel12ObsControl>("gateStart");
+    using Gate = ShiKongMenInLevel12ObsControl;
+    EXPECT_FALSE(gate->getCanCol()) << "she passes in front of it";
+    EXPECT_EQ(gate->getStepNum(), Gate::STEP_PICTURE);
+
+    // A piece let go off its slot slides home; a piece is taken as soon as the finger enters its own slot.
+    const Vec2 home = worldOf(gate->getPiece(0));
+    slide(home, worldOf(gate->getSlot(1)));
+    wait(0.2f);
+    EXPECT_EQ(worldOf(gate->getPiece(0)), home) << "only its own slot takes a piece";
+    for (int piece = 0; piece < Gate::kPieces; ++piece) {
+        slide(worldOf(gate->getPiece(piece)), worldOf(gate->getSlot(piece)), false);
+        lift(kFinger, worldOf(gate->getSlot(piece)));
+        wait(0.2f);
+        EXPECT_EQ(gate->getPiece(piece)->getTag(), piece + Gate::kPlacedTag);
+        if (piece == 0) {
+            tapAt(kFinger, worldOf(gate->getPiece(0)));
+            EXPECT_TRUE(gate->isTouchEnabled()) << "a placed piece is not taken again";
+        }
+    }
+    EXPECT_TRUE(gate->getCompleted()->isVisible());
+    EXPECT_TRUE(gate->getPiece(0)->isVisible()) << "the pieces stay until the lock is in";
+    ASSERT_EQ(gate->getStepNum(), Gate::STEP_DIAL);
+
+    openDial(kGateClock);
+    ASSERT_EQ(gate->getStepNum(), Gate::STEP_MINUTE_HAND);
+    wait(0.6f);
+    turnHand(kGateClock, 50, 0, -370);
+    EXPECT_FLOAT_EQ(gate->getFace().minuteHand()->getRotation(), Gate::kFullCircleBack);
+    ASSERT_EQ(gate->getStepNum(), Gate::STEP_LOCK);
+    EXPECT_FALSE(gate->isTouchEnabled()) << "the snail walks off first";
+    expectSoon([&] { return gate->isTouchEnabled(); }, 3, "the snail's walk ends");
+
+    start->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_TRUE(start->getCanCol()) << "before the gate opens she walks through the trigger";
+    const Vec2 lockHome = worldOf(gate->getLock());
+    slide(lockHome, lockHome + Vec2{-100, 40});
+    wait(0.2f);
+    EXPECT_EQ(worldOf(gate->getLock()), lockHome);
+    slide(lockHome, worldOf(gate->getLockSlot()));
+    EXPECT_EQ(gate->getStepNum(), Gate::STEP_WITCH);
+    wait(1.2f);
+    EXPECT_FALSE(gate->getPiece(3)->isVisible());
+    wait(2);
+    EXPECT_EQ(gate->getOpenGate()->getOpacity(), 255);
+
+    WitchGroup& witches = gate->getWitchGroup();
+    start->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_FALSE(start->getCanCol());
+    start->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_FALSE(gate->isTouchEnabled());
+    expectSoon([&] { return runner->lastTalk() == 1; }, 2.5f, "the witch steps in and talks");
+    EXPECT_EQ(witches.getWitch()->getOpacity(), Gate::kWitchDim);
+    EXPECT_FALSE(runner->talks.back().girl);
+    EXPECT_TRUE(controltest::near(runner->talks.back().at, gate->talkPoint() + Gate::kFirstTalkAt));
+    // The host's place is read in the gate's own space, whose origin is the lower left of its box.
+    EXPECT_NEAR(gate->talkPoint().x, 68 + Gate::kWitchStepsIn.x, 0.01f);
+    runner->endTalk(1);
+    EXPECT_TRUE(gate->isTouchEnabled());
+
+    engine::Node* gem = witches.getGem();
+    tapAt(kFinger, centreOf(gem));
+    expectSoon([&] { return runner->lastTalk() == 2; }, 1, "the gem drops, then she talks again");
+    EXPECT_EQ(gate->getStepNum(), Gate::STEP_GEM);
+    runner->endTalk(2);
+    const Vec2 dropped = worldOf(gem);
+    slide(centreOf(gem), centreOf(gem) + Vec2{-60, 60});
+    wait(0.2f);
+    EXPECT_TRUE(controltest::near(worldOf(gem), dropped)) << "a gem let go elsewhere goes back where it fell";
+    slide(centreOf(gem), centreOf(gate->getGemPlace()));
+    EXPECT_EQ(gate->getStepNum(), Gate::STEP_DONE);
+    EXPECT_TRUE(gate->getGemPlace()->isVisible());
+    EXPECT_TRUE(runner->getIsShaking()) << "the platform sets off at once";
+    wait(2.6f);
+    EXPECT_FALSE(witches.getHost()->isVisible()) << "the witch has flown off";
+    EXPECT_NE(ride->getPosition(), Vec2(1100, 300));
+}
+
+TEST_F(Level12MechanismsTest, AGateTriggerWithoutItsGateReportsItAndStaysArmed)
+{
+    play.expectLog("lostGateStart");
+    auto* start = file<ShiKongMenStartNodeInLevel12ObsControl>("lostGateStart");
+    start->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_TRUE(start->getCanCol());
+}
+
+// The finale's trigger may fire before the witch's group is due; the group is then built for it, once.
+TEST_F(Level12MechanismsTest, AnEarlyFinaleBuildsTheWitchesItFadesAndOnlyOnce)
+{
+    auto* finale = file<TheEndInLevel12ObsControl>("theendObj1");
+    auto* start = file<TheEndStartNodeInLevel12ObsControl>("endStart");
+    wait(0.1f);
+    start->CollisionWithRole(COLLISION_CONTACT);
+    WitchGroup& witches = finale->getWitchGroup();
+    ASSERT_TRUE(witches.isBuilt());
+    wait(2.1f);
+    EXPECT_EQ(witches.getWitch()->getOpacity(), TheEndInLevel12ObsControl::kWitchDim);
+    EXPECT_EQ(witches.getGem()->getOpacity(), TheEndInLevel12ObsControl::kGemDim);
+    EXPECT_EQ(witchesUnder(witches.getHost()), 1) << "the group's own delay builds nothing more";
+}
+
+TEST_F(Level12MechanismsTest, TheFinalePlaysTheStorysLastTalksFromTheClockToTheWitchsFlight)
+{
+    using Finale = TheEndInLevel12ObsControl;
+    auto* ride = file<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
+    auto* finale = file<Finale>("theendObj1");
+    auto* start = file<TheEndStartNodeInLevel12ObsControl>("endStart");
+    EXPECT_FALSE(finale->isTouchEnabled()) << "nothing to touch until she arrives";
+    wait(1.1f);
+    start->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_TRUE(finale->isTouchEnabled());
+    wait(2.1f);
+    WitchGroup& witches = finale->getWitchGroup();
+    engine::Node* gem = witches.getGem();
+    tapAt(kFinger, centreOf(gem));
+    EXPECT_EQ(runner->talks.size(), 0u) << "a dim gem takes no tap";
+
+    openDial(kFinaleClock);
+    ASSERT_EQ(finale->getStep(), Finale::STEP_FIRST_TURN);
+    wait(0.6f);
+    const ClockFace& face = finale->getFace();
+    EXPECT_FALSE(face.minuteHand()->isVisible());
+    EXPECT_EQ(face.mark6()->getOpacity(), 255);
+    turnHand(kFinaleClock, 40, -90, -120);
+    EXPECT_FLOAT_EQ(face.hourHand()->getRotation(), -90) << "the first turn goes clockwise only";
+    turnHand(kFinaleClock, 40, -90, 110);
+    EXPECT_FLOAT_EQ(face.hourHand()->getRotation(), Finale::kHourAtThree) << "it stops at three";
+    wait(0.6f);
+    EXPECT_EQ(gem->getOpacity(), 255);
+    EXPECT_EQ(face.mark6()->getOpacity(), 0);
+
+    tapAt(kFinger, centreOf(gem));
+    expectSoon([&] { return runner->lastTalk() == 3; }, 1.5f, "the gem falls, then the third talk");
+    EXPECT_EQ(finale->getStep(), Finale::STEP_GEM);
+    EXPECT_EQ(finale->getSubStep(), Finale::SUB_BACK_TO_NINE);
+    runner->endTalk(3);
+    slide(centreOf(gem), centreOf(finale->getGemPlace()));
+    EXPECT_EQ(finale->getStep(), Finale::STEP_STORY);
+    expectSoon([&] { return runner->lastTalk() == 4; }, 2, "the witch leaves, then the fourth talk");
+    runner->endTalk(4);
+    wait(0.6f);
+    EXPECT_EQ(face.mark12()->getOpacity(), 255);
+
+    turnHand(kFinaleClock, 40, 90, 120);
+    EXPECT_FLOAT_EQ(face.hourHand()->getRotation(), 90) << "back to nine goes counter-clockwise only";
+    turnHand(kFinaleClock, 40, 90, -100);
+    EXPECT_EQ(runner->lastTalk(), 5);
+    EXPECT_FLOAT_EQ(face.hourHand()->getRotation(), Finale::kHourAtNine);
+    EXPECT_TRUE(runner->getIsShaking());
+    wait(5.1f);
+    EXPECT_FALSE(runner->getIsShaking()) << "the tower shakes for five seconds";
+    runner->endTalk(5);
+    turnHand(kFinaleClock, 40, -90, 100);
+    EXPECT_EQ(runner->lastTalk(), 6);
+    EXPECT_EQ(finale->getSubStep(), Finale::SUB_FREE);
+    runner->endTalk(6);
+    EXPECT_TRUE(finale->isTouchEnabled());
+    EXPECT_FLOAT_EQ(witches.getWitch()->getScaleX(), -1) << "she comes back facing the other way";
+    expectSoon([&] { return runner->lastTalk() == 7; }, 2, "the seventh talk once she is back");
+    runner->endTalk(7);
+    expectSoon([&] { return runner->lastTalk() == 8; }, 1, "the cage bursts, then the eighth talk");
+    runner->endTalk(8);
+    EXPECT_EQ(runner->lastTalk(), 9) << "she flees as the last talk starts";
+    EXPECT_TRUE(runner->talks.back().girl) << "the last talk shows the guide girl";
+    runner->endTalk(9);
+    expectSoon([&] { return ride->getPosition() != Vec2(1100, 300); }, 1.5f, "the platform carries her on");
+}
+
+TEST_F(Level12MechanismsTest, TheLevelsTalksAreItsNineSectionsAndOtherIdsSayNothing)
+{
+    struct Row {
+        int id;
+        const char* section;
+        bool girl;
+    };
+    const Row rows[] = {{1, "puzzle_830", false}, {5, "puzzle_834", false}, {9, "puzzle_838", true}};
+    for (const Row& row : rows) {
+        runner->talk(row.id, {10, 20});
+        ASSERT_FALSE(runner->talks.empty());
+        EXPECT_EQ(runner->talks.back().section, row.section);
+        EXPECT_EQ(runner->talks.back().girl, row.girl);
+        EXPECT_EQ(runner->talks.back().at, Vec2(10, 20));
+    }
+    for (int id = StoryRunner::kFirstTalk; id <= StoryRunner::kLastTalk; ++id) {
+        const std::string section = "puzzle_" + std::to_string(StoryRunner::kFirstSection + id - 1);
+        ConfigTable table = ConfigDataCenter::instance()->puzzleDialogue();
+        ASSERT_TRUE(table.hasRow(section)) << section;
+        EXPECT_GE(PuzzleDialogueManager::parseSection(table.text(section, "info")).size(), 2u) << section;
+    }
+    const size_t said = runner->talks.size();
+    runner->talk(0, {});
+    runner->talk(10, {});
+    EXPECT_EQ(runner->talks.size(), said);
+    EXPECT_FALSE(runner->endOfTalk(10));
+    play.expectLog("theendObj1");
+    runner->endOfTalk(8)();
+}
+
+// The eighth talk's end starts the ninth, which sets the dialogue's end callback while the old one runs.
+TEST_F(Level12MechanismsTest, AnEndOfTalkThatStartsTheNextRunsWholeAsACopy)
+{
+    auto* player = PuzzleDialogueManager::createInst(kLevel, 0);
+    layer->addChild(player);
+    std::vector<std::string> ran;
+    const std::string first = "the eighth talk's end";
+    player->setEndDialogueCall([&ran, player, first] {
+        player->setEndDialogueCall([&ran] { ran.push_back("the ninth talk's end"); });
+        ran.push_back(first);
+    });
+    player->startSection("puzzle_837", {}, false);
+    wait(PuzzleDialogueManager::kStartDelay + PuzzleDialogueManager::kEndDelay + 0.1f);
+    player->startSection("puzzle_838", {}, false);
+    wait(PuzzleDialogueManager::kStartDelay + PuzzleDialogueManager::kEndDelay + 0.1f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"the eighth talk's end", "the ninth talk's end"}));
 }
 
 } // namespace

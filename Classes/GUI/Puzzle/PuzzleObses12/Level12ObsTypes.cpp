@@ -7,9 +7,11 @@
 
 #include "GUI/Puzzle/PuzzleObses12/BalloonPlatformInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/BrokenGearInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/FinaleInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/MovingPlatformInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/SwingingGearInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/TeapotInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/TimeGateInLevel12.h"
 
 namespace {
 
@@ -30,6 +32,10 @@ constexpr ObsTypeRow kLevel12Types[] = {
     obsRow<BaiDongChiLunInLevel12ObsControl>("BaiDongChiLunInLevel12", OBJECT_TRIGGER),
     obsRow<BaiDongChiLunKongZhiQiInLevel12ObsControl>("BaiDongChiLunKongZhiQiInLevel12", OBJECT_TRIGGER),
     obsRow<QiQiuLuDiInLevel12ObsControl>("QiQiuLuDiInLevel12", OBJECT_SOLID),
+    obsRow<ShiKongMenInLevel12ObsControl>("ShiKongMenInLevel12", OBJECT_TRIGGER),
+    obsRow<ShiKongMenStartNodeInLevel12ObsControl>("ShiKongMenStartNodeInLevel12", OBJECT_TRIGGER),
+    obsRow<TheEndInLevel12ObsControl>("TheEndInLevel12", OBJECT_TRIGGER),
+    obsRow<TheEndStartNodeInLevel12ObsControl>("TheEndStartNodeInLevel12", OBJECT_TRIGGER),
 };
 
 } // namespace
