@@ -20,6 +20,7 @@
 #include "GUI/Puzzle/PuzzleObses12/TimeGateInLevel12.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "Input/Touch.h"
+#include "Shots.h"
 #include "Ui/TimelineAction.h"
 
 #include <cmath>
@@ -171,6 +172,7 @@ TEST_F(Level12MechanismsTest, TheBrokenGearsAnimationWaitsForItsDelay)
     auto* gear = file<PoSuiChiLunInLevel12ObsControl>("gear");
     auto* solid = file<PoSuiChiLunInLevel12ObsControl>("solidGear");
     wait(0.1f);
+    shots::save(play, "level12-broken-gear");
     EXPECT_FALSE(gear->getActionTimeLine()->isPlaying()) << "half a second of delay";
     EXPECT_TRUE(solid->getActionTimeLine()->isPlaying()) << "no delay, at once";
     wait(0.5f);
@@ -227,6 +229,7 @@ TEST_F(Level12MechanismsTest, ATimedTeapotPoursFlowsAndRestsForEverAndItsWaterKi
     wait(0.9f);
     EXPECT_FALSE(waterReaches());
     ASSERT_TRUE(waitFor(waterReaches, 1)) << "it pours after its start delay";
+    shots::save(play, "level12-teapot-pouring");
     const engine::Rect box = boxOf(pot);
     EXPECT_NEAR(box.getMaxY(), 396, 0.5) << "the box hangs from the spout";
     EXPECT_NEAR(box.getMidX(), 344, 0.5);
@@ -279,6 +282,7 @@ TEST_F(Level12MechanismsTest, TheHourglassFreezesAndFreesItsGearsFromWhereTheySt
     wait(1);
     const float lag = a->getActionTimeLine()->getCurrentFrame() - b->getActionTimeLine()->getCurrentFrame();
     EXPECT_NEAR(lag, 30, 1) << "the second gear starts half a second later";
+    shots::save(play, "level12-swinging-gears");
 
     tapAt(kFinger, centreOf(glass));
     EXPECT_FALSE(glass->isRunning());
@@ -343,6 +347,7 @@ TEST_F(Level12MechanismsTest, TheBalloonBoardRisesGoesLeftAndSinksAStepAPop)
     tapAt(kFinger, centreOf(board->getBoard()));
     wait(1);
     EXPECT_EQ(board->getPosition(), start) << "the board takes no tap before its third balloon";
+    shots::save(play, "level12-balloons-start");
 
     // Let go a little off the place: it glides home.
     const Vec2 loose = worldOf(board->getLooseBalloon());
@@ -411,6 +416,7 @@ TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsTh
         }
     }
     EXPECT_TRUE(gate->getCompleted()->isVisible());
+    shots::save(play, "level12-gate-picture");
     EXPECT_TRUE(gate->getPiece(0)->isVisible()) << "the pieces stay until the lock is in";
     ASSERT_EQ(gate->getStepNum(), Gate::STEP_DIAL);
 
@@ -435,6 +441,7 @@ TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsTh
     EXPECT_FALSE(gate->getPiece(3)->isVisible());
     wait(2);
     EXPECT_EQ(gate->getOpenGate()->getOpacity(), 255);
+    shots::save(play, "level12-gate-open");
 
     WitchGroup& witches = gate->getWitchGroup();
     start->CollisionWithRole(COLLISION_CONTACT);
@@ -443,6 +450,7 @@ TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsTh
     EXPECT_FALSE(gate->isTouchEnabled());
     expectSoon([&] { return runner->lastTalk() == 1; }, 2.5f, "the witch steps in and talks");
     EXPECT_EQ(witches.getWitch()->getOpacity(), Gate::kWitchDim);
+    shots::save(play, "level12-gate-witch");
     EXPECT_FALSE(runner->talks.back().girl);
     EXPECT_TRUE(controltest::near(runner->talks.back().at, gate->talkPoint() + Gate::kFirstTalkAt));
     // The host's place is read in the gate's own space, whose origin is the lower left of its box.
@@ -520,6 +528,7 @@ TEST_F(Level12MechanismsTest, TheFinalePlaysTheStorysLastTalksFromTheClockToTheW
     wait(0.6f);
     EXPECT_EQ(gem->getOpacity(), 255);
     EXPECT_EQ(face.mark6()->getOpacity(), 0);
+    shots::save(play, "level12-finale-gem-lit");
 
     tapAt(kFinger, centreOf(gem));
     expectSoon([&] { return runner->lastTalk() == 3; }, 1.5f, "the gem falls, then the third talk");
@@ -551,6 +560,7 @@ TEST_F(Level12MechanismsTest, TheFinalePlaysTheStorysLastTalksFromTheClockToTheW
     expectSoon([&] { return runner->lastTalk() == 7; }, 2, "the seventh talk once she is back");
     runner->endTalk(7);
     expectSoon([&] { return runner->lastTalk() == 8; }, 1, "the cage bursts, then the eighth talk");
+    shots::save(play, "level12-finale-girl-free");
     runner->endTalk(8);
     EXPECT_EQ(runner->lastTalk(), 9) << "she flees as the last talk starts";
     EXPECT_TRUE(runner->talks.back().girl) << "the last talk shows the guide girl";
