@@ -616,4 +616,30 @@ TEST_F(Level12MechanismsTest, AnEndOfTalkThatStartsTheNextRunsWholeAsACopy)
     EXPECT_EQ(ran, (std::vector<std::string>{"the eighth talk's end", "the ninth talk's end"}));
 }
 
+TEST_F(Level12MechanismsTest, ATappedTeapotWithoutItsPlatformReportsItAndStillPoursAndStops)
+{
+    play.expectLog("lostPot");
+    auto* pot = file<ChaHuInLevel12ObsControl>("lostPot");
+    tapAt(kFinger, centreOf(pot->getPot()));
+    ASSERT_TRUE(waitFor([&] { return boxOf(pot).getMinY() > 0; }, 1));
+    ASSERT_TRUE(waitFor([&] { return boxOf(pot).getMinY() < 0; }, 3)) << "the pour still ends";
+}
+
+// A board whose speeds are left out makes each of its moves at once rather than in a time that is no number.
+TEST_F(Level12MechanismsTest, ABalloonBoardWithoutSpeedsMovesInNoTime)
+{
+    auto* board = file<QiQiuLuDiInLevel12ObsControl>("stillBalloons");
+    const Vec2 start = board->getPosition();
+    const Vec2 grip{6, 6};
+    slide(worldOf(board->getLooseBalloon()) + grip, worldOf(board->getBalloon(2)) + grip);
+    ASSERT_TRUE(waitFor([&] { return board->getState() == QiQiuLuDiInLevel12ObsControl::State::WaitingForTap; }, 1));
+    EXPECT_EQ(board->getPosition(), (start + Vec2{0, 100}));
+    tapAt(kFinger, centreOf(board->getBoard()));
+    ASSERT_TRUE(waitFor([&] { return board->getState() == QiQiuLuDiInLevel12ObsControl::State::Popping; }, 1));
+    tapAt(kFinger, centreOf(board->getBalloon(0)));
+    wait(0.2f);
+    EXPECT_TRUE(std::isfinite(board->getPositionY()));
+    EXPECT_EQ(board->getPosition(), (start + Vec2{-150, 60}));
+}
+
 } // namespace
