@@ -24,4 +24,5 @@ enum ObsActionTag : int {
     ACTION_TAG_CLOCK_TICK = 0x3F2, // the wait after a clock hand's last move before its ticking stops
     ACTION_TAG_CLOCK_SNAP = 0x3F3, // each step of a clock hand creeping onto its time
     ACTION_TAG_LIFT_TRAVEL = 0x11F7, // a lift platform going up or down, so that a new move replaces the old
+    ACTION_TAG_GEAR_SPIN = 0x11F8, // a swinging gear's spin, taken away while its hourglass holds it
 };
