@@ -2,8 +2,8 @@
 
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 
-void PictureHazardObsControl::armWith(engine::Node* picture, CollisionPicture::Hang hang)
+void PictureHazardObsControl::armWith(engine::Node* picture, hitpicture::AnchoredBox::Hang hang)
 {
-    hitPicture = CollisionPicture(picture, hang, CollisionPicture::Scaling::Scaled);
+    hitPicture = hitpicture::AnchoredBox(picture, hang, hitpicture::AnchoredBox::Scaling::Scaled);
     hazard::makeDeadly(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GUI/Puzzle/Mechanisms/CollisionPicture.h"
+#include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 // A hazard whose deadly box is the hidden picture bitiColImag of its look, wherever the look's animations
@@ -13,12 +13,12 @@ public:
         return hitPicture.rectAt(position);
     }
 
-    const CollisionPicture& getHitPicture() const { return hitPicture; }
+    const hitpicture::AnchoredBox& getHitPicture() const { return hitPicture; }
 
 protected:
     // Takes `picture` as the deadly box (hidden from then on) and makes the hazard deadly.
-    void armWith(engine::Node* picture, CollisionPicture::Hang hang);
+    void armWith(engine::Node* picture, hitpicture::AnchoredBox::Hang hang);
 
 private:
-    CollisionPicture hitPicture;
+    hitpicture::AnchoredBox hitPicture;
 };

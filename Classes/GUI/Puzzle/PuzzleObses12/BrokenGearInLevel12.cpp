@@ -13,6 +13,6 @@ void PoSuiChiLunInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     engine::Node* gear = childByPath(getImageNode(), "Image_2");
     if (gear)
         gear->runAction(engine::repeatForever(engine::rotateBy(kTurnSeconds, 360)));
-    armWith(childByPath(gear, "bitiColImag"), CollisionPicture::Hang::FromBottomCentre);
+    armWith(childByPath(gear, "bitiColImag"), hitpicture::AnchoredBox::Hang::FromBottomCentre);
     callAfter(this, startDelay, [this] { playLook(this, "chilunyundongAnim", true); });
 }

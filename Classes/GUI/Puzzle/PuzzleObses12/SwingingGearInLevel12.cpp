@@ -13,7 +13,7 @@ void BaiDongChiLunInLevel12ObsControl::initWithValueArr(engine::ValueMap& values
     PictureHazardObsControl::initWithValueArr(values);
     const float startDelay = mapvalue::readFloat(values, "startDelayTime");
     spinner = childByPath(getImageNode(), "Node_1/Image_2");
-    armWith(childByPath(spinner, "Image_3/bitiColImag"), CollisionPicture::Hang::FromTopCentre);
+    armWith(childByPath(spinner, "Image_3/bitiColImag"), hitpicture::AnchoredBox::Hang::FromTopCentre);
     spin();
     callAfter(this, startDelay, [this] { startBaiDongAnim(); });
 }

@@ -20,7 +20,7 @@ void ChaHuInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     engine::Node* look = childByPath(getImageNode(), "Node_1");
     pot = childByPath(look, "hu");
     // The pot is deadly in every pose, resting included: wherever the column's box stands.
-    armWith(childByPath(look, "shuizhu/bitiColImag"), CollisionPicture::Hang::FromTopCentre);
+    armWith(childByPath(look, "shuizhu/bitiColImag"), hitpicture::AnchoredBox::Hang::FromTopCentre);
     setActionTimeLineCallLinstener(
         byFrameEvent({{"enddaoshui", [this] { poured(); }}, {"endtingzhidaoshui", [this] { stopped(); }}}));
     PingAnim();
