@@ -379,7 +379,7 @@ private:
         auto* shell = trigger<FuWenBeiKeInLevel8ObsControl>("runeShell1");
         auto* door1 = solid<FuWenJiGuanInLevel8ObsControl>("runeDoor1");
         ASSERT_TRUE(shell && door1);
-        ASSERT_TRUE(walkRightTo(6180, kFramesPerSecond * 2)) << where();
+        ASSERT_TRUE(walkRightTo(6000, kFramesPerSecond * 2)) << where();
         shot("level8_runeshell");
         play.tapAt(play.centreOf(shell->getShell()));
         ASSERT_TRUE(play.waitUntil([&] { return shell->getState() == FuWenBeiKeInLevel8ObsControl::State::PearlFree; },
@@ -396,7 +396,7 @@ private:
         auto* cage = trigger<ZhangYuJiGuanInLevel8ObsControl>("cage1");
         auto* door2 = solid<FuWenJiGuanInLevel8ObsControl>("runeDoor2");
         ASSERT_TRUE(cage && door2);
-        ASSERT_TRUE(walkRightTo(6880, kFramesPerSecond * 3)) << "through the first door" << where();
+        ASSERT_TRUE(walkRightTo(6600, kFramesPerSecond * 3)) << "through the first door" << where();
         shot("level8_cage");
         play.tapAt(play.centreOf(cage->getOctopus()));
         JiuGongGameInLevel8Class* board = nullptr;
@@ -423,7 +423,7 @@ private:
         play.dragFrom(worldOf(gem), mark - worldOf(gem), 60);
         ASSERT_TRUE(play.waitUntil([&] { return door2->getState() == SlidingGateObsControl::State::Open; },
             kFramesPerSecond * 2, "the second door open"));
-        ASSERT_TRUE(walkRightTo(7120, kFramesPerSecond * 2)) << "through the second door" << where();
+        ASSERT_TRUE(walkRightTo(7300, kFramesPerSecond * 4)) << "through the second door" << where();
     }
     JiuGongGameInLevel8Class* nineGrid() const
     {
@@ -438,7 +438,7 @@ private:
     {
         auto* starfish = solid<WuJiaoJiGuanInLevel8ObsControl>("starfish1");
         ASSERT_TRUE(starfish);
-        ASSERT_TRUE(walkRightTo(7230, kFramesPerSecond)) << where();
+        ASSERT_TRUE(walkRightTo(7430, kFramesPerSecond)) << where();
         shot("level8_starfish");
         ASSERT_TRUE(play.waitUntil(
             [&] { return play.isOnScreen(starfish->getMarkedArm()); }, kFramesPerSecond * 20, "the marked arm"));
@@ -447,19 +447,19 @@ private:
         // The gap, where the arm was, comes round to point down at her.
         auto turned = [&] { return std::fmod(starfish->getBody()->getRotation(), 360.f); };
         ASSERT_TRUE(play.waitUntil([&] { return turned() > 158 && turned() < 164; }, kFramesPerSecond * 20, "the gap"));
-        ASSERT_TRUE(walkRightTo(7700, kFramesPerSecond * 3)) << "through the gap" << where();
+        ASSERT_TRUE(walkRightTo(7900, kFramesPerSecond * 3)) << "through the gap" << where();
         EXPECT_TRUE(standing()) << where();
 
         auto* flower = trigger<ZhaoHuanYuJiGuanInLevel8ObsControl>("flower1");
         auto* seaweed = trigger<ChiRenZhiWuInLevel8ObsControl>("seaweed1");
         ASSERT_TRUE(flower && seaweed);
-        ASSERT_TRUE(walkRightTo(8060, kFramesPerSecond * 2)) << where();
+        ASSERT_TRUE(walkRightTo(8260, kFramesPerSecond * 2)) << where();
         shot("level8_seaweed");
         play.tapAt(play.centreOf(flower->getPetal()));
         ASSERT_TRUE(play.waitUntil([&] { return seaweed->getPosition() == seaweed->getRestingPos(); },
             kFramesPerSecond * 10, "the seaweed lured aside"));
         shot("level8_seaweed_aside");
-        ASSERT_TRUE(walkRightTo(8800, kFramesPerSecond * 3)) << "under the seaweed" << where();
+        ASSERT_TRUE(walkRightTo(9000, kFramesPerSecond * 3)) << "under the seaweed" << where();
         EXPECT_TRUE(standing()) << where();
     }
 
@@ -475,7 +475,7 @@ private:
         // Its hint, for a hint item she has.
         auto* balloon = trigger<TipShowObsControl>("tipBalloon2");
         ASSERT_TRUE(balloon);
-        ASSERT_TRUE(walkRightTo(8840, kFramesPerSecond)) << where();
+        ASSERT_TRUE(walkRightTo(9040, kFramesPerSecond)) << where();
         ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
         play.tap(childByPath(balloon->getImageNode(), "qiqiuScroll/qiqiuNode/qiqiuImag"));
         auto* tips = UIManager::instance()->findForm<PuzzleTipLayer>(WINDOW_ID_PUZZLE_TIP);
@@ -487,7 +487,7 @@ private:
         play.tap("exitBtn");
         EXPECT_FALSE(form()->isPaused());
 
-        ASSERT_TRUE(walkRightTo(9300, kFramesPerSecond * 3)) << where();
+        ASSERT_TRUE(walkRightTo(9500, kFramesPerSecond * 3)) << where();
         for (const engine::Node* part : {bubbleBulb->getTapTarget(), crabBulb->getTapTarget(), projector->getDarkLamp(),
                  post->getHandle(1), post->getHandle(3)})
             EXPECT_TRUE(play.isOnScreen(part)) << part->getName();
@@ -639,7 +639,7 @@ private:
         ASSERT_TRUE(
             play.waitUntil([&] { return gate2->getPositionY() >= 600; }, kFramesPerSecond * 3, "out of her way"));
         shot("level8_gates");
-        ASSERT_TRUE(walkRightTo(10760, kFramesPerSecond * 6)) << "through the gates to the guide" << where();
+        ASSERT_TRUE(walkRightTo(10960, kFramesPerSecond * 6)) << "through the gates to the guide" << where();
         shot("level8_altar");
         ASSERT_TRUE(play.waitUntil([&] { return resultShown(); }, kFramesPerSecond * 15, "the result form"));
     }
