@@ -12,6 +12,7 @@
 #include "../GUI/Puzzle/Level3Walkthrough.h"
 #include "../GUI/Puzzle/Level4Walkthrough.h"
 #include "../GUI/Puzzle/Level6Walkthrough.h"
+#include "../GUI/Puzzle/Level8Walkthrough.h"
 #include "Shots.h"
 #include "Stages.h"
 #include "StandInSdk.h"
@@ -48,6 +49,7 @@ const std::map<std::string, Walkthrough>& walkthroughs()
         {"Adventure3", [](driver::GameDriver& play) { puzzletest::Level3Walkthrough(play).run(); }},
         {"Adventure4", [](driver::GameDriver& play) { puzzletest::Level4Walkthrough(play).run(); }},
         {"Adventure5", [](driver::GameDriver& play) { puzzletest::Level6Walkthrough(play).run(); }},
+        {"Adventure8", [](driver::GameDriver& play) { puzzletest::Level8Walkthrough(play).run(); }},
         {"Runner1", [](driver::GameDriver& play) { parkourtest::ParkourGuideWalkthrough(play).run(); }},
     };
     return table;

@@ -487,7 +487,7 @@ private:
         play.tap("exitBtn");
         EXPECT_FALSE(form()->isPaused());
 
-        ASSERT_TRUE(walkRightTo(9500, kFramesPerSecond * 3)) << where();
+        ASSERT_TRUE(walkRightTo(9450, kFramesPerSecond * 3)) << "between the crab and the projector" << where();
         for (const engine::Node* part : {bubbleBulb->getTapTarget(), crabBulb->getTapTarget(), projector->getDarkLamp(),
                  post->getHandle(1), post->getHandle(3)})
             EXPECT_TRUE(play.isOnScreen(part)) << part->getName();
@@ -534,6 +534,8 @@ private:
             kFramesPerSecond * 6, "the scale board"));
         shot("level8_scaleboard");
         ASSERT_NO_FATAL_FAILURE(solveScaleBoard(post));
+        play.step(12);
+        shot("level8_scaleboard_striped");
         ASSERT_TRUE(play.waitUntil([&] { return post->getStep() == PostStep::Solved && form()->isWinTouchEnabled(); },
             kFramesPerSecond * 4, "the board solved"));
         shot("level8_scaleboard_solved");
