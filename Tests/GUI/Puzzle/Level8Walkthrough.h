@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -636,14 +637,22 @@ private:
         auto* gate1 = trigger<HaiMaDoorInLevel8ObsControl>("gate1");
         auto* gate2 = trigger<HaiMaDoorInLevel8ObsControl>("gate2");
         ASSERT_TRUE(gate1 && gate2);
+        ASSERT_TRUE(walkRightTo(10300, kFramesPerSecond * 4)) << "up to the gates" << where();
+        EXPECT_TRUE(play.isOnScreen(gate1) && play.isOnScreen(gate2));
         ASSERT_TRUE(play.waitUntil(
             [&] { return gate1->isOpened() && gate2->isOpened(); }, kFramesPerSecond * 10, "the gates open"));
         ASSERT_TRUE(
             play.waitUntil([&] { return gate2->getPositionY() >= 600; }, kFramesPerSecond * 3, "out of her way"));
         shot("level8_gates");
-        ASSERT_TRUE(walkRightTo(10960, kFramesPerSecond * 6)) << "through the gates to the guide" << where();
+        ASSERT_TRUE(walkRightTo(10960, kFramesPerSecond * 4)) << "through the gates to the guide" << where();
         shot("level8_altar");
         ASSERT_TRUE(play.waitUntil([&] { return resultShown(); }, kFramesPerSecond * 15, "the result form"));
+        EXPECT_EQ(starsTaken(), 3) << "every prop of both parts lies on her way";
+    }
+    int starsTaken() const
+    {
+        const auto& props = EntityMgr::instance()->pPlayer()->getCurrPropMaps();
+        return static_cast<int>(std::count_if(props.begin(), props.end(), [](const auto& p) { return p.second; }));
     }
 
     bool copiesGone(const std::string& prefix) const
