@@ -9,10 +9,10 @@ class Node;
 // The hidden picture named bitiColImag in a hazard's look: wherever the look's animations put, turn and size
 // it, there the hazard kills. Its position, taken into the space the obstacle is tested in (the obstacle's
 // parent), is the hazard's place; its content size, scaled or not as each hazard's rules say, is the box,
-// which stands upright on that point or hangs from it.
+// which stands upright on that point, hangs from it or is centred on it. Other hazards name their own picture.
 class CollisionPicture {
 public:
-    enum class Hang { FromBottomCentre, FromTopCentre };
+    enum class Hang { FromBottomCentre, FromTopCentre, AroundCentre };
     enum class Scaling { Scaled, Unscaled };
 
     static constexpr const char* kName = "bitiColImag";
@@ -24,7 +24,7 @@ public:
     bool isSet() const { return picture != nullptr; }
     // The picture's position in `obstacle`'s parent's space; the origin while the obstacle has no parent.
     engine::Vec2 nowPos(const engine::Node* obstacle) const;
-    // The box at `position`, which is its bottom or top centre; an empty box there without a picture.
+    // The box at `position`, which is its bottom, top or middle centre; an empty box there without a picture.
     engine::Rect rectAt(const engine::Vec2& position) const;
 
 private:

@@ -27,11 +27,17 @@ protected:
 //         using MapNeeds = mapneeds::Key<"duqiTag">;
 //         BubbleZone() : Creatable("duqiTag", "duqishuipaoLevel2_") { }
 //     };
+//
+// A zone whose loop goes on under the result form says so as it is made: `Creatable("zhaozeTag",
+// "zhaoZeSound", LoopSoundZone::AfterTheResult::Heard)`.
 class LoopSoundZone : public SoundZone {
 public:
-    LoopSoundZone(const char* numberKey, const char* soundPrefix)
+    enum class AfterTheResult { Silent, Heard };
+
+    LoopSoundZone(const char* numberKey, const char* soundPrefix, AfterTheResult afterResult = AfterTheResult::Silent)
         : numberKey(numberKey)
         , soundPrefix(soundPrefix)
+        , afterResult(afterResult)
     { }
 
     void initWithValueArr(engine::ValueMap& values) override;
@@ -45,6 +51,7 @@ protected:
 private:
     const char* numberKey = "";
     const char* soundPrefix = "";
+    AfterTheResult afterResult = AfterTheResult::Silent;
     std::string soundName;
 };
 
