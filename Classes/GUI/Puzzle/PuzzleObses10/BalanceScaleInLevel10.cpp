@@ -9,7 +9,7 @@
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Ui/ImageView.h"
 #include "Ui/Timeline.h"
@@ -82,19 +82,19 @@ void TianPingDaNiaoInLevel10ObsControl::startMoveDownAnim(bool away)
 
 void TianPingDaNiaoInLevel10ObsControl::hitRole()
 {
-    PuzzleBaseGame* runner = puzzleRunner();
-    PuzzleRole* role = runner ? runner->getRole() : nullptr;
+    PuzzleGameForm* form = puzzleForm();
+    PuzzleRole* role = puzzleRole();
     // Without a heroine to push there is nothing to lock the controls for.
-    if (!role)
+    if (!form || !role)
         return;
-    runner->setTheWinTouchEnable(false);
+    form->setWinTouchEnabel(false);
     const engine::Vec2 at = role->getPosition();
     role->stopWalkAndBeControled();
     role->stopActionByTag(ACTION_TAG_KNOCK_BACK);
     engine::Action* push
         = engine::sequence(engine::moveTo(kKnockBackSeconds, at + engine::Vec2{-knockBack, 0}), engine::call([] {
-              if (PuzzleBaseGame* stage = puzzleRunner())
-                  stage->setTheWinTouchEnable(true);
+              if (PuzzleGameForm* stage = puzzleForm())
+                  stage->setWinTouchEnabel(true);
           }));
     push->setTag(ACTION_TAG_KNOCK_BACK);
     role->runAction(push);
