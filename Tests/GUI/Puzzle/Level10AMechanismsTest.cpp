@@ -116,8 +116,12 @@ TEST_F(Level10AMechanismsTest, FlyingSpikesAreHarmlessUntilFiredOnceThenKillOnly
 TEST_F(Level10AMechanismsTest, FlyingSpikesThatFinishTheirFlightUnharmedAreSpent)
 {
     auto* spikes = place<Spikes>("spikes");
+    place<DiCiInLevel10ObsControl>("groundSpikes");
+    shoot("level10-spikes");
     spikes->effectFeiXingCi();
-    wait(0.9f);
+    wait(0.5f);
+    shoot("level10-spikes-flying");
+    wait(0.4f);
     EXPECT_TRUE(spikes->getCanCol());
     EXPECT_LT(spikes->hitBoxOf(2).getMinX(), 400) << "the thorns fly with the look";
     wait(0.2f);
@@ -207,7 +211,9 @@ TEST_F(Level10AMechanismsTest, OutOfHearingTheBirdHoldsItsLandingWhileTheBranchA
     auto* branch = place<Branch>("branch");
     heroineAt({100, 100});
     // The bird lands at 4 s; the branch's swing of 90 frames ends at 2.5 s, and its next starts at 4.5 s.
-    wait(4.2f);
+    wait(2.5f);
+    shoot("level10-bird-branch");
+    wait(1.7f);
     EXPECT_EQ(frameOf(bird), 181) << "the end of its jump";
     EXPECT_LE(frameOf(branch), 60) << "back in normalAnim";
 }
@@ -238,6 +244,7 @@ TEST_F(Level10AMechanismsTest, TheSwingCarriesHerOnItsSwayingPlankAndNeverKills)
     EXPECT_TRUE(runner->deaths.empty());
 
     wait(1.5f);
+    shoot("level10-swing");
     const Vec2 swayed = swing->getNowPos();
     EXPECT_LT(swayed.x, 500) << "turning clockwise about the bough, the plank swings left first";
     EXPECT_NE(swing->getMoveInDis(role), Vec2(0, 0)) << "so she rides with it";
@@ -348,12 +355,14 @@ TEST_F(Level10AMechanismsTest, ElevenOnThePanLevelsTheBeamAndSendsTheBigBirdAway
 {
     auto* scale = place<Scale>("scale");
     auto* bird = place<BigBird>("bigBird");
+    shoot("level10-scale");
     for (int tag : {1, 2, 3, 4, 6}) {
         tapAt(tag, centreOf(scale->getMark(tag)));
         wait(0.15f);
     }
     EXPECT_EQ(scale->getLeftTotal(), 11);
     EXPECT_FALSE(scale->isSolved()) << "not before the beam is level";
+    shoot("level10-scale-loaded");
     ASSERT_TRUE(waitFor([&] { return scale->isSolved(); }, 5));
     EXPECT_FLOAT_EQ(scale->getBeam()->getRotation(), 0);
     EXPECT_FALSE(scale->isTouchEnabled());
@@ -416,6 +425,7 @@ TEST_F(Level10AMechanismsTest, AnyCounterClockwiseTurnCompletesThePullAndRaisesT
         auto* lever = place<Lever>("lever");
         auto* road = place<Road>("road");
         const int kind = static_cast<int>(pull.letGo);
+        shoot("level10-lever");
         grabHandle(1);
         turnHandle(1, pull.degrees);
         if (pull.letGo == LetGo::ReachZero) {

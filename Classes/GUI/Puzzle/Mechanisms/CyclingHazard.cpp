@@ -24,7 +24,7 @@ void CyclingHazard::initWithValueArr(engine::ValueMap& values)
     events[rules.endEvent] = [this] { actionEnded(); };
     setActionTimeLineCallLinstener(byFrameEvent(std::move(events)));
     hazard::makeDeadly(this);
-    playLook(this, rules.idle, true);
+    playLook(this, rules.idle, rules.idleLoops);
     callAfter(this, startDelay, ACTION_TAG_HAZARD_CYCLE, [this] { startAction(); });
 }
 
@@ -50,6 +50,6 @@ void CyclingHazard::startAction()
 void CyclingHazard::actionEnded()
 {
     if (rules.rest == Rest::Always || (rules.rest == Rest::WhenHeard && isCanPlaySound()))
-        playLook(this, rules.idle, true);
+        playLook(this, rules.idle, rules.idleLoops);
     callAfter(this, pause, ACTION_TAG_HAZARD_CYCLE, [this] { startAction(); });
 }

@@ -18,7 +18,8 @@
 //     ShuZhi() : Creatable(Rules{"bitiImag3/bitiColImag", CollisionPicture::Hang::AroundCentre, "dowmAnim",
 //         "biTiDownLevel10", "endDownInDownAnim", "biTiUpLevel10", "endDownAnim", Rest::Always}) { }
 //
-// One whose action has more phases plays its first from `startAction` and adds its events with `moreEvents`.
+// One whose action has more phases plays its first from its own `startAction`, adds its events with
+// `moreEvents` and hands over to `CyclingHazard::startAction` for the phase that ends at the end event.
 class CyclingHazard : public BaseObsControl {
 public:
     // Whether the look goes back to its looping "normalAnim" when the action ends.
@@ -37,8 +38,9 @@ public:
         // The event that ends the action and starts the pause.
         const char* endEvent = "";
         Rest rest = Rest::Always;
-        // The animation the look idles in from the start, looped.
+        // The animation the look idles in from the start, looped or once.
         const char* idle = "normalAnim";
+        bool idleLoops = true;
     };
 
     explicit CyclingHazard(Rules rules)
