@@ -493,4 +493,20 @@ TEST_F(Level10AMechanismsTest, APullWhoseRoadIsMissingOrCannotMoveIsLoggedAndLea
     }
 }
 
+TEST_F(Level10AMechanismsTest, ALeverWithoutItsHandleOrABirdThatCannotFlyIsLoggedAndLeavesTheWayAsItCan)
+{
+    play.expectLog("has no node at \"bashouImag\"");
+    auto* lever = place<Lever>("faultyLever");
+    EXPECT_FALSE(lever->isTouchEnabled()) << "nothing to turn, so no touch to hold";
+    press(1, kHub);
+    lift(1, kHub);
+    EXPECT_EQ(lever->getState(), Lever::State::Idle);
+
+    auto* bird = place<BigBird>("faultyBird");
+    play.expectLog("faultyBird");
+    bird->passGameCall();
+    EXPECT_EQ(bird->getState(), BigBird::State::Gone);
+    EXPECT_FALSE(bird->getCanCol()) << "it no longer bars her way";
+}
+
 } // namespace
