@@ -25,4 +25,9 @@ enum ObsActionTag : int {
     ACTION_TAG_CLOCK_SNAP = 0x3F3, // each step of a clock hand creeping onto its time
     ACTION_TAG_LIFT_TRAVEL = 0x11F7, // a lift platform going up or down, so that a new move replaces the old
     ACTION_TAG_GEAR_SPIN = 0x11F8, // a swinging gear's spin, taken away while its hourglass holds it
+    ACTION_TAG_HAZARD_CYCLE = 0xA110, // a cycling hazard's wait before it acts again
+    ACTION_TAG_SWING_START = 0xA111, // a swing's wait before it starts swaying
+    ACTION_TAG_KNOCK_BACK = 0xA112, // the heroine pushed back by a strike
+    ACTION_TAG_MARK_FLIGHT = 0xA113, // a weight mark moving between its tree and the scale's pan
+    ACTION_TAG_LEVER_HOME = 0xA114, // a pulled lever's handle turning to its end
 };

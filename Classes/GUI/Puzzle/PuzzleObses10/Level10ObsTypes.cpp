@@ -1,7 +1,33 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
 
+// The spikes, the periodic hazards and the swamp, the balance scale and its birds, the elephant's lever.
+#include "GUI/Puzzle/PuzzleObses10/BalanceScaleInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/ElephantLeverInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/PeriodicHazardsInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/SpikesInLevel10.h"
+
+namespace {
+
+constexpr ObsTypeRow kLevel10Types[] = {
+    // The spikes, the periodic hazards and the swamp, the balance scale and its birds, the elephant's lever.
+    obsRow<DiCiInLevel10ObsControl>("DiCiInLevel10", OBJECT_TRIGGER),
+    obsRow<FeiXingCiEffectNodeInLevel10ObsControl>("FeiXingCiEffectNodeInLevel10", OBJECT_TRIGGER),
+    obsRow<FeiXingDiCiInLevel10ObsControl>("FeiXingDiCiInLevel10", OBJECT_SOLID),
+    obsRow<ChangTuiNiaoInLevel10ObsControl>("ChangTuiNiaoInLevel10", OBJECT_TRIGGER),
+    obsRow<ShuZhiInLevel10ObsControl>("ShuZhiInLevel10", OBJECT_TRIGGER),
+    obsRow<QiuQianInLevel10ObsControl>("QiuQianInLevel10", OBJECT_SOLID),
+    obsRow<DuZhaoSoundAreaInLevel10ObsControl>("DuZhaoSoundAreaInLevel10", OBJECT_TRIGGER),
+    obsRow<TianPingBirdEffectNodeInLevel10ObsControl>("TianPingBirdEffectNodeInLevel10", OBJECT_SOLID),
+    obsRow<TianPingDaNiaoInLevel10ObsControl>("TianPingDaNiaoInLevel10", OBJECT_SOLID),
+    obsRow<TiPingJiGuanInLevel10ObsControl>("TiPingJiGuanInLevel10", OBJECT_TRIGGER),
+    obsRow<DaXiangJiGuanInLevel10ObsControl>("DaXiangJiGuanInLevel10", OBJECT_TRIGGER),
+    obsRow<DaXiangJiGuanRoadInLevel10ObsControl>("DaXiangJiGuanRoadInLevel10", OBJECT_SOLID),
+};
+
+} // namespace
+
 // The mechanisms of game level 10, by the type names its maps use.
 ObsTypeTable level10ObsTypes()
 {
-    return {};
+    return kLevel10Types;
 }
