@@ -24,4 +24,6 @@ enum ObsActionTag : int {
     ACTION_TAG_CLOCK_TICK = 0x3F2, // the wait after a clock hand's last move before its ticking stops
     ACTION_TAG_CLOCK_SNAP = 0x3F3, // each step of a clock hand creeping onto its time
     ACTION_TAG_LIFT_TRAVEL = 0x11F7, // a lift platform going up or down, so that a new move replaces the old
+    ACTION_TAG_SEESAW_SWING = 0x9A01, // a see-saw swinging back level, stopped where it is when she lands again
+    ACTION_TAG_BEE_FLIGHT = 0x9A02, // a bee flying out to the flower or back to its hive
 };

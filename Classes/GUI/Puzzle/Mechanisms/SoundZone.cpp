@@ -29,7 +29,12 @@ void LoopSoundZone::heroineInside(bool inside)
 
 void LoopSoundZone::playLoop()
 {
-    if (!SoundManage::instance()->findPlaySound(soundName))
+    SoundManage* sounds = SoundManage::instance();
+    if (sounds->findPlaySound(soundName))
+        return;
+    if (overResult == OverResult::Heard)
+        sounds->playSound(soundName);
+    else
         playTheSound(soundName);
 }
 

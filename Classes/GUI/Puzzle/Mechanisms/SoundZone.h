@@ -29,9 +29,14 @@ protected:
 //     };
 class LoopSoundZone : public SoundZone {
 public:
-    LoopSoundZone(const char* numberKey, const char* soundPrefix)
+    // Whether the loop still starts once the result form is up; the later levels' zones go straight to the sound
+    // manager and are heard there too.
+    enum class OverResult { Silent, Heard };
+
+    LoopSoundZone(const char* numberKey, const char* soundPrefix, OverResult overResult = OverResult::Silent)
         : numberKey(numberKey)
         , soundPrefix(soundPrefix)
+        , overResult(overResult)
     { }
 
     void initWithValueArr(engine::ValueMap& values) override;
@@ -45,6 +50,7 @@ protected:
 private:
     const char* numberKey = "";
     const char* soundPrefix = "";
+    OverResult overResult = OverResult::Silent;
     std::string soundName;
 };
 
