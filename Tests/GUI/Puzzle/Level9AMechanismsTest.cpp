@@ -416,6 +416,33 @@ TEST_F(BeehiveOrderTest, TheRisenPetalDipsOncePerLanding)
     EXPECT_NEAR(flower->getPetal()->getPositionY(), rest, 0.01) << "standing on, it does not dip again";
 }
 
+TEST_F(BeehiveOrderTest, AFlowerWithoutItsAnimationsIsLoggedAndStillRisesAndGivesHerControlsBack)
+{
+    ASSERT_TRUE(buildForm());
+    play.expectLog("faultyFlower");
+    auto* flower = place<Flower>("faultyFlower");
+    heroine();
+    for (int tag : {3, 1, 2}) {
+        tapHive(flower, tag);
+        wait(0.55f);
+    }
+    EXPECT_EQ(flower->getState(), Flower::State::Platform);
+    EXPECT_TRUE(flower->getCanCol());
+    EXPECT_TRUE(form->isWinTouchEnabled());
+    EXPECT_FALSE(playing(Flower::kFlySound));
+    EXPECT_FALSE(playing(Flower::kRiseSound));
+}
+
+TEST_F(Level9AMechanismsTest, AHiveWithoutItsAnimationsIsLoggedAndStillDropsAndComesBack)
+{
+    play.expectLog("faultyHive");
+    auto* hive = place<Hive>("faultyHive");
+    heroine();
+    ASSERT_TRUE(waitFor([&] { return hive->getState() == Hive::State::Resting; }, 1.2f));
+    EXPECT_EQ(hive->getBody()->getPosition(), hive->getBodyStart());
+    EXPECT_TRUE(waitFor([&] { return hive->getState() == Hive::State::Falling; }, 1.1f));
+}
+
 class SeedAltarTest : public Level9AMechanismsTest {
 protected:
     using Side = Altar::Side;
