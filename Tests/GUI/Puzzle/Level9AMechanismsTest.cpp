@@ -3,6 +3,7 @@
 // game and the seed altar.
 
 #include "MechanismStageSupport.h"
+#include "Shots.h"
 
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/PuzzleObses9/BananaSeeSawsInLevel9.h"
@@ -82,6 +83,9 @@ TEST_F(Level9AMechanismsTest, TheFallingBodyCarriesTheBoxDownByTheDropDistance)
 {
     auto* hive = place<Hive>("hive");
     heroine();
+    EXPECT_TRUE(waitFor([&] { return hive->getState() == Hive::State::Falling; }, 2));
+    wait(0.25f);
+    shots::save(play, "level9-hive-falling");
     EXPECT_TRUE(waitFor([&] { return hive->getState() == Hive::State::Bursting; }, 2));
     EXPECT_NEAR(hive->getNowPos().y, 430 - 300, 0.01);
     const engine::Rect box = hive->getCollisionRectByPosition(hive->getNowPos());
@@ -99,6 +103,7 @@ TEST_F(Level9AMechanismsTest, TheSwampGasKillsOnlyWherePuffedAndStaysHarmlessUnt
     EXPECT_EQ(swamp->colWithRole(role, {700, 100}).colType, COLLISION_NONE);
 
     ASSERT_TRUE(waitFor([&] { return swamp->colWithRole(role, {700, 100}).colType == COLLISION_CONTACT; }, 1.5f));
+    shots::save(play, "level9-swamp-puff");
     // Where she is about to go does not count, and nothing corrects her.
     const ColStruct hit = swamp->colWithRole(role, {100, 100});
     EXPECT_EQ(hit.colType, COLLISION_CONTACT);
@@ -204,6 +209,7 @@ TEST_F(Level9AMechanismsTest, ASleepingGorillaLetsHerPassAndSnoresOnlyWhileSheIs
         wait(1.1f);
     }
     ASSERT_EQ(gorilla->getState(), Gorilla::State::Asleep);
+    shots::save(play, "level9-gorilla-asleep");
     gorilla->CollisionWithRole(COLLISION_CONTACT);
     EXPECT_FALSE(gorilla->isStriking());
     const struct {
@@ -258,6 +264,7 @@ TEST_F(Level9AMechanismsTest, TheBoardTiltsTowardsHerByTheRatePerFrameUpToItsRan
     for (int frame = 0; frame < 30; ++frame)
         balance->CollisionWithRole(COLLISION_TOP);
     EXPECT_FLOAT_EQ(balance->getBoard()->getRotation(), 20) << "held at its range";
+    shots::save(play, "level9-balance-tilted");
     EXPECT_FALSE(playing("xiangjiaoXieLevel9_2")) << "still at the range: no creak";
 
     // Over the pivot of the level board she tips it neither way, and the creak stops.
@@ -343,6 +350,7 @@ TEST_F(BeehiveOrderTest, HivesTappedThreeOneTwoRaiseThePetalOnceWithHerControlsA
     EXPECT_TRUE(form->isWinTouchEnabled());
     EXPECT_TRUE(flower->getCanCol());
     EXPECT_EQ(flower->getRises(), 1);
+    shots::save(play, "level9-flower-risen");
     EXPECT_NEAR(flower->getNowPos().y, 100 + 60 + 180, 0.01) << "the risen petal's box";
     EXPECT_FALSE(playing(Flower::kFlySound));
     EXPECT_FALSE(playing(Flower::kRiseSound));
@@ -443,6 +451,16 @@ TEST_F(Level9AMechanismsTest, AHiveWithoutItsAnimationsIsLoggedAndStillDropsAndC
     EXPECT_TRUE(waitFor([&] { return hive->getState() == Hive::State::Falling; }, 1.1f));
 }
 
+TEST_F(Level9AMechanismsTest, AHiveWithoutADropSpeedIsLoggedAndItsBodyDropsAtOnce)
+{
+    play.expectLog("stillHive");
+    auto* hive = place<Hive>("stillHive");
+    heroine();
+    ASSERT_TRUE(waitFor([&] { return hive->getState() == Hive::State::Bursting; }, 1.2f));
+    EXPECT_NEAR(hive->getNowPos().y, 430 - 300, 0.01);
+    EXPECT_TRUE(waitFor([&] { return hive->getState() == Hive::State::Resting; }, 1));
+}
+
 class SeedAltarTest : public Level9AMechanismsTest {
 protected:
     using Side = Altar::Side;
@@ -497,6 +515,7 @@ TEST_F(SeedAltarTest, TheBodyIsTheBloomOfOneSideOrOfBothAndGoesWhenTheLastWither
     EXPECT_TRUE(altar->getCanCol());
     EXPECT_NEAR(altar->getNowPos().x, 600 - 90, 0.01);
     grow(altar, Side::Right);
+    shots::save(play, "level9-altar-both-bloomed");
     EXPECT_NEAR(altar->getNowPos().x, 600, 0.01);
     EXPECT_FLOAT_EQ(altar->getCollisionRectByPosition(altar->getNowPos()).size.width, 320);
     pressButton(altar, Side::Left, Button::Seed);
