@@ -118,6 +118,28 @@ TEST_F(Level9AMechanismsTest, TheSwampGasKillsOnlyWherePuffedAndStaysHarmlessUnt
     EXPECT_TRUE(swamp->getCanCol());
 }
 
+// Which banana creaks a kill silences: the hive only the one under it, the swamp all three.
+TEST_F(Level9AMechanismsTest, AKillByTheHiveSilencesOnlyTheCreakUnderItAndOneByTheSwampAllThree)
+{
+    const char* creaks[] = {"xiangjiaoXieLevel9_1", "xiangjiaoXieLevel9_2", "xiangjiaoXieLevel9_3"};
+    const struct {
+        const char* killer;
+        std::vector<bool> stillCreaking;
+    } kills[] = {{"hive", {true, false, true}}, {"swamp", {false, false, false}}};
+    heroine();
+    for (const auto& kill : kills) {
+        for (const char* creak : creaks)
+            SoundManage::instance()->playSound(creak);
+        BaseObsControl* killer = kill.killer == std::string("hive") ? static_cast<BaseObsControl*>(place<Hive>("hive"))
+                                                                    : place<Swamp>("swamp");
+        killer->CollisionWithRole(COLLISION_CONTACT);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(playing(creaks[i]), kill.stillCreaking[i]) << kill.killer << " " << creaks[i];
+        for (const char* creak : creaks)
+            SoundManage::instance()->stopSound(creak);
+    }
+}
+
 TEST_F(Level9AMechanismsTest, TheSwampBubblesWhileSheStandsInItsAreaAndFallsSilentAtHerDeath)
 {
     auto* zone = place<ZhaoZeSoundAreaInLevel9ObsControl>("swampZone");
@@ -309,6 +331,36 @@ TEST_F(Level9AMechanismsTest, OnATiltedBoardSheStandsOnItsSlantAndIsCarriedAsItT
     EXPECT_EQ(bumped.colType, COLLISION_BELOW);
     EXPECT_NEAR(bumped.rolePos.y, 145 - 0.5 - 150, 0.01);
     EXPECT_EQ(balance->colWithRole(role, {480, 140}).colType, COLLISION_NONE) << "her side against its end";
+}
+
+// The two bananas differ in when a landing stops the swing back and in what a bump from below does to the creak.
+TEST_F(Level9AMechanismsTest, TheBeakBananaStopsItsSwingAtTheLandingAndTheBalanceBananaAtItsCallback)
+{
+    auto* balance = place<Balance>("balance");
+    auto* beak = place<YingZuiXiangJiaoInLevel9ObsControl>("beak");
+    PuzzleRole* role = heroine();
+    role->setPosition({700, 175.5f});
+    const struct {
+        BananaSeeSaw* board;
+        bool swingStopsAtLanding;
+        bool bumpSilences;
+    } boards[] = {{balance, false, true}, {beak, true, false}};
+    for (const auto& b : boards) {
+        ASSERT_EQ(b.board->colWithRole(role, {700, 170}).colType, COLLISION_TOP);
+        b.board->CollisionWithRole(COLLISION_TOP);
+        ASSERT_TRUE(b.board->isStanding()) << b.board->getCreakName();
+        b.board->notCollisionWithRoleCall(0);
+        ASSERT_EQ(b.board->getBoard()->getNumberOfRunningActions(), 1u) << "swinging back";
+        ASSERT_EQ(b.board->colWithRole(role, {700, 170}).colType, COLLISION_TOP);
+        EXPECT_EQ(b.board->getBoard()->getNumberOfRunningActions() == 0, b.swingStopsAtLanding)
+            << b.board->getCreakName();
+        b.board->CollisionWithRole(COLLISION_TOP);
+        EXPECT_EQ(b.board->getBoard()->getNumberOfRunningActions(), 0u) << "stopped where it was";
+        ASSERT_TRUE(playing(b.board->getCreakName().c_str()));
+        b.board->CollisionWithRole(COLLISION_BELOW);
+        EXPECT_EQ(!playing(b.board->getCreakName().c_str()), b.bumpSilences) << b.board->getCreakName();
+        SoundManage::instance()->stopSound(b.board->getCreakName());
+    }
 }
 
 TEST_F(Level9AMechanismsTest, TheLogSinksUnderHerToItsFloorAndRisesBackToWhereItFloated)
