@@ -54,16 +54,16 @@ void ZhongzijitanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
         {Side::Left, "zhongziStateNode_L", {"zhongziImage_L", "fayaImage_L", "fanrongIamge_L"}},
         {Side::Right, "zhongziStateNode_R", {"zhongziImage_R", "fayaImage_R", "fanrongImage_R"}},
     };
-    for (const auto& spec : plants) {
-        Plant& p = plant(spec.side);
-        p.node = childByPath(root, spec.node);
-        for (const char* still : spec.stills)
-            if (engine::Node* picture = childByPath(root, std::string(spec.node) + "/" + still))
+    for (const auto& plantLook : plants) {
+        Plant& p = plant(plantLook.side);
+        p.node = childByPath(root, plantLook.node);
+        for (const char* still : plantLook.stills)
+            if (engine::Node* picture = childByPath(root, std::string(plantLook.node) + "/" + still))
                 picture->setVisible(false);
         p.growth = LayoutWithTimeline::load(kGrowthLook);
         if (!p.growth.root)
             continue;
-        if (spec.side == Side::Right)
+        if (plantLook.side == Side::Right)
             p.growth.root->setScaleX(-1);
         if (p.growth.timeline) {
             Plant* self = &p;
