@@ -404,6 +404,12 @@ TEST_F(BeehiveOrderTest, HivesTappedThreeOneTwoRaiseThePetalOnceWithHerControlsA
     EXPECT_EQ(flower->getRises(), 1);
     shots::save(play, "level9-flower-risen");
     EXPECT_NEAR(flower->getNowPos().y, 100 + 60 + 180, 0.01) << "the risen petal's box";
+    // She stands where the petal has just come to rest: it does not shove her aside as if it had swept in.
+    PuzzleRole* role = runner->getRole();
+    role->setPosition({600, 300});
+    const ColStruct first = flower->colWithRole(role, {600, 300});
+    EXPECT_EQ(first.colType, COLLISION_NONE);
+    EXPECT_EQ(first.rolePos, Vec2(600, 300));
     EXPECT_FALSE(playing(Flower::kFlySound));
     EXPECT_FALSE(playing(Flower::kRiseSound));
 }

@@ -155,6 +155,8 @@ void MifenghuabanInLevel9ObsControl::petalRisen()
         return;
     state = State::Platform;
     SoundManage::instance()->stopSound(kRiseSound);
+    // The petal was never tested while it rose: its first test starts from where it stands, not from a stale place.
+    recardLastPos(getNowPos());
     setCanCol(true);
     if (PuzzleGameForm* form = puzzleForm())
         form->setWinTouchEnabel(true);
