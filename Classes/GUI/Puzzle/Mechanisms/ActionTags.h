@@ -30,4 +30,6 @@ enum ObsActionTag : int {
     ACTION_TAG_KNOCK_BACK = 0xA112, // the heroine pushed back by a strike
     ACTION_TAG_MARK_FLIGHT = 0xA113, // a weight mark moving between its tree and the scale's pan
     ACTION_TAG_LEVER_HOME = 0xA114, // a pulled lever's handle turning to its end
+    ACTION_TAG_SEESAW_SWING = 0x9A01, // a see-saw swinging back level, stopped where it is when she lands again
+    ACTION_TAG_BEE_FLIGHT = 0x9A02, // a bee flying out to the flower or back to its hive
 };
