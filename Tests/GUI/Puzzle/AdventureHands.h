@@ -7,17 +7,22 @@
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
 
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Obstacles/HintBalloon.h"
 #include "GUI/Puzzle/PuzzleDialogue.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
+#include "GUI/Puzzle/PuzzleTipLayer.h"
 #include "GUI/UIManager.h"
+#include "Ui/Button.h"
 #include "Ui/Panel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace puzzletest {
@@ -139,6 +144,30 @@ public:
         play.tap(reviveButton());
         ASSERT_TRUE(play.waitUntil(
             [&] { return standing() && form()->isWinTouchEnabled(); }, kFramesPerSecond * 10, "revived, input back"));
+    }
+
+    // With a hint item in hand, taps the hint balloon's picture, opens its two pages at the cost of the item and
+    // closes them again; without one, leaves the balloon be.
+    void readHintWithAnItem(const char* balloonName, int tipId, const std::string& shotName)
+    {
+        auto* balloon = dynamic_cast<TipShowObsControl*>(runner()->getObsInPickArr(balloonName));
+        ASSERT_TRUE(balloon) << balloonName;
+        Player* player = EntityMgr::instance()->pPlayer();
+        const int hints = player->getGameTips();
+        if (hints <= 0)
+            return;
+        ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
+        play.tap(childByPath(balloon->getImageNode(), "qiqiuScroll/qiqiuNode/qiqiuImag"));
+        auto* tips = UIManager::instance()->findForm<PuzzleTipLayer>(WINDOW_ID_PUZZLE_TIP);
+        ASSERT_TRUE(tips);
+        EXPECT_EQ(tips->getTipId(), tipId);
+        EXPECT_EQ(tips->getTipPages().size(), 2u);
+        play.tap(tips->getTipBtn());
+        EXPECT_EQ(player->getGameTips(), hints - 1) << "it cost her a hint item";
+        play.step(kFramesPerSecond);
+        shots::save(play, shotName);
+        play.tap("exitBtn");
+        EXPECT_FALSE(form()->isPaused());
     }
 
     // Taps through the lines of the dialogue that is playing, once each bubble takes touches; true when the

@@ -114,23 +114,7 @@ private:
         EXPECT_NEAR(at().y, 540, 1);
 
         // The board's hint, for a hint item she has.
-        auto* balloon = trigger<TipShowObsControl>("tipBalloon1");
-        ASSERT_TRUE(balloon);
-        Player* player = EntityMgr::instance()->pPlayer();
-        if (const int hints = player->getGameTips(); hints > 0) {
-            ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
-            play.tap(childByPath(balloon->getImageNode(), "qiqiuScroll/qiqiuNode/qiqiuImag"));
-            auto* tips = UIManager::instance()->findForm<PuzzleTipLayer>(WINDOW_ID_PUZZLE_TIP);
-            ASSERT_TRUE(tips);
-            EXPECT_EQ(tips->getTipId(), 6001);
-            EXPECT_EQ(tips->getTipPages().size(), 2u);
-            play.tap(tips->getTipBtn());
-            EXPECT_EQ(player->getGameTips(), hints - 1) << "it cost her a hint item";
-            play.step(kFramesPerSecond);
-            shot("level6_hint");
-            play.tap("exitBtn");
-            EXPECT_FALSE(form()->isPaused());
-        }
+        ASSERT_NO_FATAL_FAILURE(readHintWithAnItem("tipBalloon1", 6001, "level6_hint"));
 
         // One pillar falls into the pit at a tap, the other when the ball board is solved; she hops across.
         auto* tapPillar = solid<TouchDownIceZhuInLevel6ObsControl>("tapPillar1");

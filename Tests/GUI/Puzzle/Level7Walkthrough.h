@@ -139,23 +139,7 @@ private:
     void castleFoot()
     {
         // The dial's hint, for a hint item she has.
-        auto* balloon = trigger<TipShowObsControl>("tipBalloon1");
-        ASSERT_TRUE(balloon);
-        Player* player = EntityMgr::instance()->pPlayer();
-        if (const int hints = player->getGameTips(); hints > 0) {
-            ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
-            play.tap(childByPath(balloon->getImageNode(), "qiqiuScroll/qiqiuNode/qiqiuImag"));
-            auto* tips = UIManager::instance()->findForm<PuzzleTipLayer>(WINDOW_ID_PUZZLE_TIP);
-            ASSERT_TRUE(tips);
-            EXPECT_EQ(tips->getTipId(), 7001);
-            EXPECT_EQ(tips->getTipPages().size(), 2u);
-            play.tap(tips->getTipBtn());
-            EXPECT_EQ(player->getGameTips(), hints - 1) << "it cost her a hint item";
-            play.step(kFramesPerSecond);
-            shot("level7_hint");
-            play.tap("exitBtn");
-            EXPECT_FALSE(form()->isPaused());
-        }
+        ASSERT_NO_FATAL_FAILURE(readHintWithAnItem("tipBalloon1", 7001, "level7_hint"));
 
         // The middle and the outer ring turned upright show the gem; set in its socket, it raises the slabs.
         auto* dial = trigger<ZhunLunPinTuGameInLevel7ObsControl>("dial1");
@@ -427,28 +411,6 @@ private:
             + std::to_string(heroine()->getRoleState()) + ")";
     }
 
-    // A jump to the right from where she stands, letting go of D in the air once she is over x, so that she
-    // comes down there; true when she has landed past x.
-    bool jumpTo(float x)
-    {
-        play.pressKey(engine::KeyCode::D);
-        play.pressKey(engine::KeyCode::W);
-        play.releaseKey(engine::KeyCode::W);
-        bool held = true;
-        bool ok = play.waitUntil(
-            [&] {
-                if (held && at().x >= x) {
-                    play.releaseKey(engine::KeyCode::D);
-                    held = false;
-                }
-                return !held && landed();
-            },
-            kFramesPerSecond * 3, "landed");
-        if (held)
-            play.releaseKey(engine::KeyCode::D);
-        play.step();
-        return ok && at().x >= x;
-    }
     void shot(const char* name) { shots::save(play, name); }
 };
 

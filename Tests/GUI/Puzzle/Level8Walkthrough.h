@@ -140,23 +140,7 @@ private:
         ASSERT_TRUE(box && trees && turret && debris);
 
         // The lock's hint, for a hint item she has.
-        auto* balloon = trigger<TipShowObsControl>("tipBalloon1");
-        ASSERT_TRUE(balloon);
-        Player* player = EntityMgr::instance()->pPlayer();
-        if (const int hints = player->getGameTips(); hints > 0) {
-            ASSERT_TRUE(play.waitUntil([&] { return balloon->isTouchEnabled(); }, kFramesPerSecond * 2, "the balloon"));
-            play.tap(childByPath(balloon->getImageNode(), "qiqiuScroll/qiqiuNode/qiqiuImag"));
-            auto* tips = UIManager::instance()->findForm<PuzzleTipLayer>(WINDOW_ID_PUZZLE_TIP);
-            ASSERT_TRUE(tips);
-            EXPECT_EQ(tips->getTipId(), 8001);
-            EXPECT_EQ(tips->getTipPages().size(), 2u);
-            play.tap(tips->getTipBtn());
-            EXPECT_EQ(player->getGameTips(), hints - 1) << "it cost her a hint item";
-            play.step(kFramesPerSecond);
-            shot("level8_hint");
-            play.tap("exitBtn");
-            EXPECT_FALSE(form()->isPaused());
-        }
+        ASSERT_NO_FATAL_FAILURE(readHintWithAnItem("tipBalloon1", 8001, "level8_hint"));
 
         // Over the sunk turret's low top, to stand between it and the debris.
         ASSERT_TRUE(walkRightTo(2440, kFramesPerSecond * 4)) << where();
