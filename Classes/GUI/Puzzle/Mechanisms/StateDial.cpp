@@ -20,10 +20,10 @@ float StateDial::angleOf(int state) const
     return rule.angles[static_cast<size_t>(state - 1)];
 }
 
-void StateDial::setState(int state, engine::Node* picture, std::function<void()> judged)
+void StateDial::setState(int state, engine::Node* picture, std::function<void()> judged, statedial::Turn turn)
 {
     current = state;
-    if (picture && rule.turn == statedial::Turn::Animated) {
+    if (picture && turn == statedial::Turn::Animated) {
         // Each turn keeps its own judgement: a tap during a turn starts the next one beside it, as the
         // beams that stay touchable while they turn do.
         engine::Action* turn = picture->runAction(engine::sequence(
@@ -44,7 +44,7 @@ void StateDial::tap(BaseObsControl& owner, engine::Node* picture, std::function<
 {
     if (rule.touch == statedial::TouchWhileTurning::Off)
         owner.setTheTouchEnabled(false);
-    setState(nextState(current), picture, std::move(judged));
+    setState(nextState(current), picture, std::move(judged), rule.turn);
 }
 
 void StateDial::judge(BaseObsControl& owner, const std::function<void()>& solved) const

@@ -26,6 +26,7 @@ struct Rule {
     float otherAngle = 0;
     int start = 1;
     int target = 1;
+    // How a tap turns the picture.
     Turn turn = Turn::AtOnce;
     TouchWhileTurning touch = TouchWhileTurning::Off;
 };
@@ -52,10 +53,12 @@ public:
     int nextState(int state) const;
     float angleOf(int state) const;
 
-    // Stores the state and turns the picture to its angle, then calls `judged`: at once, or after the turn
-    // when the dial animates. A dial without a picture only stores the state.
-    void setState(int state, engine::Node* picture, std::function<void()> judged);
-    // A counted tap: the owner's touch goes off when the rule says so, and the dial moves one state on.
+    // Stores the state and turns the picture to its angle, then calls `judged`: at once, or after a turn of
+    // a tenth of a second. A dial without a picture only stores the state.
+    void setState(
+        int state, engine::Node* picture, std::function<void()> judged, statedial::Turn turn = statedial::Turn::AtOnce);
+    // A counted tap: the owner's touch goes off when the rule says so, and the dial moves one state on,
+    // turning as the rule says.
     void tap(BaseObsControl& owner, engine::Node* picture, std::function<void()> judged);
     // The usual judgement: at the target `solved` runs and the owner's touch stays off; elsewhere touch comes
     // back on.
