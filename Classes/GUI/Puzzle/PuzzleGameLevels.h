@@ -69,5 +69,23 @@ class PuzzleGame9 : public PuzzleLevelGame { };
 // Nothing builds it: game level 10 plays with the runner of 9.
 class PuzzleGame10 : public PuzzleLevelGame { };
 class PuzzleGame11 : public PuzzleLevelGame { };
-// The ending talks come with level 12's own mechanisms.
-class PuzzleGame12 : public PuzzleLevelGame { };
+// Level 12: the time gate and the finale ask it for the story's last talks, and the end of each talk lets
+// its mechanism go on.
+class PuzzleGame12 : public PuzzleLevelGame {
+public:
+    static constexpr int kFirstTalk = 1;
+    static constexpr int kLastTalk = 9;
+    // The section of the first talk; the others follow in order.
+    static constexpr int kFirstSection = 830;
+    static constexpr const char* kGateName = "shikongmenObj1";
+    static constexpr const char* kFinaleName = "theendObj1";
+
+    // Talks 1 to 9 play the sections "puzzle_830" to "puzzle_838" at the position; only the last shows the
+    // guide girl. Any other id says nothing.
+    void talk(int id, const engine::Vec2& position) override;
+    // What the end of a talk does; nothing for an id that is not a talk.
+    std::function<void()> endOfTalk(int id);
+
+private:
+    template <class T> T* storyMechanism(const char* name);
+};

@@ -99,6 +99,28 @@ public:
         play.step();
         return ok;
     }
+    // A jump to the right from where she stands, letting go of D in the air once she is over x, so that she
+    // comes down there; true when she has landed past x.
+    bool jumpTo(float x)
+    {
+        play.pressKey(engine::KeyCode::D);
+        play.pressKey(engine::KeyCode::W);
+        play.releaseKey(engine::KeyCode::W);
+        bool held = true;
+        bool ok = play.waitUntil(
+            [&] {
+                if (held && at().x >= x) {
+                    play.releaseKey(engine::KeyCode::D);
+                    held = false;
+                }
+                return !held && landed();
+            },
+            kFramesPerSecond * 3, "landed");
+        if (held)
+            play.releaseKey(engine::KeyCode::D);
+        play.step();
+        return ok && at().x >= x;
+    }
     // A finger going round a point on the screen from an angle by some degrees (anticlockwise positive),
     // `perFrame` degrees a frame.
     void turnAbout(engine::Vec2 centre, float radius, float fromDegrees, float degrees, float perFrame = 1)

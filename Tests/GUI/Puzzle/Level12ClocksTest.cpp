@@ -6,7 +6,6 @@
 
 #include "Actions/Actions.h"
 #include "FingerCircles.h"
-#include "GUI/Puzzle/Mechanisms/CollisionPicture.h"
 #include "GUI/Puzzle/Mechanisms/Pop.h"
 #include "GUI/Puzzle/PuzzleObses12/ClockAndChickInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/ClockPlatformInLevel12.h"
@@ -560,50 +559,6 @@ TEST_F(Level12ClocksTest, AnHourglassWithoutItsFrogReportsItAndKeepsRunning)
     auto* glass = file<QingWaShaLouInLevel12ObsControl>("lostHourglass");
     tapAt(kFinger, centreOf(glass));
     EXPECT_TRUE(glass->isRunning());
-}
-
-// The hidden picture 40 × 20 at scale (2, 0.5) stands at (30, 50) in a holder at (100, 200) inside the
-// obstacle at (10, 0): its place in the obstacle's parent is (140, 250).
-TEST_F(Level12ClocksTest, ACollisionPictureGivesTheBoxEachHazardAsksFor)
-{
-    auto* obstacle = engine::Node::create();
-    obstacle->setPosition({10, 0});
-    layer->addChild(obstacle);
-    auto* holder = engine::Node::create();
-    holder->setPosition({100, 200});
-    obstacle->addChild(holder);
-    auto* picture = engine::Node::create();
-    picture->setContentSize({40, 20});
-    picture->setAnchorPoint({0.5f, 0.5f});
-    picture->setScale(2, 0.5f);
-    picture->setPosition({30, 50});
-    holder->addChild(picture);
-    using Hang = CollisionPicture::Hang;
-    using Scaling = CollisionPicture::Scaling;
-    struct Case {
-        Hang hang;
-        Scaling scaling;
-        engine::Rect box;
-    };
-    const Case cases[] = {
-        {Hang::FromBottomCentre, Scaling::Scaled, {100, 250, 80, 10}},
-        {Hang::FromTopCentre, Scaling::Scaled, {100, 240, 80, 10}},
-        {Hang::FromBottomCentre, Scaling::Unscaled, {120, 250, 40, 20}},
-    };
-    for (const Case& each : cases) {
-        picture->setVisible(true);
-        const CollisionPicture box(picture, each.hang, each.scaling);
-        EXPECT_FALSE(picture->isVisible()) << "it is never drawn";
-        const Vec2 at = box.nowPos(obstacle);
-        EXPECT_TRUE(controltest::near(at, {140, 250}));
-        const engine::Rect rect = box.rectAt(at);
-        EXPECT_TRUE(controltest::near(rect.origin, each.box.origin)) << rect.origin.x << ", " << rect.origin.y;
-        EXPECT_TRUE(
-            controltest::near({rect.size.width, rect.size.height}, {each.box.size.width, each.box.size.height}));
-    }
-    auto* loose = engine::Node::create();
-    EXPECT_EQ(CollisionPicture(picture, Hang::FromBottomCentre, Scaling::Scaled).nowPos(loose), Vec2(0, 0))
-        << "no place while the obstacle has no parent";
 }
 
 TEST_F(Level12ClocksTest, APopSwellsToItsPeakAndSettlesAtItsOwnSize)

@@ -164,7 +164,8 @@ TEST_F(Level7MechanismsTest, TheMinuteHandKeepsWithinTwelveTurnsAndIsJudgedWitho
     }
 }
 
-// Puzzles that wait for partners which cannot report: none listed, none there, or one that cannot move.
+// Puzzles that wait for partners which cannot report: none listed, none there, one that cannot move, or one
+// that reports to another puzzle.
 struct NothingToWaitFor {
     const char* puzzle;
     const char* partner;
@@ -179,6 +180,8 @@ TEST_F(Level7MechanismsTest, APuzzleWithNoPartnerThatCanArriveLetsTheStageGoAtOn
         {"stuckClock", "stuckChest", "stuckChest"},
         {"strayDial", nullptr, "noSlab"},
         {"slowDial", "slowSlab", "slowSlab"},
+        {"deafClock", "loneChest", "loneChest"},
+        {"deafDial", "loneSlab", "loneSlab"},
     };
     for (const NothingToWaitFor& test : cases) {
         if (test.logged)
@@ -462,6 +465,45 @@ TEST_F(Level7MechanismsTest, ABladeKillsAtItsPictureOnceUntilACheckPointAndIsHea
     EXPECT_FALSE(blade->getCanPlaySound());
 }
 
+// Progress that waits on an animation's last event goes on at once, logged, when the look lacks the event.
+TEST_F(Level7MechanismsTest, AnOpeningThatLacksItsEndingEventIsLoggedAndTheMechanismGoesOn)
+{
+    play.expectLog("ending in");
+    auto* frame = place<HuaKuangJiGuanInLevel7ObsControl>("faultyOpeningFrame");
+    tapAt(1, {290, 220});
+    wait(0.6f);
+    EXPECT_EQ(frame->getState(), HuaKuangJiGuanInLevel7ObsControl::State::Open);
+    EXPECT_TRUE(frame->isTouchEnabled());
+    frame->removeFromParent();
+    runner->getPickArr().clear();
+
+    auto* panel = place<StartDaDaoRunGameInLevel7ObsControl>("faultyOpeningPanel");
+    auto* blade = place<YaoBaiDaoInLevel7ObsControl>("mutedBlade");
+    tapAt(2, {250, 200});
+    wait(0.4f);
+    ASSERT_EQ(panel->getState(), StartDaDaoRunGameInLevel7ObsControl::State::Open);
+    int finger = 3;
+    for (int rune = 1; rune <= 4; ++rune) {
+        const Vec2 from = centreOf(panel->getRune(rune));
+        const Vec2 to = from + (panel->getSlot(rune)->getPosition() - panel->getRune(rune)->getPosition());
+        press(finger, from);
+        pull(finger, from, to);
+        lift(finger++, to);
+        wait(0.2f);
+    }
+    EXPECT_EQ(panel->getState(), StartDaDaoRunGameInLevel7ObsControl::State::Finished);
+    EXPECT_NE(blade->getState(), YaoBaiDaoInLevel7ObsControl::State::Still);
+    panel->removeFromParent();
+    runner->getPickArr().clear();
+
+    auto* clock = place<ZhongBiaoPuzzleInLevel7ObsControl>("faultyOpeningClock");
+    auto* chest = place<ZhongBiaoBaoXiangUpInLevel7ObsControl>("mutedChest");
+    clock->setTheFenZhenRotation(1078);
+    clock->judgeFenZhenIsToAidRota();
+    EXPECT_TRUE(waitFor([&] { return chest->hasArrived(); }, 2)) << "the furniture rises all the same";
+    EXPECT_FALSE(runner->getIsShaking());
+}
+
 TEST_F(Level7MechanismsTest, TheFrameGearTurnsWithinItsLimitsAndItsPlatformFollowsATenth)
 {
     auto* frame = place<HuaKuangJiGuanInLevel7ObsControl>("frame");
@@ -661,6 +703,30 @@ TEST_F(Level7AbacusTest, BeadsSlideOneCellIntoFreeCellsOnlyAndNeverIntoOneABeadI
     EXPECT_EQ(grey->getSelfMapPos(), Vec2(5, 5));
     lift(2, greyAt);
     lift(3, redAt + Vec2(20, -20));
+}
+
+TEST_F(Level7AbacusTest, ADragOfSmallStepsSlidesNothingForEachStepIsMeasuredFromTheFingersLastPlace)
+{
+    SuanPanGameLevel7* open = openBoard();
+    ASSERT_TRUE(open);
+    SphereItem* gold = beadAt(open, {3, 1});
+    ASSERT_TRUE(gold);
+    const Vec2 from = centreOf(gold->getImage());
+    press(finger, from);
+    // Forty points to the right, but never more than 5 between two of the finger's events.
+    Vec2 at = from;
+    for (int i = 0; i < 10; ++i) {
+        at += Vec2(4, 0);
+        moveFinger(finger, at);
+    }
+    wait(0.25f);
+    EXPECT_EQ(gold->getSelfMapPos(), Vec2(3, 1)) << "a slow drag is no swipe";
+    EXPECT_TRUE(gold->getCanMove());
+    // One quick step of the same finger swipes.
+    moveFinger(finger, at + Vec2(6, 0));
+    wait(0.25f);
+    EXPECT_EQ(gold->getSelfMapPos(), Vec2(4, 1));
+    lift(finger++, at + Vec2(6, 0));
 }
 
 TEST_F(Level7AbacusTest, GoldBeadsOnEveryMarkSolveTheBoardWhichTellsTheAbacusAndTheDoorOpens)

@@ -181,6 +181,43 @@ TEST_F(Level8BMechanismsTest, TheCrabsFirstSnapIsTheLeftClawsAfterItsDrawnWaitAn
     EXPECT_FLOAT_EQ(right->getChildByName("qianziImag2")->getRotation(), -30);
 }
 
+struct CrabContact {
+    const char* where;
+    Vec2 feet;
+    int kind;
+};
+
+// Her box is 60 wide. Each claw's deadly box is 30 square, centred 33 beyond the claw's middle on the side away
+// from the body; the middles rest at (540, 130) and (700, 130), and the left one, striking, holds at its strike
+// point plus its jolt, (501, 93) on the screen.
+TEST_F(Level8BMechanismsTest, OnlyTheCrabsClawsKillAtRestOrStrikingAndEveryCheckPointArmsItAgain)
+{
+    engine::Random::instance().seed(11);
+    const float firstWait = PangXieInLevel8ObsControl::snapWaitFor(engine::Random::instance().rand());
+    engine::Random::instance().seed(11);
+    auto* crab = place<PangXieInLevel8ObsControl>("crab");
+    PuzzleRole* role = heroine();
+    const CrabContact atRest[] = {
+        {"in its body", {620, 100}, COLLISION_NONE},
+        {"at its left claw", {500, 100}, COLLISION_CONTACT},
+        {"at its right claw", {720, 100}, COLLISION_CONTACT},
+        {"just left of its left claw", {440, 100}, COLLISION_NONE},
+    };
+    for (const CrabContact& contact : atRest)
+        EXPECT_EQ(contactAt(crab, role, contact.feet), contact.kind) << contact.where;
+
+    wait(firstWait + 0.5f);
+    ASSERT_EQ(crab->getLastSide(), PangXieInLevel8ObsControl::Side::Left);
+    EXPECT_EQ(contactAt(crab, role, {440, 100}), COLLISION_CONTACT) << "the striking claw reaches her where she stands";
+    EXPECT_EQ(contactAt(crab, role, {500, 140}), COLLISION_NONE) << "and has left its place of rest";
+
+    crab->CollisionWithRole(COLLISION_CONTACT);
+    EXPECT_EQ(runner->deaths, std::vector<float>{3.8f});
+    EXPECT_FALSE(crab->getCanCol()) << "it kills once";
+    crab->onCheckPonit(5);
+    EXPECT_TRUE(crab->getCanCol()) << "any check point arms it again";
+}
+
 TEST_F(Level8BMechanismsTest, TheCrabBlinksEveryTwoSecondsForAsLongAsItIsThere)
 {
     auto* crab = place<PangXieInLevel8ObsControl>("crab");

@@ -9,11 +9,14 @@
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
+#include "GUI/Puzzle/Mechanisms/MiniGamePanel.h"
 #include "GUI/Puzzle/Mechanisms/PathWalk.h"
 #include "GUI/Puzzle/Mechanisms/Platforms.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
@@ -117,6 +120,95 @@ TEST(DragMathTest, AStepKeepsItsSignAndStaysWithinItsLimitOnEachAxis)
     EXPECT_EQ(drag::limitStep({3, 3}, {-1, 0}), Vec2(0, 0));
 }
 
+struct DropCase {
+    const char* what;
+    Vec2 at;
+    bool within;
+};
+
+TEST(DropOnTargetTest, ADropIsOnItsTargetWithinTheSquareEdgesAndFloatDriftIncluded)
+{
+    const Vec2 target{100, 200};
+    const DropCase cases[] = {
+        {"on the target", {100, 200}, true},
+        {"on the right edge", {120, 200}, true},
+        {"on the lower left corner", {80, 180}, true},
+        {"past the edge by the drift of many float steps", {120.0005f, 219.9995f}, true},
+        {"past the top edge", {100, 220.01f}, false},
+        {"past the left edge", {79.99f, 200}, false},
+        {"in reach along one axis only", {110, 230}, false},
+    };
+    for (const DropCase& each : cases)
+        EXPECT_EQ(drop::withinSquare(each.at, target, 20), each.within) << each.what;
+}
+
+TEST_F(MechanismHelpersTest, ADroppedPieceSnapsOnItsTargetOrSlidesHomeAndASecondDropReplacesTheFirst)
+{
+    engine::Node* piece = nodeIn(layer, {105, 95});
+    std::vector<std::string> heard;
+    auto settle = [&] {
+        return drop::settle(
+            piece, {100, 100}, {0, 0}, 10, drop::kSettleSeconds, [&] { heard.push_back("placed"); },
+            [&] { heard.push_back("returned"); });
+    };
+    EXPECT_TRUE(settle());
+    wait(0.15f);
+    EXPECT_EQ(piece->getPosition(), Vec2(100, 100));
+    EXPECT_EQ(heard, std::vector<std::string>{"placed"});
+
+    piece->setPosition({150, 100});
+    EXPECT_FALSE(settle());
+    play.step(2);
+    piece->setPosition({95, 108});
+    EXPECT_TRUE(settle());
+    wait(0.15f);
+    EXPECT_EQ(piece->getPosition(), Vec2(100, 100));
+    EXPECT_EQ(heard, (std::vector<std::string>{"placed", "placed"}));
+}
+
+// A panel over the stage that takes touches once its show has ended and leaves at the end of its hide.
+class PlainPanel : public MiniGamePanel {
+public:
+    explicit PlainPanel(std::string layoutFile)
+        : MiniGamePanel(WINDOW_ID_UNUSED_27, std::move(layoutFile), "board")
+    { }
+    bool init() override
+    {
+        if (!MiniGamePanel::init())
+            return false;
+        listenOn(layout);
+        return true;
+    }
+    void show() { playPanel("showAnim", "endShow"); }
+    void hide() { playPanel("hideAnim", "endHide"); }
+    void frameCall(engine::Frame* frame) override
+    {
+        const auto* event = dynamic_cast<engine::EventFrame*>(frame);
+        if (event && event->getEvent() == "endShow")
+            setTakingTouches(true);
+        else if (event && event->getEvent() == "endHide")
+            closeAndReport([this] { reported = true; });
+    }
+    bool onTouchBegan(engine::Touch* /*touch*/) override { return true; }
+    void onTouchEnded(engine::Touch* /*touch*/) override { }
+
+    bool reported = false;
+};
+
+TEST_F(MechanismHelpersTest, APanelWhoseLayoutNeverEndsItsShowOrHideIsLoggedAndGoesOnAsIfItHad)
+{
+    engine::RefPtr<PlainPanel> panel(engine::make<PlainPanel>("PuzzleTest/eventlessPanel.csb"));
+    ASSERT_TRUE(panel->init());
+    layer->addChild(panel.get());
+    play.expectLog(R"(panel layout "PuzzleTest/eventlessPanel.csb": has no animation "showAnim" ending in "endShow")");
+    panel->show();
+    EXPECT_TRUE(panel->isTakingTouches()) << "the board takes touches at once";
+    play.expectLog(R"(panel layout "PuzzleTest/eventlessPanel.csb": has no animation "hideAnim" ending in "endHide")");
+    panel->hide();
+    EXPECT_TRUE(panel->reported);
+    EXPECT_EQ(panel->getParent(), nullptr) << "the panel and its backdrop are gone";
+}
+
 TEST_F(MechanismHelpersTest, AGlideHomeTakesItsLargerAxisOverTheSpeedAndASpeedOfZeroGoesAtOnce)
 {
     engine::Node* piece = engine::Node::create();
@@ -199,7 +291,7 @@ TEST_F(MechanismHelpersTest, AHitBoxFollowsItsAnimatedNodeInTheObstaclesSpace)
     blade->setContentSize({40, 10});
     blade->setPosition({20, 50});
     look->addChild(blade);
-    AnimatedHitBox box(blade, layer);
+    hitpicture::DrawnBox box(blade, layer);
     EXPECT_EQ(box.rect(), engine::Rect(620, 150, 40, 10));
     EXPECT_EQ(box.bottomCentre(), Vec2(640, 150));
     blade->setRotation(90);
@@ -209,7 +301,78 @@ TEST_F(MechanismHelpersTest, AHitBoxFollowsItsAnimatedNodeInTheObstaclesSpace)
     EXPECT_EQ(box.rectAt({0, 0}).origin, Vec2(-box.rect().size.width / 2, 0));
     EXPECT_EQ(positionIn(blade, layer), Vec2(620, 150));
     EXPECT_EQ(pointIn(blade, {0, 0}, look), Vec2(20, 50));
-    EXPECT_FALSE(AnimatedHitBox().isSet());
+    EXPECT_FALSE(hitpicture::DrawnBox().isSet());
+}
+
+// The hidden picture 40 × 20 at scale (2, 0.5) stands at (30, 50) in a holder at (100, 200) inside the
+// obstacle at (10, 0): its place in the obstacle's parent is (140, 250).
+TEST_F(MechanismHelpersTest, AnAnchoredBoxStandsOrHangsOnThePicturesAnchorScaledOrNot)
+{
+    auto* obstacle = engine::Node::create();
+    obstacle->setPosition({10, 0});
+    layer->addChild(obstacle);
+    auto* holder = engine::Node::create();
+    holder->setPosition({100, 200});
+    obstacle->addChild(holder);
+    auto* picture = engine::Node::create();
+    picture->setContentSize({40, 20});
+    picture->setAnchorPoint({0.5f, 0.5f});
+    picture->setScale(2, 0.5f);
+    picture->setPosition({30, 50});
+    holder->addChild(picture);
+    using Hang = hitpicture::AnchoredBox::Hang;
+    using Scaling = hitpicture::AnchoredBox::Scaling;
+    struct Case {
+        Hang hang;
+        Scaling scaling;
+        engine::Rect box;
+    };
+    const Case cases[] = {
+        {Hang::FromBottomCentre, Scaling::Scaled, {100, 250, 80, 10}},
+        {Hang::FromTopCentre, Scaling::Scaled, {100, 240, 80, 10}},
+        {Hang::FromBottomCentre, Scaling::Unscaled, {120, 250, 40, 20}},
+    };
+    for (const Case& each : cases) {
+        picture->setVisible(true);
+        const hitpicture::AnchoredBox box(picture, each.hang, each.scaling);
+        EXPECT_FALSE(picture->isVisible()) << "it is never drawn";
+        const Vec2 at = box.nowPos(obstacle);
+        EXPECT_TRUE(controltest::near(at, {140, 250}));
+        const engine::Rect rect = box.rectAt(at);
+        EXPECT_TRUE(controltest::near(rect.origin, each.box.origin)) << rect.origin.x << ", " << rect.origin.y;
+        EXPECT_TRUE(
+            controltest::near({rect.size.width, rect.size.height}, {each.box.size.width, each.box.size.height}));
+    }
+    auto* loose = engine::Node::create();
+    EXPECT_EQ(hitpicture::AnchoredBox(picture, Hang::FromBottomCentre, Scaling::Scaled).nowPos(loose), Vec2(0, 0))
+        << "no place while the obstacle has no parent";
+}
+
+// One picture 40 x 10 standing on its bottom centre at (100, 100), turned a quarter clockwise: it lies from
+// x 100 to 110 and from y 80 to 120. Each hit picture answers as its own rule says.
+TEST_F(MechanismHelpersTest, TheThreeHitPicturesDifferForOneTurnedPicture)
+{
+    engine::Node* picture = nodeIn(layer, {100, 100}, {40, 10});
+    picture->setAnchorPoint({0.5f, 0});
+    picture->setRotation(90);
+
+    const hitpicture::DrawnBox drawn(picture, layer);
+    EXPECT_TRUE(near(drawn.rect().origin, {100, 80})) << drawn.rect().origin;
+    EXPECT_TRUE(near({drawn.rect().size.width, drawn.rect().size.height}, {10, 40}));
+    EXPECT_TRUE(near(drawn.bottomCentre(), {105, 80}));
+
+    engine::Node* obstacle = nodeIn(layer, {0, 0});
+    engine::Node* hidden = nodeIn(obstacle, {100, 100}, {40, 10});
+    hidden->setAnchorPoint({0.5f, 0});
+    hidden->setRotation(90);
+    const hitpicture::AnchoredBox anchored(
+        hidden, hitpicture::AnchoredBox::Hang::FromBottomCentre, hitpicture::AnchoredBox::Scaling::Scaled);
+    EXPECT_TRUE(near(anchored.nowPos(obstacle), {100, 100}));
+    EXPECT_EQ(anchored.rectAt(anchored.nowPos(obstacle)), engine::Rect(80, 100, 40, 10)) << "the turn is not taken";
+
+    EXPECT_TRUE(hitpicture::anyPointInTurned(picture, layer, {{105, 115}}));
+    EXPECT_FALSE(hitpicture::anyPointInTurned(picture, layer, {{90, 105}})) << "in the anchored box only";
+    EXPECT_FALSE(hitpicture::anyPointInTurned(picture, layer, {{115, 100}, {105, 125}}));
 }
 
 TEST_F(MechanismHelpersTest, NothingLiesInANodeAtScaleZeroNorInItsBox)

@@ -24,6 +24,7 @@ enum ObsActionTag : int {
     ACTION_TAG_CLOCK_TICK = 0x3F2, // the wait after a clock hand's last move before its ticking stops
     ACTION_TAG_CLOCK_SNAP = 0x3F3, // each step of a clock hand creeping onto its time
     ACTION_TAG_LIFT_TRAVEL = 0x11F7, // a lift platform going up or down, so that a new move replaces the old
+    ACTION_TAG_GEAR_SPIN = 0x11F8, // a swinging gear's spin, taken away while its hourglass holds it
     ACTION_TAG_DIAL_STATE_TURN = 0xA10B, // a tapped dial turning to its next state's angle
     ACTION_TAG_PEDESTAL_PRESS = 0xA10C, // a pedestal sinking under a foot or rising back
     ACTION_TAG_FRONT_FADE = 0xA10D, // a look's front fading out while she passes behind it, or back in

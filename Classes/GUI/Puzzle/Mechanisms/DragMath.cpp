@@ -71,11 +71,4 @@ engine::Vec2 onSegment(const engine::Vec2& point, const engine::Vec2& a, const e
     return {b.x, point.y};
 }
 
-bool withinSquare(const engine::Vec2& piece, const engine::Vec2& target, float reach)
-{
-    constexpr double kSlack = 1e-3;
-    return std::fabs(static_cast<double>(piece.x) - target.x) <= reach + kSlack
-        && std::fabs(static_cast<double>(piece.y) - target.y) <= reach + kSlack;
-}
-
 } // namespace drag

@@ -28,8 +28,4 @@ engine::Vec2 onSegment(const engine::Vec2& point, const engine::Vec2& a, const e
 
 void glideHome(engine::Node* node, const engine::Vec2& home, float speed, std::function<void()> done = {});
 
-// Whether a dropped piece lies within `reach` of its target along each axis, edges included. A drag adds up
-// many small steps in float, so a piece dropped on the edge is taken as on it to a thousandth of a point.
-bool withinSquare(const engine::Vec2& piece, const engine::Vec2& target, float reach);
-
 } // namespace drag

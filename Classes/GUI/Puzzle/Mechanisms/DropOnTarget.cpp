@@ -10,7 +10,22 @@ namespace drop {
 
 bool withinSquare(const engine::Vec2& at, const engine::Vec2& target, float reach)
 {
-    return std::abs(at.x - target.x) <= reach && std::abs(at.y - target.y) <= reach;
+    constexpr double kSlack = 1e-3;
+    return std::fabs(static_cast<double>(at.x) - target.x) <= reach + kSlack
+        && std::fabs(static_cast<double>(at.y) - target.y) <= reach + kSlack;
+}
+
+void slideTo(engine::Node* piece, const engine::Vec2& to, float seconds, std::function<void()> then)
+{
+    if (!piece)
+        return;
+    piece->stopAllActionsByTag(ACTION_TAG_DROP_SETTLE);
+    engine::Action* move
+        = piece->runAction(engine::sequence(engine::moveTo(seconds, to), engine::call([then = std::move(then)] {
+              if (then)
+                  then();
+          })));
+    move->setTag(ACTION_TAG_DROP_SETTLE);
 }
 
 bool settle(engine::Node* piece, const engine::Vec2& target, const engine::Vec2& home, float reach, float seconds,
@@ -19,14 +34,7 @@ bool settle(engine::Node* piece, const engine::Vec2& target, const engine::Vec2&
     if (!piece)
         return false;
     const bool onTarget = withinSquare(piece->getPosition(), target, reach);
-    std::function<void()> then = onTarget ? std::move(placed) : std::move(returned);
-    piece->stopAllActionsByTag(ACTION_TAG_DROP_SETTLE);
-    engine::Action* move = piece->runAction(
-        engine::sequence(engine::moveTo(seconds, onTarget ? target : home), engine::call([then = std::move(then)] {
-            if (then)
-                then();
-        })));
-    move->setTag(ACTION_TAG_DROP_SETTLE);
+    slideTo(piece, onTarget ? target : home, seconds, onTarget ? std::move(placed) : std::move(returned));
     return onTarget;
 }
 

@@ -1,10 +1,70 @@
 #include "GUI/Puzzle/Mechanisms/HitPictures.h"
 
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "Scene/Node.h"
 
 namespace hitpicture {
 
-bool anyPointOn(const engine::Node* picture, const engine::Node* space, std::initializer_list<engine::Vec2> points)
+engine::Rect DrawnBox::rect() const
+{
+    return isSet() ? boxIn(box, space) : engine::Rect{};
+}
+
+engine::Vec2 DrawnBox::bottomCentre() const
+{
+    const engine::Rect now = rect();
+    return {now.getMidX(), now.getMinY()};
+}
+
+engine::Rect DrawnBox::rectAt(const engine::Vec2& position) const
+{
+    const engine::Size size = rect().size;
+    return {position.x - size.width / 2, position.y, size.width, size.height};
+}
+
+engine::Vec2 DrawnBox::centre() const
+{
+    const engine::Rect now = rect();
+    return {now.getMidX(), now.getMidY()};
+}
+
+engine::Rect DrawnBox::rectCentredAt(const engine::Vec2& position) const
+{
+    const engine::Size size = rect().size;
+    return {position.x - size.width / 2, position.y - size.height / 2, size.width, size.height};
+}
+
+AnchoredBox::AnchoredBox(engine::Node* picture, Hang hang, Scaling scaling)
+    : picture(picture)
+    , hang(hang)
+    , scaling(scaling)
+{
+    if (picture)
+        picture->setVisible(false);
+}
+
+engine::Vec2 AnchoredBox::nowPos(const engine::Node* obstacle) const
+{
+    if (!picture || !obstacle || !obstacle->getParent())
+        return {};
+    return positionIn(picture, obstacle->getParent());
+}
+
+engine::Rect AnchoredBox::rectAt(const engine::Vec2& position) const
+{
+    if (!picture)
+        return {position.x, position.y, 0, 0};
+    engine::Size size = picture->getContentSize();
+    if (scaling == Scaling::Scaled) {
+        size.width *= picture->getScaleX();
+        size.height *= picture->getScaleY();
+    }
+    const float bottom = hang == Hang::FromBottomCentre ? position.y : position.y - size.height;
+    return {position.x - size.width / 2, bottom, size.width, size.height};
+}
+
+bool anyPointInTurned(
+    const engine::Node* picture, const engine::Node* space, std::initializer_list<engine::Vec2> points)
 {
     if (!picture || !space)
         return false;

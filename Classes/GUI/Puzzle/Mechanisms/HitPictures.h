@@ -9,12 +9,72 @@ namespace engine {
 class Node;
 }
 
-// Deadly shapes that are pictures of a mechanism's look rather than its map box: a contact is a point of the
-// heroine's lying on the picture's own rectangle, so the test turns and moves with the picture.
+// A mechanism's deadly or solid shape taken from a picture of its look rather than its map box, so that it
+// moves with the look's animations. There are three on purpose, and they answer differently for the same
+// turned picture:
+//
+// - `DrawnBox`: the upright rectangle around the node as it is drawn now, its turn, scale and anchor all
+//   included. The place is that rectangle's bottom centre (or its centre), so a turned picture widens the box.
+// - `AnchoredBox`: the hidden picture "bitiColImag", whose anchor is the place and whose own size, scaled or
+//   not but never turned, stands on that point or hangs from it.
+// - `anyPointInTurned`: no box at all; her points are tested in the turned picture's own rectangle, for a
+//   shape whose turn must not widen it.
+//
+// A box is given to the swept test by returning its place from `getNowPos` and its rectangle at a place from
+// `getCollisionRectByPosition`, so the test sees the picture's own movement.
 namespace hitpicture {
 
-// Whether any of the points, given in `space`'s node space, lies on the picture's content box.
-bool anyPointOn(const engine::Node* picture, const engine::Node* space, std::initializer_list<engine::Vec2> points);
+class DrawnBox {
+public:
+    DrawnBox() = default;
+    DrawnBox(const engine::Node* box, const engine::Node* space)
+        : box(box)
+        , space(space)
+    { }
+
+    bool isSet() const { return box && space; }
+    // The upright rectangle around the box now, in `space`; empty at the space's origin when unset.
+    engine::Rect rect() const;
+    engine::Vec2 bottomCentre() const;
+    // The box's present size standing with its bottom centre at `position`.
+    engine::Rect rectAt(const engine::Vec2& position) const;
+    // For a hazard whose box is centred on its place rather than standing on it.
+    engine::Vec2 centre() const;
+    engine::Rect rectCentredAt(const engine::Vec2& position) const;
+
+private:
+    // Both are the obstacle's own descendants or its parent, which outlive it.
+    const engine::Node* box = nullptr;
+    const engine::Node* space = nullptr;
+};
+
+class AnchoredBox {
+public:
+    enum class Hang { FromBottomCentre, FromTopCentre };
+    enum class Scaling { Scaled, Unscaled };
+
+    static constexpr const char* kName = "bitiColImag";
+
+    AnchoredBox() = default;
+    // Hides the picture, so it is never drawn.
+    AnchoredBox(engine::Node* picture, Hang hang, Scaling scaling);
+
+    bool isSet() const { return picture != nullptr; }
+    // The picture's position in `obstacle`'s parent's space; the origin while the obstacle has no parent.
+    engine::Vec2 nowPos(const engine::Node* obstacle) const;
+    // The box at `position`, which is its bottom or top centre; an empty box there without a picture.
+    engine::Rect rectAt(const engine::Vec2& position) const;
+
+private:
+    // A node of the obstacle's own look, which outlives the obstacle's use of it.
+    engine::Node* picture = nullptr;
+    Hang hang = Hang::FromBottomCentre;
+    Scaling scaling = Scaling::Scaled;
+};
+
+// Whether any of the points, given in `space`'s node space, lies on the picture's content box as turned.
+bool anyPointInTurned(
+    const engine::Node* picture, const engine::Node* space, std::initializer_list<engine::Vec2> points);
 // A contact that corrects nothing: she goes on to `next`, and the obstacle stood at `obstaclePos`.
 ColStruct contactOnly(const engine::Vec2& next, const engine::Vec2& obstaclePos, bool touching);
 

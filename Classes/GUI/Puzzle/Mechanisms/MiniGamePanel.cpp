@@ -2,6 +2,8 @@
 
 #include "Common/VuqLayout.h"
 #include "Core/Director.h"
+#include "Core/Log.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "Input/EventDispatcher.h"
 #include "Input/EventListener.h"
 #include "Ui/LayoutLoader.h"
@@ -62,10 +64,16 @@ void MiniGamePanel::setTakingTouches(bool on)
         touchListener->setEnabled(on);
 }
 
-void MiniGamePanel::playPanel(const std::string& animation)
+void MiniGamePanel::playPanel(const std::string& animation, const std::string& endEvent)
 {
-    if (timeline)
+    if (carriesEvent(timeline.get(), animation, endEvent)) {
         timeline->play(animation, false);
+        return;
+    }
+    engine::logResourceError(
+        "panel layout \"" + layoutFile + "\"", "has no animation \"" + animation + "\" ending in \"" + endEvent + "\"");
+    engine::EventFrame end(0, layout, endEvent);
+    frameCall(&end);
 }
 
 void MiniGamePanel::closeAndReport(const std::function<void()>& report)

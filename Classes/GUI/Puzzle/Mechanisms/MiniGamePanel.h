@@ -13,10 +13,10 @@ class Frame;
 class Touch;
 } // namespace engine
 
-// The frame of a mini-game panel that a mechanism opens over the stage (see PanelHandshake.h): a form of its
-// own window built from its layout, whose screen-wide blocker "stopTouchLayer" covers the stage and whose
-// board node stays as laid out; the layout's timeline, its frame events going to `frameCall`; and one touch
-// listener on the board, off until the panel's show turns it on. A panel is its rules on top of this:
+// The one frame of every mini-game panel that a mechanism opens over the stage (the owner's side is in
+// PanelHandshake.h): a form of its own window built from its layout, whose screen-wide blocker "stopTouchLayer" covers
+// the stage and whose board node stays as laid out; the layout's timeline, its frame events going to `frameCall`; and
+// one touch listener on the board, off until the panel's show turns it on. A panel is its rules on top of this:
 //
 //     class ShellBoard : public vuq::Creatable<ShellBoard, MiniGamePanel> {
 //     public:
@@ -30,10 +30,11 @@ public:
     // False when the layout does not load.
     bool init() override;
 
-    virtual void frameCall(engine::Frame* frame) = 0;
-    virtual bool onTouchBegan(engine::Touch* touch) = 0;
+    // A panel without frame events or without a board listener leaves these as they are.
+    virtual void frameCall(engine::Frame* /*frame*/) { }
+    virtual bool onTouchBegan(engine::Touch* /*touch*/) { return false; }
     virtual void onTouchMoved(engine::Touch* /*touch*/) { }
-    virtual void onTouchEnded(engine::Touch* touch) = 0;
+    virtual void onTouchEnded(engine::Touch* /*touch*/) { }
 
     bool isTakingTouches() const;
 
@@ -42,7 +43,10 @@ protected:
     // the board's taps first; it stays off.
     void listenOn(engine::Node* board);
     void setTakingTouches(bool on);
-    void playPanel(const std::string& animation);
+    // Plays a show or hide of the panel, whose end arrives as the frame event `endEvent`. A layout without
+    // that animation or event is logged as a layout fault and the end is delivered at once, so that a broken
+    // layout never leaves the backdrop up with every touch blocked.
+    void playPanel(const std::string& animation, const std::string& endEvent);
     // Takes the panel away and then tells its owner, once however often it is asked: the owner may open the
     // next panel at once.
     void closeAndReport(const std::function<void()>& report);

@@ -29,11 +29,16 @@ void LoopSoundZone::heroineInside(bool inside)
 
 void LoopSoundZone::playLoop()
 {
-    if (!SoundManage::instance()->findPlaySound(soundName))
-        playTheSound(soundName);
+    keepPlaying(soundName);
 }
 
 void LoopSoundZone::stopLoop()
 {
     stopTheSound(soundName);
+}
+
+void SoundZone::keepPlaying(const std::string& sound)
+{
+    if (!SoundManage::instance()->findPlaySound(sound))
+        playTheSound(sound);
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 
 // An unseen rectangle of the map that makes a mechanism audible only while the heroine is inside it: a trigger
 // with no callback, which asks every frame whether her box meets its own; her death silences it at once.
@@ -16,6 +17,8 @@ public:
 
 protected:
     virtual void heroineInside(bool inside) = 0;
+    // Starts the sound unless it plays already, so that entering again does not restart it.
+    void keepPlaying(const std::string& sound);
 };
 
 // A zone with a loop of its own, named by a prefix and the zone's number key ("<prefix><number>"), so that
@@ -79,4 +82,59 @@ protected:
 private:
     std::string partnerName;
     engine::WeakPtr<Partner> partner;
+};
+
+// A zone with a loop of its own that is heard while she is inside and its partner allows it, by the partner's
+// answer to `Heard` each time she is inside; while the partner does not allow it, the loop stops. The partner
+// is named by the zone's key, checked as it loads and found as a partner zone finds its own. A level names the
+// loop when it is built, or from its values in `initWithValueArr`:
+//
+//     class SnoreZone
+//         : public vuq::Creatable<SnoreZone, PartnerLoopSoundZone<Dog, ObsList::Trigger, "dogName", &Dog::isAsleep>> {
+//     public:
+//         SnoreZone() : Creatable("snore") { }
+//     };
+template <class Partner, ObsList List, mapneeds::Name NameKey, bool (Partner::*Heard)() const>
+class PartnerLoopSoundZone : public SoundZone {
+public:
+    using MapNeeds = std::conditional_t<List == ObsList::Solid, mapneeds::Solid<NameKey, Partner>,
+        mapneeds::Trigger<NameKey, Partner>>;
+
+    explicit PartnerLoopSoundZone(std::string soundName = {})
+        : soundName(std::move(soundName))
+    { }
+
+    void initWithValueArr(engine::ValueMap& values) override
+    {
+        SoundZone::initWithValueArr(values);
+        partnerName = mapvalue::readText(values, std::string(NameKey.view()));
+    }
+    void playLoop()
+    {
+        if (!partner.get())
+            partner = List == ObsList::Solid ? findSolid<Partner>(partnerName) : findTrigger<Partner>(partnerName);
+        Partner* found = partner.get();
+        if (!found || !(found->*Heard)()) {
+            stopLoop();
+            return;
+        }
+        keepPlaying(soundName);
+    }
+    void stopLoop() { stopTheSound(soundName); }
+    const std::string& getSoundName() const { return soundName; }
+
+protected:
+    void heroineInside(bool inside) override
+    {
+        if (inside)
+            playLoop();
+        else
+            stopLoop();
+    }
+    void setSoundName(std::string name) { soundName = std::move(name); }
+
+private:
+    std::string partnerName;
+    engine::WeakPtr<Partner> partner;
+    std::string soundName;
 };

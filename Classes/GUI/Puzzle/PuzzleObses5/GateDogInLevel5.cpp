@@ -2,7 +2,6 @@
 
 #include "Actions/Actions.h"
 #include "Animation/SkeletonAnimation.h"
-#include "Common/SoundManage.h"
 #include "Core/Director.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
@@ -248,36 +247,4 @@ void LaJiXiangInLevel5ObsControl::bottleOut()
     if (bottle)
         bottleHome = bottle->getPosition();
     setTheTouchEnabled(true);
-}
-
-void DaHuLuSoundControlInLevel5ObsControl::initWithValueArr(engine::ValueMap& values)
-{
-    SoundZone::initWithValueArr(values);
-    dogName = mapvalue::readText(values, "weibingName");
-}
-
-void DaHuLuSoundControlInLevel5ObsControl::heroineInside(bool inside)
-{
-    if (inside)
-        playHuLuSound();
-    else
-        stopHuLuSound();
-}
-
-void DaHuLuSoundControlInLevel5ObsControl::playHuLuSound()
-{
-    if (!dog.get())
-        dog = findTrigger<DogInLevel5ObsControl>(dogName);
-    DogInLevel5ObsControl* found = dog.get();
-    if (!found || !found->isTheDogSleep()) {
-        stopHuLuSound();
-        return;
-    }
-    if (!SoundManage::instance()->findPlaySound(kSnore))
-        playTheSound(kSnore);
-}
-
-void DaHuLuSoundControlInLevel5ObsControl::stopHuLuSound()
-{
-    stopTheSound(kSnore);
 }

@@ -104,19 +104,15 @@ private:
 
 // Where the sleeping dog's snoring is heard: while the heroine is inside it and the dog ("weibingName")
 // sleeps.
-class DaHuLuSoundControlInLevel5ObsControl : public vuq::Creatable<DaHuLuSoundControlInLevel5ObsControl, SoundZone> {
+class DaHuLuSoundControlInLevel5ObsControl : public vuq::Creatable<DaHuLuSoundControlInLevel5ObsControl,
+                                                 PartnerLoopSoundZone<DogInLevel5ObsControl, ObsList::Trigger,
+                                                     "weibingName", &DogInLevel5ObsControl::isTheDogSleep>> {
 public:
-    using MapNeeds = mapneeds::Needs<mapneeds::Trigger<"weibingName", DogInLevel5ObsControl>>;
     static constexpr const char* kSnore = "monsterdieLevel5";
 
-    void initWithValueArr(engine::ValueMap& values) override;
-    void playHuLuSound();
-    void stopHuLuSound();
-
-protected:
-    void heroineInside(bool inside) override;
-
-private:
-    std::string dogName;
-    engine::WeakPtr<DogInLevel5ObsControl> dog;
+    DaHuLuSoundControlInLevel5ObsControl()
+        : Creatable(kSnore)
+    { }
+    void playHuLuSound() { playLoop(); }
+    void stopHuLuSound() { stopLoop(); }
 };

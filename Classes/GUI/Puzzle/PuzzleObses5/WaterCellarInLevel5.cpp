@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses5/WaterCellarInLevel5.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
@@ -80,35 +79,8 @@ void TieMenJiGaunInLevel5ObsControl::onTouchEnded(engine::Touch* touch)
 
 void ShuiLiuSoundInLevel5ObsControl::initWithValueArr(engine::ValueMap& values)
 {
-    SoundZone::initWithValueArr(values);
-    gateName = mapvalue::readText(values, "shuiLiuObsName");
-    soundName = kSoundPrefix + std::to_string(mapvalue::readInt(values, "shuiliuTag"));
-}
-
-void ShuiLiuSoundInLevel5ObsControl::heroineInside(bool inside)
-{
-    if (inside)
-        playShuiLiuSound();
-    else
-        stopShuiLiuSound();
-}
-
-void ShuiLiuSoundInLevel5ObsControl::playShuiLiuSound()
-{
-    if (!gate.get())
-        gate = findSolid<TieMenInLevel5ObsControl>(gateName);
-    TieMenInLevel5ObsControl* found = gate.get();
-    if (!found || !found->getOnShuiLiuState()) {
-        stopShuiLiuSound();
-        return;
-    }
-    if (!SoundManage::instance()->findPlaySound(soundName))
-        playTheSound(soundName);
-}
-
-void ShuiLiuSoundInLevel5ObsControl::stopShuiLiuSound()
-{
-    stopTheSound(soundName);
+    Creatable::initWithValueArr(values);
+    setSoundName(kSoundPrefix + std::to_string(mapvalue::readInt(values, "shuiliuTag")));
 }
 
 void DuShuiInLevel5ObsControl::initWithValueArr(engine::ValueMap& values)

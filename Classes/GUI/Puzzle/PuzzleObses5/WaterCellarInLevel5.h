@@ -57,23 +57,15 @@ private:
 
 // Where a running water column is heard: its own numbered loop ("dilaoshuiliiuLevel5_<shuiliuTag>") plays
 // while the heroine is inside and the column ("shuiLiuObsName") still runs.
-class ShuiLiuSoundInLevel5ObsControl : public vuq::Creatable<ShuiLiuSoundInLevel5ObsControl, SoundZone> {
+class ShuiLiuSoundInLevel5ObsControl : public vuq::Creatable<ShuiLiuSoundInLevel5ObsControl,
+                                           PartnerLoopSoundZone<TieMenInLevel5ObsControl, ObsList::Solid,
+                                               "shuiLiuObsName", &TieMenInLevel5ObsControl::getOnShuiLiuState>> {
 public:
-    using MapNeeds = mapneeds::Needs<mapneeds::Solid<"shuiLiuObsName", TieMenInLevel5ObsControl>>;
     static constexpr const char* kSoundPrefix = "dilaoshuiliiuLevel5_";
 
     void initWithValueArr(engine::ValueMap& values) override;
-    void playShuiLiuSound();
-    void stopShuiLiuSound();
-    const std::string& getSoundName() const { return soundName; }
-
-protected:
-    void heroineInside(bool inside) override;
-
-private:
-    std::string gateName;
-    std::string soundName;
-    engine::WeakPtr<TieMenInLevel5ObsControl> gate;
+    void playShuiLiuSound() { playLoop(); }
+    void stopShuiLiuSound() { stopLoop(); }
 };
 
 // The cellar's poison water: it kills at a touch, once, and every check point arms it again.

@@ -44,12 +44,12 @@ bool CorrectImagGameLevel6Class::init()
 void CorrectImagGameLevel6Class::showGameCall()
 {
     gameNode->setVisible(true);
-    playPanel("showAnim");
+    playPanel("showAnim", "endShowAnim");
 }
 
 void CorrectImagGameLevel6Class::hideGameCall()
 {
-    playPanel("hideAnim");
+    playPanel("hideAnim", "endHideAnim");
 }
 
 void CorrectImagGameLevel6Class::changeGameImag(int picture, int state)

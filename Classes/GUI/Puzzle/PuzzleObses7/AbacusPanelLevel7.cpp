@@ -2,7 +2,6 @@
 
 #include "Actions/Actions.h"
 #include "Common/SoundManage.h"
-#include "Common/VuqLayout.h"
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/PuzzleObses7/AbacusInLevel7.h"
@@ -10,7 +9,6 @@
 #include "Map/TMXObjectGroup.h"
 #include "Map/TMXTiledMap.h"
 #include "Ui/ImageView.h"
-#include "Ui/LayoutLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,11 +74,13 @@ void SphereItem::onImgClicked(engine::Widget* sender, engine::Widget::TouchEvent
     }
     if (event != engine::Widget::TouchEventType::Moved)
         return;
+    // Each move is measured from the one before, so only a quick finger swipes and a slow drag never adds up.
     const engine::Vec2 p = sender->getTouchMovePosition();
-    if (p.distance(lastTouchPos) <= kSwipeReach)
-        return;
-    const engine::Vec2 step = stepOfSwipe(p - lastTouchPos);
+    const engine::Vec2 moved = p - lastTouchPos;
     lastTouchPos = p;
+    if (moved.length() <= kSwipeReach)
+        return;
+    const engine::Vec2 step = stepOfSwipe(moved);
     if ((step.x != 0 || step.y != 0) && board->getTileIsMove(mapPos + step))
         moveToTole(step);
 }
@@ -111,24 +111,17 @@ void SphereItem::slid(const engine::Vec2& step)
 }
 
 SuanPanGameLevel7::SuanPanGameLevel7(SuanZhuGameInLevel7ObsControl* owner)
-    : Creatable(kWindowId)
+    : Creatable(kWindowId, kLayout, "gameForm")
     , owner(owner)
 { }
 
 bool SuanPanGameLevel7::init()
 {
-    if (!Form::init())
+    if (!MiniGamePanel::init())
         return false;
-    engine::Node* layout = engine::loadLayout(kLayout);
-    if (!layout)
-        return false;
-    addChild(layout);
-    if (auto* dim = findWidget<engine::Node>(layout, "stopTouchLayer"))
-        VuqLayout::setRelativePos(dim, {0, 0}, VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_BOTH);
     auto* gameForm = findWidget<engine::Node>(layout, "gameForm");
     if (!gameForm)
         return false;
-    VuqLayout::setRelativePos(gameForm, gameForm->getPosition(), VUQ_ALIGN_BOTTOM_LEFT, VUQ_SCALE_NONE);
     tileMap = engine::TMXTiledMap::create(kBoardMap);
     if (!tileMap)
         return false;
@@ -205,9 +198,10 @@ void SuanPanGameLevel7::setCountItem(int delta)
     if (finished || beadsOnTarget != static_cast<int>(targetCells.size()))
         return;
     finished = true;
-    if (SuanZhuGameInLevel7ObsControl* abacus = owner.get())
-        abacus->passGameCall();
-    removeFromParentAndCleanup(true);
+    closeAndReport([this] {
+        if (SuanZhuGameInLevel7ObsControl* abacus = owner.get())
+            abacus->passGameCall();
+    });
 }
 
 void SuanPanGameLevel7::onCloseClicked(engine::Widget* /*sender*/, engine::Widget::TouchEventType event)
@@ -219,7 +213,8 @@ void SuanPanGameLevel7::onCloseClicked(engine::Widget* /*sender*/, engine::Widge
     if (event != engine::Widget::TouchEventType::Ended || finished)
         return;
     finished = true;
-    if (SuanZhuGameInLevel7ObsControl* abacus = owner.get())
-        abacus->exitSuanPanGameCall();
-    removeFromParentAndCleanup(true);
+    closeAndReport([this] {
+        if (SuanZhuGameInLevel7ObsControl* abacus = owner.get())
+            abacus->exitSuanPanGameCall();
+    });
 }

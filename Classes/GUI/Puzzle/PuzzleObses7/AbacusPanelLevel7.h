@@ -3,7 +3,7 @@
 #include "Core/Ref.h"
 #include "Core/Value.h"
 #include "GUI/Controls/BaseControl.h"
-#include "GUI/Form.h"
+#include "GUI/Puzzle/Mechanisms/MiniGamePanel.h"
 #include "Ui/Widget.h"
 
 #include <optional>
@@ -61,8 +61,9 @@ private:
 
 // The bead board that the abacus opens over the stage: a small tile map with walls, target cells marked on
 // its floor and beads on its cells. When gold beads cover every target the board tells the abacus and goes;
-// its close button in the top-left corner gives up.
-class SuanPanGameLevel7 : public vuq::Creatable<SuanPanGameLevel7, Form> {
+// its close button in the top-left corner gives up. The beads and the button are widgets that take their own
+// touches, so the panel puts no listener on its board.
+class SuanPanGameLevel7 : public vuq::Creatable<SuanPanGameLevel7, MiniGamePanel> {
 public:
     static constexpr WINDOW_ID kWindowId = WINDOW_ID_SUANPAN_GAME;
     static constexpr const char* kLayout = "Map/map7/SuanPanBGLayer.csb";

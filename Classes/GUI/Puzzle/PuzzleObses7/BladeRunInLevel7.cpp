@@ -137,7 +137,7 @@ void StartDaDaoRunGameInLevel7ObsControl::onTouchEnded(engine::Touch* /*touch*/)
         setTheTouchEnabled(false);
         state = State::Opening;
         playTheSound(kOpenSound);
-        if (!playLook(this, "showAnim")) {
+        if (!playLookUntil(this, "showAnim", "endShow")) {
             state = State::Open;
             setTheTouchEnabled(true);
         }
@@ -179,7 +179,7 @@ void StartDaDaoRunGameInLevel7ObsControl::dropRune()
         }
         state = State::Closing;
         playTheSound(kCloseSound);
-        if (!playLook(this, "hideAnim")) {
+        if (!playLookUntil(this, "hideAnim", "endHide")) {
             state = State::Finished;
             passGameCall();
         }

@@ -286,7 +286,7 @@ void ZhongBiaoPuzzleInLevel7ObsControl::snapStep(bool down)
     setTheFenZhenRotation(r);
     if (done) {
         // Without its opening the clock still lets its furniture rise; the look has logged what it lacks.
-        if (!playLook(this, "openAnim"))
+        if (!playLookUntil(this, "openAnim", "endOpenAnim"))
             opened();
         return;
     }
@@ -313,10 +313,17 @@ void ZhongBiaoPuzzleInLevel7ObsControl::passTheZhongBiaoJieMiCall()
         form->setWinTouchEnabel(false);
     const auto& names = furniture.names();
     for (size_t i = 0; i < names.size(); ++i) {
-        if (auto* piece = findSolid<ZhongBiaoBaoXiangUpInLevel7ObsControl>(names[i]))
-            piece->startMoveUp();
-        else
+        auto* piece = findSolid<ZhongBiaoBaoXiangUpInLevel7ObsControl>(names[i]);
+        if (!piece) {
             furniture.missing(i);
+            continue;
+        }
+        piece->startMoveUp();
+        // A piece that tells another clock of its arrival never tells this one.
+        if (piece->getClockName() != getName()) {
+            logMapFault("raises \"" + names[i] + "\", which reports to \"" + piece->getClockName() + "\"");
+            furniture.missing(i);
+        }
     }
     if (furniture.allArrived())
         releaseTheStage();

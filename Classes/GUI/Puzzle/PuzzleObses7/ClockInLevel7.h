@@ -23,6 +23,8 @@ public:
     void startMoveUp();
 
     bool hasArrived() const { return arrived; }
+    // The clock it tells when it has arrived.
+    const std::string& getClockName() const { return clockName; }
 
 protected:
     bool canDip() const override { return arrived; }

@@ -47,7 +47,7 @@ bool HuaKuangJiGuanInLevel7ObsControl::onTouchBegan(engine::Touch* touch)
         if (drag::touchOnNode(cover, touch)) {
             setTheTouchEnabled(false);
             state = State::Opening;
-            if (!playLook(this, "coverOpenAnim")) {
+            if (!playLookUntil(this, "coverOpenAnim", "endCoverOpenAnim")) {
                 state = State::Open;
                 setTheTouchEnabled(true);
             }

@@ -183,10 +183,17 @@ void ZhunLunPinTuGameInLevel7ObsControl::passThePinTuGameCall()
         runner->startSceneShake(false);
     const auto& names = platforms.names();
     for (size_t i = 0; i < names.size(); ++i) {
-        if (auto* platform = findSolid<ZhuanLunPinTuGamePingTaiInLevel7ObsControl>(names[i]))
-            platform->beEffectedCall();
-        else
+        auto* platform = findSolid<ZhuanLunPinTuGamePingTaiInLevel7ObsControl>(names[i]);
+        if (!platform) {
             platforms.missing(i);
+            continue;
+        }
+        platform->beEffectedCall();
+        // A platform that tells another dial it is up never tells this one.
+        if (platform->getDialName() != getName()) {
+            logMapFault("raises \"" + names[i] + "\", which reports to \"" + platform->getDialName() + "\"");
+            platforms.missing(i);
+        }
     }
     if (platforms.allArrived())
         releaseTheStage();

@@ -26,6 +26,8 @@ public:
 
     bool isRaised() const { return raised; }
     bool hasArrived() const { return arrived; }
+    // The dial it tells when it is up.
+    const std::string& getDialName() const { return dialName; }
     float getTopY() const { return topY; }
     float getSpeedY() const { return speedY; }
 

@@ -3,11 +3,11 @@
 #include "Common/SoundManage.h"
 #include "Core/Clock.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/Launcher.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/Platforms.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "Ui/TimelineAction.h"
 
@@ -51,14 +51,14 @@ engine::Vec2 PaoPaoInLevel8ObsControl::getNowPos()
 {
     if (!picture)
         return MoveObsControl::getNowPos();
-    return AnimatedHitBox(picture, getParent()).centre();
+    return hitpicture::DrawnBox(picture, getParent()).centre();
 }
 
 engine::Rect PaoPaoInLevel8ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
 {
     if (!picture)
         return MoveObsControl::getCollisionRectByPosition(position);
-    return AnimatedHitBox(picture, getParent()).rectCentredAt(position);
+    return hitpicture::DrawnBox(picture, getParent()).rectCentredAt(position);
 }
 
 void TuPaoPaoJiZuoInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)

@@ -32,19 +32,18 @@ void XuanZhuanJuChiInLevel8ObsControl::initWithValueArr(engine::ValueMap& values
     background = childByPath(look, "bgImag");
     spinner = childByPath(look, "xuanzhuanNode");
     blade = childByPath(look, "xuanzhuanNode/xuanzhuanImag");
-    track = trackOf(juchiType);
-    if (track.empty())
+    track = HandleTrack(trackOf(juchiType));
+    if (track.getVertices().empty())
         logMapFault("has a juchiType without a track; the saw stands where its look puts it");
     if (spinner) {
-        if (!track.empty())
-            spinner->setPosition(track.front());
+        if (!track.getVertices().empty())
+            spinner->setPosition(track.getVertices().front());
         engine::Action* spin = spinner->runAction(engine::repeatForever(engine::rotateBy(1, kSpinDegreesPerSecond)));
         spin->setTag(ACTION_TAG_SEA_SPIN);
         want = spinner->getPosition();
     }
     hazard::makeDeadly(this);
-    onVertex = false;
-    lineTag = 1;
+    track.reset();
     setTheTouchEnabled(true);
     scheduleUpdate();
 }
@@ -87,83 +86,18 @@ void XuanZhuanJuChiInLevel8ObsControl::update(float /*dt*/)
     setShouldPos(want);
 }
 
-engine::Vec2 XuanZhuanJuChiInLevel8ObsControl::getLineStarPos(int stretch) const
-{
-    if (track.empty())
-        return {};
-    const int n = static_cast<int>(track.size());
-    return stretch >= 1 && stretch <= n ? track[stretch - 1] : track.front();
-}
-
-engine::Vec2 XuanZhuanJuChiInLevel8ObsControl::getLineEndPos(int stretch) const
-{
-    if (track.empty())
-        return {};
-    const int n = static_cast<int>(track.size());
-    return stretch >= 1 && stretch < n ? track[stretch] : track.front();
-}
-
-engine::Vec2 XuanZhuanJuChiInLevel8ObsControl::getOnLinePos(const engine::Vec2& point, int stretch) const
-{
-    return drag::onSegment(point, getLineStarPos(stretch), getLineEndPos(stretch));
-}
-
-int XuanZhuanJuChiInLevel8ObsControl::isOnPonit(const engine::Vec2& p) const
-{
-    int found = 0;
-    for (size_t i = 0; i < track.size(); ++i)
-        if (track[i] == p)
-            found = static_cast<int>(i) + 1;
-    return found;
-}
-
-void XuanZhuanJuChiInLevel8ObsControl::setLineTag(int stretch)
-{
-    lineTag = std::clamp(stretch, 1, std::max(1, static_cast<int>(track.size())));
-}
-
-void XuanZhuanJuChiInLevel8ObsControl::standAt(const engine::Vec2& point, int stretch)
-{
-    spinner->setPosition(point);
-    const int vertex = isOnPonit(point);
-    onVertex = vertex > 0;
-    setLineTag(onVertex ? vertex : stretch);
-}
-
 void XuanZhuanJuChiInLevel8ObsControl::setShouldPos(const engine::Vec2& wanted)
 {
-    if (!spinner || track.empty())
+    if (!spinner)
         return;
-    if (!onVertex) {
-        standAt(getOnLinePos(wanted, lineTag), lineTag);
-        return;
-    }
-    // At point v the stretch v - 1 ends and the stretch v starts; the last point starts none.
-    const int n = static_cast<int>(track.size());
-    const int previous = lineTag - 1;
-    const int next = lineTag == n ? 0 : lineTag;
-    float previousDistance = kNoDistance;
-    float nextDistance = kNoDistance;
-    engine::Vec2 onPrevious;
-    engine::Vec2 onNext;
-    if (previous > 0) {
-        onPrevious = getOnLinePos(wanted, previous);
-        previousDistance = onPrevious.distance(wanted);
-    }
-    if (next > 0) {
-        onNext = getOnLinePos(wanted, next);
-        nextDistance = onNext.distance(wanted);
-    }
-    if (previousDistance < nextDistance)
-        standAt(onPrevious, previous);
-    else
-        standAt(onNext, next);
+    if (const std::optional<engine::Vec2> at = track.place(wanted))
+        spinner->setPosition(*at);
 }
 
 bool XuanZhuanJuChiInLevel8ObsControl::touches(PuzzleRole* role, engine::Node* picture) const
 {
     const engine::Vec2 feet = role->getNowPos();
-    return hitpicture::anyPointOn(
+    return hitpicture::anyPointInTurned(
         picture, role->getParent(), {feet, feet + engine::Vec2{0, role->getCollisionSize().height}});
 }
 

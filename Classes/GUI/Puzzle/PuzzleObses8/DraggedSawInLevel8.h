@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/HandleTrack.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
@@ -20,7 +21,6 @@ public:
     static constexpr float kSpinDegreesPerSecond = 300;
     // The grab area reaches this many times the blade's short side across it.
     static constexpr float kGrabWidening = 2.4f;
-    static constexpr float kNoDistance = 100000;
 
     // The track of a type, in the look's space; empty for a type that has none.
     static std::vector<engine::Vec2> trackOf(int type);
@@ -34,34 +34,23 @@ public:
     // Puts the blade at the point of the track nearest to where it is wanted, turning onto a stretch only at
     // a track point.
     void setShouldPos(const engine::Vec2& want);
-    // Stretch k runs from track point k - 1 to point k.
-    engine::Vec2 getLineStarPos(int stretch) const;
-    engine::Vec2 getLineEndPos(int stretch) const;
-    engine::Vec2 getOnLinePos(const engine::Vec2& point, int stretch) const;
-    // The number from 1 of the (last) track point exactly at p; 0 when none is.
-    int isOnPonit(const engine::Vec2& p) const;
-    void setLineTag(int stretch);
 
     engine::Node* getBlade() const { return blade; }
     engine::Node* getSpinner() const { return spinner; }
-    const std::vector<engine::Vec2>& getTrack() const { return track; }
-    bool isOnVertex() const { return onVertex; }
-    int getLineTag() const { return lineTag; }
+    const std::vector<engine::Vec2>& getTrack() const { return track.getVertices(); }
+    bool isOnVertex() const { return track.isOnVertex(); }
+    int getLineTag() const { return track.getLineTag(); }
     Drag getDrag() const { return drag; }
 
 private:
     bool inGrip(engine::Touch* touch) const;
     bool touches(PuzzleRole* role, engine::Node* picture) const;
-    // Moves the blade to a point of stretch `stretch`, on a vertex if the point is a track point.
-    void standAt(const engine::Vec2& point, int stretch);
 
     engine::Node* background = nullptr;
     engine::Node* spinner = nullptr;
     engine::Node* blade = nullptr;
     int juchiType = 0;
     Drag drag = Drag::Idle;
-    std::vector<engine::Vec2> track;
-    bool onVertex = false;
-    int lineTag = 1;
+    HandleTrack track;
     engine::Vec2 want;
 };

@@ -1,11 +1,11 @@
 #include "GUI/Puzzle/PuzzleObses8/LampBulbsInLevel8.h"
 
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/SnapDrop.h"
 #include "Input/Touch.h"
 
 #include <cmath>
@@ -51,17 +51,17 @@ void LampBulbObsControl::dropBulb(engine::Node* bulb, const engine::Vec2& home)
         if (post->isDengGet(n))
             continue;
         target = bulb->getParent()->convertToNodeSpace(post->getDengCorectPos(n));
-        if (snapdrop::within(bulb->getPosition(), target, kLampReach))
+        if (drop::withinSquare(bulb->getPosition(), target, kLampReach))
             chosen = n;
     }
     if (chosen == 0) {
-        snapdrop::settle(bulb, home, [this] { setTheTouchEnabled(true); });
+        drop::slideTo(bulb, home, drop::kSettleSeconds, [this] { setTheTouchEnabled(true); });
         return;
     }
     placed = true;
     lamp = chosen;
     playTheSound(kPlacedSound);
-    snapdrop::settle(bulb, target, [this, bulb, chosen] {
+    drop::slideTo(bulb, target, drop::kSettleSeconds, [this, bulb, chosen] {
         bulb->setVisible(false);
         if (auto* post = findTrigger<DengGuangJiGuanInLevel8ObsControl>(postName))
             post->getDengCall(chosen);

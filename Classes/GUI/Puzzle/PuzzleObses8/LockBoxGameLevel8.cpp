@@ -2,7 +2,6 @@
 
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
-#include "GUI/Puzzle/Mechanisms/PanelHandshake.h"
 #include "GUI/Puzzle/PuzzleObses8/LockBoxInLevel8.h"
 #include "Input/Touch.h"
 #include "Ui/ImageView.h"
@@ -12,19 +11,15 @@
 #include <string>
 
 LockBoxGameInLevel8Class::LockBoxGameInLevel8Class(ShowPaoTaiJiGuanInLevel8ObsControl* owner)
-    : Creatable(kWindowId)
+    : Creatable(kWindowId, kLayout, "gameBaseNode")
     , owner(owner)
 { }
 
 bool LockBoxGameInLevel8Class::init()
 {
-    if (!Form::init())
+    if (!MiniGamePanel::init() || !timeline)
         return false;
-    const panel::Look look = panel::loadInto(this, kLayout, [this](engine::Frame* frame) { frameCall(frame); });
-    timeline = look.timeline;
-    if (!look.root || !timeline)
-        return false;
-    auto* gameNode = findWidget<engine::Node>(look.root, "gameNode");
+    auto* gameNode = findWidget<engine::Node>(layout, "gameNode");
     if (!gameNode)
         return false;
     lockImage = findWidget<engine::Node>(gameNode, "yuImag");
@@ -40,9 +35,7 @@ bool LockBoxGameInLevel8Class::init()
     if (!lockImage || !touchArea)
         return false;
     initTheNumText();
-    finger.listenOn(
-        gameNode, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenOn(gameNode);
     isSolved = false;
     touchedWheel = 0;
     return true;
@@ -65,14 +58,14 @@ void LockBoxGameInLevel8Class::showGameCall()
 {
     if (!SoundManage::instance()->findPlaySound(kDownSound))
         playSound(kDownSound);
-    timeline->play("showAnim", false);
+    playPanel("showAnim", "endShow");
 }
 
 void LockBoxGameInLevel8Class::hideGameCall()
 {
     if (!SoundManage::instance()->findPlaySound(kUpSound))
         playSound(kUpSound);
-    timeline->play("hideAnim", false);
+    playPanel("hideAnim", "endHide");
 }
 
 void LockBoxGameInLevel8Class::initTheNumText()
@@ -94,7 +87,7 @@ void LockBoxGameInLevel8Class::changeNumberImag(int tag)
     if (judgePassGame())
         passGameCall();
     else
-        finger.setEnabled(true);
+        setTakingTouches(true);
 }
 
 bool LockBoxGameInLevel8Class::judgePassGame() const
@@ -115,17 +108,13 @@ void LockBoxGameInLevel8Class::frameCall(engine::Frame* frame)
         return;
     if (event->getEvent() == "endShow") {
         stopSound(kDownSound);
-        finger.setEnabled(true);
+        setTakingTouches(true);
     } else if (event->getEvent() == "endHide") {
         stopSound(kUpSound);
-        if (reported)
-            return;
-        reported = true;
-        // The panel goes with this call: its owner may open the next one at once.
-        engine::RefPtr<LockBoxGameInLevel8Class> keep(this);
-        removeFromParentAndCleanup(true);
-        if (ShowPaoTaiJiGuanInLevel8ObsControl* box = owner.get())
-            box->lockBoxGameResultCall(isSolved);
+        closeAndReport([this] {
+            if (ShowPaoTaiJiGuanInLevel8ObsControl* box = owner.get())
+                box->lockBoxGameResultCall(isSolved);
+        });
     }
 }
 
@@ -156,11 +145,11 @@ void LockBoxGameInLevel8Class::onTouchEnded(engine::Touch* touch)
     touchedWheel = 0;
     if (wheel != 0) {
         if (drag::touchOnNode(wheels[wheel - 1], touch)) {
-            finger.setEnabled(false);
+            setTakingTouches(false);
             changeNumberImag(wheel);
         }
     } else if (!onTouchArea(touch)) {
-        finger.setEnabled(false);
+        setTakingTouches(false);
         hideGameCall();
     }
 }

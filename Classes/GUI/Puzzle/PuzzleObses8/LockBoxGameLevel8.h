@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Core/Ref.h"
-#include "GUI/Form.h"
-#include "GUI/Puzzle/Mechanisms/PanelHandshake.h"
-#include "Ui/TimelineAction.h"
+#include "GUI/Puzzle/Mechanisms/MiniGamePanel.h"
 
 #include <array>
 
@@ -19,7 +17,7 @@ class ShowPaoTaiJiGuanInLevel8ObsControl;
 // The four-wheel combination lock that the lock box opens over the stage. Each tap on a wheel turns its digit
 // on by one, 9 back to 0; reading 2 5 9 4, the lock slides away and the box opens. A tap beside the lock closes
 // the panel unsolved, forgetting the digits.
-class LockBoxGameInLevel8Class : public vuq::Creatable<LockBoxGameInLevel8Class, Form> {
+class LockBoxGameInLevel8Class : public vuq::Creatable<LockBoxGameInLevel8Class, MiniGamePanel> {
 public:
     static constexpr WINDOW_ID kWindowId = WINDOW_ID_LOCK_BOX_GAME;
     static constexpr const char* kLayout = "Map/map8/LockBoxGameLevel8.csb";
@@ -39,16 +37,14 @@ public:
     void changeNumberImag(int tag);
     bool judgePassGame() const;
     void passGameCall();
-    void frameCall(engine::Frame* frame);
-    bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* /*touch*/) { }
-    void onTouchEnded(engine::Touch* touch);
+    void frameCall(engine::Frame* frame) override;
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
 
     int getDigit(int wheel) const { return wheelDigits[wheel - 1]; }
     engine::ImageView* getWheel(int wheel) const { return wheels[wheel - 1]; }
     engine::Node* getLockImage() const { return lockImage; }
     bool getIsSolved() const { return isSolved; }
-    bool isTakingTouches() const { return finger.isEnabled(); }
 
 private:
     // The wheel (1 to 4) the touch is on, or 0.
@@ -58,8 +54,6 @@ private:
     void stopSound(const char* name);
 
     engine::WeakPtr<ShowPaoTaiJiGuanInLevel8ObsControl> owner;
-    engine::RefPtr<engine::TimelineAction> timeline;
-    panel::Finger finger;
     std::array<engine::ImageView*, kWheelCount> wheels{};
     std::array<engine::Text*, kWheelCount> digitTexts{};
     std::array<int, kWheelCount> wheelDigits{};
@@ -69,5 +63,4 @@ private:
     // The wheel under the touch being taken; 0 for a touch beside the lock.
     int touchedWheel = 0;
     bool isSolved = false;
-    bool reported = false;
 };

@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
@@ -117,17 +118,17 @@ void ShowPaoTaiJiGuanInLevel8ObsControl::onTouchMoved(engine::Touch* touch)
 void ShowPaoTaiJiGuanInLevel8ObsControl::judgeChiLunPos()
 {
     setTheTouchEnabled(false);
-    if (drag::withinSquare(gear->getPosition(), kGearSeat, kSeatReach)) {
+    if (drop::withinSquare(gear->getPosition(), kGearSeat, kSeatReach)) {
         state = State::Done;
         playTheSound(kSeatedSound);
         passTheJiGuanAndMoveUpPaoTai();
         return;
     }
     state = State::GearReturning;
-    gear->runAction(engine::sequence(engine::moveTo(kReturnSeconds, gearStart), engine::call([this] {
+    drop::slideTo(gear, gearStart, kReturnSeconds, [this] {
         state = State::GearLoose;
         setTheTouchEnabled(true);
-    })));
+    });
 }
 
 void ShowPaoTaiJiGuanInLevel8ObsControl::passTheJiGuanAndMoveUpPaoTai()

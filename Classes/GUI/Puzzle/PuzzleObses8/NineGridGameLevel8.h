@@ -25,8 +25,8 @@ public:
     explicit JiuGongGameInLevel8Class(ZhangYuJiGuanInLevel8ObsControl* owner);
 
     bool init() override;
-    void showGameCall() { playPanel("showAnim"); }
-    void hideGameCall() { playPanel("hideAnim"); }
+    void showGameCall() { playPanel("showAnim", "endShowJiuGong"); }
+    void hideGameCall() { playPanel("hideAnim", "endHideJiuGong"); }
     bool judgePassGame() const;
     void passGameCall();
     void frameCall(engine::Frame* frame) override;

@@ -1,20 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses8/PartSwitchAndMarkersInLevel8.h"
 
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
-
-void GoToStep2InLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
-{
-    BaseObsControl::initWithValueArr(values);
-    fireOnce(this, [this] { gotoStep2(); });
-}
-
-void GoToStep2InLevel8ObsControl::gotoStep2()
-{
-    if (PuzzleGameForm* form = puzzleForm())
-        form->goToNextPart(kNextPart);
-}
 
 void StaticWuTiInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
 {

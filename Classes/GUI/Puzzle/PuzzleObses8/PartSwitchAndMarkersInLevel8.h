@@ -1,14 +1,17 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/NextPartTrigger.h"
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
 // An unseen trigger at the end of the first part: her first touch covers the screen and builds the second.
-class GoToStep2InLevel8ObsControl : public vuq::Creatable<GoToStep2InLevel8ObsControl, BaseObsControl> {
+class GoToStep2InLevel8ObsControl : public vuq::Creatable<GoToStep2InLevel8ObsControl, NextPartTrigger> {
 public:
     static constexpr int kNextPart = 2;
 
-    void initWithValueArr(engine::ValueMap& values) override;
-    void gotoStep2();
+    GoToStep2InLevel8ObsControl()
+        : Creatable(kNextPart)
+    { }
+    void gotoStep2() { gotoNextPart(); }
 };
 
 // A rock on the sea floor whose picture dips a little under her feet while she stands on it. Only the picture

@@ -41,7 +41,7 @@ bool WuJiaoJiGuanInLevel8ObsControl::collisionWithColImag(PuzzleRole* role, engi
 {
     const engine::Size her = role->getCollisionSize();
     const engine::Vec2 p = role->getNowPos();
-    return hitpicture::anyPointOn(picture, role->getParent(),
+    return hitpicture::anyPointInTurned(picture, role->getParent(),
         {p, p + engine::Vec2{0, her.height}, p + engine::Vec2{-her.width / 2, her.height / 2},
             p + engine::Vec2{her.width / 2, her.height / 2}});
 }

@@ -3,9 +3,9 @@
 #include "Core/Director.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
-#include "GUI/Puzzle/Mechanisms/SnapDrop.h"
 #include "Input/Touch.h"
 
 #include <algorithm>
@@ -179,17 +179,17 @@ void ShiTouJiGuanLunHuaInLevel8ObsControl::judgeTheChilunNodePos1()
 {
     setTheTouchEnabled(false);
     dragging = false;
-    if (!snapdrop::within(gear->getPosition(), kAxle, kAxleReach)) {
-        snapdrop::settle(gear, gearStart, [this] { setTheTouchEnabled(true); });
-        return;
-    }
-    playTheSound(kGearPlacedSound);
-    snapdrop::settle(gear, kAxle, [this] {
-        step = Step::FirstRope;
-        firstRopePiece->setVisible(true);
-        showRope(first, true);
-        setTheTouchEnabled(true);
-    });
+    const bool placed = drop::settle(
+        gear, kAxle, gearStart, kAxleReach, drop::kSettleSeconds,
+        [this] {
+            step = Step::FirstRope;
+            firstRopePiece->setVisible(true);
+            showRope(first, true);
+            setTheTouchEnabled(true);
+        },
+        [this] { setTheTouchEnabled(true); });
+    if (placed)
+        playTheSound(kGearPlacedSound);
 }
 
 bool ShiTouJiGuanLunHuaInLevel8ObsControl::dragRope(Rope& rope, engine::Touch* touch)

@@ -3,11 +3,12 @@
 #include "Actions/Actions.h"
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/Platforms.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
@@ -39,14 +40,14 @@ engine::Vec2 PaoTaiInLevel8ObsControl::getNowPos()
 {
     if (!body)
         return BaseObsControl::getNowPos();
-    return AnimatedHitBox(body, getParent()).bottomCentre();
+    return hitpicture::DrawnBox(body, getParent()).bottomCentre();
 }
 
 engine::Rect PaoTaiInLevel8ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
 {
     if (!body)
         return BaseObsControl::getCollisionRectByPosition(position);
-    return AnimatedHitBox(body, getParent()).rectAt(position);
+    return hitpicture::DrawnBox(body, getParent()).rectAt(position);
 }
 
 // The player cannot steer her while it rises. A look that cannot show the rise skips it, so that her
@@ -110,21 +111,20 @@ void PaoTaiInLevel8ObsControl::judgeThePaoShenPos()
     if (state != State::Dragging)
         return;
     setTheTouchEnabled(false);
-    if (!drag::withinSquare(barrel->getPosition(), kAim, kAimReach)) {
-        state = State::Returning;
-        barrel->runAction(engine::sequence(engine::moveTo(kSnapSeconds, barrelStart), engine::call([this] {
+    const bool aimed = drop::settle(
+        barrel, kAim, barrelStart, kAimReach, kSnapSeconds,
+        [this] {
+            barrel->setLocalZOrder(kBarrelZ);
+            callAfter(this, kFireDelay, [this] { fire(); });
+        },
+        [this] {
             barrel->setLocalZOrder(kBarrelZ);
             state = State::Aiming;
             setTheTouchEnabled(true);
-        })));
-        return;
-    }
-    state = State::Firing;
-    playTheSound(kAimedSound);
-    barrel->runAction(engine::sequence(engine::moveTo(kSnapSeconds, kAim), engine::call([this] {
-        barrel->setLocalZOrder(kBarrelZ);
-        callAfter(this, kFireDelay, [this] { fire(); });
-    })));
+        });
+    state = aimed ? State::Firing : State::Returning;
+    if (aimed)
+        playTheSound(kAimedSound);
 }
 
 void PaoTaiInLevel8ObsControl::fire()

@@ -1,0 +1,358 @@
+#include "GUI/Puzzle/PuzzleObses12/FinaleInLevel12.h"
+
+#include "Actions/Actions.h"
+#include "Animation/SkeletonAnimation.h"
+#include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "GUI/Puzzle/PuzzleGame.h"
+#include "Input/Touch.h"
+#include "Ui/TimelineAction.h"
+
+namespace {
+
+constexpr float kWholeTurn = 360;
+
+} // namespace
+
+TheEndInLevel12ObsControl::TheEndInLevel12ObsControl()
+    : witchGroup(WitchGroup::GirlIn::Witch)
+{ }
+
+void TheEndInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    platformName = mapvalue::readText(values, "needFindName");
+    engine::Node* base = childByPath(getImageNode(), "BaseNode");
+    if (engine::Node* drop = childByPath(base, "DiaoXiaNode"))
+        gemDrop = drop->getPosition();
+    gemPlace = childByPath(base, "MuDiDiImg");
+    if (gemPlace)
+        gemPlace->setVisible(false);
+
+    clock = face.addSharedClock(childByPath(base, "ZhongBiaoNode"));
+    face.hideAtBuild(ClockFace::MarkHiding::Transparent);
+    if (engine::Node* minute = face.minuteHand())
+        minute->setVisible(false);
+    if (engine::Node* hour = face.hourHand())
+        hour->setRotation(kHourAtNine);
+
+    timeLight = LayoutWithTimeline::load(kTimeLightLayout);
+    if (engine::Node* holder = childByPath(base, "ShiGuangNode"); holder && timeLight.root) {
+        holder->addChild(timeLight.root);
+        timeLight.play("putongAnim", true);
+    }
+    witchGroup.setHost(childByPath(base, "NvWuNode"));
+
+    setTheTouchEnabled(false);
+    setCanCol(false);
+    callAfter(this, kWitchAfter, [this] { ChuangJianNvWu(); });
+}
+
+void TheEndInLevel12ObsControl::ChuangJianNvWu()
+{
+    witchGroup.build();
+}
+
+// The group is built here if its delay has not run out yet, so a heroine who arrives early finds it there.
+void TheEndInLevel12ObsControl::startGameCall()
+{
+    setTheTouchEnabled(true);
+    if (engine::Node* gem = witchGroup.getGem())
+        gem->runAction(engine::fadeTo(kFadeSeconds, kGemDim));
+    if (engine::Node* witch = witchGroup.getWitch())
+        witch->runAction(engine::fadeTo(kFadeSeconds, kWitchDim));
+    witchGroup.startFollow(this);
+    if (engine::Node* girl = witchGroup.getGirl())
+        girl->runAction(engine::fadeTo(kFadeSeconds, kWitchDim));
+}
+
+bool TheEndInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
+{
+    switch (step) {
+    case STEP_DIAL:
+        return face.grabDial(this, touch);
+    case STEP_FIRST_TURN:
+        if (face.grabHand(face.hourHand(), touch))
+            return true;
+        if (engine::Node* gem = witchGroup.getGem(); gem && gem->getOpacity() == 255 && drag::touchOnNode(gem, touch)) {
+            face.setTouching(false);
+            setTheTouchEnabled(false);
+            baoshixialuoCall();
+        }
+        return false;
+    case STEP_GEM:
+        if (engine::Node* gem = witchGroup.getGem())
+            dragging = drag::touchOnNode(gem, touch);
+        return dragging;
+    case STEP_STORY:
+        return face.grabHand(face.hourHand(), touch);
+    default:
+        return false;
+    }
+}
+
+ClockFace::Direction TheEndInLevel12ObsControl::handDirection() const
+{
+    switch (subStep) {
+    case SUB_LIGHT_GEM:
+    case SUB_TO_THREE:
+        return ClockFace::Direction::Clockwise;
+    case SUB_BACK_TO_NINE:
+        return ClockFace::Direction::CounterClockwise;
+    default:
+        return ClockFace::Direction::Both;
+    }
+}
+
+void TheEndInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
+{
+    switch (step) {
+    case STEP_DIAL:
+        if (face.turnDial(touch)) {
+            step = STEP_FIRST_TURN;
+            biaoZhiZhenChuXian();
+        }
+        break;
+    case STEP_FIRST_TURN:
+    case STEP_STORY: {
+        engine::Node* hour = face.hourHand();
+        if (!hour)
+            break;
+        const std::optional<float> turned = face.dragHand(hour, touch, handDirection());
+        if (!turned)
+            break;
+        float rotation = hour->getRotation();
+        if (rotation >= kWholeTurn)
+            rotation -= kWholeTurn;
+        setTheFenZhenRotation(rotation + *turned);
+        break;
+    }
+    case STEP_GEM:
+        movedGem(touch);
+        break;
+    default:
+        break;
+    }
+}
+
+void TheEndInLevel12ObsControl::onTouchEnded(engine::Touch* touch)
+{
+    unscheduleUpdate();
+    switch (step) {
+    case STEP_FIRST_TURN:
+    case STEP_STORY:
+        face.setTouching(false);
+        break;
+    case STEP_GEM:
+        endedGem(touch);
+        break;
+    default:
+        break;
+    }
+}
+
+void TheEndInLevel12ObsControl::update(float /*dt*/)
+{
+    face.showDial();
+}
+
+void TheEndInLevel12ObsControl::biaoZhiZhenChuXian()
+{
+    face.reveal({face.hourHand()});
+    if (engine::Node* six = face.mark6())
+        six->runAction(engine::fadeTo(kMarkSeconds, 255));
+}
+
+void TheEndInLevel12ObsControl::setTheFenZhenRotation(float rotation)
+{
+    engine::Node* hour = face.hourHand();
+    if (!hour)
+        return;
+    hour->setRotation(rotation);
+    if (step != STEP_FIRST_TURN && step != STEP_STORY)
+        return;
+    if (subStep == SUB_LIGHT_GEM && rotation >= kHourAtThree) {
+        if (engine::Node* gem = witchGroup.getGem())
+            gem->runAction(engine::fadeTo(kMarkSeconds, 255));
+        if (engine::Node* six = face.mark6())
+            six->runAction(engine::fadeTo(kMarkSeconds, 0));
+        face.setTouching(false);
+        hour->setRotation(kHourAtThree);
+    } else if (subStep == SUB_BACK_TO_NINE && rotation <= kHourAtNine) {
+        if (engine::Node* twelve = face.mark12())
+            twelve->runAction(engine::fadeTo(kMarkSeconds, 0));
+        face.setTouching(false);
+        subStep = SUB_TO_THREE;
+        setTheTouchEnabled(false);
+        hour->setRotation(kHourAtNine);
+        shakeWhileTalking(5);
+    } else if (subStep == SUB_TO_THREE && rotation >= kHourAtThree) {
+        if (engine::Node* six = face.mark6())
+            six->runAction(engine::fadeTo(kMarkSeconds, 0));
+        face.setTouching(false);
+        subStep = SUB_FREE;
+        setTheTouchEnabled(false);
+        hour->setRotation(kHourAtThree);
+        shakeWhileTalking(6);
+    }
+}
+
+void TheEndInLevel12ObsControl::shakeWhileTalking(int id)
+{
+    talk(id, kClockTalkAt);
+    if (PuzzleBaseGame* runner = puzzleRunner())
+        runner->startSceneShake(false);
+    callAfter(this, kShakeSeconds, [] {
+        if (PuzzleBaseGame* runner = puzzleRunner())
+            runner->stopSceneShake();
+    });
+}
+
+void TheEndInLevel12ObsControl::baoshixialuoCall()
+{
+    subStep = SUB_BACK_TO_NINE;
+    witchGroup.setGemFollows(false);
+    engine::Node* gem = witchGroup.getGem();
+    if (!gem)
+        return;
+    gem->runAction(
+        engine::sequence(engine::moveTo(kGemFallSeconds, gemDrop), engine::delayTime(kGemRest), engine::call([this] {
+            gemReturn = gemDrop;
+            talk(3, kGemTalkAt);
+            step = STEP_GEM;
+        })));
+}
+
+void TheEndInLevel12ObsControl::movedGem(engine::Touch* touch)
+{
+    engine::Node* gem = witchGroup.getGem();
+    if (!dragging || !gem)
+        return;
+    gem->setPosition(gem->getPosition() + touch->getDelta());
+    if (!gemPlace || !drag::touchOnNode(gemPlace, touch))
+        return;
+    step = STEP_STORY;
+    dragging = false;
+    setTheTouchEnabled(false);
+    gem->setVisible(false);
+    gemPlace->setVisible(true);
+    shentibianliangCall();
+    if (engine::Node* host = witchGroup.getHost())
+        host->runAction(engine::sequence(
+            engine::delayTime(kWitchWaits), engine::moveBy(kWitchWalkSeconds, kWitchWalk), engine::call([this] {
+                witchGroup.fadeFigures(kFlashSeconds, 0);
+                talk(4, kClockTalkAt);
+            })));
+}
+
+void TheEndInLevel12ObsControl::endedGem(engine::Touch* touch)
+{
+    engine::Node* gem = witchGroup.getGem();
+    if (!dragging || !gem || (gemPlace && drag::touchOnNode(gemPlace, touch)))
+        return;
+    dragging = false;
+    setTheTouchEnabled(false);
+    gem->runAction(
+        engine::sequence(engine::moveTo(kBackSeconds, gemReturn), engine::call([this] { setTheTouchEnabled(true); })));
+}
+
+void TheEndInLevel12ObsControl::shentibianliangCall()
+{
+    witchGroup.fadeFigures(kFlashSeconds, 255);
+}
+
+void TheEndInLevel12ObsControl::yinji12ChuXian()
+{
+    if (engine::Node* twelve = face.mark12())
+        twelve->runAction(engine::fadeTo(kMarkSeconds, 255));
+}
+
+void TheEndInLevel12ObsControl::yinji6ChuXian()
+{
+    if (engine::Node* six = face.mark6())
+        six->runAction(engine::fadeTo(kMarkSeconds, 255));
+}
+
+void TheEndInLevel12ObsControl::NvWuZaiCiChuXian()
+{
+    if (engine::Node* witch = witchGroup.getWitch())
+        witch->setScaleX(-1);
+    witchGroup.fadeFigures(kFlashSeconds, 255);
+    if (engine::Node* host = witchGroup.getHost())
+        host->runAction(engine::sequence(
+            engine::delayTime(kWitchWaits), engine::moveBy(kWitchWalkSeconds, -kWitchWalk), engine::call([this] {
+                setTheTouchEnabled(false);
+                talk(7, kWitchTalkAt);
+            })));
+}
+
+void TheEndInLevel12ObsControl::longzizhakai()
+{
+    engine::SkeletonAnimation* witch = witchGroup.getWitch();
+    engine::Node* host = witchGroup.getHost();
+    if (!witch || !host)
+        return;
+    witch->setAnimation(0, "stand2_2", false);
+    host->runAction(engine::sequence(engine::delayTime(kCageBurstAfter), engine::call([this, host] {
+        witchGroup.stopFollow(this);
+        engine::SkeletonAnimation* girl = witchGroup.getGirl();
+        if (girl)
+            girl->runAction(engine::moveBy(kGirlStepSeconds, kGirlStepsOut));
+        witchGroup.getWitch()->setAnimation(0, "stand", true);
+        host->runAction(engine::sequence(engine::delayTime(kGirlTurnsAfter), engine::call([this] {
+            if (engine::Node* turned = witchGroup.getGirl())
+                turned->setScaleX(-1);
+        })));
+        talk(8, kWitchTalkAt);
+    })));
+}
+
+void TheEndInLevel12ObsControl::NvWuTaoPao()
+{
+    talk(9, kFleeTalkAt);
+    if (engine::Node* witch = witchGroup.getWitch())
+        witch->setScaleX(1);
+    if (engine::Node* girl = witchGroup.getGirl())
+        girl->setVisible(false);
+    engine::Node* host = witchGroup.getHost();
+    if (!host)
+        return;
+    host->runAction(engine::sequence(
+        engine::delayTime(kFleeAfter), engine::moveBy(kWitchWalkSeconds, kWitchWalk), engine::call([this, host] {
+            host->runAction(engine::fadeTo(kFleeFadeSeconds, 0));
+            if (auto* platform = findSolid<ZhongBiaoLuDiInLevel12ObsControl>(platformName))
+                platform->MyStartMove();
+        })));
+}
+
+engine::Vec2 TheEndInLevel12ObsControl::talkPoint() const
+{
+    const engine::Node* host = witchGroup.getHost();
+    if (!host || !getParent())
+        return {};
+    return getParent()->convertToNodeSpace(convertToWorldSpace(host->getPosition()));
+}
+
+void TheEndInLevel12ObsControl::talk(int id, const engine::Vec2& offset) const
+{
+    if (PuzzleBaseGame* runner = puzzleRunner())
+        runner->talk(id, talkPoint() + offset);
+}
+
+void TheEndStartNodeInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    finaleName = mapvalue::readText(values, "needFindName");
+    fireOnce(this, [this] { colRoleCall(); });
+    setCanCol(true);
+}
+
+void TheEndStartNodeInLevel12ObsControl::colRoleCall()
+{
+    setCanCol(false);
+    if (auto* finale = findTrigger<TheEndInLevel12ObsControl>(finaleName))
+        finale->startGameCall();
+}

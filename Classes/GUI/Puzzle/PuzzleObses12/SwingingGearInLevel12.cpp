@@ -1,0 +1,100 @@
+#include "GUI/Puzzle/PuzzleObses12/SwingingGearInLevel12.h"
+
+#include "Actions/Actions.h"
+#include "Common/ES_PubFunc.h"
+#include "GUI/Puzzle/Mechanisms/ActionTags.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
+
+void BaiDongChiLunInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    PictureHazardObsControl::initWithValueArr(values);
+    const float startDelay = mapvalue::readFloat(values, "startDelayTime");
+    spinner = childByPath(getImageNode(), "Node_1/Image_2");
+    armWith(childByPath(spinner, "Image_3/bitiColImag"), hitpicture::AnchoredBox::Hang::FromTopCentre);
+    spin();
+    callAfter(this, startDelay, [this] { startBaiDongAnim(); });
+}
+
+void BaiDongChiLunInLevel12ObsControl::spin()
+{
+    if (!spinner)
+        return;
+    engine::Action* turning = engine::repeatForever(engine::rotateBy(kSpinSeconds, 360));
+    turning->setTag(ACTION_TAG_GEAR_SPIN);
+    spinner->runAction(turning);
+}
+
+void BaiDongChiLunInLevel12ObsControl::startBaiDongAnim()
+{
+    playLook(this, "baidongAnim", true);
+    // A gear frozen before its delay ran out starts its swing and stays frozen.
+    if (held)
+        pauseLook(this);
+}
+
+void BaiDongChiLunInLevel12ObsControl::pauseBaiDongAnim()
+{
+    if (held)
+        return;
+    held = true;
+    pauseLook(this);
+    if (spinner)
+        spinner->stopAllActionsByTag(ACTION_TAG_GEAR_SPIN);
+}
+
+void BaiDongChiLunInLevel12ObsControl::resumeBaiDongAnim()
+{
+    if (!held)
+        return;
+    held = false;
+    resumeLook(this);
+    // A turn by a whole circle goes on from the angle the gear stopped at.
+    spin();
+}
+
+void BaiDongChiLunKongZhiQiInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    gearNames = ES_PubFunc::split(mapvalue::readText(values, "relationObses"), "|", "");
+    running = true;
+    setTouchSize(getContentSize());
+    setTheTouchEnabled(true);
+    setTouchCallListener([this] { toggle(); });
+    startBaiDongAnim();
+}
+
+void BaiDongChiLunKongZhiQiInLevel12ObsControl::toggle()
+{
+    running = !running;
+    if (running)
+        resumeBaiDongAnim();
+    else
+        pauseBaiDongAnim();
+    for (const std::string& name : gearNames) {
+        auto* gear = findTrigger<BaiDongChiLunInLevel12ObsControl>(name);
+        if (!gear)
+            continue;
+        if (running)
+            gear->resumeBaiDongAnim();
+        else
+            gear->pauseBaiDongAnim();
+    }
+}
+
+void BaiDongChiLunKongZhiQiInLevel12ObsControl::startBaiDongAnim()
+{
+    playLook(this, "shalouAnim", true);
+}
+
+void BaiDongChiLunKongZhiQiInLevel12ObsControl::pauseBaiDongAnim()
+{
+    pauseLook(this);
+}
+
+void BaiDongChiLunKongZhiQiInLevel12ObsControl::resumeBaiDongAnim()
+{
+    resumeLook(this);
+}

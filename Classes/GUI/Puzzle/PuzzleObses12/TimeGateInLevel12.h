@@ -1,0 +1,140 @@
+#pragma once
+
+#include "GUI/Puzzle/Mechanisms/ClockFace.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
+#include "GUI/Puzzle/Mechanisms/MapNeeds.h"
+#include "GUI/Puzzle/PuzzleObses12/ClockPlatformInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/WitchGroupInLevel12.h"
+
+#include <array>
+#include <string>
+
+// The time gate: six picture pieces put together uncover a clock, whose dial and minute hand wound back a
+// whole turn send the snail away; the lock then dragged onto the gate opens it. At the gate the witch shows
+// herself with the girl and talks; her gem, tapped, drops, and dragged onto its place drives her off and
+// sends the clock-face platform on.
+class ShiKongMenInLevel12ObsControl : public vuq::Creatable<ShiKongMenInLevel12ObsControl, BaseObsControl> {
+public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Solid<"needFindName", ZhongBiaoLuDiInLevel12ObsControl>>;
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"BaseNode/Img1">, lookneeds::Child<"BaseNode/YCImg1">,
+        lookneeds::Child<"BaseNode/Img2">, lookneeds::Child<"BaseNode/Img3">, lookneeds::Child<"BaseNode/Img4">,
+        lookneeds::Child<"BaseNode/Img5">, lookneeds::Child<"BaseNode/Img6">, lookneeds::Child<"BaseNode/Img7">,
+        lookneeds::Child<"BaseNode/YCImg2">, lookneeds::Child<"BaseNode/YCImg3">, lookneeds::Child<"BaseNode/YCImg4">,
+        lookneeds::Child<"BaseNode/YCImg5">, lookneeds::Child<"BaseNode/YCImg6">, lookneeds::Child<"BaseNode/YCImg7">,
+        lookneeds::Child<"BaseNode/CompImg">, lookneeds::Child<"BaseNode/ImgLock">,
+        lookneeds::Child<"BaseNode/YCImgLock">, lookneeds::Child<"BaseNode/KaiMenImg">,
+        lookneeds::Child<"BaseNode/WoNiuNode">, lookneeds::Child<"BaseNode/ZhongBiaoNode">,
+        lookneeds::Child<"BaseNode/NvWuNode1">, lookneeds::Child<"BaseNode/NvWuNode/MuDiDiImg">,
+        lookneeds::Child<"BaseNode/NvWuNode/DiaoXiaNode">, lookneeds::Child<"BaseNode/GuangImage">>;
+
+    // The steps in the order they are played; the numbers are what the trigger reads.
+    enum Step : int {
+        STEP_DIAL = 0,
+        STEP_MINUTE_HAND = 1,
+        STEP_PICTURE = 2,
+        STEP_LOCK = 3,
+        STEP_WITCH = 4,
+        STEP_GEM = 5,
+        STEP_DONE = 6,
+    };
+
+    static constexpr int kPieces = 6;
+    // A piece's tag from this on says it lies in its slot.
+    static constexpr int kPlacedTag = 10;
+    static constexpr float kFullCircleBack = -360;
+    static constexpr const char* kSnailLayout = "Map/map12/0.ShiKongWoNiuInLevel12Node.csb";
+    static constexpr float kWitchAfter = 0.5f;
+    static constexpr float kSnapSeconds = 0.15f;
+    static constexpr float kBackSeconds = 0.1f;
+    static constexpr float kLockOpensAfter = 1.0f;
+    static constexpr float kGateFadeSeconds = 2.0f;
+    static constexpr float kFlashSeconds = 0.1f;
+    static constexpr float kWitchFadeSeconds = 2.0f;
+    static constexpr uint8_t kWitchDim = 180;
+    static constexpr float kWitchStepsInAfter = 1.0f;
+    static constexpr engine::Vec2 kWitchStepsIn{227.2f, 0};
+    static constexpr engine::Vec2 kFirstTalkAt{113.6f, 192};
+    static constexpr float kGemDropSeconds = 0.1f;
+    static constexpr float kGemRest = 0.5f;
+    static constexpr float kFullFadeSeconds = 0.5f;
+    static constexpr engine::Vec2 kSecondTalkAt{-56.8f, 224};
+    static constexpr engine::Vec2 kWitchFliesOff{1500, 0};
+    static constexpr float kFlightSeconds = 2.5f;
+
+    ShiKongMenInLevel12ObsControl();
+
+    void initWithValueArr(engine::ValueMap& values) override;
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void update(float dt) override;
+
+    int getStepNum() const { return step; }
+    void NvWuChuXian();
+    bool isPinHeWanChen();
+    void biaoZhiZhenChuXian();
+    void setTheFenZhenRotation(float rotation);
+    void ChuangJianNvWu();
+
+    const ClockFace& getFace() const { return face; }
+    WitchGroup& getWitchGroup() { return witchGroup; }
+    engine::Node* getPiece(int index) const { return pieces[index]; }
+    engine::Node* getSlot(int index) const { return slots[index]; }
+    engine::Node* getLock() const { return lock; }
+    engine::Node* getLockSlot() const { return lockSlot; }
+    engine::Node* getGemPlace() const { return gemPlace; }
+    engine::Node* getOpenGate() const { return openGate; }
+    engine::Node* getCompleted() const { return completed; }
+    // Where the talks stand: the witch's host, in the space of the gate's parent.
+    engine::Vec2 talkPoint() const;
+
+private:
+    void beganPicture(engine::Touch* touch);
+    void movedPicture(engine::Touch* touch);
+    void endedPicture();
+    void movedLock(engine::Touch* touch);
+    void endedLock(engine::Touch* touch);
+    void gemTapped();
+    void movedGem(engine::Touch* touch);
+    void endedGem();
+    void talk(int id, const engine::Vec2& offset) const;
+
+    int step = STEP_PICTURE;
+    bool dragging = false;
+    int selected = 0;
+    int placed = 0;
+    ClockFace face;
+    WitchGroup witchGroup;
+    LayoutWithTimeline clock;
+    LayoutWithTimeline snail;
+    // Nodes of the gate's own look.
+    std::array<engine::Node*, kPieces> pieces{};
+    std::array<engine::Node*, kPieces> slots{};
+    std::array<engine::Vec2, kPieces> pieceStarts{};
+    engine::Node* wholePiece = nullptr;
+    engine::Node* wholeSlot = nullptr;
+    engine::Node* completed = nullptr;
+    engine::Node* lock = nullptr;
+    engine::Node* lockSlot = nullptr;
+    engine::Node* openGate = nullptr;
+    engine::Node* gemPlace = nullptr;
+    engine::Node* flash = nullptr;
+    engine::Vec2 lockStart;
+    engine::Vec2 gemDrop;
+    engine::Vec2 gemReturn;
+    std::string platformName;
+};
+
+// The unseen place before the opened gate where the witch shows herself, once the gate waits for her.
+class ShiKongMenStartNodeInLevel12ObsControl
+    : public vuq::Creatable<ShiKongMenStartNodeInLevel12ObsControl, BaseObsControl> {
+public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Trigger<"needFindName", ShiKongMenInLevel12ObsControl>>;
+
+    void initWithValueArr(engine::ValueMap& values) override;
+    void colRoleCall();
+
+private:
+    std::string gateName;
+};

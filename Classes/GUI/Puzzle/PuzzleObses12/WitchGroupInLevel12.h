@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Core/Geometry.h"
+
+#include <cstdint>
+
+namespace engine {
+class Bone;
+class Node;
+class SkeletonAnimation;
+} // namespace engine
+
+// The witch, the girl she holds in her bubble cage, and the gem in her hand, as the time gate and the
+// finale show them. The group is built once, when its owner's delay runs out or when the owner first needs
+// it, whichever comes first; from then on the gem rides the witch's "qiu" bone and the girl hangs below her
+// "jiejie" bone while the follow runs.
+class WitchGroup {
+public:
+    // Where the girl hangs: among the host's children, or the witch's.
+    enum class GirlIn { Host, Witch };
+
+    static constexpr const char* kWitchSkeleton = "SpineAni/nvwu.json";
+    static constexpr const char* kWitchAtlas = "SpineAni/nvwu.atlas";
+    static constexpr const char* kGirlSkeleton = "SpineAni/xiaonvhai_bai.json";
+    static constexpr const char* kGirlAtlas = "SpineAni/xiaonvhai_bai.atlas";
+    static constexpr const char* kGemPicture = "res/Map/map12/5-3-buliang.png";
+    // The girl hangs this far below the cage's bone while the follow runs.
+    static constexpr float kGirlBelowCage = 64;
+    static constexpr float kFollowInterval = 1.0f / 60;
+    static constexpr const char* kFollowKey = "witchGroupFollow";
+
+    WitchGroup(GirlIn girlIn)
+        : girlIn(girlIn)
+    { }
+
+    void setHost(engine::Node* node) { host = node; }
+    // Builds the figures, all transparent, on the first call; later calls find them built.
+    void build();
+    bool isBuilt() const { return witch != nullptr; }
+
+    // The follow, every sixtieth of a second on `owner`, and its end.
+    void startFollow(engine::Node* owner);
+    void stopFollow(engine::Node* owner);
+    // One step of the follow: the gem to its bone while it still follows, the girl below hers.
+    void follow();
+    void setGemFollows(bool on) { gemFollows = on; }
+    bool gemFollowing() const { return gemFollows; }
+
+    // The witch and the girl fade together to `opacity`.
+    void fadeFigures(float seconds, uint8_t opacity);
+
+    // Each builds the group first, so that nothing reaches for a figure that is not there yet.
+    engine::SkeletonAnimation* getWitch();
+    engine::SkeletonAnimation* getGirl();
+    engine::Node* getGem();
+    engine::Node* getHost() const { return host; }
+
+private:
+    GirlIn girlIn;
+    // The host is a node of the owner's look; the figures are its descendants, so all outlive the group's
+    // use of them.
+    engine::Node* host = nullptr;
+    engine::SkeletonAnimation* witch = nullptr;
+    engine::SkeletonAnimation* girl = nullptr;
+    engine::Node* gem = nullptr;
+    engine::Bone* gemBone = nullptr;
+    engine::Bone* cageBone = nullptr;
+    bool gemFollows = true;
+};
