@@ -210,6 +210,27 @@ TEST_F(Level10BMechanismsTest, TheCrystalSnapsToWhereTheSlotStandsWhenItIsLetGo)
     EXPECT_EQ(crystal->getPosition(), slotNow);
 }
 
+// The door grinds on every frame it moves a hundredth or more, and falls silent on the first it does not.
+TEST_F(Level10BMechanismsTest, TheDoorGrindsWhileItMovesAndADoorWithoutSpeedIsLogged)
+{
+    auto* door = place<Door>("copyDoor");
+    auto* copier = place<Copier>("copier");
+    auto grinding = [] { return SoundManage::instance()->findPlaySound(Door::kMoveSound); };
+    onRightPedestal(copier, true, 0.2f);
+    EXPECT_TRUE(grinding());
+    EXPECT_LT(door->getPositionY(), 100);
+    onRightPedestal(copier, false, 0.5f);
+    EXPECT_EQ(door->getPositionY(), 100) << "back at its top";
+    EXPECT_FALSE(grinding());
+    EXPECT_TRUE(door->isDoorAtTop());
+
+    play.expectLog("stuckDoor");
+    auto* stuck = place<Door>("stuckDoor");
+    stuck->setDoorStateMoveDown(false);
+    wait(0.2f);
+    EXPECT_EQ(stuck->getPositionY(), 100);
+}
+
 TEST_F(Level10BMechanismsTest, TheShadowCopyStartsOnlyWithin50OfTheLeftPedestalAndOpensTheDoorForGood)
 {
     PuzzleRole* role = heroine();
