@@ -693,16 +693,20 @@ TEST_F(Level8BCageTest, TheOctopusTalksOpensTheNineGridAndSolvedDropsTheGemThatO
     EXPECT_EQ(door->getState(), SlidingGateObsControl::State::Sliding);
 }
 
+// Without its talk, or with a talk that never says it has ended, the tap would leave the controls off for good.
 TEST_F(Level8BCageTest, ACageWithoutItsTalkIsLoggedAndLeavesThePlayersControlsOn)
 {
-    play.expectLog("faultyCage");
-    auto* cage = place<ZhangYuJiGuanInLevel8ObsControl>("faultyCage");
-    tapAt(finger++, centreOf(cage->getOctopus()));
-    wait(2);
-    EXPECT_EQ(cage->getState(), ZhangYuJiGuanInLevel8ObsControl::State::Waiting);
-    EXPECT_TRUE(controlsOn());
-    EXPECT_TRUE(cage->isTouchEnabled());
-    EXPECT_EQ(board(), nullptr);
+    for (const char* name : {"faultyCage", "faultyCageTalk"}) {
+        SCOPED_TRACE(name);
+        play.expectLog(name);
+        auto* cage = place<ZhangYuJiGuanInLevel8ObsControl>(name);
+        tapAt(finger++, centreOf(cage->getOctopus()));
+        wait(2);
+        EXPECT_EQ(cage->getState(), ZhangYuJiGuanInLevel8ObsControl::State::Waiting);
+        EXPECT_TRUE(controlsOn());
+        EXPECT_TRUE(cage->isTouchEnabled());
+        EXPECT_EQ(board(), nullptr);
+    }
 }
 
 } // namespace

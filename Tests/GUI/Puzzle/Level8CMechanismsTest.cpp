@@ -313,7 +313,7 @@ TEST_F(Level8CMechanismsTest, ATapThatEndsOnItsHolderFreesABulbAndOneThatSlidesO
     }
 }
 
-// A freed bulb let go some way off the first lamp's bulb, which stands at (700, 430) on the screen.
+// A freed bulb let go some way off the first lamp's bulb, which stands at (700, 350) on the screen.
 struct BulbDrop {
     Vec2 off;
     int lamp;
@@ -332,10 +332,10 @@ TEST_F(Level8CMechanismsTest, AFreedBulbGoesIntoTheFirstEmptyLampWithin45AndOthe
         auto* bulb = place<CaughtBulbObsControl>("crabBulb");
         tapAt(1, {350, 140});
         ASSERT_TRUE(waitFor([&] { return bulb->getStep() == CaughtBulbObsControl::Step::Free; }, 1));
-        EXPECT_EQ(post->getDengCorectPos(1), Vec2(700, 430));
+        EXPECT_EQ(post->getDengCorectPos(1), Vec2(700, 350));
         engine::Node* free = bulb->getFreeBulb();
         const Vec2 home = free->getPosition();
-        dragFrom(2, worldOf(free), Vec2(700, 430) + drop.off);
+        dragFrom(2, worldOf(free), Vec2(700, 350) + drop.off);
         EXPECT_FALSE(bulb->isTouchEnabled());
         wait(0.15f);
         const Vec2 off = drop.off;
@@ -364,10 +364,10 @@ TEST_F(Level8CMechanismsTest, ALampThatHoldsABulbIsSkippedSoADropOnItFliesBack)
     tapAt(1, {150, 160});
     ASSERT_TRUE(waitFor([&] { return bulb->getStep() == CaughtBulbObsControl::Step::Free; }, 1));
     engine::Node* free = bulb->getFreeBulb();
-    dragFrom(2, worldOf(free), {700, 430});
+    dragFrom(2, worldOf(free), {700, 350});
     wait(0.15f);
     EXPECT_EQ(bulb->getLamp(), 0);
-    dragFrom(3, worldOf(free), {820, 430});
+    dragFrom(3, worldOf(free), {820, 350});
     wait(0.15f);
     EXPECT_EQ(bulb->getLamp(), 2);
     EXPECT_TRUE(post->isDengGet(2));
@@ -382,7 +382,7 @@ TEST_F(Level8CMechanismsTest, ABulbWhoseLampPostIsNoLampPostIsLoggedAndFliesBack
     ASSERT_TRUE(waitFor([&] { return bulb->getStep() == CaughtBulbObsControl::Step::Free; }, 1));
     engine::Node* free = bulb->getFreeBulb();
     const Vec2 home = free->getPosition();
-    dragFrom(2, worldOf(free), {700, 430});
+    dragFrom(2, worldOf(free), {700, 350});
     wait(0.15f);
     EXPECT_EQ(free->getPosition(), home);
     EXPECT_TRUE(bulb->isTouchEnabled());
@@ -452,7 +452,7 @@ TEST_F(Level8CMechanismsTest, TheProjectorsPictureTurnedUprightGivesItsBulbAndSw
     ASSERT_TRUE(waitForStep(Projector::Step::Free));
     EXPECT_TRUE(projector->getBulb()->isVisible());
     EXPECT_FALSE(projector->getLitLamp()->isVisible());
-    dragFrom(finger, worldOf(projector->getBulb()), {940, 400});
+    dragFrom(finger, worldOf(projector->getBulb()), {940, 320});
     wait(0.15f);
     EXPECT_EQ(projector->getLamp(), 3);
     EXPECT_TRUE(post->isDengGet(3));
@@ -461,7 +461,7 @@ TEST_F(Level8CMechanismsTest, TheProjectorsPictureTurnedUprightGivesItsBulbAndSw
 // Where the lamps turn about on the screen, and the finger that turns one: straight up the arm, 70 from its
 // foot, going round it in steps of 3 degrees (counter-clockwise for a positive turn).
 constexpr float kArmGrip = 70;
-const Vec2 kLampFoot[] = {{700, 350}, {820, 350}, {940, 350}};
+const Vec2 kLampFoot[] = {{700, 270}, {820, 270}, {940, 270}};
 
 class Level8CLampPostTest : public Level8CMechanismsTest {
 protected:

@@ -25,6 +25,13 @@ enum ObsActionTag : int {
     ACTION_TAG_CLOCK_SNAP = 0x3F3, // each step of a clock hand creeping onto its time
     ACTION_TAG_LIFT_TRAVEL = 0x11F7, // a lift platform going up or down, so that a new move replaces the old
     ACTION_TAG_GEAR_SPIN = 0x11F8, // a swinging gear's spin, taken away while its hourglass holds it
+    ACTION_TAG_HAZARD_CYCLE = 0xA110, // a cycling hazard's wait before it acts again
+    ACTION_TAG_SWING_START = 0xA111, // a swing's wait before it starts swaying
+    ACTION_TAG_KNOCK_BACK = 0xA112, // the heroine pushed back by a strike
+    ACTION_TAG_MARK_FLIGHT = 0xA113, // a weight mark moving between its tree and the scale's pan
+    ACTION_TAG_LEVER_HOME = 0xA114, // a pulled lever's handle turning to its end
+    ACTION_TAG_SEESAW_SWING = 0x9A01, // a see-saw swinging back level, stopped where it is when she lands again
+    ACTION_TAG_BEE_FLIGHT = 0x9A02, // a bee flying out to the flower or back to its hive
     ACTION_TAG_DIAL_STATE_TURN = 0xA10B, // a tapped dial turning to its next state's angle
     ACTION_TAG_PEDESTAL_PRESS = 0xA10C, // a pedestal sinking under a foot or rising back
     ACTION_TAG_FRONT_FADE = 0xA10D, // a look's front fading out while she passes behind it, or back in

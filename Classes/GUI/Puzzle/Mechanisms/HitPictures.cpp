@@ -59,7 +59,11 @@ engine::Rect AnchoredBox::rectAt(const engine::Vec2& position) const
         size.width *= picture->getScaleX();
         size.height *= picture->getScaleY();
     }
-    const float bottom = hang == Hang::FromBottomCentre ? position.y : position.y - size.height;
+    float bottom = position.y;
+    if (hang == Hang::FromTopCentre)
+        bottom -= size.height;
+    else if (hang == Hang::AroundCentre)
+        bottom -= size.height / 2;
     return {position.x - size.width / 2, bottom, size.width, size.height};
 }
 

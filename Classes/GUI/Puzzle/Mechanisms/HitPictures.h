@@ -50,7 +50,7 @@ private:
 
 class AnchoredBox {
 public:
-    enum class Hang { FromBottomCentre, FromTopCentre };
+    enum class Hang { FromBottomCentre, FromTopCentre, AroundCentre };
     enum class Scaling { Scaled, Unscaled };
 
     static constexpr const char* kName = "bitiColImag";
@@ -62,7 +62,7 @@ public:
     bool isSet() const { return picture != nullptr; }
     // The picture's position in `obstacle`'s parent's space; the origin while the obstacle has no parent.
     engine::Vec2 nowPos(const engine::Node* obstacle) const;
-    // The box at `position`, which is its bottom or top centre; an empty box there without a picture.
+    // The box at `position`, which is its bottom, top or middle centre; an empty box there without a picture.
     engine::Rect rectAt(const engine::Vec2& position) const;
 
 private:

@@ -29,6 +29,11 @@ void LoopSoundZone::heroineInside(bool inside)
 
 void LoopSoundZone::playLoop()
 {
+    if (afterResult == AfterTheResult::Heard) {
+        if (!SoundManage::instance()->findPlaySound(soundName))
+            SoundManage::instance()->playSound(soundName);
+        return;
+    }
     keepPlaying(soundName);
 }
 

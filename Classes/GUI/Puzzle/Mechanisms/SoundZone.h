@@ -30,11 +30,17 @@ protected:
 //         using MapNeeds = mapneeds::Key<"duqiTag">;
 //         BubbleZone() : Creatable("duqiTag", "duqishuipaoLevel2_") { }
 //     };
+//
+// A zone whose loop goes on under the result form says so as it is made: `Creatable("zhaozeTag",
+// "zhaoZeSound", LoopSoundZone::AfterTheResult::Heard)`.
 class LoopSoundZone : public SoundZone {
 public:
-    LoopSoundZone(const char* numberKey, const char* soundPrefix)
+    enum class AfterTheResult { Silent, Heard };
+
+    LoopSoundZone(const char* numberKey, const char* soundPrefix, AfterTheResult afterResult = AfterTheResult::Silent)
         : numberKey(numberKey)
         , soundPrefix(soundPrefix)
+        , afterResult(afterResult)
     { }
 
     void initWithValueArr(engine::ValueMap& values) override;
@@ -48,6 +54,7 @@ protected:
 private:
     const char* numberKey = "";
     const char* soundPrefix = "";
+    AfterTheResult afterResult = AfterTheResult::Silent;
     std::string soundName;
 };
 

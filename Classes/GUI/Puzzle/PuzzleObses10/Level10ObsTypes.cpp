@@ -1,5 +1,10 @@
 #include "GUI/Puzzle/PuzzleObsTables.h"
 
+// The spikes, the periodic hazards and the swamp, the balance scale and its birds, the elephant's lever.
+#include "GUI/Puzzle/PuzzleObses10/BalanceScaleInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/ElephantLeverInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/PeriodicHazardsInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/SpikesInLevel10.h"
 // The rotation-state puzzles: the picture tiles and the bird, the crystal copy, the fog statue, the snake and
 // the rainbow.
 #include "GUI/Puzzle/PuzzleObses10/CrystalCopyInLevel10.h"
@@ -11,6 +16,21 @@
 namespace {
 
 constexpr ObsTypeRow kLevel10Types[] = {
+    // The spikes, the periodic hazards and the swamp, the balance scale and its birds, the elephant's lever.
+    obsRow<DiCiInLevel10ObsControl>("DiCiInLevel10", OBJECT_TRIGGER),
+    obsRow<FeiXingCiEffectNodeInLevel10ObsControl>("FeiXingCiEffectNodeInLevel10", OBJECT_TRIGGER),
+    obsRow<FeiXingDiCiInLevel10ObsControl>("FeiXingDiCiInLevel10", OBJECT_SOLID),
+    obsRow<ChangTuiNiaoInLevel10ObsControl>("ChangTuiNiaoInLevel10", OBJECT_TRIGGER),
+    obsRow<ShuZhiInLevel10ObsControl>("ShuZhiInLevel10", OBJECT_TRIGGER),
+    obsRow<QiuQianInLevel10ObsControl>("QiuQianInLevel10", OBJECT_SOLID),
+    obsRow<DuZhaoSoundAreaInLevel10ObsControl>("DuZhaoSoundAreaInLevel10", OBJECT_TRIGGER),
+    obsRow<TianPingBirdEffectNodeInLevel10ObsControl>("TianPingBirdEffectNodeInLevel10", OBJECT_SOLID),
+    obsRow<TianPingDaNiaoInLevel10ObsControl>("TianPingDaNiaoInLevel10", OBJECT_SOLID),
+    obsRow<TiPingJiGuanInLevel10ObsControl>("TiPingJiGuanInLevel10", OBJECT_TRIGGER),
+    obsRow<DaXiangJiGuanInLevel10ObsControl>("DaXiangJiGuanInLevel10", OBJECT_TRIGGER),
+    obsRow<DaXiangJiGuanRoadInLevel10ObsControl>("DaXiangJiGuanRoadInLevel10", OBJECT_SOLID),
+    // The rotation-state puzzles: the picture tiles and the bird, the crystal copy, the fog statue, the snake
+    // and the rainbow.
     obsRow<BigBirdJiGuanInLevel10ObsControl>("BigBirdJiGuanInLevel10", OBJECT_TRIGGER),
     obsRow<BigBirdInLevel10ObsControl>("BigBirdInLevel10", OBJECT_SOLID),
     obsRow<FuZhiShuiJingJiGuanInLevel10ObsControl>("FuZhiShuiJingJiGuanInLevel10", OBJECT_SOLID),

@@ -328,7 +328,7 @@ void DengGuangJiGuanInLevel8ObsControl::dianLiangAllFuWenCall()
                 picture->setVisible(false);
     }
     // Without the fish's descent the board is there at once, so the controls never stay locked.
-    if (!playLook(this, "showDaYuAnim"))
+    if (!playLookUntil(this, "showDaYuAnim", "endShowDaYu"))
         fishDown();
 }
 
@@ -400,7 +400,7 @@ void DengGuangJiGuanInLevel8ObsControl::judgePassLinPianGame()
         }
     step = Step::Solved;
     setTheTouchEnabled(false);
-    if (!playLook(this, "hideDaYuAnim"))
+    if (!playLookUntil(this, "hideDaYuAnim", "endHideDaYu"))
         fishUp();
 }
 

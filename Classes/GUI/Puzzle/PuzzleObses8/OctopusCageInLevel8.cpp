@@ -78,7 +78,7 @@ void ZhangYuJiGuanInLevel8ObsControl::onTouchEnded(engine::Touch* touch)
 {
     if (state == State::Waiting) {
         // A touch that slid off the octopus starts nothing; without its talk the cage stays as it is.
-        if (!drag::touchOnNode(octopus, touch) || !playLook(this, "startDuiHuaAnim"))
+        if (!drag::touchOnNode(octopus, touch) || !playLookUntil(this, "startDuiHuaAnim", "endStartDuiHua"))
             return;
         handControls(false);
         if (PuzzleGameForm* form = puzzleForm(); form && form->getStopTouchLayer())
@@ -156,7 +156,7 @@ void ZhangYuJiGuanInLevel8ObsControl::jiuGongGameResultCall(bool solved)
     if (!SoundManage::instance()->findPlaySound(kRiseSound))
         playTheSound(kRiseSound);
     // Without its rising the gem is free at once, so the controls never stay off.
-    if (!playLook(this, "liuBaoZhuAnim"))
+    if (!playLookUntil(this, "liuBaoZhuAnim", "endLiuBaoZhu"))
         gemDropped();
 }
 

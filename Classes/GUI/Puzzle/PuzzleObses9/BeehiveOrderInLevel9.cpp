@@ -1,0 +1,176 @@
+#include "GUI/Puzzle/PuzzleObses9/BeehiveOrderInLevel9.h"
+
+#include "Actions/Actions.h"
+#include "Common/SoundManage.h"
+#include "GUI/Puzzle/Mechanisms/ActionTags.h"
+#include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+
+#include <string>
+
+void MifenghuabanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    engine::Node* root = getImageNode();
+    for (int tag = 1; tag <= kHives; ++tag) {
+        const std::string hivePath = "fengchaoNode/fegnchao" + std::to_string(tag) + "Image";
+        engine::Node* hive = childByPath(root, hivePath);
+        engine::Node* bee = childByPath(root, hivePath + "/beeNode");
+        if (hive)
+            hive->setTag(tag);
+        if (bee) {
+            LayoutWithTimeline flying = LayoutWithTimeline::load(kBeeLook);
+            if (flying.root) {
+                flying.play("BeeAni", true);
+                bee->addChild(flying.root);
+            }
+            bee->setVisible(false);
+        }
+        hives[tag - 1] = hive;
+        bees[tag - 1] = bee;
+    }
+    petal = childByPath(root, "huabanNode");
+    petalBox = childByPath(root, "huabanNode/huabanColImag");
+    if (petalBox)
+        petalBox->setOpacity(0);
+    playLook(this, "normalAnim", true);
+    setActionTimeLineCallLinstener(byFrameEvent({
+        {"endFengFly", [this] { beesInside(); }},
+        {"endMoveUp", [this] { petalRisen(); }},
+    }));
+    setTheTouchEnabled(true);
+    setCollisionCallListener([this](int kind) {
+        if (kind != COLLISION_TOP || !dipArmed || !petal)
+            return;
+        dipArmed = false;
+        petal->runAction(
+            engine::sequence(engine::moveBy(kDipSeconds, {0, -kDip}), engine::moveBy(kDipSeconds, {0, kDip})));
+    });
+    setCanCol(false);
+}
+
+// A hive whose bee is out takes no tap; the finger must come up on the hive it went down on.
+bool MifenghuabanInLevel9ObsControl::onTouchBegan(engine::Touch* touch)
+{
+    if (state != State::Waiting)
+        return false;
+    for (int tag = 1; tag <= kHives; ++tag)
+        if (hives[tag - 1] && !sent[tag - 1] && drag::touchOnNode(hives[tag - 1], touch)) {
+            touchedHive = hives[tag - 1];
+            return true;
+        }
+    return false;
+}
+
+void MifenghuabanInLevel9ObsControl::onTouchEnded(engine::Touch* touch)
+{
+    engine::Node* hive = std::exchange(touchedHive, nullptr);
+    if (!hive || state != State::Waiting || !drag::touchOnNode(hive, touch))
+        return;
+    setTheTouchEnabled(false);
+    SoundManage::instance()->playSound(kTapSound);
+    const int tag = hive->getTag();
+    fengChaoShake(hive);
+    if (tag == kOrder[progress]) {
+        sent[tag - 1] = true;
+        ++progress;
+        state = State::BeeFlying;
+        if (engine::Node* bee = bees[tag - 1]) {
+            bee->stopActionByTag(ACTION_TAG_BEE_FLIGHT);
+            bee->setPosition(kBeeHome);
+            bee->setVisible(true);
+            engine::Action* flight = bee->runAction(engine::sequence(
+                engine::moveTo(kBeeFlightSeconds, kBeeAtFlower), engine::call([this] { beeArrived(); })));
+            flight->setTag(ACTION_TAG_BEE_FLIGHT);
+        } else {
+            beeArrived();
+        }
+        return;
+    }
+    // The called-back bees fly home on their own: the hives answer again at once, and a bee landing home
+    // later gives no tap back to the player while another bee is on its way out.
+    for (int other = 1; other <= kHives; ++other) {
+        engine::Node* bee = bees[other - 1];
+        if (sent[other - 1] && bee) {
+            bee->stopActionByTag(ACTION_TAG_BEE_FLIGHT);
+            bee->runAction(engine::moveTo(kBeeFlightSeconds, kBeeHome))->setTag(ACTION_TAG_BEE_FLIGHT);
+        }
+        sent[other - 1] = false;
+    }
+    progress = 0;
+    setTheTouchEnabled(true);
+}
+
+void MifenghuabanInLevel9ObsControl::beeArrived()
+{
+    if (state != State::BeeFlying)
+        return;
+    if (progress >= kHives) {
+        huabanMoveUp();
+        return;
+    }
+    state = State::Waiting;
+    setTheTouchEnabled(true);
+}
+
+void MifenghuabanInLevel9ObsControl::fengChaoShake(engine::Node* hive)
+{
+    constexpr float kPulse = 0.1f;
+    hive->runAction(engine::sequence(engine::scaleBy(kPulse, 0.95f), engine::scaleBy(kPulse, 1 / 0.95f),
+        engine::scaleBy(kPulse, 1.15f), engine::scaleBy(kPulse, 1 / 1.15f)));
+}
+
+void MifenghuabanInLevel9ObsControl::huabanMoveUp()
+{
+    state = State::Solving;
+    ++rises;
+    SoundManage::instance()->playSound(kFlySound);
+    if (PuzzleBaseGame* runner = puzzleRunner())
+        runner->setTheWinTouchEnable(false);
+    if (PuzzleRole* role = puzzleRole())
+        role->stopWalkAndBeControled();
+    if (!playLookUntil(this, "beeMoveDownAnim", "endFengFly"))
+        beesInside();
+}
+
+void MifenghuabanInLevel9ObsControl::beesInside()
+{
+    if (state != State::Solving)
+        return;
+    SoundManage::instance()->stopSound(kFlySound);
+    SoundManage::instance()->playSound(kRiseSound);
+    if (!playLookUntil(this, "huabanMoveUpAnim", "endMoveUp"))
+        petalRisen();
+}
+
+void MifenghuabanInLevel9ObsControl::petalRisen()
+{
+    if (state != State::Solving)
+        return;
+    state = State::Platform;
+    SoundManage::instance()->stopSound(kRiseSound);
+    // The petal was never tested while it rose: its first test starts from where it stands, not from a stale place.
+    recardLastPos(getNowPos());
+    setCanCol(true);
+    if (PuzzleGameForm* form = puzzleForm())
+        form->setWinTouchEnabel(true);
+}
+
+engine::Vec2 MifenghuabanInLevel9ObsControl::getNowPos()
+{
+    if (!getParent() || !petalBox)
+        return {0, 0};
+    return positionIn(petalBox, getParent());
+}
+
+engine::Rect MifenghuabanInLevel9ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
+{
+    const engine::Size size = petalBox ? petalBox->getContentSize() : engine::Size{};
+    return {position.x - size.width / 2, position.y - size.height / 2, size.width, size.height};
+}

@@ -1,0 +1,208 @@
+#include "GUI/Puzzle/PuzzleObses9/SeedAltarInLevel9.h"
+
+#include "Actions/Actions.h"
+#include "Common/SoundManage.h"
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "Ui/Widget.h"
+
+#include <utility>
+
+namespace {
+
+struct ButtonName {
+    const char* name;
+    ZhongzijitanInLevel9ObsControl::Side side;
+    ZhongzijitanInLevel9ObsControl::Button button;
+};
+
+using S = ZhongzijitanInLevel9ObsControl::Side;
+using B = ZhongzijitanInLevel9ObsControl::Button;
+constexpr ButtonName kButtons[] = {
+    {"zhongziBtn_L", S::Left, B::Seed},
+    {"fayaBtn_L", S::Left, B::Sprout},
+    {"fanrongBtn_L", S::Left, B::Bloom},
+    {"zhongziBtn_R", S::Right, B::Seed},
+    {"fayaBtn_R", S::Right, B::Sprout},
+    {"fanrongBtn_R", S::Right, B::Bloom},
+};
+
+} // namespace
+
+void ZhongzijitanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    engine::Node* root = getImageNode();
+    for (const ButtonName& b : kButtons) {
+        auto* button = childByPath<engine::Widget>(root, std::string("jitanImage/") + b.name);
+        plant(b.side).buttons[static_cast<size_t>(b.button)] = button;
+        if (!button)
+            continue;
+        const Side side = b.side;
+        const Button which = b.button;
+        button->addTouchEventListener([this, side, which](engine::Widget*, engine::Widget::TouchEventType event) {
+            if (event == engine::Widget::TouchEventType::Began)
+                SoundManage::instance()->playSound(kPressSound);
+            else if (event == engine::Widget::TouchEventType::Ended)
+                press(side, which);
+        });
+    }
+    const struct {
+        Side side;
+        const char* node;
+        std::array<const char*, 3> stills;
+    } plants[] = {
+        {Side::Left, "zhongziStateNode_L", {"zhongziImage_L", "fayaImage_L", "fanrongIamge_L"}},
+        {Side::Right, "zhongziStateNode_R", {"zhongziImage_R", "fayaImage_R", "fanrongImage_R"}},
+    };
+    for (const auto& plantLook : plants) {
+        Plant& p = plant(plantLook.side);
+        p.node = childByPath(root, plantLook.node);
+        for (const char* still : plantLook.stills)
+            if (engine::Node* picture = childByPath(root, std::string(plantLook.node) + "/" + still))
+                picture->setVisible(false);
+        p.growth = LayoutWithTimeline::load(kGrowthLook);
+        if (!p.growth.root)
+            continue;
+        if (plantLook.side == Side::Right)
+            p.growth.root->setScaleX(-1);
+        if (p.growth.timeline) {
+            Plant* self = &p;
+            p.growth.timeline->setFrameEventCallFunc(byFrameEvent({
+                {"endFanrong",
+                    [this, self] {
+                        self->bloomed = true;
+                        self->dipArmed = true;
+                        setCanCol(true);
+                    }},
+                {"endDIaoxie1", [this, self] { withered(*self); }},
+                {"endDIaoxie2", [this, self] { withered(*self); }},
+            }));
+        }
+        if (p.node)
+            p.node->addChild(p.growth.root);
+    }
+    bodyLeft = childByPath(root, "fanrongCol_L");
+    bodyRight = childByPath(root, "fanrongCol_R");
+    bodyBoth = childByPath(root, "fanrongCol_All");
+    for (engine::Node* body : {bodyLeft, bodyRight, bodyBoth})
+        if (body)
+            body->setVisible(false);
+    setCollisionCallListener([this](int kind) {
+        if (kind != COLLISION_TOP)
+            return;
+        dip(left);
+        dip(right);
+    });
+    setCanCol(false);
+}
+
+engine::Widget* ZhongzijitanInLevel9ObsControl::getButton(Side side, Button button) const
+{
+    return plant(side).buttons[static_cast<size_t>(button)];
+}
+
+void ZhongzijitanInLevel9ObsControl::press(Side side, Button button)
+{
+    Plant& p = plant(side);
+    switch (button) {
+    case Button::Seed:
+        onSeed(p);
+        break;
+    case Button::Sprout:
+        onSprout(p);
+        break;
+    case Button::Bloom:
+        onBloom(p);
+        break;
+    }
+}
+
+void ZhongzijitanInLevel9ObsControl::setButtons(Plant& p, bool seed, bool sprout, bool bloom)
+{
+    const bool on[] = {seed, sprout, bloom};
+    for (size_t i = 0; i < p.buttons.size(); ++i)
+        if (engine::Widget* button = p.buttons[i]) {
+            button->setTouchEnabled(on[i]);
+            button->setBright(on[i]);
+        }
+}
+
+void ZhongzijitanInLevel9ObsControl::onSeed(Plant& p)
+{
+    setButtons(p, false, true, true);
+    if (p.stage > STAGE_NONE) {
+        SoundManage::instance()->playSound(kWitherSound);
+        p.growth.play(p.stage == STAGE_SPROUTED ? "diaoxie2Ani" : "diaoxie1Ani", false);
+    }
+    p.stage = STAGE_NONE;
+}
+
+// A sprout pressed while the plant withers cuts the withering short, whose end would have taken the bloom
+// away: the bloom goes here instead, so no unseen platform is left.
+void ZhongzijitanInLevel9ObsControl::onSprout(Plant& p)
+{
+    setButtons(p, true, false, true);
+    ++p.stage;
+    SoundManage::instance()->playSound(kSproutSound);
+    p.growth.play("fayaAni", false);
+    withered(p);
+}
+
+void ZhongzijitanInLevel9ObsControl::onBloom(Plant& p)
+{
+    if (p.stage == STAGE_NONE) {
+        setButtons(p, true, true, false);
+        return;
+    }
+    setButtons(p, true, false, false);
+    ++p.stage;
+    SoundManage::instance()->playSound(kBloomSound);
+    p.growth.play("fanrongAni", false);
+}
+
+void ZhongzijitanInLevel9ObsControl::withered(Plant& p)
+{
+    p.bloomed = false;
+    setCanCol(left.bloomed || right.bloomed);
+}
+
+engine::Node* ZhongzijitanInLevel9ObsControl::bloomBody() const
+{
+    if (left.bloomed && right.bloomed)
+        return bodyBoth;
+    if (left.bloomed)
+        return bodyLeft;
+    if (right.bloomed)
+        return bodyRight;
+    return nullptr;
+}
+
+engine::Vec2 ZhongzijitanInLevel9ObsControl::getNowPos()
+{
+    engine::Node* body = bloomBody();
+    if (!getParent() || !body)
+        return {0, 0};
+    return positionIn(body, getParent());
+}
+
+engine::Rect ZhongzijitanInLevel9ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
+{
+    engine::Node* body = bloomBody();
+    const engine::Size size = body ? body->getContentSize() : engine::Size{};
+    return {position.x - size.width / 2, position.y - size.height / 2, size.width, size.height};
+}
+
+void ZhongzijitanInLevel9ObsControl::dip(Plant& p)
+{
+    if (!p.dipArmed || !p.node)
+        return;
+    p.dipArmed = false;
+    p.node->runAction(
+        engine::sequence(engine::moveBy(kDipSeconds, {0, -kDip}), engine::moveBy(kDipSeconds, {0, kDip})));
+}
+
+void ZhongzijitanInLevel9ObsControl::notCollisionWithRoleCall(float /*dt*/)
+{
+    left.dipArmed = true;
+    right.dipArmed = true;
+}
