@@ -182,17 +182,30 @@ void Node::sortAllChildren()
     childrenOrderDirty = false;
 }
 
-Transform Node::getNodeToParentTransform() const
+namespace {
+
+// The cosine and sine of a clockwise turn, exact at quarter turns so that plank edges stay exact.
+void turnOf(float degrees, double& cs, double& sn)
 {
-    double rad = static_cast<double>(rotation) * M_PI / 180.0;
-    double cs = std::cos(rad), sn = std::sin(rad);
-    // Exact quarter turns keep plank edges exact.
-    if (std::fmod(rotation, 90.f) == 0) {
+    const double rad = static_cast<double>(degrees) * M_PI / 180.0;
+    cs = std::cos(rad);
+    sn = std::sin(rad);
+    if (std::fmod(degrees, 90.f) == 0) {
         cs = std::round(cs);
         sn = std::round(sn);
     }
+}
+
+} // namespace
+
+Transform Node::getNodeToParentTransform() const
+{
+    double cy, sy, cx, sx;
+    turnOf(rotation, cy, sy);
+    turnOf(rotationSkewX, cx, sx);
     Transform scale{scaleX, 0, 0, scaleY, 0, 0};
-    Transform turn{cs, -sn, sn, cs, 0, 0};
+    // The x axis goes where its own turn takes it, the y axis where the rotation takes it.
+    Transform turn{cx, -sx, sy, cy, 0, 0};
     Transform m = turn * scale;
     Vec2 anchor = getAnchorPointInPoints();
     return Transform::translation(position.x, position.y) * m * Transform::translation(-anchor.x, -anchor.y);
@@ -220,6 +233,16 @@ Vec2 Node::convertToNodeSpace(const Vec2& world) const
 Vec2 Node::convertToWorldSpace(const Vec2& local) const
 {
     return getNodeToWorldTransform().apply(local);
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const
+{
+    return convertToNodeSpace(world) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& fromAnchor) const
+{
+    return convertToWorldSpace(fromAnchor + getAnchorPointInPoints());
 }
 
 Rect Node::getBoundingBox() const

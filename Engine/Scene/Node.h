@@ -80,8 +80,13 @@ public:
     float getScale() const { return scaleX; }
     float getScaleX() const { return scaleX; }
     float getScaleY() const { return scaleY; }
-    virtual void setRotation(float degrees) { rotation = degrees; }
+    // Turns both axes; it also sets the x axis's own turn (below) to the same angle.
+    virtual void setRotation(float degrees) { rotation = rotationSkewX = degrees; }
     float getRotation() const { return rotation; }
+    // Turns the x axis alone, clockwise, leaving the y axis at the rotation: at 180 with a rotation of 0 the
+    // node shows mirrored left to right, as a hand turned over.
+    void setRotationSkewX(float degrees) { rotationSkewX = degrees; }
+    float getRotationSkewX() const { return rotationSkewX; }
 
     // Transforms, computed in double from every ancestor, valid at once whether or not anything was drawn.
     // Into a node at scale 0 (or one of its ancestors) there is no way: every point maps to no point.
@@ -90,6 +95,9 @@ public:
     Transform getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(const Vec2& world) const;
     Vec2 convertToWorldSpace(const Vec2& local) const;
+    // The same, with node space measured from the anchor rather than from the lower left.
+    Vec2 convertToNodeSpaceAR(const Vec2& world) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& fromAnchor) const;
     // The content box in the parent's space.
     Rect getBoundingBox() const;
 
@@ -166,6 +174,7 @@ private:
     float scaleX = 1;
     float scaleY = 1;
     float rotation = 0;
+    float rotationSkewX = 0;
     int localZOrder = 0;
     unsigned orderOfArrival = 0;
     bool childrenOrderDirty = false;

@@ -48,6 +48,61 @@ TEST_F(GeometryTest, NodeSpaceBeginsAtTheLowerLeftWhateverTheAnchorAndTurnsClock
     }
 }
 
+// A hand turned over: its x axis alone turns, so it shows mirrored while its y axis stays upright. A later
+// rotation turns both axes again.
+TEST_F(GeometryTest, TurningTheXAxisAloneMirrorsANodeUntilItIsRotatedAgain)
+{
+    auto* hand = Node::create();
+    hand->setContentSize({40, 20});
+    hand->setAnchorPoint({0.5f, 0.5f});
+    hand->setPosition(100, 100);
+    scene->addChild(hand);
+    hand->setRotationSkewX(180);
+    EXPECT_EQ(hand->getRotationSkewX(), 180);
+    EXPECT_EQ(hand->getRotation(), 0) << "the rotation is left as it was";
+    EXPECT_EQ(hand->convertToWorldSpace({0, 0}), Vec2(120, 90)) << "its left edge now shows on the right";
+    EXPECT_EQ(hand->convertToWorldSpace({40, 20}), Vec2(80, 110)) << "its top stays up";
+    EXPECT_EQ(hand->convertToNodeSpace({80, 110}), Vec2(40, 20)) << "and back";
+
+    hand->setRotationSkewX(90);
+    EXPECT_EQ(hand->convertToWorldSpace({40, 10}), Vec2(100, 80)) << "x points down, as a clockwise quarter";
+    EXPECT_EQ(hand->convertToWorldSpace({20, 20}), Vec2(100, 110)) << "y still points up";
+
+    hand->setRotation(90);
+    EXPECT_EQ(hand->getRotationSkewX(), 90) << "a rotation turns the x axis with it";
+    hand->setRotation(0);
+    EXPECT_EQ(hand->getRotationSkewX(), 0);
+    EXPECT_EQ(hand->convertToWorldSpace({0, 0}), Vec2(80, 90)) << "upright again";
+}
+
+// Anchor-relative conversions measure node space from the anchor, so a node's own position converts to
+// the origin, whatever its size, anchor and turn.
+TEST_F(GeometryTest, AnchorRelativeConversionsMeasureFromTheAnchor)
+{
+    struct Case {
+        Vec2 anchor;
+        float rotation;
+    };
+    const Case cases[] = {{{0, 0}, 0}, {{0.5f, 0.5f}, 0}, {{0.5f, 0}, 90}, {{1, 1}, 180}};
+    for (const Case& c : cases) {
+        auto* holder = Node::create();
+        holder->setPosition(30, 40);
+        auto* box = Node::create();
+        box->setContentSize({100, 50});
+        box->setAnchorPoint(c.anchor);
+        box->setRotation(c.rotation);
+        box->setPosition(200, 100);
+        holder->addChild(box);
+        scene->addChild(holder);
+        EXPECT_EQ(box->convertToWorldSpaceAR({0, 0}), Vec2(230, 140)) << c.anchor.x << "," << c.rotation;
+        EXPECT_EQ(box->convertToNodeSpaceAR({230, 140}), Vec2(0, 0)) << c.anchor.x << "," << c.rotation;
+        const Vec2 offAnchor{10, 5};
+        EXPECT_EQ(
+            box->convertToWorldSpaceAR(offAnchor), box->convertToWorldSpace(offAnchor + box->getAnchorPointInPoints()));
+        EXPECT_TRUE(near(box->convertToNodeSpaceAR(box->convertToWorldSpaceAR(offAnchor)), offAnchor, 1e-4f));
+    }
+}
+
 TEST_F(GeometryTest, ConversionsAreRightAtOnceHiddenOffStageAndBeforeAnyDrawing)
 {
     // Never drawn, never stepped: each case converts straight after the tree is built.

@@ -32,4 +32,7 @@ enum ObsActionTag : int {
     ACTION_TAG_LEVER_HOME = 0xA114, // a pulled lever's handle turning to its end
     ACTION_TAG_SEESAW_SWING = 0x9A01, // a see-saw swinging back level, stopped where it is when she lands again
     ACTION_TAG_BEE_FLIGHT = 0x9A02, // a bee flying out to the flower or back to its hive
+    ACTION_TAG_DIAL_STATE_TURN = 0xA10B, // a tapped dial turning to its next state's angle
+    ACTION_TAG_PEDESTAL_PRESS = 0xA10C, // a pedestal sinking under a foot or rising back
+    ACTION_TAG_FRONT_FADE = 0xA10D, // a look's front fading out while she passes behind it, or back in
 };

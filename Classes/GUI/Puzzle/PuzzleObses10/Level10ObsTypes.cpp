@@ -5,6 +5,13 @@
 #include "GUI/Puzzle/PuzzleObses10/ElephantLeverInLevel10.h"
 #include "GUI/Puzzle/PuzzleObses10/PeriodicHazardsInLevel10.h"
 #include "GUI/Puzzle/PuzzleObses10/SpikesInLevel10.h"
+// The rotation-state puzzles: the picture tiles and the bird, the crystal copy, the fog statue, the snake and
+// the rainbow.
+#include "GUI/Puzzle/PuzzleObses10/CrystalCopyInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/FogStatueInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/PictureTilesInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/RainbowInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/SnakeInLevel10.h"
 
 namespace {
 
@@ -22,6 +29,17 @@ constexpr ObsTypeRow kLevel10Types[] = {
     obsRow<TiPingJiGuanInLevel10ObsControl>("TiPingJiGuanInLevel10", OBJECT_TRIGGER),
     obsRow<DaXiangJiGuanInLevel10ObsControl>("DaXiangJiGuanInLevel10", OBJECT_TRIGGER),
     obsRow<DaXiangJiGuanRoadInLevel10ObsControl>("DaXiangJiGuanRoadInLevel10", OBJECT_SOLID),
+    // The rotation-state puzzles: the picture tiles and the bird, the crystal copy, the fog statue, the snake
+    // and the rainbow.
+    obsRow<BigBirdJiGuanInLevel10ObsControl>("BigBirdJiGuanInLevel10", OBJECT_TRIGGER),
+    obsRow<BigBirdInLevel10ObsControl>("BigBirdInLevel10", OBJECT_SOLID),
+    obsRow<FuZhiShuiJingJiGuanInLevel10ObsControl>("FuZhiShuiJingJiGuanInLevel10", OBJECT_SOLID),
+    obsRow<FuZhiShuiJingJiGuanDoorInLevel10ObsControl>("FuZhiShuiJingJiGuanDoorInLevel10", OBJECT_SOLID),
+    obsRow<FuZhiShuiJingRightTaiZiColInLevel10ObsControl>("FuZhiShuiJingRightTaiZiColInLevel10", OBJECT_SOLID),
+    obsRow<MiWuJiGuanInLevel10ObsControl>("MiWuJiGuanInLevel10", OBJECT_TRIGGER),
+    obsRow<MiWuInLevel10ObsControl>("MiWuInLevel10", OBJECT_SOLID),
+    obsRow<SheJiGuanInLevel10ObsControl>("SheJiGuanInLevel10", OBJECT_SOLID),
+    obsRow<CaiHongJiGuanInLevel10ObsControl>("CaiHongJiGuanInLevel10", OBJECT_SOLID),
 };
 
 } // namespace
