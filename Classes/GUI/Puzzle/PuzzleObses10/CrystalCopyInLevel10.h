@@ -137,7 +137,6 @@ private:
     bool touchOnCover = false;
     bool lightCorrect = false;
     bool crystalInset = false;
-    bool settling = false;
     engine::Vec2 crystalHome;
     bool rightPedestalUp = true;
     float crystalTop = 0;
