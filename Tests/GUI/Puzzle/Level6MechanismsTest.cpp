@@ -2,6 +2,7 @@
 // pillar it drops, the geyser, the ice beam, the branch and the tap pillar, the snow bridge, the horns and
 // their boat, and the wooden bridge.
 
+#include "BallBoardMoves.h"
 #include "MechanismStageSupport.h"
 
 #include "Common/SoundManage.h"
@@ -112,41 +113,6 @@ TEST_F(Level6MechanismsTest, DeepSnowSlowsHerOnTheRoadAndUpTo150AboveItWithinIts
     EXPECT_TRUE(role->getshouldBeSlowed()) << "a road never clears the wish";
 }
 
-// The board's moves, found by a search over its states, from the start it shows to the answer.
-std::vector<int> cellsToTap(std::array<int, 9> start)
-{
-    const std::array<int, 9> answer{1, 2, 1, 2, 1, 2, 1, 2, 0};
-    auto nextTo = [](int cell, int gap) {
-        if (cell == 9)
-            return gap != 9;
-        return gap == 9 || gap == (cell == 1 ? 8 : cell - 1) || gap == (cell == 8 ? 1 : cell + 1);
-    };
-    std::map<std::array<int, 9>, std::pair<std::array<int, 9>, int>> cameFrom{{start, {start, 0}}};
-    std::queue<std::array<int, 9>> open;
-    open.push(start);
-    while (!open.empty()) {
-        const std::array<int, 9> now = open.front();
-        open.pop();
-        if (now == answer)
-            break;
-        int gap = 0;
-        while (now[gap] != 0)
-            ++gap;
-        for (int cell = 1; cell <= 9; ++cell) {
-            if (cell == gap + 1 || !nextTo(cell, gap + 1))
-                continue;
-            std::array<int, 9> next = now;
-            std::swap(next[cell - 1], next[gap]);
-            if (cameFrom.emplace(next, std::make_pair(now, cell)).second)
-                open.push(next);
-        }
-    }
-    std::vector<int> taps;
-    for (std::array<int, 9> at = answer; at != start; at = cameFrom.at(at).first)
-        taps.insert(taps.begin(), cameFrom.at(at).second);
-    return taps;
-}
-
 TEST_F(Level6MechanismsTest, ANewBallBoardHasFourBallsOfEachColourAndItsGapOnTheRing)
 {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
@@ -199,7 +165,7 @@ TEST_F(Level6MechanismsTest, TappingBallsIntoTheGapSolvesTheBoardAndDropsThePill
     std::array<int, 9> start{};
     for (const auto& cell : board->getCells())
         start[cell.index - 1] = cell.state;
-    const std::vector<int> taps = cellsToTap(start);
+    const std::vector<int> taps = ballboard::moves(start);
     ASSERT_FALSE(taps.empty());
     int finger = 3;
     for (int cell : taps) {

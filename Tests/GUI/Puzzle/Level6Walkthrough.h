@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdventureHands.h"
+#include "BallBoardMoves.h"
 #include "FingerCircles.h"
 #include "Shots.h"
 
@@ -380,7 +381,7 @@ private:
         std::array<int, 9> start{};
         for (const auto& cell : board->getCells())
             start[cell.index - 1] = cell.state;
-        for (int cell : ballMoves(start)) {
+        for (int cell : ballboard::moves(start)) {
             engine::Node* ball = nullptr;
             for (const auto& placed : board->getBalls())
                 if (placed.index == cell)
@@ -390,40 +391,6 @@ private:
             play.tapAt(play.centreOf(ball));
         }
     }
-    static std::vector<int> ballMoves(std::array<int, 9> start)
-    {
-        const std::array<int, 9> answer{1, 2, 1, 2, 1, 2, 1, 2, 0};
-        auto nextTo = [](int cell, int gap) {
-            if (cell == 9)
-                return gap != 9;
-            return gap == 9 || gap == (cell == 1 ? 8 : cell - 1) || gap == (cell == 8 ? 1 : cell + 1);
-        };
-        std::map<std::array<int, 9>, std::pair<std::array<int, 9>, int>> cameFrom{{start, {start, 0}}};
-        std::queue<std::array<int, 9>> open;
-        open.push(start);
-        while (!open.empty()) {
-            const std::array<int, 9> now = open.front();
-            open.pop();
-            if (now == answer)
-                break;
-            const int gap = static_cast<int>(std::find(now.begin(), now.end(), 0) - now.begin()) + 1;
-            for (int cell = 1; cell <= 9; ++cell) {
-                if (cell == gap || !nextTo(cell, gap))
-                    continue;
-                std::array<int, 9> next = now;
-                std::swap(next[cell - 1], next[gap - 1]);
-                if (cameFrom.emplace(next, std::make_pair(now, cell)).second)
-                    open.push(next);
-            }
-        }
-        std::vector<int> moves;
-        if (!cameFrom.count(answer))
-            return moves;
-        for (std::array<int, 9> at = answer; at != start; at = cameFrom.at(at).first)
-            moves.insert(moves.begin(), cameFrom.at(at).second);
-        return moves;
-    }
-
     CorrectImagGameLevel6Class* pictureBoard() const
     {
         for (engine::Node* child : form()->getUiLayer2()->getChildren())
