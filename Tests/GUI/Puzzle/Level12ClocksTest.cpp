@@ -34,19 +34,6 @@ protected:
         : MechanismStageTest(kMap, kLevel)
     { }
 
-    // Made and filed in the list its own "returnNum" names, as the runner of this level files it.
-    template <class T> T* file(const std::string& name)
-    {
-        T* obstacle = make<T>(kMap, name, kLevel);
-        if (!obstacle)
-            return nullptr;
-        engine::ValueMap values = object(kMap, name);
-        const int category = PuzzlePublic::getTypeByTypeName(kLevel, obstacle->getBaseType(), values);
-        EXPECT_TRUE(category == OBJECT_SOLID || category == OBJECT_TRIGGER) << name;
-        (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
-        return obstacle;
-    }
-
     static Vec2 centreOf(const engine::Node* node)
     {
         const engine::Size size = node->getContentSize();
@@ -98,8 +85,8 @@ constexpr Vec2 kClockCentre{210, 240};
 
 TEST_F(Level12ClocksTest, TheDialTurnsOnlyBackAndOpensTheClockAtExactlyMinusThirty)
 {
-    auto* clock = file<ShiZhongJingYuInLevel12ObsControl>("whaleClock");
-    file<JingYuLuDiInLevel12ObsControl>("whale");
+    auto* clock = place<ShiZhongJingYuInLevel12ObsControl>("whaleClock");
+    place<JingYuLuDiInLevel12ObsControl>("whale");
     const ClockFace& face = clock->getFace();
     EXPECT_EQ(face.frame()->getOpacity(), 0);
     EXPECT_EQ(face.mark12()->getOpacity(), 0) << "the marks are transparent on this clock";
@@ -132,8 +119,8 @@ TEST_F(Level12ClocksTest, TheDialTurnsOnlyBackAndOpensTheClockAtExactlyMinusThir
 
 TEST_F(Level12ClocksTest, AHandTakesOnlyAFingerOnItAndAwayFromItsPivot)
 {
-    auto* clock = file<ShiZhongJingYuInLevel12ObsControl>("whaleClock");
-    file<JingYuLuDiInLevel12ObsControl>("whale");
+    auto* clock = place<ShiZhongJingYuInLevel12ObsControl>("whaleClock");
+    place<JingYuLuDiInLevel12ObsControl>("whale");
     openDial(kClockCentre);
     engine::Node* minute = clock->getFace().minuteHand();
     struct Grip {
@@ -162,8 +149,8 @@ TEST_F(Level12ClocksTest, AHandTakesOnlyAFingerOnItAndAwayFromItsPivot)
 
 TEST_F(Level12ClocksTest, AHandStepOfMoreThanHalfATurnIsTakenTheShortWay)
 {
-    auto* face = file<ShiZhongJingYuInLevel12ObsControl>("whaleClock");
-    file<JingYuLuDiInLevel12ObsControl>("whale");
+    auto* face = place<ShiZhongJingYuInLevel12ObsControl>("whaleClock");
+    place<JingYuLuDiInLevel12ObsControl>("whale");
     engine::Node* space = face->getFace().handPivot();
     struct Move {
         double from;
@@ -193,10 +180,10 @@ TEST_F(Level12ClocksTest, AHandStepOfMoreThanHalfATurnIsTakenTheShortWay)
 // The hand is turned on to the start of each quarter in turn; each row says which platforms stand high then.
 TEST_F(Level12ClocksTest, EachQuarterOfTheLiftClockRaisesOnePlatformAndSinksTheOneBefore)
 {
-    auto* clock = file<ShiZhongInLevel12ObsControl>("liftClock");
+    auto* clock = place<ShiZhongInLevel12ObsControl>("liftClock");
     std::vector<ShiZhongSiLuDiInLevel12ObsControl*> lifts;
     for (const char* name : {"lift0", "lift1", "lift2", "lift3"})
-        lifts.push_back(file<ShiZhongSiLuDiInLevel12ObsControl>(name));
+        lifts.push_back(place<ShiZhongSiLuDiInLevel12ObsControl>(name));
     engine::Node* hand = clock->getFace().hourHand();
     EXPECT_FLOAT_EQ(hand->getRotation(), -90);
     EXPECT_FALSE(clock->getFace().minuteHand()->isVisible());
@@ -237,10 +224,10 @@ TEST_F(Level12ClocksTest, EachQuarterOfTheLiftClockRaisesOnePlatformAndSinksTheO
 
 TEST_F(Level12ClocksTest, ALiftCarryingHerNeitherRisesNorSinks)
 {
-    auto* clock = file<ShiZhongInLevel12ObsControl>("liftClock");
+    auto* clock = place<ShiZhongInLevel12ObsControl>("liftClock");
     std::vector<ShiZhongSiLuDiInLevel12ObsControl*> lifts;
     for (const char* name : {"lift0", "lift1", "lift2", "lift3"})
-        lifts.push_back(file<ShiZhongSiLuDiInLevel12ObsControl>(name));
+        lifts.push_back(place<ShiZhongSiLuDiInLevel12ObsControl>(name));
     PuzzleRole* role = heroine();
     const auto standOn = [&](ShiZhongSiLuDiInLevel12ObsControl* lift) {
         const Vec2 top = lift->getPosition() + Vec2{0, lift->getCollisionSize().height};
@@ -274,7 +261,7 @@ TEST_F(Level12ClocksTest, ALiftCarryingHerNeitherRisesNorSinks)
 
 TEST_F(Level12ClocksTest, ALiftLandsHerFromAboveAndLetsHerPassFromBelow)
 {
-    auto* lift = file<ShiZhongSiLuDiInLevel12ObsControl>("lift0");
+    auto* lift = place<ShiZhongSiLuDiInLevel12ObsControl>("lift0");
     PuzzleRole* role = heroine();
     lift->recardLastPos(lift->getPosition());
     role->setPosition({480, 20});
@@ -287,9 +274,9 @@ TEST_F(Level12ClocksTest, ALiftLandsHerFromAboveAndLetsHerPassFromBelow)
 TEST_F(Level12ClocksTest, AClockWithFewerThanFourPlatformsReportsItAndSkipsTheMissing)
 {
     play.expectLog("shortClock");
-    auto* clock = file<ShiZhongInLevel12ObsControl>("shortClock");
-    auto* lift0 = file<ShiZhongSiLuDiInLevel12ObsControl>("lift0");
-    auto* lift1 = file<ShiZhongSiLuDiInLevel12ObsControl>("lift1");
+    auto* clock = place<ShiZhongInLevel12ObsControl>("shortClock");
+    auto* lift0 = place<ShiZhongSiLuDiInLevel12ObsControl>("lift0");
+    auto* lift1 = place<ShiZhongSiLuDiInLevel12ObsControl>("lift1");
     openDial(kClockCentre);
     for (float to : {5.0f, 95.0f, 185.0f}) {
         float from = clock->getFace().hourHand()->getRotation();
@@ -307,7 +294,7 @@ TEST_F(Level12ClocksTest, AClockWithFewerThanFourPlatformsReportsItAndSkipsTheMi
 TEST_F(Level12ClocksTest, ALiftWithoutSpeedsIsReportedAndMovesInNoTime)
 {
     play.expectLog("stillLift");
-    auto* lift = file<ShiZhongSiLuDiInLevel12ObsControl>("stillLift");
+    auto* lift = place<ShiZhongSiLuDiInLevel12ObsControl>("stillLift");
     lift->moveUpAct();
     wait(ShiZhongSiLuDiInLevel12ObsControl::kStartDelay + 0.05f);
     EXPECT_EQ(lift->getPosition(), lift->highPosition());
@@ -319,8 +306,8 @@ TEST_F(Level12ClocksTest, ALiftWithoutSpeedsIsReportedAndMovesInNoTime)
 
 TEST_F(Level12ClocksTest, TheWhaleClockCallsTheBirdWhoseEggStopsTheSpoutAndSendsTheWhaleOff)
 {
-    auto* clock = file<ShiZhongJingYuInLevel12ObsControl>("whaleClock");
-    auto* whale = file<JingYuLuDiInLevel12ObsControl>("whale");
+    auto* clock = place<ShiZhongJingYuInLevel12ObsControl>("whaleClock");
+    auto* whale = place<JingYuLuDiInLevel12ObsControl>("whale");
     const Vec2 start = whale->getPosition();
     wait(0.7f);
     EXPECT_NEAR(whale->getPositionY(), start.y - 5, 0.01) << "it bobs down 5 in 0.7 s";
@@ -371,7 +358,7 @@ TEST_F(Level12ClocksTest, TheWhaleClockCallsTheBirdWhoseEggStopsTheSpoutAndSends
 TEST_F(Level12ClocksTest, AClockWhosePartnerIsMissingReportsItAndGoesOn)
 {
     play.expectLog("lostWhaleClock");
-    auto* clock = file<ShiZhongJingYuInLevel12ObsControl>("lostWhaleClock");
+    auto* clock = place<ShiZhongJingYuInLevel12ObsControl>("lostWhaleClock");
     openDial(kClockCentre);
     turnHand(kClockCentre, 50, 0, -370);
     EXPECT_EQ(clock->getPhase(), ShiZhongJingYuInLevel12ObsControl::Phase::Done);
@@ -379,7 +366,7 @@ TEST_F(Level12ClocksTest, AClockWhosePartnerIsMissingReportsItAndGoesOn)
 
 TEST_F(Level12ClocksTest, TheClockFacePlatformShakesTheSceneOnlyWhileItTravels)
 {
-    auto* ride = file<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
+    auto* ride = place<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
     wait(0.5f);
     EXPECT_EQ(ride->getPosition(), Vec2(1100, 300)) << "still until it is sent";
     ride->MyStartMove();
@@ -395,15 +382,15 @@ TEST_F(Level12ClocksTest, TheClockFacePlatformShakesTheSceneOnlyWhileItTravels)
 TEST_F(Level12ClocksTest, APlatformWhosePathNeverEndsIsReportedAndShakesNothing)
 {
     play.expectLog("loopingRide");
-    auto* ride = file<ZhongBiaoLuDiInLevel12ObsControl>("loopingRide");
+    auto* ride = place<ZhongBiaoLuDiInLevel12ObsControl>("loopingRide");
     ride->MyStartMove();
     EXPECT_FALSE(runner->getIsShaking());
 }
 
 TEST_F(Level12ClocksTest, TheChickPuzzleRunsFromTheDialToTheLever)
 {
-    auto* puzzle = file<ShiZhongJiGuanInLevel12ObsControl>("chickClock");
-    auto* ride = file<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
+    auto* puzzle = place<ShiZhongJiGuanInLevel12ObsControl>("chickClock");
+    auto* ride = place<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
     using Phase = ShiZhongJiGuanInLevel12ObsControl::Phase;
     constexpr Vec2 kCentre{430, 240};
     const ClockFace& face = puzzle->getFace();
@@ -477,9 +464,9 @@ TEST_F(Level12ClocksTest, TheChickPuzzleRunsFromTheDialToTheLever)
 
 TEST_F(Level12ClocksTest, TheFrogWaitsForTheHourglassThenLeadsFromTheBallToTheRopes)
 {
-    auto* frog = file<QingWaInLevel12ObsControl>("frog");
-    auto* glass = file<QingWaShaLouInLevel12ObsControl>("hourglass");
-    auto* ride = file<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
+    auto* frog = place<QingWaInLevel12ObsControl>("frog");
+    auto* glass = place<QingWaShaLouInLevel12ObsControl>("hourglass");
+    auto* ride = place<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
     using Step = QingWaInLevel12ObsControl::Step;
     constexpr Vec2 kCentre{540, 390};
     const Vec2 glassAt = centreOf(glass);
@@ -556,7 +543,7 @@ TEST_F(Level12ClocksTest, TheFrogWaitsForTheHourglassThenLeadsFromTheBallToTheRo
 TEST_F(Level12ClocksTest, AnHourglassWithoutItsFrogReportsItAndKeepsRunning)
 {
     play.expectLog("lostHourglass");
-    auto* glass = file<QingWaShaLouInLevel12ObsControl>("lostHourglass");
+    auto* glass = place<QingWaShaLouInLevel12ObsControl>("lostHourglass");
     tapAt(kFinger, centreOf(glass));
     EXPECT_TRUE(glass->isRunning());
 }

@@ -71,19 +71,6 @@ protected:
         : MechanismStageTest(kMap, kLevel)
     { }
 
-    // Made and filed in the list its own "returnNum" names, as the runner of this level files it.
-    template <class T> T* file(const std::string& name)
-    {
-        T* obstacle = make<T>(kMap, name, kLevel);
-        if (!obstacle)
-            return nullptr;
-        engine::ValueMap values = object(kMap, name);
-        const int category = PuzzlePublic::getTypeByTypeName(kLevel, obstacle->getBaseType(), values);
-        EXPECT_TRUE(category == OBJECT_SOLID || category == OBJECT_TRIGGER) << name;
-        (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
-        return obstacle;
-    }
-
     // The hazard's deadly box where the runner tests it now.
     static engine::Rect boxOf(BaseObsControl* hazard)
     {
@@ -145,7 +132,7 @@ TEST_F(Level12MechanismsTest, TheBrokenGearsBoxOrbitsUprightAndKillsInEitherList
     for (const char* name : {"gear", "solidGear"}) {
         SCOPED_TRACE(name);
         runner->deaths.clear();
-        auto* gear = file<PoSuiChiLunInLevel12ObsControl>(name);
+        auto* gear = place<PoSuiChiLunInLevel12ObsControl>(name);
         // The box sits 40 to the right of the middle, (300, 190), at rest; a quarter turn clockwise carries it
         // below the middle.
         const engine::Rect atRest = boxOf(gear);
@@ -169,8 +156,8 @@ TEST_F(Level12MechanismsTest, TheBrokenGearsBoxOrbitsUprightAndKillsInEitherList
 
 TEST_F(Level12MechanismsTest, TheBrokenGearsAnimationWaitsForItsDelay)
 {
-    auto* gear = file<PoSuiChiLunInLevel12ObsControl>("gear");
-    auto* solid = file<PoSuiChiLunInLevel12ObsControl>("solidGear");
+    auto* gear = place<PoSuiChiLunInLevel12ObsControl>("gear");
+    auto* solid = place<PoSuiChiLunInLevel12ObsControl>("solidGear");
     wait(0.1f);
     shots::save(play, "level12-broken-gear");
     EXPECT_FALSE(gear->getActionTimeLine()->isPlaying()) << "half a second of delay";
@@ -181,8 +168,8 @@ TEST_F(Level12MechanismsTest, TheBrokenGearsAnimationWaitsForItsDelay)
 
 TEST_F(Level12MechanismsTest, APlatformSetsOffByItselfOrWaitsForItsPartner)
 {
-    auto* self = file<YiDongPingTaiInLevel12ObsControl>("selfRide");
-    auto* started = file<YiDongPingTaiInLevel12ObsControl>("teaRide");
+    auto* self = place<YiDongPingTaiInLevel12ObsControl>("selfRide");
+    auto* started = place<YiDongPingTaiInLevel12ObsControl>("teaRide");
     const Vec2 selfStart = self->getPosition();
     const Vec2 startedStart = started->getPosition();
     wait(0.4f);
@@ -196,8 +183,8 @@ TEST_F(Level12MechanismsTest, APlatformSetsOffByItselfOrWaitsForItsPartner)
 
 TEST_F(Level12MechanismsTest, AStartedPlatformShakesOnlyWhileItsOnePassRuns)
 {
-    auto* once = file<YiDongPingTaiInLevel12ObsControl>("teaRide");
-    auto* looping = file<YiDongPingTaiInLevel12ObsControl>("loopRide");
+    auto* once = place<YiDongPingTaiInLevel12ObsControl>("teaRide");
+    auto* looping = place<YiDongPingTaiInLevel12ObsControl>("loopRide");
     const Vec2 start = once->getPosition();
     once->MyStartMove();
     looping->MyStartMove();
@@ -222,7 +209,7 @@ TEST_F(Level12MechanismsTest, AStartedPlatformShakesOnlyWhileItsOnePassRuns)
 
 TEST_F(Level12MechanismsTest, ATimedTeapotPoursFlowsAndRestsForEverAndItsWaterKills)
 {
-    auto* pot = file<ChaHuInLevel12ObsControl>("timedPot");
+    auto* pot = place<ChaHuInLevel12ObsControl>("timedPot");
     EXPECT_FALSE(pot->isTouchEnabled()) << "a timed pot takes no touch";
     const auto waterReaches = [&] { return boxOf(pot).getMinY() > 0; };
     EXPECT_FALSE(waterReaches()) << "at rest the box waits out of reach";
@@ -243,8 +230,8 @@ TEST_F(Level12MechanismsTest, ATimedTeapotPoursFlowsAndRestsForEverAndItsWaterKi
 
 TEST_F(Level12MechanismsTest, ATappedTeapotPoursOnceAndStartsItsPlatform)
 {
-    auto* ride = file<YiDongPingTaiInLevel12ObsControl>("teaRide");
-    auto* pot = file<ChaHuInLevel12ObsControl>("tapPot");
+    auto* ride = place<YiDongPingTaiInLevel12ObsControl>("teaRide");
+    auto* pot = place<ChaHuInLevel12ObsControl>("tapPot");
     const Vec2 start = ride->getPosition();
     const Vec2 potCentre = centreOf(pot->getPot());
     tapAt(kFinger, potCentre + Vec2{100, 0});
@@ -266,7 +253,7 @@ TEST_F(Level12MechanismsTest, ATappedTeapotPoursOnceAndStartsItsPlatform)
 
 TEST_F(Level12MechanismsTest, ATeapotOfNoKindRestsAndStillKillsWhereItsBoxStands)
 {
-    auto* pot = file<ChaHuInLevel12ObsControl>("idlePot");
+    auto* pot = place<ChaHuInLevel12ObsControl>("idlePot");
     wait(3);
     EXPECT_LT(boxOf(pot).getMinY(), 0);
     EXPECT_TRUE(pot->getActionTimeLine()->isPlaying()) << "resting with its idle loop";
@@ -276,9 +263,9 @@ TEST_F(Level12MechanismsTest, ATeapotOfNoKindRestsAndStillKillsWhereItsBoxStands
 
 TEST_F(Level12MechanismsTest, TheHourglassFreezesAndFreesItsGearsFromWhereTheyStood)
 {
-    auto* a = file<BaiDongChiLunInLevel12ObsControl>("swingA");
-    auto* b = file<BaiDongChiLunInLevel12ObsControl>("swingB");
-    auto* glass = file<BaiDongChiLunKongZhiQiInLevel12ObsControl>("gearGlass");
+    auto* a = place<BaiDongChiLunInLevel12ObsControl>("swingA");
+    auto* b = place<BaiDongChiLunInLevel12ObsControl>("swingB");
+    auto* glass = place<BaiDongChiLunKongZhiQiInLevel12ObsControl>("gearGlass");
     wait(1);
     const float lag = a->getActionTimeLine()->getCurrentFrame() - b->getActionTimeLine()->getCurrentFrame();
     EXPECT_NEAR(lag, 30, 1) << "the second gear starts half a second later";
@@ -309,9 +296,9 @@ TEST_F(Level12MechanismsTest, TheHourglassFreezesAndFreesItsGearsFromWhereTheySt
 // The pause board and the hint page resume the whole stage they paused; a gear its hourglass holds stays held.
 TEST_F(Level12MechanismsTest, AGearHeldByItsHourglassStaysStillThroughTheStagesResume)
 {
-    auto* a = file<BaiDongChiLunInLevel12ObsControl>("swingA");
-    auto* glass = file<BaiDongChiLunKongZhiQiInLevel12ObsControl>("gearGlass");
-    file<BaiDongChiLunInLevel12ObsControl>("swingB");
+    auto* a = place<BaiDongChiLunInLevel12ObsControl>("swingA");
+    auto* glass = place<BaiDongChiLunKongZhiQiInLevel12ObsControl>("gearGlass");
+    place<BaiDongChiLunInLevel12ObsControl>("swingB");
     wait(0.3f);
     tapAt(kFinger, centreOf(glass));
     const engine::Rect frozen = boxOf(a);
@@ -328,21 +315,21 @@ TEST_F(Level12MechanismsTest, AGearHeldByItsHourglassStaysStillThroughTheStagesR
 TEST_F(Level12MechanismsTest, AnHourglassWithoutGearsOrWithGapsHoldsWhatItFinds)
 {
     play.expectLog("gapGlass");
-    auto* a = file<BaiDongChiLunInLevel12ObsControl>("swingA");
-    auto* lone = file<BaiDongChiLunKongZhiQiInLevel12ObsControl>("loneGlass");
+    auto* a = place<BaiDongChiLunInLevel12ObsControl>("swingA");
+    auto* lone = place<BaiDongChiLunKongZhiQiInLevel12ObsControl>("loneGlass");
     tapAt(kFinger, centreOf(lone));
     EXPECT_FALSE(lone->isRunning()) << "it stops its own sand";
     EXPECT_FALSE(a->isHeld());
     runner->getPickArr().clear();
     runner->getPickArr().push_back(a);
-    auto* gappy = file<BaiDongChiLunKongZhiQiInLevel12ObsControl>("gapGlass");
+    auto* gappy = place<BaiDongChiLunKongZhiQiInLevel12ObsControl>("gapGlass");
     tapAt(kFinger, centreOf(gappy));
     EXPECT_TRUE(a->isHeld()) << "the gear that is there is held; the empty and missing names are skipped";
 }
 
 TEST_F(Level12MechanismsTest, TheBalloonBoardRisesGoesLeftAndSinksAStepAPop)
 {
-    auto* board = file<QiQiuLuDiInLevel12ObsControl>("balloons");
+    auto* board = place<QiQiuLuDiInLevel12ObsControl>("balloons");
     const Vec2 start = board->getPosition();
     tapAt(kFinger, centreOf(board->getBoard()));
     wait(1);
@@ -393,9 +380,9 @@ TEST_F(Level12MechanismsTest, TheBalloonBoardRisesGoesLeftAndSinksAStepAPop)
 
 TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsThePlatformOn)
 {
-    auto* ride = file<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
-    auto* gate = file<ShiKongMenInLevel12ObsControl>("shikongmenObj1");
-    auto* start = file<ShiKongMenStartNodeInLevel12ObsControl>("gateStart");
+    auto* ride = place<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
+    auto* gate = place<ShiKongMenInLevel12ObsControl>("shikongmenObj1");
+    auto* start = place<ShiKongMenStartNodeInLevel12ObsControl>("gateStart");
     using Gate = ShiKongMenInLevel12ObsControl;
     EXPECT_FALSE(gate->getCanCol()) << "she passes in front of it";
     EXPECT_EQ(gate->getStepNum(), Gate::STEP_PICTURE);
@@ -479,7 +466,7 @@ TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsTh
 TEST_F(Level12MechanismsTest, AGateTriggerWithoutItsGateReportsItAndStaysArmed)
 {
     play.expectLog("lostGateStart");
-    auto* start = file<ShiKongMenStartNodeInLevel12ObsControl>("lostGateStart");
+    auto* start = place<ShiKongMenStartNodeInLevel12ObsControl>("lostGateStart");
     start->CollisionWithRole(COLLISION_CONTACT);
     EXPECT_TRUE(start->getCanCol());
 }
@@ -487,8 +474,8 @@ TEST_F(Level12MechanismsTest, AGateTriggerWithoutItsGateReportsItAndStaysArmed)
 // The finale's trigger may fire before the witch's group is due; the group is then built for it, once.
 TEST_F(Level12MechanismsTest, AnEarlyFinaleBuildsTheWitchesItFadesAndOnlyOnce)
 {
-    auto* finale = file<TheEndInLevel12ObsControl>("theendObj1");
-    auto* start = file<TheEndStartNodeInLevel12ObsControl>("endStart");
+    auto* finale = place<TheEndInLevel12ObsControl>("theendObj1");
+    auto* start = place<TheEndStartNodeInLevel12ObsControl>("endStart");
     wait(0.1f);
     start->CollisionWithRole(COLLISION_CONTACT);
     WitchGroup& witches = finale->getWitchGroup();
@@ -502,9 +489,9 @@ TEST_F(Level12MechanismsTest, AnEarlyFinaleBuildsTheWitchesItFadesAndOnlyOnce)
 TEST_F(Level12MechanismsTest, TheFinalePlaysTheStorysLastTalksFromTheClockToTheWitchsFlight)
 {
     using Finale = TheEndInLevel12ObsControl;
-    auto* ride = file<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
-    auto* finale = file<Finale>("theendObj1");
-    auto* start = file<TheEndStartNodeInLevel12ObsControl>("endStart");
+    auto* ride = place<ZhongBiaoLuDiInLevel12ObsControl>("clockRide");
+    auto* finale = place<Finale>("theendObj1");
+    auto* start = place<TheEndStartNodeInLevel12ObsControl>("endStart");
     EXPECT_FALSE(finale->isTouchEnabled()) << "nothing to touch until she arrives";
     wait(1.1f);
     start->CollisionWithRole(COLLISION_CONTACT);
@@ -619,7 +606,7 @@ TEST_F(Level12MechanismsTest, AnEndOfTalkThatStartsTheNextRunsWholeAsACopy)
 TEST_F(Level12MechanismsTest, ATappedTeapotWithoutItsPlatformReportsItAndStillPoursAndStops)
 {
     play.expectLog("lostPot");
-    auto* pot = file<ChaHuInLevel12ObsControl>("lostPot");
+    auto* pot = place<ChaHuInLevel12ObsControl>("lostPot");
     tapAt(kFinger, centreOf(pot->getPot()));
     ASSERT_TRUE(waitFor([&] { return boxOf(pot).getMinY() > 0; }, 1));
     ASSERT_TRUE(waitFor([&] { return boxOf(pot).getMinY() < 0; }, 3)) << "the pour still ends";
@@ -628,7 +615,7 @@ TEST_F(Level12MechanismsTest, ATappedTeapotWithoutItsPlatformReportsItAndStillPo
 // A board whose speeds are left out makes each of its moves at once rather than in a time that is no number.
 TEST_F(Level12MechanismsTest, ABalloonBoardWithoutSpeedsMovesInNoTime)
 {
-    auto* board = file<QiQiuLuDiInLevel12ObsControl>("stillBalloons");
+    auto* board = place<QiQiuLuDiInLevel12ObsControl>("stillBalloons");
     const Vec2 start = board->getPosition();
     const Vec2 grip{6, 6};
     slide(worldOf(board->getLooseBalloon()) + grip, worldOf(board->getBalloon(2)) + grip);

@@ -50,13 +50,14 @@ protected:
         ObstacleTest::TearDown();
     }
 
-    // Made and filed in the list its category names, as the runner does it.
+    // Made and filed in the list its category names, as the runner does it: by its type and, for a type that
+    // leaves the list to the map, the object's own "returnNum".
     template <class T> T* place(const std::string& name, int level)
     {
         T* obstacle = make<T>(stageMap, name, level);
         if (!obstacle)
             return nullptr;
-        engine::ValueMap values;
+        engine::ValueMap values = object(stageMap, name);
         const int category = PuzzlePublic::getTypeByTypeName(level, obstacle->getBaseType(), values);
         (category == OBJECT_SOLID ? runner->getColArr() : runner->getPickArr()).push_back(obstacle);
         return obstacle;
