@@ -3,6 +3,7 @@
 // fire wheel, the statue with its totem pole, and the fire sprites.
 
 #include "MechanismStageSupport.h"
+#include "Shots.h"
 
 #include "Audio/AudioEngine.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
@@ -149,6 +150,7 @@ TEST_F(Level11AMechanismsTest, TheFireJetComesOutHoldsTwoSecondsAndWithdrawsForE
     EXPECT_FALSE(reaches()) << "at rest the fire waits out of reach";
     ASSERT_TRUE(waitFor(reaches, 0.3f)) << "it comes out after its start delay";
     wait(0.4f);
+    shots::save(play, "level11-fire-jet");
     const Rect out = boxOf(jet);
     EXPECT_NEAR(out.getMidX(), 300, 0.01);
     EXPECT_NEAR(out.getMinY(), 120, 0.01) << "it stands on the flame's root";
@@ -237,13 +239,25 @@ TEST_F(Level11AMechanismsTest, ARockWithoutPillarsOrWithAShortListStillTurnsAndA
     auto* box3 = place<FireBox>("box3");
     auto* bare = place<Rock>("rock2");
     auto* shortRock = place<Rock>("shortRock");
-    for (int nozzle = 1; nozzle <= Rock::kNozzles; ++nozzle)
-        EXPECT_FALSE(bare->getPillar(nozzle)) << nozzle;
-    EXPECT_TRUE(shortRock->getPillar(1) && shortRock->getPillar(2));
-    EXPECT_FALSE(shortRock->getPillar(3) || shortRock->getPillar(4)) << "a missing part reads as no pillar";
     box2->SetHide(false);
     box3->SetHide(false);
-    wait(0.6f);
+    for (int nozzle = 1; nozzle <= Rock::kNozzles; ++nozzle)
+        EXPECT_FALSE(bare->getPillar(nozzle)) << nozzle;
+    ASSERT_TRUE(shortRock->getPillar(1) && shortRock->getPillar(2));
+    EXPECT_FALSE(shortRock->getPillar(3) || shortRock->getPillar(4)) << "a missing part reads as no pillar";
+    // A type-3 pillar appears short only pointing right, yet vanishes short only pointing up: the upward one
+    // came out long and goes short as the first turn begins, the right one came out short and goes long.
+    const auto frameOf = [&](int nozzle) { return shortRock->getPillar(nozzle)->getTimeline()->getCurrentFrame(); };
+    play.step();
+    EXPECT_GE(frameOf(1), 110) << "short vanishing";
+    EXPECT_LE(frameOf(1), 125);
+    EXPECT_GE(frameOf(2), 130) << "long vanishing";
+    wait(0.55f);
+    EXPECT_LE(frameOf(1), 15) << "short, pointing right now";
+    EXPECT_GE(frameOf(2), 20) << "long, pointing down";
+    EXPECT_LE(frameOf(2), 40);
+    shots::save(play, "level11-fire-rock");
+    wait(0.05f);
     EXPECT_TRUE(box2->isArmed()) << "type 2 after its own turn";
     EXPECT_TRUE(box3->isArmed()) << "type 3 after its own turn";
 }
@@ -267,6 +281,8 @@ TEST_F(Level11AMechanismsTest, RaisedSpikesKillALandingAndATapOnTheMouthLowersTh
 {
     auto* croc = place<Crocodile>("croc");
     const Vec2 mouth = centreOf(croc->getMouth());
+    wait(0.4f);
+    shots::save(play, "level11-crocodile");
     croc->CollisionWithRole(COLLISION_LEFT);
     EXPECT_TRUE(deaths().empty()) << "walking into its side";
     croc->CollisionWithRole(COLLISION_TOP);
@@ -327,6 +343,7 @@ TEST_F(Level11AMechanismsTest, ThreeTurnsOfTheRockDropTheFruitForTheCrocodileAnd
         EXPECT_FALSE(box->isArmed()) << "after turn " << turn;
     }
     EXPECT_FALSE(rock->isTouchEnabled()) << "no fourth turn";
+    shots::save(play, "level11-turning-rock");
     bool heard = false;
     for (int frame = 0; frame < 90 && fruit->getNowPos().y > 100; ++frame) {
         play.step();
@@ -339,6 +356,7 @@ TEST_F(Level11AMechanismsTest, ThreeTurnsOfTheRockDropTheFruitForTheCrocodileAnd
     wait(0.3f);
     EXPECT_NEAR(croc->getPositionY(), 100 - fruitHeight, 0.01);
     ASSERT_TRUE(waitFor([&] { return croc->hasEaten(); }, 1.5f));
+    shots::save(play, "level11-fed-crocodile");
     wait(1.2f);
     EXPECT_FALSE(fruit->getFruit()->isVisible()) << "eaten";
 
@@ -363,6 +381,7 @@ TEST_F(Level11AMechanismsTest, TheWheelKillsOnlyByHerFourPointsInItsTurningBoxes
     EXPECT_EQ(hit.colType, COLLISION_CONTACT) << "her feet in the top box";
     EXPECT_EQ(hit.rolePos, next) << "nothing corrected";
     ASSERT_TRUE(waitFor([&] { return wheel->getBody()->getRotation() >= 45; }, 2));
+    shots::save(play, "level11-fire-wheel");
     EXPECT_EQ(wheel->colWithRole(role, next).colType, COLLISION_NONE) << "an eighth of a turn carries it off";
     ASSERT_TRUE(waitFor([&] { return wheel->getBody()->getRotation() >= 90; }, 1));
     EXPECT_EQ(wheel->colWithRole(role, next).colType, COLLISION_CONTACT) << "a quarter brings the next one";
@@ -382,6 +401,8 @@ TEST_F(Level11AMechanismsTest, TheFireSpritesKillAtEveryTouchWithoutAnyArmingAnd
 TEST_F(Level11AMechanismsTest, APieceTakesOnlyItsOwnPlaceTheUpperLimbsByTheirShoulderAndStaysThere)
 {
     auto* statue = place<Statue>("statue");
+    play.step();
+    shots::save(play, "level11-statue-scattered");
     engine::Node* chest = statue->getPart(2);
     engine::Node* arm = statue->getPart(7);
     const Vec2 chestHome = chest->getPosition();
@@ -436,6 +457,7 @@ TEST_F(Level11AMechanismsTest, EachPoseGivesItsRuneOnceInTheOrderFoundAndARuneKe
         turnLimb(statue, limb);
     EXPECT_EQ(statue->getShownRunes().size(), 3u);
     EXPECT_EQ(statue->getStage(), Statue::Stage::AllPoses);
+    shots::save(play, "level11-statue-runes");
 
     // Every rune that misses its own socket goes where the third lies in the look.
     engine::Node* rune = statue->getRune(1);
