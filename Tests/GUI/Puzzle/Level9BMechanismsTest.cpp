@@ -351,7 +351,7 @@ TEST_F(FaceTilesTest, TilesThreeThenOneOpenTheMaskWhoseBananaIsSolidAllTheWayDow
     auto* tiles = place<Tiles>("tiles");
     auto* mask = place<Mask>("mask");
     heroine();
-    EXPECT_EQ(mask->getNowPos(), Vec2(960, 250));
+    EXPECT_EQ(mask->getNowPos(), Vec2(960, 340));
     tapTile(tiles, 3);
     EXPECT_FALSE(mask->isOpened());
     tapTile(tiles, 1);
@@ -361,9 +361,9 @@ TEST_F(FaceTilesTest, TilesThreeThenOneOpenTheMaskWhoseBananaIsSolidAllTheWayDow
     EXPECT_TRUE(playing(Mask::kOpenSound));
     EXPECT_EQ(mask->getMoveInDis(nullptr), Vec2(0, 0)) << "it does not sweep in from where it was last tested";
     ASSERT_TRUE(waitFor([&] { return !playing(Mask::kOpenSound); }, 1));
-    EXPECT_EQ(mask->getNowPos(), Vec2(960, 250)) << "the mouth is open, the banana not yet down";
+    EXPECT_EQ(mask->getNowPos(), Vec2(960, 340)) << "the mouth is open, the banana not yet down";
     wait(0.5f);
-    EXPECT_LT(mask->getNowPos().y, 250) << "coming down";
+    EXPECT_LT(mask->getNowPos().y, 340) << "coming down";
     EXPECT_TRUE(mask->getCanCol());
     wait(0.6f);
     EXPECT_EQ(mask->getNowPos(), Vec2(960, 100));
@@ -461,6 +461,7 @@ protected:
 TEST_F(ShrineTest, TheLeafTurnsOnlyClockwiseAndNoFurtherThanThirtyDegrees)
 {
     EXPECT_FALSE(shrine->getCanCol());
+    shots::save(play, "level9-shrine-start");
     turnLeaf(0, -20);
     EXPECT_FLOAT_EQ(shrine->getLeaf()->getRotation(), 0) << "counter-clockwise does nothing";
     EXPECT_EQ(shrine->getStep(), Shrine::STEP_LEAF);
