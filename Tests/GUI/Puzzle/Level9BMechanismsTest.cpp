@@ -374,6 +374,17 @@ TEST_F(FaceTilesTest, TilesThreeThenOneOpenTheMaskWhoseBananaIsSolidAllTheWayDow
     EXPECT_EQ(states(tiles), (std::array<int, 3>{1, 0, 0})) << "solved tiles take no more taps";
 }
 
+TEST_F(FaceTilesTest, TilesWithoutTheirMaskAreLoggedAndLeaveNoOpeningHeard)
+{
+    play.expectLog("tilesWithoutMask");
+    auto* tiles = place<Tiles>("tilesWithoutMask");
+    heroine();
+    tapTile(tiles, 1);
+    tapTile(tiles, 3);
+    EXPECT_TRUE(tiles->isSolved());
+    EXPECT_FALSE(playing(Mask::kOpenSound));
+}
+
 // The statue shrine and its island.
 
 class ShrineTest : public Level9BMechanismsTest {
@@ -619,6 +630,19 @@ TEST_F(ShrineTest, TheLeverLowersTheIslandByItsShareOfTheStrokeAndStaysWhereItIs
     shrine->roleDiedCall();
     pullLever(20);
     EXPECT_FLOAT_EQ(island->getPositionY(), 360) << "solved, it stays so";
+}
+
+TEST_F(ShrineTest, AShrineWithoutItsIslandIsLoggedAndItsLeverStillFinishes)
+{
+    play.expectLog("shrineWithoutIsland");
+    shrine->removeFromParent();
+    shrine = place<Shrine>("shrineWithoutIsland");
+    solveBalls();
+    setCrystal();
+    pullLever(80);
+    EXPECT_EQ(shrine->getStep(), Shrine::STEP_DONE);
+    EXPECT_FALSE(playing(Shrine::kIslandSound));
+    EXPECT_FLOAT_EQ(island->getPositionY(), 500) << "another shrine's island is left alone";
 }
 
 } // namespace
