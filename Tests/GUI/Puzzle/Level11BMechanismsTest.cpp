@@ -207,20 +207,23 @@ TEST_F(BatsTest, AFallingBallIsTakenOnlyOnceItRestsAndADropAwayFromTheSocketSend
     EXPECT_EQ(bats->getProgress(), 3);
     EXPECT_TRUE(bats->bat(1).wave->isVisible());
     tap(bats->bat(3).body);
-    wait(0.4f);
-    EXPECT_TRUE(bats->isOrderDone(3)) << "taps 4, 2, 1, 3 drop ball 3";
+    ASSERT_TRUE(waitFor([&] { return bats->isOrderDone(3); }, 0.5f)) << "taps 4, 2, 1, 3 drop ball 3";
     engine::Node* ball = bats->bat(3).fallingBall;
     ASSERT_TRUE(ball->getParent()->isVisible());
     EXPECT_FALSE(bats->bat(1).wave->isVisible());
 
-    // The fall lasts two thirds of a second: before it ends the ball has no home to go back to.
+    // The fall lasts two thirds of a second: before it ends the ball has no home to go back to. The finger
+    // takes the ball's lower half, clear of its bat.
     ASSERT_FALSE(bats->homeOf(ball));
-    slide(centreOf(ball), centreOf(ball) + Vec2{120, 0});
+    const Vec2 from = centreOf(ball) - Vec2{0, 10};
+    slide(from, from + Vec2{120, 0}, false);
     EXPECT_EQ(bats->getPickedBall(), nullptr) << "a falling ball is not taken";
+    ASSERT_FALSE(bats->homeOf(ball)) << "the ball was still falling";
+    lift(kFinger, from + Vec2{120, 0});
     wait(0.5f);
     ASSERT_TRUE(bats->homeOf(ball));
     const Vec2 rest = *bats->homeOf(ball);
-    EXPECT_EQ(ball->getPosition(), rest) << "the finger did not move it while it fell";
+    EXPECT_EQ(ball->getPosition(), rest);
 
     slide(centreOf(ball), centreOf(ball) + Vec2{150, 60}, false);
     EXPECT_EQ(bats->getPickedBall(), ball);
