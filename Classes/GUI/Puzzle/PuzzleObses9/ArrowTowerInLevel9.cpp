@@ -21,10 +21,16 @@ bool BombAnimInLevel9ObsControl::init()
     if (look.root)
         addChild(look.root);
     timeline = look.timeline;
+    frameEvents
+        = byFrameEvent({{"endshow", [this] { callAfter(this, kClearSeconds, [this] { removeFromParent(); }); }}});
     if (timeline)
-        timeline->setFrameEventCallFunc(
-            byFrameEvent({{"endshow", [this] { callAfter(this, kClearSeconds, [this] { removeFromParent(); }); }}}));
+        timeline->setFrameEventCallFunc([this](engine::Frame* frame) { animFrameCall(frame); });
     return true;
+}
+
+void BombAnimInLevel9ObsControl::animFrameCall(engine::Frame* frame)
+{
+    frameEvents(frame);
 }
 
 void BombAnimInLevel9ObsControl::playBombAnim()

@@ -3,11 +3,13 @@
 #include "GUI/Controls/BaseControl.h"
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
+class Frame;
 class TimelineAction;
-}
+} // namespace engine
 
 // A burst where a tower's shell exploded: it plays once and takes itself away.
 class BombAnimInLevel9ObsControl : public vuq::Creatable<BombAnimInLevel9ObsControl, BaseControl> {
@@ -21,7 +23,11 @@ public:
     void playBombAnim();
 
 private:
+    // The burst's last frame clears it away.
+    void animFrameCall(engine::Frame* frame);
+
     engine::RefPtr<engine::TimelineAction> timeline;
+    std::function<void(engine::Frame*)> frameEvents;
 };
 
 // The tower's shell. The map's object is a template that never shows, moves or kills; each shot is a copy of

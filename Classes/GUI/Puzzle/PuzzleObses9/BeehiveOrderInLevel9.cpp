@@ -40,10 +40,11 @@ void MifenghuabanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
     if (petalBox)
         petalBox->setOpacity(0);
     playLook(this, "normalAnim", true);
-    setActionTimeLineCallLinstener(byFrameEvent({
+    frameEvents = byFrameEvent({
         {"endFengFly", [this] { beesInside(); }},
         {"endMoveUp", [this] { petalRisen(); }},
-    }));
+    });
+    setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
     setTheTouchEnabled(true);
     setCollisionCallListener([this](int kind) {
         if (kind != COLLISION_TOP || !dipArmed || !petal)
@@ -86,10 +87,10 @@ void MifenghuabanInLevel9ObsControl::onTouchEnded(engine::Touch* touch)
             bee->setPosition(kBeeHome);
             bee->setVisible(true);
             engine::Action* flight = bee->runAction(engine::sequence(
-                engine::moveTo(kBeeFlightSeconds, kBeeAtFlower), engine::call([this] { beeArrived(); })));
+                engine::moveTo(kBeeFlightSeconds, kBeeAtFlower), engine::call([this] { judgeTheMiFengTouch(); })));
             flight->setTag(ACTION_TAG_BEE_FLIGHT);
         } else {
-            beeArrived();
+            judgeTheMiFengTouch();
         }
         return;
     }
@@ -107,7 +108,12 @@ void MifenghuabanInLevel9ObsControl::onTouchEnded(engine::Touch* touch)
     setTheTouchEnabled(true);
 }
 
-void MifenghuabanInLevel9ObsControl::beeArrived()
+void MifenghuabanInLevel9ObsControl::animFrameCall(engine::Frame* frame)
+{
+    frameEvents(frame);
+}
+
+void MifenghuabanInLevel9ObsControl::judgeTheMiFengTouch()
 {
     if (state != State::BeeFlying)
         return;

@@ -49,12 +49,16 @@ public:
     int getRises() const { return rises; }
 
 private:
-    void beeArrived();
+    // The bees' way down ends in the petal's rise, and the rise in the platform.
+    void animFrameCall(engine::Frame* frame);
+    // A bee reached the flower: the next hive may be tapped, or the puzzle is solved.
+    void judgeTheMiFengTouch();
     void huabanMoveUp();
     void beesInside();
     void petalRisen();
     void fengChaoShake(engine::Node* hive);
 
+    FrameCall frameEvents;
     State state = State::Waiting;
     std::array<engine::Node*, kHives> hives{};
     engine::Node* petalBox = nullptr;

@@ -16,13 +16,19 @@ void MainJuXiangJiaoJiGuanInLevel9ObsControl::initWithValueArr(engine::ValueMap&
     BaseObsControl::initWithValueArr(values);
     banana = hitpicture::AnchoredBox(childByPath(getImageNode(), "colXiangJiaoNode/colXiangJiaoImag"),
         hitpicture::AnchoredBox::Hang::FromBottomCentre, hitpicture::AnchoredBox::Scaling::Unscaled);
-    setActionTimeLineCallLinstener(byFrameEvent({
+    frameEvents = byFrameEvent({
         {"endOpenMouth", [] { SoundManage::instance()->stopSound(kOpenSound); }},
         {"DownToAid", [] { SoundManage::instance()->playSound(kBananaSound); }},
         {"endMoveDown", [this] { setCanCol(true); }},
-    }));
+    });
+    setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
     playNormalAnim();
     setCanCol(false);
+}
+
+void MainJuXiangJiaoJiGuanInLevel9ObsControl::animFrameCall(engine::Frame* frame)
+{
+    frameEvents(frame);
 }
 
 void MainJuXiangJiaoJiGuanInLevel9ObsControl::playNormalAnim()

@@ -35,6 +35,10 @@ public:
     bool isOpened() const { return opened; }
 
 private:
+    // The mouth's opening silences its sound, the banana is heard on its way down and stands at its end.
+    void animFrameCall(engine::Frame* frame);
+
+    FrameCall frameEvents;
     hitpicture::AnchoredBox banana;
     bool opened = false;
 };

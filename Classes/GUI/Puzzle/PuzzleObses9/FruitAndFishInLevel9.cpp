@@ -35,16 +35,22 @@ void BigFishInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
     if (fruitInMouth)
         fruitInMouth->setVisible(false);
     startPos = getPosition();
-    setActionTimeLineCallLinstener(byFrameEvent({{"endEatFruit", [this] {
-                                                      if (fruitInMouth)
-                                                          fruitInMouth->setVisible(false);
-                                                  }}}));
+    frameEvents = byFrameEvent({{"endEatFruit", [this] {
+                                     if (fruitInMouth)
+                                         fruitInMouth->setVisible(false);
+                                 }}});
+    setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
     setOnCheckCallListener([this](int tag) {
         if (tag == getEffectCheckTag())
             backToStart();
     });
-    playLook(this, "normalAnim", true);
+    fishNormalAnim();
     setCanCol(true);
+}
+
+void BigFishInLevel9ObsControl::animFrameCall(engine::Frame* frame)
+{
+    frameEvents(frame);
 }
 
 void BigFishInLevel9ObsControl::moveToPos(float x)
@@ -54,10 +60,10 @@ void BigFishInLevel9ObsControl::moveToPos(float x)
         sounds->playSound(kSwimSound);
     stopActionByTag(ACTION_TAG_SWIM);
     swimming = true;
-    playLook(this, "moveAnim", true);
+    fishMoveAnim();
     swimTo(this, {x, getPositionY()}, moveSpeed, [this] {
         swimming = false;
-        playLook(this, "normalAnim", true);
+        fishNormalAnim();
         SoundManage::instance()->stopSound(kSwimSound);
     });
 }
@@ -66,7 +72,7 @@ void BigFishInLevel9ObsControl::eatFruit()
 {
     if (fruitInMouth)
         fruitInMouth->setVisible(true);
-    playLook(this, "zhangzui", false);
+    fishOpenMouthAnim();
 }
 
 void BigFishInLevel9ObsControl::backToStart()
@@ -75,7 +81,7 @@ void BigFishInLevel9ObsControl::backToStart()
     swimming = false;
     SoundManage::instance()->stopSound(kSwimSound);
     setPosition(startPos);
-    playLook(this, "normalAnim", true);
+    fishNormalAnim();
 }
 
 void ShuiGuoInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -83,23 +89,36 @@ void ShuiGuoInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
     BaseObsControl::initWithValueArr(values);
     fishName = mapvalue::readText(values, "fishObsName");
     fruit = childByPath<engine::Widget>(getImageNode(), "shuiguoNode/shuiGuoImag");
-    setActionTimeLineCallLinstener(byFrameEvent({
+    frameEvents = byFrameEvent({
         {"startFallDown", [] { SoundManage::instance()->playSound(kFallSound); }},
         {"endMoveDown", [this] { landed(); }},
-    }));
+    });
+    setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
     setOnCheckCallListener([this](int tag) {
         if (tag != getEffectCheckTag())
             return;
         if (fruit)
             fruit->setVisible(true);
         state = State::Hanging;
-        playLook(this, "normalAnim");
+        shuiGuoNormalAnim();
         setTheTouchEnabled(true);
     });
     setTheTouchEnabled(fruit != nullptr);
     fishFound = nullptr;
-    playLook(this, "normalAnim");
+    shuiGuoNormalAnim();
     setCanCol(false);
+}
+
+void ShuiGuoInLevel9ObsControl::animFrameCall(engine::Frame* frame)
+{
+    frameEvents(frame);
+}
+
+// A look whose fall has no end lands the fruit at once, so the fish is still sent for.
+void ShuiGuoInLevel9ObsControl::shuiGuoFallDownAnim()
+{
+    if (!playLookUntil(this, "moveDownAnim", "endMoveDown"))
+        landed();
 }
 
 engine::Vec2 ShuiGuoInLevel9ObsControl::getNowPos()
@@ -133,8 +152,7 @@ void ShuiGuoInLevel9ObsControl::onTouchEnded(engine::Touch* touch)
         return;
     setTheTouchEnabled(false);
     state = State::Falling;
-    if (!playLookUntil(this, "moveDownAnim", "endMoveDown"))
-        landed();
+    shuiGuoFallDownAnim();
 }
 
 BigFishInLevel9ObsControl* ShuiGuoInLevel9ObsControl::fish()

@@ -3,6 +3,7 @@
 #include "Core/Ref.h"
 #include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <string>
@@ -39,8 +40,14 @@ public:
     engine::Node* getFruitInMouth() const { return fruitInMouth; }
 
 private:
+    // The snap's end swallows the fruit in its mouth.
+    void animFrameCall(engine::Frame* frame);
+    void fishNormalAnim() { playLook(this, "normalAnim", true); }
+    void fishMoveAnim() { playLook(this, "moveAnim", true); }
+    void fishOpenMouthAnim() { playLook(this, "zhangzui", false); }
     void backToStart();
 
+    FrameCall frameEvents;
     float moveSpeed = 0;
     engine::Node* fishNode = nullptr;
     hitpicture::AnchoredBox body;
@@ -75,10 +82,15 @@ public:
     engine::Widget* getFruit() const { return fruit; }
 
 private:
+    // The fall is heard as it starts; where it ends the fish is sent for.
+    void animFrameCall(engine::Frame* frame);
+    void shuiGuoNormalAnim() { playLook(this, "normalAnim"); }
+    void shuiGuoFallDownAnim();
     bool onFruit(const engine::Touch* touch) const;
     void landed();
     BigFishInLevel9ObsControl* fish();
 
+    FrameCall frameEvents;
     std::string fishName;
     engine::Widget* fruit = nullptr;
     engine::WeakPtr<BigFishInLevel9ObsControl> fishFound;

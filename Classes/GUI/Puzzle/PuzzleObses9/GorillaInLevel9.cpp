@@ -36,6 +36,8 @@ void DaXingXingInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
     BaseObsControl::initWithValueArr(values);
     roleBackDis = mapvalue::readFloat(values, "roleBackDis");
     soundDis = mapvalue::readFloat(values, "soundDis");
+    gorillaEvents = byFrameEvent({{"endHitAnim", [this] { hitEnded(); }}});
+    birdEvents = byFrameEvent({{"endSoundAnim", [this] { songEnded(); }}});
     engine::Node* root = getImageNode();
     if (engine::Node* holder = childByPath(root, "MoneyNode")) {
         for (const char* part : kPlaceholders)
@@ -47,7 +49,7 @@ void DaXingXingInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
             if (!gorilla.play("normalAnim", true))
                 logMapFault(std::string("has no \"normalAnim\" in ") + kGorillaLook);
             if (gorilla.timeline)
-                gorilla.timeline->setFrameEventCallFunc(byFrameEvent({{"endHitAnim", [this] { hitEnded(); }}}));
+                gorilla.timeline->setFrameEventCallFunc([this](engine::Frame* frame) { moneyAnimFrameCall(frame); });
         }
     }
     for (int tag = 1; tag <= kBirds; ++tag) {
@@ -64,7 +66,7 @@ void DaXingXingInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
         birdPictures[tag - 1] = childByPath(bird.root, "birdImag");
         bird.play("normalAnim", true);
         if (bird.timeline)
-            bird.timeline->setFrameEventCallFunc(byFrameEvent({{"endSoundAnim", [this] { songEnded(); }}}));
+            bird.timeline->setFrameEventCallFunc([this](engine::Frame* frame) { birdAnimFrameCall(frame); });
     }
     setTheTouchEnabled(true);
     setCollisionCallListener([this](int kind) {
@@ -107,6 +109,16 @@ bool DaXingXingInLevel9ObsControl::onTouchBegan(engine::Touch* touch)
         songEnded();
     }
     return false;
+}
+
+void DaXingXingInLevel9ObsControl::moneyAnimFrameCall(engine::Frame* frame)
+{
+    gorillaEvents(frame);
+}
+
+void DaXingXingInLevel9ObsControl::birdAnimFrameCall(engine::Frame* frame)
+{
+    birdEvents(frame);
 }
 
 void DaXingXingInLevel9ObsControl::songEnded()

@@ -38,11 +38,16 @@ public:
     engine::Node* getBirdPicture(int tag) const { return birdPictures[tag - 1]; }
 
 private:
+    // The strike's end bumps the screen; a song's end lets the birds be tapped again, or lulls the gorilla.
+    void moneyAnimFrameCall(engine::Frame* frame);
+    void birdAnimFrameCall(engine::Frame* frame);
     void songEnded();
     void collisionWithRoleCall();
     void hitEnded();
     void moneySleepCall();
 
+    FrameCall gorillaEvents;
+    FrameCall birdEvents;
     State state = State::Awake;
     LayoutWithTimeline gorilla;
     std::array<LayoutWithTimeline, kBirds> birds{};

@@ -3,7 +3,6 @@
 #include "Actions/Actions.h"
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
-#include "Ui/Widget.h"
 
 #include <utility>
 
@@ -35,16 +34,9 @@ void ZhongzijitanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
     for (const ButtonName& b : kButtons) {
         auto* button = childByPath<engine::Widget>(root, std::string("jitanImage/") + b.name);
         plant(b.side).buttons[static_cast<size_t>(b.button)] = button;
-        if (!button)
-            continue;
-        const Side side = b.side;
-        const Button which = b.button;
-        button->addTouchEventListener([this, side, which](engine::Widget*, engine::Widget::TouchEventType event) {
-            if (event == engine::Widget::TouchEventType::Began)
-                SoundManage::instance()->playSound(kPressSound);
-            else if (event == engine::Widget::TouchEventType::Ended)
-                press(side, which);
-        });
+        if (button)
+            button->addTouchEventListener(
+                [this](engine::Widget* sender, engine::Widget::TouchEventType event) { uiHandle(sender, event); });
     }
     const struct {
         Side side;
@@ -67,7 +59,7 @@ void ZhongzijitanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
             p.growth.root->setScaleX(-1);
         if (p.growth.timeline) {
             Plant* self = &p;
-            p.growth.timeline->setFrameEventCallFunc(byFrameEvent({
+            p.events = byFrameEvent({
                 {"endFanrong",
                     [this, self] {
                         self->bloomed = true;
@@ -76,7 +68,11 @@ void ZhongzijitanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
                     }},
                 {"endDIaoxie1", [this, self] { withered(*self); }},
                 {"endDIaoxie2", [this, self] { withered(*self); }},
-            }));
+            });
+            if (plantLook.side == Side::Left)
+                p.growth.timeline->setFrameEventCallFunc([this](engine::Frame* frame) { frameCallL(frame); });
+            else
+                p.growth.timeline->setFrameEventCallFunc([this](engine::Frame* frame) { frameCallR(frame); });
         }
         if (p.node)
             p.node->addChild(p.growth.root);
@@ -101,20 +97,27 @@ engine::Widget* ZhongzijitanInLevel9ObsControl::getButton(Side side, Button butt
     return plant(side).buttons[static_cast<size_t>(button)];
 }
 
-void ZhongzijitanInLevel9ObsControl::press(Side side, Button button)
+void ZhongzijitanInLevel9ObsControl::uiHandle(engine::Widget* sender, engine::Widget::TouchEventType event)
 {
-    Plant& p = plant(side);
-    switch (button) {
-    case Button::Seed:
-        onSeed(p);
-        break;
-    case Button::Sprout:
-        onSprout(p);
-        break;
-    case Button::Bloom:
-        onBloom(p);
-        break;
+    if (event == engine::Widget::TouchEventType::Began) {
+        SoundManage::instance()->playSound(kPressSound);
+        return;
     }
+    if (event != engine::Widget::TouchEventType::Ended || !sender)
+        return;
+    const std::string& name = sender->getName();
+    if (name == "zhongziBtn_L")
+        onZhongziBtnLClick();
+    else if (name == "fayaBtn_L")
+        onFayaBtnLClick();
+    else if (name == "fanrongBtn_L")
+        onFanrongBtnLClick();
+    else if (name == "zhongziBtn_R")
+        onZhongziBtnRClick();
+    else if (name == "fayaBtn_R")
+        onFayaRClick();
+    else if (name == "fanrongBtn_R")
+        onFanrongRClick();
 }
 
 void ZhongzijitanInLevel9ObsControl::setButtons(Plant& p, bool seed, bool sprout, bool bloom)

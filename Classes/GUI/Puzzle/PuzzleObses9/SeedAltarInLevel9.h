@@ -3,13 +3,10 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "Ui/Widget.h"
 
 #include <array>
 #include <string>
-
-namespace engine {
-class Widget;
-}
 
 // An altar with two plants, each grown by its three rune buttons: seed, sprout, bloom. A plant in full bloom
 // is a platform she can stand on, and pressing its seed button again withers it. The platform is the left
@@ -61,11 +58,22 @@ private:
         int stage = STAGE_NONE;
         bool bloomed = false;
         bool dipArmed = false;
+        FrameCall events;
     };
 
     const Plant& plant(Side side) const { return side == Side::Left ? left : right; }
     Plant& plant(Side side) { return side == Side::Left ? left : right; }
-    void press(Side side, Button button);
+    // A rune button is heard as it goes down and pressed as it comes up, chosen by its name.
+    void uiHandle(engine::Widget* sender, engine::Widget::TouchEventType event);
+    void onZhongziBtnLClick() { onSeed(left); }
+    void onFayaBtnLClick() { onSprout(left); }
+    void onFanrongBtnLClick() { onBloom(left); }
+    void onZhongziBtnRClick() { onSeed(right); }
+    void onFayaRClick() { onSprout(right); }
+    void onFanrongRClick() { onBloom(right); }
+    // A plant's growth ends: in bloom it bears her, withered it no longer does.
+    void frameCallL(engine::Frame* frame) { left.events(frame); }
+    void frameCallR(engine::Frame* frame) { right.events(frame); }
     void onSeed(Plant& p);
     void onSprout(Plant& p);
     void onBloom(Plant& p);

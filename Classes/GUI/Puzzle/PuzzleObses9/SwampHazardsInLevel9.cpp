@@ -31,10 +31,11 @@ void FengChaoInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
         bodyStart = body->getPosition();
         body->setVisible(false);
     }
-    setActionTimeLineCallLinstener(byFrameEvent({
+    frameEvents = byFrameEvent({
         {"enddiXiaAnim", [this] { fall(); }},
         {"endPoSuiAnim", [this] { rest(); }},
-    }));
+    });
+    setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
     setCollisionCallListener([this](int kind) {
         if (kind == COLLISION_NONE)
             return;
@@ -44,6 +45,11 @@ void FengChaoInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
         hazard::killHeroine(this);
     });
     callAfter(this, startDelayTime, [this] { startMoveDown(); });
+}
+
+void FengChaoInLevel9ObsControl::animFrameCall(engine::Frame* frame)
+{
+    frameEvents(frame);
 }
 
 void FengChaoInLevel9ObsControl::startMoveDown()
@@ -71,10 +77,15 @@ void FengChaoInLevel9ObsControl::fall()
 void FengChaoInLevel9ObsControl::burst()
 {
     state = State::Bursting;
-    if (earshot::hears(*this, soundDis, earshot::AtTheLimit::Heard, earshot::WhileDown::Silent))
-        SoundManage::instance()->playSound(kBurstSound);
+    playPoSuiSound();
     if (!playLookUntil(this, "posuiAnim", "endPoSuiAnim"))
         rest();
+}
+
+void FengChaoInLevel9ObsControl::playPoSuiSound()
+{
+    if (earshot::hears(*this, soundDis, earshot::AtTheLimit::Heard, earshot::WhileDown::Silent))
+        SoundManage::instance()->playSound(kBurstSound);
 }
 
 void FengChaoInLevel9ObsControl::rest()
@@ -110,8 +121,8 @@ void DuzhaozeInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
     gasBoxPicture = childByPath(getImageNode(), "duqiImage1/duqiColImag");
     if (gasBoxPicture)
         gasBoxPicture->setOpacity(0);
-    setActionTimeLineCallLinstener(
-        byFrameEvent({{"endShow", [this] { callAfter(this, betweenDelayTime, [this] { startMoveUp(); }); }}}));
+    frameEvents = byFrameEvent({{"endShow", [this] { callAfter(this, betweenDelayTime, [this] { startMoveUp(); }); }}});
+    setActionTimeLineCallLinstener([this](engine::Frame* frame) { frameCallDuqi(frame); });
     setCollisionCallListener([this](int kind) {
         if (kind == COLLISION_NONE)
             return;
@@ -122,6 +133,11 @@ void DuzhaozeInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
     hazard::rearmOnEveryCheckPoint(this);
     setCanCol(true);
     callAfter(this, startDelayTime, [this] { startMoveUp(); });
+}
+
+void DuzhaozeInLevel9ObsControl::frameCallDuqi(engine::Frame* frame)
+{
+    frameEvents(frame);
 }
 
 void DuzhaozeInLevel9ObsControl::startMoveUp()

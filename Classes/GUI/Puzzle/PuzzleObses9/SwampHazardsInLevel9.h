@@ -28,11 +28,16 @@ public:
     const engine::Vec2& getBodyStart() const { return bodyStart; }
 
 private:
+    // The shake's end lets the body fall, the burst's end brings it back.
+    void animFrameCall(engine::Frame* frame);
     void startMoveDown();
     void fall();
     void burst();
+    // The burst is heard near the hive, not near the falling body, and only while she plays.
+    void playPoSuiSound();
     void rest();
 
+    FrameCall frameEvents;
     State state = State::Waiting;
     engine::Vec2 bodyStart;
     float moveDis = 0;
@@ -58,8 +63,11 @@ public:
     engine::Rect gasBox() const;
 
 private:
+    // Each puff's end waits for the next.
+    void frameCallDuqi(engine::Frame* frame);
     void startMoveUp();
 
+    FrameCall frameEvents;
     engine::Node* gas = nullptr;
     engine::Node* gasBoxPicture = nullptr;
     float startDelayTime = 0;
