@@ -82,6 +82,10 @@ public:
     std::optional<float> handTurnedBy(const engine::Node* hand, const engine::Touch* touch, Direction direction);
     // The minute hand at `minute` and the hour hand at a twelfth of `hourOf`.
     void setHands(float minute, float hourOf) const;
+    // What a minute hand turned back a whole circle shows, at its rotation: over the first half turn back
+    // `dimming` goes from nearly full (254) to half (127); past it `dimming` is out and `brightening` rises
+    // from half to nearly full. At 0, at a half and at a whole turn back, and beyond, nothing changes.
+    static void handOverWhileTurnedBack(float rotation, engine::Node* dimming, engine::Node* brightening);
 
     // The frame, the given hands and the cap fade in, and the clock's idle animation loops.
     void reveal(std::initializer_list<engine::Node*> hands) const;

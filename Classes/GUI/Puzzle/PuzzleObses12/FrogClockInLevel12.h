@@ -29,8 +29,6 @@ public:
     static constexpr int kPairCount = 4;
     static constexpr const char* kPillarLayout = "Map/map12/0.QingWaNengLiangZhuInLevel12Node.csb";
     static constexpr float kFullCircleBack = -360;
-    static constexpr float kHalfCircleBack = -180;
-    static constexpr float kOpacityPerHalfTurn = 127;
     static constexpr float kBallWaitSeconds = 0.1f;
     static constexpr float kBallRollSeconds = 0.3f;
     static constexpr float kBallHomeSeconds = 0.1f;

@@ -43,6 +43,10 @@ public:
 
     void XiaoNiaoFeiLai();
     void XiaoNiaoFeiZou();
+    // The spout's timeline: once it has stopped the whale sets off.
+    void shuizhuFrameCall(engine::Frame* frame);
+    // The bird's timeline: once it has laid its egg it flies off.
+    void xiaoniaoFrameCall(engine::Frame* frame);
 
     Phase getPhase() const { return phase; }
     engine::Node* getBird() const { return bird.root; }
@@ -61,6 +65,8 @@ private:
     bool touching = false;
     LayoutWithTimeline spout;
     LayoutWithTimeline bird;
+    FrameCall spoutEvents;
+    FrameCall birdEvents;
     // Nodes of the whale's looks, which it owns.
     engine::Node* spray = nullptr;
     engine::Node* egg = nullptr;
