@@ -33,7 +33,8 @@ public:
     static constexpr const char* kSharedLayout = "Map/map12/0.JingYuShiZhongInLevel12Node.csb";
     static constexpr const char* kIdleAnimation = "putongAnim";
 
-    // What a clock whose face stands in its obstacle's own look needs of that look.
+    // What a clock whose face stands in its obstacle's own look needs of that look; the shared clock layout
+    // holds the same.
     using OwnLookNeeds = lookneeds::Needs<lookneeds::Child<"BaseNode/ZhongBiaoNode/BiaoPanNode/BiaoPanImg/Image_12">,
         lookneeds::Child<"BaseNode/ZhongBiaoNode/BiaoPanNode/BiaoPanImg/Image_6">,
         lookneeds::Child<"BaseNode/ZhongBiaoNode/BiaoKuangImg">,

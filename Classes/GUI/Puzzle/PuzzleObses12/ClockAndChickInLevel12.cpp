@@ -2,13 +2,12 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Pop.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "Input/Touch.h"
-
-#include <cmath>
 
 namespace {
 
@@ -150,8 +149,7 @@ bool ShiZhongJiGuanInLevel12ObsControl::eggOnRune() const
 {
     if (!egg || !rune)
         return false;
-    const engine::Vec2 offset = egg->getPosition() - rune->getPosition();
-    return std::abs(offset.x) <= kRuneBox / 2 && std::abs(offset.y) <= kRuneBox / 2;
+    return drop::withinSquare(egg->getPosition(), rune->getPosition(), kRuneBox / 2);
 }
 
 // The lever turns either way about the middle of its bottom edge, measured in its own space.

@@ -25,6 +25,9 @@ public:
     enum class Phase { Dial, MinuteBack, TapChick, TapChickAgain, MinuteForward, Egg, Lever, Done };
 
     static constexpr const char* kChickLayout = "Map/map12/0.XiaoJiInLevel12Node.csb";
+    // The grown chick's layout: the egg shows only at the end of its growing.
+    using GrownChickLookNeeds = lookneeds::Needs<lookneeds::Animation<"yincangAnim">,
+        lookneeds::Animation<"zhangdaAnim">, lookneeds::Event<"endzhangda">, lookneeds::Animation<"daijiAnim">>;
     static constexpr float kFullCircleBack = -360;
     static constexpr float kChickPopPeak = 2.2f;
     static constexpr float kChickPopRest = 0.1f;

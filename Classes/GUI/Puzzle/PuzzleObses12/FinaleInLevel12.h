@@ -27,6 +27,7 @@ public:
     enum SubStep : int { SUB_LIGHT_GEM = 0, SUB_BACK_TO_NINE = 1, SUB_TO_THREE = 2, SUB_FREE = 3 };
 
     static constexpr const char* kTimeLightLayout = "Map/map12/0.TheEndShiKongInLevel12Node.csb";
+    using TimeLightLookNeeds = lookneeds::Needs<lookneeds::Animation<"putongAnim">>;
     static constexpr float kWitchAfter = 1.0f;
     static constexpr float kHourAtNine = -90;
     static constexpr float kHourAtThree = 90;

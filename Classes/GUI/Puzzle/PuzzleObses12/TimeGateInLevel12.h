@@ -44,6 +44,9 @@ public:
     static constexpr int kPlacedTag = 10;
     static constexpr float kFullCircleBack = -360;
     static constexpr const char* kSnailLayout = "Map/map12/0.ShiKongWoNiuInLevel12Node.csb";
+    // The snail's layout: the gate takes touches again only at the end of its walk.
+    using SnailLookNeeds = lookneeds::Needs<lookneeds::Animation<"putongAnim">, lookneeds::Animation<"yizouAnim">,
+        lookneeds::Event<"endyizou">>;
     static constexpr float kWitchAfter = 0.5f;
     static constexpr float kSnapSeconds = 0.15f;
     static constexpr float kBackSeconds = 0.1f;
