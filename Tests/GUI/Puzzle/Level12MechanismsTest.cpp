@@ -312,6 +312,27 @@ TEST_F(Level12MechanismsTest, AGearHeldByItsHourglassStaysStillThroughTheStagesR
     EXPECT_TRUE(a->isHeld());
 }
 
+// A gear held before its start delay has run out still sets off swinging when it does; only its spin is held.
+TEST_F(Level12MechanismsTest, AGearHeldBeforeItsDelaySwingsWhenItRunsOutWithItsSpinHeld)
+{
+    place<BaiDongChiLunInLevel12ObsControl>("swingA");
+    auto* late = place<BaiDongChiLunInLevel12ObsControl>("swingB");
+    auto* glass = place<BaiDongChiLunKongZhiQiInLevel12ObsControl>("gearGlass");
+    wait(0.1f);
+    tapAt(kFinger, centreOf(glass));
+    ASSERT_TRUE(late->isHeld());
+    const float spin = late->getSpinner()->getRotation();
+    wait(0.6f);
+    EXPECT_TRUE(late->getActionTimeLine()->isPlaying()) << "its swing starts at the end of its delay";
+    EXPECT_FLOAT_EQ(late->getSpinner()->getRotation(), spin) << "its spin stays held";
+
+    tapAt(kFinger, centreOf(glass));
+    wait(0.1f);
+    EXPECT_NE(late->getSpinner()->getRotation(), spin) << "the next tap lets the spin go";
+    tapAt(kFinger, centreOf(glass));
+    EXPECT_FALSE(late->getActionTimeLine()->isPlaying()) << "and the one after holds both";
+}
+
 TEST_F(Level12MechanismsTest, AnHourglassWithoutGearsOrWithGapsHoldsWhatItFinds)
 {
     play.expectLog("gapGlass");

@@ -5,8 +5,14 @@
 
 #include "ObstacleTestSupport.h"
 
+#include "GUI/Puzzle/Mechanisms/ClockFace.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/PuzzleObsTables.h"
+#include "GUI/Puzzle/PuzzleObses12/ClockAndChickInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/FinaleInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/FrogClockInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/TimeGateInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/WhaleClockInLevel12.h"
 #include "Ui/LayoutLoader.h"
 #include "Ui/Timeline.h"
 
@@ -88,6 +94,37 @@ TEST_F(LookNeedsTest, EveryObjectsLookHoldsWhatItsClassLooksUp)
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_GT(checked, 0) << "some object of the maps declares a look";
+}
+
+// The layouts the clock tower's mechanisms build into their own looks are named by the code, not the map: each
+// holds what its mechanism looks up and the events its progress waits for.
+TEST_F(LookNeedsTest, TheLayoutsTheClockTowerBuildsInHoldWhatItsMechanismsWaitFor)
+{
+    using namespace lookneeds;
+    struct Built {
+        const char* file;
+        Table needs;
+    };
+    const Built layouts[] = {
+        {ClockFace::kSharedLayout, tableOf<ClockFace::OwnLookNeeds>()},
+        {JingYuLuDiInLevel12ObsControl::kSpoutLayout, tableOf<JingYuLuDiInLevel12ObsControl::SpoutLookNeeds>()},
+        {JingYuLuDiInLevel12ObsControl::kBirdLayout, tableOf<JingYuLuDiInLevel12ObsControl::BirdLookNeeds>()},
+        {ShiZhongJiGuanInLevel12ObsControl::kChickLayout,
+            tableOf<ShiZhongJiGuanInLevel12ObsControl::GrownChickLookNeeds>()},
+        {QingWaInLevel12ObsControl::kPillarLayout, tableOf<QingWaInLevel12ObsControl::PillarLookNeeds>()},
+        {ShiKongMenInLevel12ObsControl::kSnailLayout, tableOf<ShiKongMenInLevel12ObsControl::SnailLookNeeds>()},
+        {TheEndInLevel12ObsControl::kTimeLightLayout, tableOf<TheEndInLevel12ObsControl::TimeLightLookNeeds>()},
+    };
+    std::vector<std::string> faults;
+    for (const Built& layout : layouts) {
+        // Loaded as the mechanisms load it.
+        const LayoutWithTimeline built = LayoutWithTimeline::load(layout.file);
+        engine::RefPtr<engine::Node> root(built.root);
+        for (const std::string& missing :
+            missingFrom(layout.needs, root.get(), built.timeline ? &built.timeline->getData() : nullptr))
+            faults.push_back(std::string(layout.file) + ": " + missing);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 struct Lookup {

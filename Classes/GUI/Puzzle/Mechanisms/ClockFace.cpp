@@ -159,6 +159,22 @@ void ClockFace::setHands(float minuteDegrees, float hourOf) const
         hour->setRotation(hourOf / 12);
 }
 
+void ClockFace::handOverWhileTurnedBack(float rotation, engine::Node* dimming, engine::Node* brightening)
+{
+    constexpr float kHalfOpacity = 127;
+    // Cut to a whole number, as the opacity is.
+    const auto opacityOf = [](float value) { return static_cast<uint8_t>(static_cast<int>(value)); };
+    if (rotation < 0 && rotation > -180) {
+        if (dimming)
+            dimming->setOpacity(opacityOf((rotation + 360) * kHalfOpacity / 180));
+    } else if (rotation > -360 && rotation < -180) {
+        if (dimming)
+            dimming->setOpacity(0);
+        if (brightening)
+            brightening->setOpacity(opacityOf(-rotation * kHalfOpacity / 180));
+    }
+}
+
 void ClockFace::reveal(std::initializer_list<engine::Node*> hands) const
 {
     if (frameImg)

@@ -33,7 +33,8 @@ public:
     static constexpr const char* kSharedLayout = "Map/map12/0.JingYuShiZhongInLevel12Node.csb";
     static constexpr const char* kIdleAnimation = "putongAnim";
 
-    // What a clock whose face stands in its obstacle's own look needs of that look.
+    // What a clock whose face stands in its obstacle's own look needs of that look; the shared clock layout
+    // holds the same.
     using OwnLookNeeds = lookneeds::Needs<lookneeds::Child<"BaseNode/ZhongBiaoNode/BiaoPanNode/BiaoPanImg/Image_12">,
         lookneeds::Child<"BaseNode/ZhongBiaoNode/BiaoPanNode/BiaoPanImg/Image_6">,
         lookneeds::Child<"BaseNode/ZhongBiaoNode/BiaoKuangImg">,
@@ -82,6 +83,10 @@ public:
     std::optional<float> handTurnedBy(const engine::Node* hand, const engine::Touch* touch, Direction direction);
     // The minute hand at `minute` and the hour hand at a twelfth of `hourOf`.
     void setHands(float minute, float hourOf) const;
+    // What a minute hand turned back a whole circle shows, at its rotation: over the first half turn back
+    // `dimming` goes from nearly full (254) to half (127); past it `dimming` is out and `brightening` rises
+    // from half to nearly full. At 0, at a half and at a whole turn back, and beyond, nothing changes.
+    static void handOverWhileTurnedBack(float rotation, engine::Node* dimming, engine::Node* brightening);
 
     // The frame, the given hands and the cap fade in, and the clock's idle animation loops.
     void reveal(std::initializer_list<engine::Node*> hands) const;

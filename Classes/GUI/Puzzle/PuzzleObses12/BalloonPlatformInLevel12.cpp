@@ -2,6 +2,7 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
@@ -113,9 +114,7 @@ bool QiQiuLuDiInLevel12ObsControl::looseOnItsPlace(float square) const
     const engine::Node* place = balloons[2].picture;
     if (!place)
         return false;
-    const engine::Vec2 at = worldPositionOf(loose.picture);
-    const engine::Vec2 centre = worldPositionOf(place);
-    return std::abs(at.x - centre.x) <= square / 2 && std::abs(at.y - centre.y) <= square / 2;
+    return drop::withinSquare(worldPositionOf(loose.picture), worldPositionOf(place), square / 2);
 }
 
 void QiQiuLuDiInLevel12ObsControl::attach()

@@ -14,5 +14,9 @@ void PoSuiChiLunInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     if (gear)
         gear->runAction(engine::repeatForever(engine::rotateBy(kTurnSeconds, 360)));
     armWith(childByPath(gear, "bitiColImag"), hitpicture::AnchoredBox::Hang::FromBottomCentre);
+    setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
     callAfter(this, startDelay, [this] { playLook(this, "chilunyundongAnim", true); });
 }
+
+void PoSuiChiLunInLevel12ObsControl::animFrameCall(engine::Frame* /*frame*/)
+{ }

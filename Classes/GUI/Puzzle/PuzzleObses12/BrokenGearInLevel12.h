@@ -14,4 +14,6 @@ public:
     static constexpr float kTurnSeconds = 1.0f;
 
     void initWithValueArr(engine::ValueMap& values) override;
+    // The gear's own frame events change nothing.
+    void animFrameCall(engine::Frame* frame);
 };

@@ -2,13 +2,12 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Pop.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "Input/Touch.h"
-
-#include <cmath>
 
 namespace {
 
@@ -22,11 +21,6 @@ bool touchOnPlace(const engine::Node* node, const engine::Touch* touch)
     const engine::Vec2 at = node->getPosition();
     return drag::touchInRect(
         node->getParent(), {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height}, touch);
-}
-
-uint8_t opacityOf(float value)
-{
-    return static_cast<uint8_t>(static_cast<int>(value));
 }
 
 } // namespace
@@ -61,14 +55,15 @@ void ShiZhongJiGuanInLevel12ObsControl::initWithValueArr(engine::ValueMap& value
     if (engine::Node* holder = childByPath(base, "XiaoJiNode"); holder && grownChick.root) {
         holder->addChild(grownChick.root);
         grownChick.play("yincangAnim", true);
+        chickEvents = byFrameEvent({{"endzhangda", [this] {
+                                         callAfter(this, kGrownWaitSeconds, [this] {
+                                             xiaojidaijiAnim();
+                                             if (egg)
+                                                 egg->setVisible(true);
+                                         });
+                                     }}});
         if (grownChick.timeline)
-            grownChick.timeline->setFrameEventCallFunc(byFrameEvent({{"endzhangda", [this] {
-                                                                          callAfter(this, kGrownWaitSeconds, [this] {
-                                                                              xiaojidaijiAnim();
-                                                                              if (egg)
-                                                                                  egg->setVisible(true);
-                                                                          });
-                                                                      }}}));
+            grownChick.timeline->setFrameEventCallFunc([this](engine::Frame* frame) { xiaojiAnimFrameCall(frame); });
     }
     setTheTouchEnabled(true);
     setCanCol(false);
@@ -154,8 +149,7 @@ bool ShiZhongJiGuanInLevel12ObsControl::eggOnRune() const
 {
     if (!egg || !rune)
         return false;
-    const engine::Vec2 offset = egg->getPosition() - rune->getPosition();
-    return std::abs(offset.x) <= kRuneBox / 2 && std::abs(offset.y) <= kRuneBox / 2;
+    return drop::withinSquare(egg->getPosition(), rune->getPosition(), kRuneBox / 2);
 }
 
 // The lever turns either way about the middle of its bottom edge, measured in its own space.
@@ -205,6 +199,11 @@ void ShiZhongJiGuanInLevel12ObsControl::xiaojizhangdaAnim()
     grownChick.play("zhangdaAnim", false);
 }
 
+void ShiZhongJiGuanInLevel12ObsControl::xiaojiAnimFrameCall(engine::Frame* frame)
+{
+    chickEvents(frame);
+}
+
 void ShiZhongJiGuanInLevel12ObsControl::xiaojidaijiAnim()
 {
     grownChick.play("daijiAnim", true);
@@ -214,17 +213,11 @@ void ShiZhongJiGuanInLevel12ObsControl::setTheFenZhenRotation(float rotation)
 {
     if (phase == Phase::MinuteBack) {
         // The start group fades over the first half turn back, the table comes up over the second.
-        if (rotation < 0 && rotation > kHalfCircleBack) {
-            if (startGroup)
-                startGroup->setOpacity(opacityOf((rotation + 360) * kOpacityPerHalfTurn / 180));
-        } else if (rotation > kFullCircleBack && rotation < kHalfCircleBack) {
-            if (startGroup)
-                startGroup->setOpacity(0);
-            if (table)
-                table->setOpacity(opacityOf(-rotation * kOpacityPerHalfTurn / 180));
-        } else if (rotation < kFullCircleBack) {
+        if (rotation < kFullCircleBack) {
             phase = Phase::TapChick;
             rotation = kFullCircleBack;
+        } else {
+            ClockFace::handOverWhileTurnedBack(rotation, startGroup, table);
         }
     } else if (phase == Phase::MinuteForward && rotation > 0) {
         rotation = 0;

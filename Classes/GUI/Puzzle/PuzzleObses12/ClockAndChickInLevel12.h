@@ -25,10 +25,10 @@ public:
     enum class Phase { Dial, MinuteBack, TapChick, TapChickAgain, MinuteForward, Egg, Lever, Done };
 
     static constexpr const char* kChickLayout = "Map/map12/0.XiaoJiInLevel12Node.csb";
+    // The grown chick's layout: the egg shows only at the end of its growing.
+    using GrownChickLookNeeds = lookneeds::Needs<lookneeds::Animation<"yincangAnim">,
+        lookneeds::Animation<"zhangdaAnim">, lookneeds::Event<"endzhangda">, lookneeds::Animation<"daijiAnim">>;
     static constexpr float kFullCircleBack = -360;
-    static constexpr float kHalfCircleBack = -180;
-    // The opacity a group shows at each half turn of the hand: half of full at the turn, nearly full at its end.
-    static constexpr float kOpacityPerHalfTurn = 127;
     static constexpr float kChickPopPeak = 2.2f;
     static constexpr float kChickPopRest = 0.1f;
     static constexpr float kChickWalkSeconds = 0.6f;
@@ -52,6 +52,8 @@ public:
     void biaoZhiZhenChuXian();
     void xiaojizhangdaAnim();
     void xiaojidaijiAnim();
+    // The grown chick's timeline: once it has grown it idles and leaves its egg.
+    void xiaojiAnimFrameCall(engine::Frame* frame);
 
     Phase getPhase() const { return phase; }
     const ClockFace& getFace() const { return face; }
@@ -73,6 +75,7 @@ private:
     std::string platformName;
     LayoutWithTimeline clock;
     LayoutWithTimeline grownChick;
+    FrameCall chickEvents;
     // Nodes of the puzzle's looks, which it owns.
     engine::Node* startGroup = nullptr;
     engine::Node* table = nullptr;

@@ -43,6 +43,8 @@ void TheEndInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     if (engine::Node* holder = childByPath(base, "ShiGuangNode"); holder && timeLight.root) {
         holder->addChild(timeLight.root);
         timeLight.play("putongAnim", true);
+        if (timeLight.timeline)
+            timeLight.timeline->setFrameEventCallFunc([this](engine::Frame* frame) { shikongmenFrameCall(frame); });
     }
     witchGroup.setHost(childByPath(base, "NvWuNode"));
 
@@ -50,6 +52,9 @@ void TheEndInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     setCanCol(false);
     callAfter(this, kWitchAfter, [this] { ChuangJianNvWu(); });
 }
+
+void TheEndInLevel12ObsControl::shikongmenFrameCall(engine::Frame* /*frame*/)
+{ }
 
 void TheEndInLevel12ObsControl::ChuangJianNvWu()
 {
@@ -84,9 +89,7 @@ bool TheEndInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
         }
         return false;
     case STEP_GEM:
-        if (engine::Node* gem = witchGroup.getGem())
-            dragging = drag::touchOnNode(gem, touch);
-        return dragging;
+        return witchGroup.grabGem(touch);
     case STEP_STORY:
         return face.grabHand(face.hourHand(), touch);
     default:
@@ -147,7 +150,7 @@ void TheEndInLevel12ObsControl::onTouchEnded(engine::Touch* touch)
         face.setTouching(false);
         break;
     case STEP_GEM:
-        endedGem(touch);
+        witchGroup.releaseGem(this, gemPlace, touch);
         break;
     default:
         break;
@@ -214,31 +217,17 @@ void TheEndInLevel12ObsControl::shakeWhileTalking(int id)
 void TheEndInLevel12ObsControl::baoshixialuoCall()
 {
     subStep = SUB_BACK_TO_NINE;
-    witchGroup.setGemFollows(false);
-    engine::Node* gem = witchGroup.getGem();
-    if (!gem)
-        return;
-    gem->runAction(
-        engine::sequence(engine::moveTo(kGemFallSeconds, gemDrop), engine::delayTime(kGemRest), engine::call([this] {
-            gemReturn = gemDrop;
-            talk(3, kGemTalkAt);
-            step = STEP_GEM;
-        })));
+    witchGroup.dropGem(gemDrop, kGemFallSeconds, [this] {
+        talk(3, kGemTalkAt);
+        step = STEP_GEM;
+    });
 }
 
 void TheEndInLevel12ObsControl::movedGem(engine::Touch* touch)
 {
-    engine::Node* gem = witchGroup.getGem();
-    if (!dragging || !gem)
-        return;
-    gem->setPosition(gem->getPosition() + touch->getDelta());
-    if (!gemPlace || !drag::touchOnNode(gemPlace, touch))
+    if (!witchGroup.dragGem(this, gemPlace, touch))
         return;
     step = STEP_STORY;
-    dragging = false;
-    setTheTouchEnabled(false);
-    gem->setVisible(false);
-    gemPlace->setVisible(true);
     shentibianliangCall();
     if (engine::Node* host = witchGroup.getHost())
         host->runAction(engine::sequence(
@@ -246,17 +235,6 @@ void TheEndInLevel12ObsControl::movedGem(engine::Touch* touch)
                 witchGroup.fadeFigures(kFlashSeconds, 0);
                 talk(4, kClockTalkAt);
             })));
-}
-
-void TheEndInLevel12ObsControl::endedGem(engine::Touch* touch)
-{
-    engine::Node* gem = witchGroup.getGem();
-    if (!dragging || !gem || (gemPlace && drag::touchOnNode(gemPlace, touch)))
-        return;
-    dragging = false;
-    setTheTouchEnabled(false);
-    gem->runAction(
-        engine::sequence(engine::moveTo(kBackSeconds, gemReturn), engine::call([this] { setTheTouchEnabled(true); })));
 }
 
 void TheEndInLevel12ObsControl::shentibianliangCall()
@@ -330,10 +308,7 @@ void TheEndInLevel12ObsControl::NvWuTaoPao()
 
 engine::Vec2 TheEndInLevel12ObsControl::talkPoint() const
 {
-    const engine::Node* host = witchGroup.getHost();
-    if (!host || !getParent())
-        return {};
-    return getParent()->convertToNodeSpace(convertToWorldSpace(host->getPosition()));
+    return witchGroup.talkPoint(this);
 }
 
 void TheEndInLevel12ObsControl::talk(int id, const engine::Vec2& offset) const

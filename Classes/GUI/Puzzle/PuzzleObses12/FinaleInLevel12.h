@@ -27,6 +27,7 @@ public:
     enum SubStep : int { SUB_LIGHT_GEM = 0, SUB_BACK_TO_NINE = 1, SUB_TO_THREE = 2, SUB_FREE = 3 };
 
     static constexpr const char* kTimeLightLayout = "Map/map12/0.TheEndShiKongInLevel12Node.csb";
+    using TimeLightLookNeeds = lookneeds::Needs<lookneeds::Animation<"putongAnim">>;
     static constexpr float kWitchAfter = 1.0f;
     static constexpr float kHourAtNine = -90;
     static constexpr float kHourAtThree = 90;
@@ -35,8 +36,6 @@ public:
     static constexpr uint8_t kWitchDim = 180;
     static constexpr float kMarkSeconds = 0.5f;
     static constexpr float kGemFallSeconds = 0.6f;
-    static constexpr float kGemRest = 0.5f;
-    static constexpr float kBackSeconds = 0.1f;
     static constexpr float kFlashSeconds = 0.1f;
     static constexpr float kWitchWaits = 0.5f;
     static constexpr float kWitchWalkSeconds = 1.0f;
@@ -72,6 +71,8 @@ public:
     void longzizhakai();
     void NvWuTaoPao();
     void ChuangJianNvWu();
+    // The time light's frame events change nothing.
+    void shikongmenFrameCall(engine::Frame* frame);
 
     int getStep() const { return step; }
     int getSubStep() const { return subStep; }
@@ -83,14 +84,12 @@ public:
 
 private:
     void movedGem(engine::Touch* touch);
-    void endedGem(engine::Touch* touch);
     void shakeWhileTalking(int id);
     void talk(int id, const engine::Vec2& offset) const;
     ClockFace::Direction handDirection() const;
 
     int step = STEP_DIAL;
     int subStep = SUB_LIGHT_GEM;
-    bool dragging = false;
     ClockFace face;
     WitchGroup witchGroup;
     LayoutWithTimeline clock;
@@ -98,7 +97,6 @@ private:
     // A node of the finale's own look.
     engine::Node* gemPlace = nullptr;
     engine::Vec2 gemDrop;
-    engine::Vec2 gemReturn;
     std::string platformName;
 };
 

@@ -12,15 +12,6 @@
 
 #include <cmath>
 
-namespace {
-
-uint8_t opacityOf(float value)
-{
-    return static_cast<uint8_t>(static_cast<int>(value));
-}
-
-} // namespace
-
 void QingWaInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
@@ -197,18 +188,12 @@ void QingWaInLevel12ObsControl::setTheFenZhenRotation(float rotation)
 {
     if (step == Step::MinuteHand) {
         // Light 2 dims over the first half turn back; then it is out and light 1 brightens over the second.
-        if (rotation > kHalfCircleBack && rotation < 0) {
-            if (light2)
-                light2->setOpacity(opacityOf((rotation + 360) * kOpacityPerHalfTurn / 180));
-        } else if (rotation > kFullCircleBack && rotation < kHalfCircleBack) {
-            if (light2)
-                light2->setOpacity(0);
-            if (light1)
-                light1->setOpacity(opacityOf(-rotation * kOpacityPerHalfTurn / 180));
-        } else if (rotation < kFullCircleBack) {
+        if (rotation < kFullCircleBack) {
             face.setTouching(false);
             step = Step::BallToSocket;
             rotation = kFullCircleBack;
+        } else {
+            ClockFace::handOverWhileTurnedBack(rotation, light2, light1);
         }
     }
     face.setHands(rotation, rotation);

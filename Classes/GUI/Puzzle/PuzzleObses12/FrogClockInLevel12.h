@@ -28,9 +28,15 @@ public:
 
     static constexpr int kPairCount = 4;
     static constexpr const char* kPillarLayout = "Map/map12/0.QingWaNengLiangZhuInLevel12Node.csb";
+    // The energy pillar's layout: its glow, the rope head, and each pair's two points and two ropes.
+    using PillarLookNeeds = lookneeds::Needs<lookneeds::Child<"BaseNode/BgGuangNode">,
+        lookneeds::Child<"BaseNode/firstShengTouNode">, lookneeds::Child<"BaseNode/ImgL1">,
+        lookneeds::Child<"BaseNode/ImgR1">, lookneeds::Child<"BaseNode/SZImgL1">, lookneeds::Child<"BaseNode/SZImgR1">,
+        lookneeds::Child<"BaseNode/ImgL2">, lookneeds::Child<"BaseNode/ImgR2">, lookneeds::Child<"BaseNode/SZImgL2">,
+        lookneeds::Child<"BaseNode/SZImgR2">, lookneeds::Child<"BaseNode/ImgL3">, lookneeds::Child<"BaseNode/ImgR3">,
+        lookneeds::Child<"BaseNode/SZImgL3">, lookneeds::Child<"BaseNode/SZImgR3">, lookneeds::Child<"BaseNode/ImgL4">,
+        lookneeds::Child<"BaseNode/ImgR4">, lookneeds::Child<"BaseNode/SZImgL4">, lookneeds::Child<"BaseNode/SZImgR4">>;
     static constexpr float kFullCircleBack = -360;
-    static constexpr float kHalfCircleBack = -180;
-    static constexpr float kOpacityPerHalfTurn = 127;
     static constexpr float kBallWaitSeconds = 0.1f;
     static constexpr float kBallRollSeconds = 0.3f;
     static constexpr float kBallHomeSeconds = 0.1f;

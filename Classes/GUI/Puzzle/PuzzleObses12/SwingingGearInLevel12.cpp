@@ -29,10 +29,9 @@ void BaiDongChiLunInLevel12ObsControl::spin()
 
 void BaiDongChiLunInLevel12ObsControl::startBaiDongAnim()
 {
+    // A gear its hourglass froze before the delay ran out still starts to swing, its spin held; the next tap
+    // on the hourglass lets the spin go too, and the one after holds both.
     playLook(this, "baidongAnim", true);
-    // A gear frozen before its delay ran out starts its swing and stays frozen.
-    if (held)
-        pauseLook(this);
 }
 
 void BaiDongChiLunInLevel12ObsControl::pauseBaiDongAnim()

@@ -21,8 +21,8 @@ void ChaHuInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     pot = childByPath(look, "hu");
     // The pot is deadly in every pose, resting included: wherever the column's box stands.
     armWith(childByPath(look, "shuizhu/bitiColImag"), hitpicture::AnchoredBox::Hang::FromTopCentre);
-    setActionTimeLineCallLinstener(
-        byFrameEvent({{"enddaoshui", [this] { poured(); }}, {"endtingzhidaoshui", [this] { stopped(); }}}));
+    frameEvents = byFrameEvent({{"enddaoshui", [this] { poured(); }}, {"endtingzhidaoshui", [this] { stopped(); }}});
+    setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
     PingAnim();
 
     if (kind == KIND_TIMED) {
@@ -45,6 +45,11 @@ bool ChaHuInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
     startDaoShuiAnim();
     setTheTouchEnabled(false);
     return true;
+}
+
+void ChaHuInLevel12ObsControl::animFrameCall(engine::Frame* frame)
+{
+    frameEvents(frame);
 }
 
 void ChaHuInLevel12ObsControl::poured()

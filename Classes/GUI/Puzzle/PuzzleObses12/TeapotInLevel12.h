@@ -33,6 +33,8 @@ public:
     void startDaoShuiAnim();
     void startTingZhiDaoShuiAnim();
     void ShuiXunHuanAnim();
+    // The pour's end and the stop's end go on with the cycle.
+    void animFrameCall(engine::Frame* frame);
 
     int getKind() const { return kind; }
     engine::Node* getPot() const { return pot; }
@@ -43,6 +45,7 @@ private:
 
     // Nodes of the teapot's own look.
     engine::Node* pot = nullptr;
+    FrameCall frameEvents;
     float startDelay = 0;
     float betweenDelay = 0;
     float continueDelay = 0;

@@ -53,8 +53,9 @@ void ShiKongMenInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     if (engine::Node* holder = childByPath(base, "WoNiuNode"); holder && snail.root) {
         holder->addChild(snail.root);
         snail.play("putongAnim", true);
+        snailEvents = byFrameEvent({{"endyizou", [this] { setTheTouchEnabled(true); }}});
         if (snail.timeline)
-            snail.timeline->setFrameEventCallFunc(byFrameEvent({{"endyizou", [this] { setTheTouchEnabled(true); }}}));
+            snail.timeline->setFrameEventCallFunc([this](engine::Frame* frame) { woniuFrameCall(frame); });
     }
     clock = face.addSharedClock(childByPath(base, "ZhongBiaoNode"));
     face.hideAtBuild(ClockFace::MarkHiding::Invisible);
@@ -72,6 +73,11 @@ void ShiKongMenInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     setTheTouchEnabled(true);
     setCanCol(false);
     callAfter(this, kWitchAfter, [this] { ChuangJianNvWu(); });
+}
+
+void ShiKongMenInLevel12ObsControl::woniuFrameCall(engine::Frame* frame)
+{
+    snailEvents(frame);
 }
 
 void ShiKongMenInLevel12ObsControl::ChuangJianNvWu()
@@ -97,9 +103,7 @@ bool ShiKongMenInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
             gemTapped();
         return false;
     case STEP_GEM:
-        if (engine::Node* gem = witchGroup.getGem())
-            dragging = drag::touchOnNode(gem, touch);
-        return dragging;
+        return witchGroup.grabGem(touch);
     default:
         return false;
     }
@@ -148,7 +152,7 @@ void ShiKongMenInLevel12ObsControl::onTouchEnded(engine::Touch* touch)
         endedLock(touch);
         break;
     case STEP_GEM:
-        endedGem();
+        witchGroup.releaseGem(this, gemPlace, touch);
         break;
     default:
         break;
@@ -297,31 +301,19 @@ void ShiKongMenInLevel12ObsControl::NvWuChuXian()
 
 void ShiKongMenInLevel12ObsControl::gemTapped()
 {
-    engine::Node* gem = witchGroup.getGem();
     setTheTouchEnabled(false);
-    witchGroup.setGemFollows(false);
-    gem->runAction(
-        engine::sequence(engine::moveTo(kGemDropSeconds, gemDrop), engine::delayTime(kGemRest), engine::call([this] {
-            gemReturn = gemDrop;
-            witchGroup.fadeFigures(kFullFadeSeconds, 255);
-            talk(2, kSecondTalkAt);
-            step = STEP_GEM;
-        })));
+    witchGroup.dropGem(gemDrop, kGemDropSeconds, [this] {
+        witchGroup.fadeFigures(kFullFadeSeconds, 255);
+        talk(2, kSecondTalkAt);
+        step = STEP_GEM;
+    });
 }
 
 void ShiKongMenInLevel12ObsControl::movedGem(engine::Touch* touch)
 {
-    engine::Node* gem = witchGroup.getGem();
-    if (!dragging || !gem)
-        return;
-    gem->setPosition(gem->getPosition() + touch->getDelta());
-    if (!gemPlace || !drag::touchOnNode(gemPlace, touch))
+    if (!witchGroup.dragGem(this, gemPlace, touch))
         return;
     step = STEP_DONE;
-    dragging = false;
-    setTheTouchEnabled(false);
-    gem->setVisible(false);
-    gemPlace->setVisible(true);
     if (engine::Node* host = witchGroup.getHost())
         host->runAction(engine::sequence(engine::moveBy(kFlightSeconds, kWitchFliesOff), engine::call([this] {
             witchGroup.getHost()->setVisible(false);
@@ -331,23 +323,9 @@ void ShiKongMenInLevel12ObsControl::movedGem(engine::Touch* touch)
         platform->MyStartMove();
 }
 
-void ShiKongMenInLevel12ObsControl::endedGem()
-{
-    engine::Node* gem = witchGroup.getGem();
-    if (!dragging || !gem)
-        return;
-    dragging = false;
-    setTheTouchEnabled(false);
-    gem->runAction(
-        engine::sequence(engine::moveTo(kBackSeconds, gemReturn), engine::call([this] { setTheTouchEnabled(true); })));
-}
-
 engine::Vec2 ShiKongMenInLevel12ObsControl::talkPoint() const
 {
-    const engine::Node* host = witchGroup.getHost();
-    if (!host || !getParent())
-        return {};
-    return getParent()->convertToNodeSpace(convertToWorldSpace(host->getPosition()));
+    return witchGroup.talkPoint(this);
 }
 
 void ShiKongMenInLevel12ObsControl::talk(int id, const engine::Vec2& offset) const

@@ -44,6 +44,9 @@ public:
     static constexpr int kPlacedTag = 10;
     static constexpr float kFullCircleBack = -360;
     static constexpr const char* kSnailLayout = "Map/map12/0.ShiKongWoNiuInLevel12Node.csb";
+    // The snail's layout: the gate takes touches again only at the end of its walk.
+    using SnailLookNeeds = lookneeds::Needs<lookneeds::Animation<"putongAnim">, lookneeds::Animation<"yizouAnim">,
+        lookneeds::Event<"endyizou">>;
     static constexpr float kWitchAfter = 0.5f;
     static constexpr float kSnapSeconds = 0.15f;
     static constexpr float kBackSeconds = 0.1f;
@@ -56,7 +59,6 @@ public:
     static constexpr engine::Vec2 kWitchStepsIn{227.2f, 0};
     static constexpr engine::Vec2 kFirstTalkAt{113.6f, 192};
     static constexpr float kGemDropSeconds = 0.1f;
-    static constexpr float kGemRest = 0.5f;
     static constexpr float kFullFadeSeconds = 0.5f;
     static constexpr engine::Vec2 kSecondTalkAt{-56.8f, 224};
     static constexpr engine::Vec2 kWitchFliesOff{1500, 0};
@@ -76,6 +78,8 @@ public:
     void biaoZhiZhenChuXian();
     void setTheFenZhenRotation(float rotation);
     void ChuangJianNvWu();
+    // The snail's timeline: once it has walked off the gate takes touches again.
+    void woniuFrameCall(engine::Frame* frame);
 
     const ClockFace& getFace() const { return face; }
     WitchGroup& getWitchGroup() { return witchGroup; }
@@ -97,7 +101,6 @@ private:
     void endedLock(engine::Touch* touch);
     void gemTapped();
     void movedGem(engine::Touch* touch);
-    void endedGem();
     void talk(int id, const engine::Vec2& offset) const;
 
     int step = STEP_PICTURE;
@@ -108,6 +111,7 @@ private:
     WitchGroup witchGroup;
     LayoutWithTimeline clock;
     LayoutWithTimeline snail;
+    FrameCall snailEvents;
     // Nodes of the gate's own look.
     std::array<engine::Node*, kPieces> pieces{};
     std::array<engine::Node*, kPieces> slots{};
@@ -122,7 +126,6 @@ private:
     engine::Node* flash = nullptr;
     engine::Vec2 lockStart;
     engine::Vec2 gemDrop;
-    engine::Vec2 gemReturn;
     std::string platformName;
 };
 

@@ -32,13 +32,13 @@ void JingYuLuDiInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
         if (spoutWater)
             spoutWater->setVisible(false);
         spout.play("putongAnim", true);
+        spoutEvents = byFrameEvent({{"endtingzhi", [this] {
+                                         if (spray)
+                                             spray->setVisible(false);
+                                         callAfter(this, kSwimAfter, [this] { MyStartMove(); });
+                                     }}});
         if (spout.timeline)
-            spout.timeline->setFrameEventCallFunc(byFrameEvent({{"endtingzhi", [this] {
-                                                                     if (spray)
-                                                                         spray->setVisible(false);
-                                                                     callAfter(
-                                                                         this, kSwimAfter, [this] { MyStartMove(); });
-                                                                 }}}));
+            spout.timeline->setFrameEventCallFunc([this](engine::Frame* frame) { shuizhuFrameCall(frame); });
     }
 
     bird = LayoutWithTimeline::load(kBirdLayout);
@@ -48,22 +48,32 @@ void JingYuLuDiInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
         bird.root->setPosition(birdHome + kBirdAway);
         birdBody = childByPath(bird.root, "XiaoNiaoNode/ShenTiImg");
         bird.play("putongAnim", true);
+        birdEvents = byFrameEvent({{"endxiadan", [this] {
+                                        phase = Phase::Egg;
+                                        setTheTouchEnabled(true);
+                                        if (egg)
+                                            egg->setVisible(true);
+                                        bird.play("putongAnim", true);
+                                        callAfter(this, kBirdStaysSeconds, [this] { XiaoNiaoFeiZou(); });
+                                    }}});
         if (bird.timeline)
-            bird.timeline->setFrameEventCallFunc(
-                byFrameEvent({{"endxiadan", [this] {
-                                   phase = Phase::Egg;
-                                   setTheTouchEnabled(true);
-                                   if (egg)
-                                       egg->setVisible(true);
-                                   bird.play("putongAnim", true);
-                                   callAfter(this, kBirdStaysSeconds, [this] { XiaoNiaoFeiZou(); });
-                               }}}));
+            bird.timeline->setFrameEventCallFunc([this](engine::Frame* frame) { xiaoniaoFrameCall(frame); });
     }
 
     playLook(this, "putongAnim", true);
     runAction(engine::repeatForever(
         engine::sequence(engine::moveBy(kBobSeconds, {0, -kBobDepth}), engine::moveBy(kBobSeconds, {0, kBobDepth}))));
     setTheTouchEnabled(false);
+}
+
+void JingYuLuDiInLevel12ObsControl::shuizhuFrameCall(engine::Frame* frame)
+{
+    spoutEvents(frame);
+}
+
+void JingYuLuDiInLevel12ObsControl::xiaoniaoFrameCall(engine::Frame* frame)
+{
+    birdEvents(frame);
 }
 
 void JingYuLuDiInLevel12ObsControl::XiaoNiaoFeiLai()

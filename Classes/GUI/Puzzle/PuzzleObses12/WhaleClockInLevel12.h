@@ -22,6 +22,12 @@ public:
 
     static constexpr const char* kSpoutLayout = "Map/map12/0.JingYuShuiZhuNode.csb";
     static constexpr const char* kBirdLayout = "Map/map12/0.JingYuXiaoNiaoInLevel12Node.csb";
+    // What the spout's and the bird's own layouts must hold: the whale waits for the end of the bird's
+    // laying and of the spout's stop.
+    using SpoutLookNeeds = lookneeds::Needs<lookneeds::Child<"ShuiZhuNode/Image_10">,
+        lookneeds::Animation<"putongAnim">, lookneeds::Animation<"tingzhiAnim">, lookneeds::Event<"endtingzhi">>;
+    using BirdLookNeeds = lookneeds::Needs<lookneeds::Child<"XiaoNiaoNode/ShenTiImg">,
+        lookneeds::Animation<"putongAnim">, lookneeds::Animation<"xiadanAnim">, lookneeds::Event<"endxiadan">>;
     // The bird waits out of sight this far from its perch, and leaves as far the other way.
     static constexpr engine::Vec2 kBirdAway{568, 320};
     static constexpr float kBirdFlightSeconds = 1.0f;
@@ -43,6 +49,10 @@ public:
 
     void XiaoNiaoFeiLai();
     void XiaoNiaoFeiZou();
+    // The spout's timeline: once it has stopped the whale sets off.
+    void shuizhuFrameCall(engine::Frame* frame);
+    // The bird's timeline: once it has laid its egg it flies off.
+    void xiaoniaoFrameCall(engine::Frame* frame);
 
     Phase getPhase() const { return phase; }
     engine::Node* getBird() const { return bird.root; }
@@ -61,6 +71,8 @@ private:
     bool touching = false;
     LayoutWithTimeline spout;
     LayoutWithTimeline bird;
+    FrameCall spoutEvents;
+    FrameCall birdEvents;
     // Nodes of the whale's looks, which it owns.
     engine::Node* spray = nullptr;
     engine::Node* egg = nullptr;

@@ -3,6 +3,9 @@
 #include "Actions/Actions.h"
 #include "Animation/SkeletonAnimation.h"
 #include "Common/VuqSingleton.h"
+#include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "Input/Touch.h"
 #include "Render/Sprite.h"
 #include "Spine/SpineCache.h"
 
@@ -10,6 +13,8 @@ namespace {
 
 constexpr int kFrontZ = 1;
 constexpr int kBehindZ = -1;
+constexpr float kGemRestSeconds = 0.5f;
+constexpr float kGemBackSeconds = 0.1f;
 
 engine::Vec2 placeOf(const engine::Bone* bone)
 {
@@ -54,7 +59,7 @@ void WitchGroup::build()
 void WitchGroup::startFollow(engine::Node* owner)
 {
     build();
-    owner->schedule([this](float) { follow(); }, kFollowKey, kFollowInterval);
+    owner->schedule([this](float dt) { skeletUpData(dt); }, kFollowKey, kFollowInterval);
 }
 
 void WitchGroup::stopFollow(engine::Node* owner)
@@ -62,7 +67,7 @@ void WitchGroup::stopFollow(engine::Node* owner)
     owner->unschedule(kFollowKey);
 }
 
-void WitchGroup::follow()
+void WitchGroup::skeletUpData(float /*dt*/)
 {
     if (gemFollows && gem)
         gem->setPosition(placeOf(gemBone));
@@ -94,4 +99,55 @@ engine::Node* WitchGroup::getGem()
 {
     build();
     return gem;
+}
+
+void WitchGroup::dropGem(const engine::Vec2& at, float seconds, std::function<void()> landed)
+{
+    gemFollows = false;
+    engine::Node* fallen = getGem();
+    if (!fallen)
+        return;
+    fallen->runAction(engine::sequence(engine::moveTo(seconds, at), engine::delayTime(kGemRestSeconds),
+        engine::call([this, at, landed = std::move(landed)] {
+            gemReturn = at;
+            if (landed)
+                landed();
+        })));
+}
+
+bool WitchGroup::grabGem(const engine::Touch* touch)
+{
+    gemHeld = drag::touchOnNode(getGem(), touch);
+    return gemHeld;
+}
+
+bool WitchGroup::dragGem(BaseObsControl* owner, engine::Node* place, const engine::Touch* touch)
+{
+    if (!gemHeld || !gem)
+        return false;
+    gem->setPosition(gem->getPosition() + touch->getDelta());
+    if (!place || !drag::touchOnNode(place, touch))
+        return false;
+    gemHeld = false;
+    owner->setTheTouchEnabled(false);
+    gem->setVisible(false);
+    place->setVisible(true);
+    return true;
+}
+
+void WitchGroup::releaseGem(BaseObsControl* owner, const engine::Node* place, const engine::Touch* touch)
+{
+    if (!gemHeld || !gem || (place && drag::touchOnNode(place, touch)))
+        return;
+    gemHeld = false;
+    owner->setTheTouchEnabled(false);
+    gem->runAction(engine::sequence(
+        engine::moveTo(kGemBackSeconds, gemReturn), engine::call([owner] { owner->setTheTouchEnabled(true); })));
+}
+
+engine::Vec2 WitchGroup::talkPoint(const engine::Node* owner) const
+{
+    if (!host || !owner || !owner->getParent())
+        return {};
+    return owner->getParent()->convertToNodeSpace(owner->convertToWorldSpace(host->getPosition()));
 }

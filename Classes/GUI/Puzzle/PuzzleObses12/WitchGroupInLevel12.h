@@ -3,17 +3,22 @@
 #include "Core/Geometry.h"
 
 #include <cstdint>
+#include <functional>
+
+class BaseObsControl;
 
 namespace engine {
 class Bone;
 class Node;
 class SkeletonAnimation;
+class Touch;
 } // namespace engine
 
 // The witch, the girl she holds in her bubble cage, and the gem in her hand, as the time gate and the
 // finale show them. The group is built once, when its owner's delay runs out or when the owner first needs
 // it, whichever comes first; from then on the gem rides the witch's "qiu" bone and the girl hangs below her
-// "jiejie" bone while the follow runs.
+// "jiejie" bone while the follow runs. Once the gem has fallen from her hand the player drags it onto its
+// place.
 class WitchGroup {
 public:
     // Where the girl hangs: among the host's children, or the witch's.
@@ -42,9 +47,26 @@ public:
     void startFollow(engine::Node* owner);
     void stopFollow(engine::Node* owner);
     // One step of the follow: the gem to its bone while it still follows, the girl below hers.
-    void follow();
+    void skeletUpData(float dt);
     void setGemFollows(bool on) { gemFollows = on; }
     bool gemFollowing() const { return gemFollows; }
+
+    // The gem leaves her hand: it stops following, falls to `at` (in the witch's space) in `seconds` and
+    // rests there a moment; then `landed` runs. From then on a gem let go off its place glides back there.
+    void dropGem(const engine::Vec2& at, float seconds, std::function<void()> landed);
+    // A touch on the fallen gem takes hold of it.
+    bool grabGem(const engine::Touch* touch);
+    // The held gem follows the finger. Once the finger, not the gem, is on `place` the gem is put there: it
+    // hides, the place shows and `owner` takes no touches. True then.
+    bool dragGem(BaseObsControl* owner, engine::Node* place, const engine::Touch* touch);
+    // The held gem let go with the finger off `place` glides back to where it fell, `owner` taking no
+    // touches until it is there.
+    void releaseGem(BaseObsControl* owner, const engine::Node* place, const engine::Touch* touch);
+    bool holdingGem() const { return gemHeld; }
+
+    // Where the owner's talks stand: the host's place, read in `owner`'s own space, in the space of
+    // `owner`'s parent.
+    engine::Vec2 talkPoint(const engine::Node* owner) const;
 
     // The witch and the girl fade together to `opacity`.
     void fadeFigures(float seconds, uint8_t opacity);
@@ -66,4 +88,6 @@ private:
     engine::Bone* gemBone = nullptr;
     engine::Bone* cageBone = nullptr;
     bool gemFollows = true;
+    bool gemHeld = false;
+    engine::Vec2 gemReturn;
 };
