@@ -35,4 +35,16 @@ enum ObsActionTag : int {
     ACTION_TAG_DIAL_STATE_TURN = 0xA10B, // a tapped dial turning to its next state's angle
     ACTION_TAG_PEDESTAL_PRESS = 0xA10C, // a pedestal sinking under a foot or rising back
     ACTION_TAG_FRONT_FADE = 0xA10D, // a look's front fading out while she passes behind it, or back in
+    ACTION_TAG_TOWER_PULSE = 0x9A03, // a firing tower swelling and shrinking back
+    ACTION_TAG_LEAF_SNAP = 0x9A04, // a turned leaf snapping onto its end
+    ACTION_TAG_CRYSTAL_FADE = 0x9A05, // a crystal fading into view
+    // The volcano's hazards and its statue.
+    ACTION_TAG_SPIKES_UP = 0xB1A1, // a crocodile's wait before its lowered spikes rise again
+    ACTION_TAG_CROCODILE_SWIM = 0xB1A2, // the fruit-eating crocodile's move to the fruit and its wait to eat
+    // The volcano's octopus, pond, dragon and clouds.
+    ACTION_TAG_BODY_SHAKE = 0xB110, // a sinking creature's body shaking until its shake time is over
+    ACTION_TAG_WOBBLE = 0xB111, // a tapped bridge wobbling where it waits
+    ACTION_TAG_BOB = 0xB112, // a floating piece bobbing up and down, stopped when it is taken
+    ACTION_TAG_PIECE_MOVE = 0xB113, // a tapped or dropped piece of a puzzle moving to its place or back home
+    ACTION_TAG_TREE_SHAKE = 0xB114, // a tree shaking or nodding at a wrong answer
 };
