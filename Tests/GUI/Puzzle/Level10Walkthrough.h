@@ -11,6 +11,8 @@
 #include "GUI/Puzzle/PuzzleObses10/FogStatueInLevel10.h"
 #include "GUI/Puzzle/PuzzleObses10/PeriodicHazardsInLevel10.h"
 #include "GUI/Puzzle/PuzzleObses10/PictureTilesInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/RainbowInLevel10.h"
+#include "GUI/Puzzle/PuzzleObses10/RuneGiversInLevel10.h"
 #include "GUI/Puzzle/PuzzleObses10/SnakeInLevel10.h"
 #include "GUI/Puzzle/PuzzleObses10/SpikesInLevel10.h"
 
@@ -24,14 +26,16 @@ namespace puzzletest {
 // once and revived at her start), the long-legged bird and the branch passed while they are up, the thorns
 // jumped as they fly, the swamp crossed on the swing, the hollow tree's tiles, the balance scale and its bird,
 // the elephant's lever and road up the cliff, the crystal copy (its hint read for the item she holds), the fog
-// statue, the snake and the altar. The stage must be open and handed over.
+// statue, the snake, the frog pond, the rune spider and the rainbow turtle that carries her to the heights and
+// the altar. The stage must be open and handed over.
 class Level10Walkthrough : public AdventureHands {
 public:
     using AdventureHands::AdventureHands;
 
-    // The ground she walks on up to the cliff, and the lower ground beyond it.
+    // The ground she walks on up to the cliff, the lower ground beyond it up to the pond, and the heights.
     static constexpr float kGround = 360;
     static constexpr float kLowGround = 280;
+    static constexpr float kHeights = 640;
 
     void run()
     {
@@ -46,6 +50,8 @@ public:
         ASSERT_NO_FATAL_FAILURE(crystalCopy());
         ASSERT_NO_FATAL_FAILURE(fogStatue());
         ASSERT_NO_FATAL_FAILURE(snake());
+        ASSERT_NO_FATAL_FAILURE(runeGivers());
+        ASSERT_NO_FATAL_FAILURE(turtle());
         ASSERT_NO_FATAL_FAILURE(altar());
     }
 
@@ -356,10 +362,97 @@ private:
         EXPECT_TRUE(standing()) << where();
     }
 
+    // Up the step to the pond: the frogs croak in the order the stone shows and the snail takes rune 1 to the
+    // turtle; the spider tapped frees rune 2.
+    void runeGivers()
+    {
+        auto* frogs = trigger<CaiHongWoNiuJiGuanInLevel10ObsControl>("frogs1");
+        auto* spider = trigger<CaiHongZhiZhuJiGuanInLevel10ObsControl>("spider1");
+        ASSERT_TRUE(frogs && spider);
+        using Frogs = CaiHongWoNiuJiGuanInLevel10ObsControl;
+        ASSERT_TRUE(walkRightTo(11040, kFramesPerSecond)) << where();
+        ASSERT_TRUE(hop(engine::KeyCode::D)) << "up the step" << where();
+        EXPECT_GT(at().y, kGround - 1) << where();
+        ASSERT_TRUE(walkRightTo(11270, kFramesPerSecond * 2)) << where();
+        for (int frog = 1; frog <= Frogs::kFrogs; ++frog)
+            EXPECT_TRUE(play.isOnScreen(frogs->getFrog(frog))) << "frog " << frog;
+        shot("level10_frogs");
+        // A wrong frog first angers the snail; then the order of the stone.
+        ASSERT_NO_FATAL_FAILURE(croak(frogs, 2));
+        EXPECT_EQ(frogs->getProgress(), 0);
+        for (int frog : Frogs::kRightQingWaOrder)
+            ASSERT_NO_FATAL_FAILURE(croak(frogs, frog));
+        ASSERT_TRUE(play.waitUntil([&] { return frogs->getState() == Frogs::State::HandedOver; }, kFramesPerSecond * 4,
+            "the snail's rune handed over"));
+        shot("level10_frogs_snail");
+
+        using Spider = CaiHongZhiZhuJiGuanInLevel10ObsControl;
+        ASSERT_TRUE(walkRightTo(12000, kFramesPerSecond * 3)) << where();
+        EXPECT_TRUE(play.isOnScreen(spider));
+        play.tapAt(play.centreOf(spider->getTapArea()));
+        ASSERT_TRUE(play.waitUntil([&] { return spider->getState() == Spider::State::HandedOver; },
+            kFramesPerSecond * 3, "the spider's rune handed over"));
+        shot("level10_spider");
+    }
+    void croak(CaiHongWoNiuJiGuanInLevel10ObsControl* frogs, int frog)
+    {
+        using Frogs = CaiHongWoNiuJiGuanInLevel10ObsControl;
+        ASSERT_TRUE(
+            play.waitUntil([&] { return frogs->getState() == Frogs::State::Waiting && frogs->isTouchEnabled(); },
+                kFramesPerSecond * 2, "the frogs"));
+        play.tapAt(play.centreOf(frogs->getFrogTouchImage(frog)));
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return frogs->getState() != Frogs::State::Calling; }, kFramesPerSecond * 2, "the croak"))
+            << "frog " << frog;
+    }
+
+    // The runes into the shell as its clue shows (2, 1, 3), the crystal tapped until the beam points at the
+    // seedling; the turtle walks to the heights' foot, and she climbs from the rock onto its shell and on up.
+    void turtle()
+    {
+        auto* turtle = solid<CaiHongJiGuanInLevel10ObsControl>("turtle1");
+        ASSERT_TRUE(turtle);
+        using Turtle = CaiHongJiGuanInLevel10ObsControl;
+        ASSERT_TRUE(walkRightTo(12150, kFramesPerSecond)) << where();
+        for (int rune = 1; rune <= Turtle::kPieces; ++rune)
+            EXPECT_TRUE(play.isOnScreen(turtle->getPiece(rune))) << "rune " << rune;
+        EXPECT_TRUE(play.isOnScreen(turtle->getCrystal()));
+        shot("level10_turtle");
+        for (int slot = 1; slot <= Turtle::kPieces; ++slot) {
+            engine::Node* piece = turtle->getPiece(Turtle::kRightTags[static_cast<size_t>(slot - 1)]);
+            ASSERT_TRUE(play.waitUntil([&] { return turtle->isTouchEnabled(); }, kFramesPerSecond, "the turtle"));
+            const engine::Vec2 from = worldOf(piece);
+            play.dragFrom(from, worldOf(turtle->getSlot(slot)) - from, 30);
+            play.step(10);
+            EXPECT_EQ(turtle->slotHolding(slot), Turtle::kRightTags[static_cast<size_t>(slot - 1)]) << "slot " << slot;
+        }
+        shot("level10_turtle_runes");
+        for (int tap = 0; tap < 6 && turtle->getLightState() != 3; ++tap) {
+            ASSERT_TRUE(play.waitUntil([&] { return turtle->isTouchEnabled(); }, kFramesPerSecond, "the crystal"));
+            play.tapAt(play.centreOf(turtle->getCrystal()));
+            play.step(10);
+        }
+        ASSERT_TRUE(turtle->isSolved());
+        ASSERT_TRUE(play.waitUntil([&] { return turtle->getCanCol(); }, kFramesPerSecond * 3, "the turtle moved"));
+        shot("level10_turtle_moved");
+        // It stands, then walks on to the heights' foot and stays.
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return turtle->getNowPos().x > 12919; }, kFramesPerSecond * 3, "the turtle at the heights"));
+        ASSERT_TRUE(walkRightTo(12480, kFramesPerSecond * 3)) << where();
+        ASSERT_TRUE(jumpTo(12600)) << "onto the rock" << where();
+        EXPECT_GT(at().y, kGround + 70) << where();
+        ASSERT_TRUE(jumpTo(12800)) << "onto the turtle's shell" << where();
+        EXPECT_GT(at().y, kGround + 170) << where();
+        shot("level10_turtle_shell");
+        ASSERT_TRUE(walkRightTo(12950, kFramesPerSecond)) << where();
+        ASSERT_TRUE(jumpTo(13140)) << "onto the heights" << where();
+        EXPECT_GT(at().y, kHeights - 1) << where();
+    }
+
     // On to the altar and the result form.
     void altar()
     {
-        ASSERT_TRUE(walkRightTo(11650, kFramesPerSecond * 3)) << "to the guide" << where();
+        ASSERT_TRUE(walkRightTo(13300, kFramesPerSecond * 3)) << "to the guide" << where();
         shot("level10_altar");
         ASSERT_TRUE(play.waitUntil([&] { return resultShown(); }, kFramesPerSecond * 15, "the result form"));
         EXPECT_EQ(starsTaken(), 3) << "every prop lies on her way";
