@@ -299,6 +299,9 @@ private:
         auto* fog = solid<MiWuInLevel10ObsControl>("fog1");
         ASSERT_TRUE(statue && fog);
         using Stage = MiWuJiGuanInLevel10ObsControl::Stage;
+        // Its hint is left be: her one item went on the crystal copy's.
+        ASSERT_TRUE(walkRightTo(8900, kFramesPerSecond * 2)) << where();
+        ASSERT_NO_FATAL_FAILURE(readHintWithAnItem("tipBalloon2", 10002, "level10_hint2"));
         ASSERT_TRUE(walkRightTo(9450, kFramesPerSecond * 3)) << where();
         for (const engine::Node* part : {statue->getCover(), statue->getHandBox(), statue->getSetCrystal()})
             EXPECT_TRUE(inWindow(part)) << part->getName();
