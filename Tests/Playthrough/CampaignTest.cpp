@@ -7,6 +7,7 @@
 #include "../GUI/Dispel/DispelStageSupport.h"
 #include "../GUI/Parkour/ParkourAutopilot.h"
 #include "../GUI/Parkour/ParkourGuideWalkthrough.h"
+#include "../GUI/Puzzle/Level10Walkthrough.h"
 #include "../GUI/Puzzle/Level1Walkthrough.h"
 #include "../GUI/Puzzle/Level2Walkthrough.h"
 #include "../GUI/Puzzle/Level3Walkthrough.h"
@@ -54,6 +55,7 @@ const std::map<std::string, Walkthrough>& walkthroughs()
         {"Adventure6", [](driver::GameDriver& play) { puzzletest::Level5Walkthrough(play).run(); }},
         {"Adventure7", [](driver::GameDriver& play) { puzzletest::Level7Walkthrough(play).run(); }},
         {"Adventure8", [](driver::GameDriver& play) { puzzletest::Level8Walkthrough(play).run(); }},
+        {"Adventure10", [](driver::GameDriver& play) { puzzletest::Level10Walkthrough(play).run(); }},
         {"Runner1", [](driver::GameDriver& play) { parkourtest::ParkourGuideWalkthrough(play).run(); }},
     };
     return table;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,28 @@ inline std::string overlaySampleResources(const std::string& tag, const std::fil
     link(QUILLMAR_TEST_RESOURCES, overlay);
     link(built, overlay);
     return overlay.string();
+}
+
+// The sample resources without some of their files (paths relative to the root), linked, not copied, into a
+// folder of this process: a stage whose map is missing, for one. The folder goes when the process ends.
+inline std::string sampleResourcesWithout(const std::string& tag, const std::vector<std::string>& missing)
+{
+    namespace fs = std::filesystem;
+    const fs::path sample = fs::path(QUILLMAR_TEST_RESOURCES);
+    const fs::path root = fs::temp_directory_path() / ("quillmar-" + tag + "-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    overlay_detail::folders().paths.push_back(root);
+    fs::create_directories(root);
+    for (const auto& entry : fs::recursive_directory_iterator(sample)) {
+        const fs::path relative = fs::relative(entry.path(), sample);
+        const fs::path target = root / relative;
+        if (entry.is_directory())
+            fs::create_directories(target);
+        else if (entry.path().filename().string()[0] != '.'
+            && std::find(missing.begin(), missing.end(), relative.generic_string()) == missing.end())
+            fs::create_symlink(fs::absolute(entry.path()), target);
+    }
+    return root.string();
 }
 
 } // namespace driver

@@ -47,7 +47,24 @@ protected:
     }
 };
 
-TEST_F(LoadFormTest, TheAdventureBarStopsAt99AndAStageWithoutItsMapGoesBackToTheSelection)
+// The sample resources without the tenth level's adventure map.
+class MaplessAdventureTest : public LoadFormTest {
+protected:
+    static constexpr const char* kMissingMap = "res/Map/Puzzle_map_10_1.tmx";
+    static driver::GameDriver::Setup maplessSetup()
+    {
+        static const std::string root = driver::sampleResourcesWithout("mapless-adventure", {kMissingMap});
+        driver::GameDriver::Setup s;
+        s.resources = root;
+        return s;
+    }
+
+    MaplessAdventureTest()
+        : LoadFormTest(maplessSetup())
+    { }
+};
+
+TEST_F(MaplessAdventureTest, TheAdventureBarStopsAt99AndAStageWithoutItsMapGoesBackToTheSelection)
 {
     Loading seen = load(LEVEL_ID_10, LEVEL_TYPE_PUZZLE);
     EXPECT_EQ(seen.fullest, 99);
