@@ -15,6 +15,7 @@
 #include "../GUI/Puzzle/Level6Walkthrough.h"
 #include "../GUI/Puzzle/Level7Walkthrough.h"
 #include "../GUI/Puzzle/Level8Walkthrough.h"
+#include "../GUI/Puzzle/Level9Walkthrough.h"
 #include "Shots.h"
 #include "Stages.h"
 #include "StandInSdk.h"
@@ -37,7 +38,7 @@ namespace {
 
 constexpr int kSecond = 60;
 // The stage that the list does not hold yet, chosen at the end: its adventure map is not part of the game.
-constexpr ELevelID kMaplessLevel = LEVEL_ID_9;
+constexpr ELevelID kMaplessLevel = LEVEL_ID_10;
 
 using Walkthrough = std::function<void(driver::GameDriver&)>;
 
@@ -54,6 +55,7 @@ const std::map<std::string, Walkthrough>& walkthroughs()
         {"Adventure6", [](driver::GameDriver& play) { puzzletest::Level5Walkthrough(play).run(); }},
         {"Adventure7", [](driver::GameDriver& play) { puzzletest::Level7Walkthrough(play).run(); }},
         {"Adventure8", [](driver::GameDriver& play) { puzzletest::Level8Walkthrough(play).run(); }},
+        {"Adventure9", [](driver::GameDriver& play) { puzzletest::Level9Walkthrough(play).run(); }},
         {"Runner1", [](driver::GameDriver& play) { parkourtest::ParkourGuideWalkthrough(play).run(); }},
     };
     return table;
@@ -419,7 +421,7 @@ TEST_F(CampaignTest, ANewPlayerPlaysEveryListedStageInOrderAndFindsTheProgressAf
     play.expectLog("back to the level selection");
     ASSERT_NO_FATAL_FAILURE(chooseInSelection(kMaplessLevel, LEVEL_TYPE_PUZZLE));
     ASSERT_TRUE(waitFor([&] { return scene() == SCENE_SELECT && select(); }, 5, "back at the selection"));
-    EXPECT_TRUE(play.logged("Puzzle_map_09_1"));
+    EXPECT_TRUE(play.logged("Puzzle_map_10_1"));
     play.step(kSecond);
     shoot("back_at_selection");
     EXPECT_FALSE(form(WINDOW_ID_LOAD));
