@@ -370,6 +370,7 @@ TEST_F(PuzzleRunnerChoiceTest, TheLevelNumberChoosesTheRunnerOfItsGameLevelWithF
         {6, 5, typeid(PuzzleGame5)},
         {9, 9, typeid(PuzzleGame9)},
         {10, 10, typeid(PuzzleGame9)},
+        {11, 11, typeid(PuzzleGame11)},
         {12, 12, typeid(PuzzleGame12)},
         {0, 0, typeid(PuzzleBaseGame)},
         {13, 13, typeid(PuzzleBaseGame)},

@@ -35,4 +35,10 @@ enum ObsActionTag : int {
     ACTION_TAG_DIAL_STATE_TURN = 0xA10B, // a tapped dial turning to its next state's angle
     ACTION_TAG_PEDESTAL_PRESS = 0xA10C, // a pedestal sinking under a foot or rising back
     ACTION_TAG_FRONT_FADE = 0xA10D, // a look's front fading out while she passes behind it, or back in
+    ACTION_TAG_TOWER_PULSE = 0x9A03, // a firing tower swelling and shrinking back
+    ACTION_TAG_LEAF_SNAP = 0x9A04, // a turned leaf snapping onto its end
+    ACTION_TAG_CRYSTAL_FADE = 0x9A05, // a crystal fading into view
+    // The volcano's hazards and its statue.
+    ACTION_TAG_SPIKES_UP = 0xB1A1, // a crocodile's wait before its lowered spikes rise again
+    ACTION_TAG_CROCODILE_SWIM = 0xB1A2, // the fruit-eating crocodile's move to the fruit and its wait to eat
 };

@@ -12,6 +12,8 @@
 #include "GUI/Puzzle/PuzzleObses10/PictureTilesInLevel10.h"
 #include "GUI/Puzzle/PuzzleObses10/RainbowInLevel10.h"
 #include "GUI/Puzzle/PuzzleObses10/SnakeInLevel10.h"
+// The frogs and the spider that hand the rainbow its runes, and the hippo beside them.
+#include "GUI/Puzzle/PuzzleObses10/RuneGiversInLevel10.h"
 
 namespace {
 
@@ -40,6 +42,10 @@ constexpr ObsTypeRow kLevel10Types[] = {
     obsRow<MiWuInLevel10ObsControl>("MiWuInLevel10", OBJECT_SOLID),
     obsRow<SheJiGuanInLevel10ObsControl>("SheJiGuanInLevel10", OBJECT_SOLID),
     obsRow<CaiHongJiGuanInLevel10ObsControl>("CaiHongJiGuanInLevel10", OBJECT_SOLID),
+    // The frogs and the spider that hand the rainbow its runes, and the hippo beside them.
+    obsRow<CaiHongWoNiuJiGuanInLevel10ObsControl>("CaiHongWoNiuJiGuanInLevel10", OBJECT_TRIGGER),
+    obsRow<CaiHongZhiZhuJiGuanInLevel10ObsControl>("CaiHongZhiZhuJiGuanInLevel10", OBJECT_TRIGGER),
+    obsRow<HemaInLevel10ObsControl>("HemaInLevel10", OBJECT_TRIGGER),
 };
 
 } // namespace

@@ -1,0 +1,20 @@
+#include "GUI/Puzzle/PuzzleObses11/FireSpritesInLevel11.h"
+
+#include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/PuzzleGame.h"
+
+void HuoYanJingLingInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    playLook(this, "liujiang", true);
+    // It stays testable after it kills: the runner tests nothing while she is dead, and so the sprites need
+    // no arming after her revive.
+    setCollisionCallListener([this](int kind) {
+        if (kind == COLLISION_NONE || !getCanCol())
+            return;
+        if (PuzzleBaseGame* runner = puzzleRunner())
+            runner->roleDiedColImmediatelyObs(hazard::kReviveDelay);
+    });
+}
