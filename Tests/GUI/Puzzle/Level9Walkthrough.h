@@ -3,15 +3,22 @@
 #include "AdventureHands.h"
 #include "Shots.h"
 
+#include "GUI/Puzzle/PuzzleObses9/ArrowTowerInLevel9.h"
 #include "GUI/Puzzle/PuzzleObses9/BananaSeeSawsInLevel9.h"
 #include "GUI/Puzzle/PuzzleObses9/BeehiveOrderInLevel9.h"
+#include "GUI/Puzzle/PuzzleObses9/FaceTilesInLevel9.h"
+#include "GUI/Puzzle/PuzzleObses9/FruitAndFishInLevel9.h"
 #include "GUI/Puzzle/PuzzleObses9/GorillaInLevel9.h"
 #include "GUI/Puzzle/PuzzleObses9/SeedAltarInLevel9.h"
+#include "GUI/Puzzle/PuzzleObses9/StatueShrineInLevel9.h"
 #include "GUI/Puzzle/PuzzleObses9/SwampHazardsInLevel9.h"
+#include "Ui/ImageView.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace puzzletest {
 
@@ -19,8 +26,10 @@ namespace puzzletest {
 // (walked into once while it puffs, and revived at her start), the swamp crossed on the three balance bananas,
 // the log and the beak banana, under the beehive while its body rests, the gorilla lulled to sleep by its first
 // bird, the flower whose hives are tapped in the order its stone shows (its hint read for the item she holds),
-// the seed altar whose two blooms carry her over the last water, and the altar. The stage must be open and
-// handed over.
+// the seed altar whose two blooms carry her over the water, the big fish that the fallen fruit calls over the
+// river with her on its back, the arrow tower walked past between two shots, the mask whose face tiles let its
+// banana down as a bridge, the statue shrine whose lever brings the island down over the last water,
+// and the altar. The stage must be open and handed over.
 class Level9Walkthrough : public AdventureHands {
 public:
     using AdventureHands::AdventureHands;
@@ -35,6 +44,10 @@ public:
         ASSERT_NO_FATAL_FAILURE(gorilla());
         ASSERT_NO_FATAL_FAILURE(beehiveFlower());
         ASSERT_NO_FATAL_FAILURE(seedAltar());
+        ASSERT_NO_FATAL_FAILURE(river());
+        ASSERT_NO_FATAL_FAILURE(arrowTower());
+        ASSERT_NO_FATAL_FAILURE(mask());
+        ASSERT_NO_FATAL_FAILURE(shrine());
         ASSERT_NO_FATAL_FAILURE(toTheAltar());
     }
 
@@ -200,12 +213,171 @@ private:
         EXPECT_TRUE(standing()) << where();
     }
 
+    // On the big fish's back, the fruit tapped down into the water; the fish swims over to eat it and carries
+    // her across the river.
+    void river()
+    {
+        auto* fish = solid<BigFishInLevel9ObsControl>("fish1");
+        auto* fruit = trigger<ShuiGuoInLevel9ObsControl>("fruit1");
+        ASSERT_TRUE(fish && fruit);
+        ASSERT_TRUE(walkRightTo(5800, kFramesPerSecond * 2)) << "onto the fish's back" << where();
+        ASSERT_TRUE(play.waitUntil([&] { return landed(); }, kFramesPerSecond, "standing on the fish"));
+        EXPECT_GT(at().y, 340) << "on its back, not in the water" << where();
+        EXPECT_TRUE(play.isOnScreen(fruit->getFruit())) << "the fruit in sight";
+        shot("level9_river");
+        play.tapAt(play.centreOf(fruit->getFruit()));
+        ASSERT_TRUE(play.waitUntil([&] { return fish->isSwimming(); }, kFramesPerSecond * 3, "the fish called"));
+        play.step(kFramesPerSecond);
+        shot("level9_fish");
+        ASSERT_TRUE(play.waitUntil([&] { return !fish->isSwimming(); }, kFramesPerSecond * 8, "the fish there"));
+        EXPECT_EQ(fruit->getState(), ShuiGuoInLevel9ObsControl::State::Eaten);
+        EXPECT_GT(at().x, 6300) << "carried over the river" << where();
+        ASSERT_TRUE(walkRightTo(6700, kFramesPerSecond * 2)) << "onto the far bank" << where();
+        EXPECT_TRUE(standing()) << where();
+    }
+
+    // Where the tower's shells burst she waits for one, then walks past the tower before the next.
+    void arrowTower()
+    {
+        auto* tower = trigger<JianTaInLevel9ObsControl>("tower1");
+        ASSERT_TRUE(tower);
+        ASSERT_TRUE(walkRightTo(6790, kFramesPerSecond)) << where();
+        const int shots = tower->getShotCount();
+        ASSERT_TRUE(play.waitUntil([&] { return tower->getShotCount() > shots; }, kFramesPerSecond * 7, "a shot"));
+        play.step(kFramesPerSecond / 2);
+        shot("level9_tower");
+        ASSERT_TRUE(play.waitUntil([&] { return copiesGone("arrow1_"); }, kFramesPerSecond * 3, "the shell burst"));
+        ASSERT_TRUE(walkRightTo(7680, kFramesPerSecond * 4)) << "past the tower between two shots" << where();
+        EXPECT_TRUE(standing()) << where();
+    }
+
+    // The face tiles set as the faces over the mask's brow; its banana comes down as the bridge over the water.
+    void mask()
+    {
+        using Tiles = XiaoLianJiGuanInLevel9ObsControl;
+        auto* tiles = trigger<Tiles>("tiles1");
+        auto* mask = solid<MainJuXiangJiaoJiGuanInLevel9ObsControl>("mask1");
+        ASSERT_TRUE(tiles && mask);
+        ASSERT_TRUE(walkRightTo(7900, kFramesPerSecond)) << where();
+        for (int tile = 1; tile <= Tiles::kTiles; ++tile)
+            EXPECT_TRUE(play.isOnScreen(tiles->getTile(tile))) << "tile " << tile;
+        EXPECT_TRUE(play.isOnScreen(mask));
+        EXPECT_FALSE(mask->getCanCol()) << "no step yet";
+        shot("level9_mask");
+        for (int tile = 1; tile <= Tiles::kTiles; ++tile) {
+            if (tiles->getState(tile) == Tiles::kGoal[tile - 1])
+                continue;
+            ASSERT_TRUE(play.waitUntil([&] { return tiles->isTouchEnabled(); }, kFramesPerSecond, "the tiles"));
+            play.tapAt(play.centreOf(tiles->getTile(tile)));
+            EXPECT_EQ(tiles->getState(tile), Tiles::kGoal[tile - 1]) << "tile " << tile;
+        }
+        EXPECT_TRUE(tiles->isSolved());
+        // The banana at rest under the mask's chin.
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return std::abs(mask->getNowPos().y - 240) < 0.5f; }, kFramesPerSecond * 3, "the banana down"));
+        play.step(10);
+        shot("level9_banana_bridge");
+        ASSERT_TRUE(walkRightTo(8330, kFramesPerSecond * 2)) << "down onto the banana and along it" << where();
+        EXPECT_GT(at().y, 279) << "on the banana" << where();
+        ASSERT_TRUE(hop(engine::KeyCode::D)) << "up onto the far bank" << where();
+        EXPECT_GT(at().x, 8420);
+        EXPECT_TRUE(standing()) << where();
+    }
+
+    // The leaf aside, the loose ball in its place, the balls in the tablet's order, the crystal in its stand and
+    // the lever down, which brings the island down over the water.
+    void shrine()
+    {
+        using Shrine = ShenXiangJiGuanInLevel9ObsControl;
+        auto* shrine = trigger<Shrine>("shrine1");
+        auto* island = solid<PiaoFuIslandInLevel9ObsControl>("island1");
+        ASSERT_TRUE(shrine && island);
+        // Left of the tablet, so as not to stand in front of it, the leaf and every ball in sight.
+        ASSERT_TRUE(walkRightTo(8950, kFramesPerSecond * 2)) << "to the shrine" << where();
+        // The missing slot's ball is hidden until the loose one comes.
+        for (int slot = 1; slot <= Shrine::kSlots; ++slot)
+            EXPECT_EQ(play.isOnScreen(shrine->getSlotBall(slot)), slot != Shrine::kMissingSlot) << "slot " << slot;
+        EXPECT_TRUE(play.isOnScreen(shrine->getLeaf()));
+        shot("level9_shrine");
+
+        // The leaf swept aside to the left, the finger going round its pivot, past its end.
+        turnAbout(worldOf(shrine->getLeafNode()), 120, -90, -36);
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return shrine->getStep() == Shrine::STEP_LOOSE_BALL; }, kFramesPerSecond, "the leaf aside"));
+        EXPECT_TRUE(play.isOnScreen(shrine->getLooseBall()));
+        shot("level9_leaf");
+        ASSERT_NO_FATAL_FAILURE(dragOnto(shrine->getLooseBall(), shrine->getSlotBall(Shrine::kMissingSlot),
+            [&] { return shrine->getStep() == Shrine::STEP_SWAP; }));
+
+        // Each slot in turn given the ball the tablet shows there, by a swap with the ball that has it.
+        for (int slot = 1; slot <= Shrine::kSlots; ++slot) {
+            if (shrine->getSlotBall(slot)->getTag() == Shrine::kGoalKinds[slot - 1])
+                continue;
+            int from = slot + 1;
+            while (from <= Shrine::kSlots && shrine->getSlotBall(from)->getTag() != Shrine::kGoalKinds[slot - 1])
+                ++from;
+            ASSERT_LE(from, Shrine::kSlots);
+            ASSERT_NO_FATAL_FAILURE(dragOnto(shrine->getSlotBall(from), shrine->getSlotBall(slot),
+                [&] { return shrine->isTouchEnabled() || shrine->getStep() != Shrine::STEP_SWAP; }));
+        }
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return shrine->getStep() == Shrine::STEP_CRYSTAL; }, kFramesPerSecond * 2, "the crystal shown"));
+        // Nearer the water, the crystal, its stand, the lever and the island in sight.
+        ASSERT_TRUE(walkRightTo(9400, kFramesPerSecond * 2)) << where();
+        for (const engine::Node* part : {shrine->getCrystal(), shrine->getStandCrystal(), shrine->getLever()})
+            EXPECT_TRUE(play.isOnScreen(part)) << part->getName();
+        shot("level9_crystal");
+        ASSERT_NO_FATAL_FAILURE(dragOnto(
+            shrine->getCrystal(), shrine->getStandCrystal(), [&] { return shrine->getStep() == Shrine::STEP_LEVER; }));
+
+        // The lever pulled down its whole stroke.
+        const engine::Vec2 grip = play.centreOf(shrine->getLever()) + engine::Vec2{0, 20};
+        std::vector<engine::Vec2> pull;
+        for (float down = 0; down <= Shrine::kLeverStroke + 10; down += 4)
+            pull.push_back(grip - engine::Vec2{0, down});
+        play.stroke(pull);
+        ASSERT_TRUE(
+            play.waitUntil([&] { return shrine->getStep() == Shrine::STEP_DONE; }, kFramesPerSecond, "the lever down"));
+        EXPECT_NEAR(island->getPositionY(), island->getLoweredY(), 0.01) << "the island down";
+        play.step(10);
+        shot("level9_island");
+        ASSERT_TRUE(walkRightTo(9830, kFramesPerSecond * 2)) << where();
+        ASSERT_TRUE(hop(engine::KeyCode::D)) << "onto the island" << where();
+        EXPECT_GT(at().x, 9950);
+        ASSERT_TRUE(walkRightTo(10230, kFramesPerSecond)) << where();
+        ASSERT_TRUE(hop(engine::KeyCode::D)) << "onto the far bank" << where();
+        EXPECT_GT(at().x, 10350);
+        EXPECT_TRUE(standing()) << where();
+    }
+    // Drags a piece onto a target's place, then waits for the puzzle to take it.
+    template <class Taken> void dragOnto(const engine::Node* piece, const engine::Node* target, Taken taken)
+    {
+        const engine::Vec2 from = worldOf(piece);
+        play.dragFrom(from, worldOf(target) - from, 20);
+        // The puzzle takes its touch away at the drop until the pieces are where they go.
+        play.step(2);
+        ASSERT_TRUE(play.waitUntil(taken, kFramesPerSecond * 2, "the piece taken"));
+        play.step(5);
+    }
+
     void toTheAltar()
     {
-        ASSERT_TRUE(walkRightTo(5950, kFramesPerSecond * 3)) << "to the guide" << where();
+        ASSERT_TRUE(walkRightTo(10850, kFramesPerSecond * 3)) << "to the guide" << where();
         shot("level9_altar");
         ASSERT_TRUE(play.waitUntil([&] { return resultShown(); }, kFramesPerSecond * 15, "the result form"));
         EXPECT_EQ(starsTaken(), 3) << "every prop lies on her way";
+    }
+
+    bool copiesGone(const std::string& prefix) const
+    {
+        for (const auto& obstacle : runner()->getPickArr())
+            if (obstacle->getName().rfind(prefix, 0) == 0 && !obstacle->getShouldRemove())
+                return false;
+        return true;
+    }
+    static engine::Vec2 worldOf(const engine::Node* node)
+    {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
     }
 
     // Where she is and how she stands, for a failure's message.
