@@ -80,12 +80,20 @@ TEST_F(ObstacleFactoryTest, CommonNamesMakeTheirClassAtEveryLevelWithTheirBaseTy
 TEST_F(ObstacleFactoryTest, NamesAreComparedWholeAndTheHeroineIsNeverMade)
 {
     engine::ValueMap none;
-    for (const char* name : {"role", "", "grond", "Grond ", " Grond", "PassLevelJiTan\n", "StaticInLevel11"}) {
+    for (const char* name : {"role", "", "grond", "Grond ", " Grond", "PassLevelJiTan\n", "StaticInLevel13"}) {
         for (int level : kLevels) {
             SCOPED_TRACE(std::string("\"") + name + "\" at level " + std::to_string(level));
             EXPECT_EQ(PuzzlePublic::createObsWithValueArr(level, name), nullptr);
             EXPECT_EQ(PuzzlePublic::getTypeByTypeName(level, name, none), name == std::string("role") ? 1 : 0);
         }
+    }
+}
+
+TEST_F(ObstacleFactoryTest, ALevelsOwnNameMakesNothingOnAnotherLevel)
+{
+    for (int level : kLevels) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(PuzzlePublic::createObsWithValueArr(level, "StaticInLevel11") != nullptr, level == 11);
     }
 }
 

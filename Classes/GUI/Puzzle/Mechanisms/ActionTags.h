@@ -41,4 +41,10 @@ enum ObsActionTag : int {
     // The volcano's hazards and its statue.
     ACTION_TAG_SPIKES_UP = 0xB1A1, // a crocodile's wait before its lowered spikes rise again
     ACTION_TAG_CROCODILE_SWIM = 0xB1A2, // the fruit-eating crocodile's move to the fruit and its wait to eat
+    // The volcano's octopus, pond, dragon and clouds.
+    ACTION_TAG_BODY_SHAKE = 0xB110, // a sinking creature's body shaking until its shake time is over
+    ACTION_TAG_WOBBLE = 0xB111, // a tapped bridge wobbling where it waits
+    ACTION_TAG_BOB = 0xB112, // a floating piece bobbing up and down, stopped when it is taken
+    ACTION_TAG_PIECE_MOVE = 0xB113, // a tapped or dropped piece of a puzzle moving to its place or back home
+    ACTION_TAG_TREE_SHAKE = 0xB114, // a tree shaking or nodding at a wrong answer
 };

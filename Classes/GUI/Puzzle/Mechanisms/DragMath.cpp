@@ -26,6 +26,13 @@ bool touchOnNode(const engine::Node* node, const engine::Touch* touch)
     return node && touchInRect(node, {{0, 0}, node->getContentSize()}, touch);
 }
 
+bool touchOnBox(const engine::Node* node, const engine::Touch* touch)
+{
+    if (!node || !touch || !node->getParent())
+        return false;
+    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
+}
+
 engine::Vec2 limitStep(const engine::Vec2& step, const engine::Vec2& maxStep)
 {
     auto limit = [](float d, float most) {

@@ -18,6 +18,9 @@ engine::Vec2 touchIn(const engine::Node* node, const engine::Touch* touch);
 bool touchInRect(const engine::Node* node, const engine::Rect& local, const engine::Touch* touch);
 // Whether the touch lies on the node's content box (origin 0, 0 and its content size).
 bool touchOnNode(const engine::Node* node, const engine::Touch* touch);
+// Whether the touch, in the node's parent's space, lies in the node's box as its parent sees it (scale, turn
+// and anchor included), edges included; shown or hidden alike.
+bool touchOnBox(const engine::Node* node, const engine::Touch* touch);
 // A step toward a target, each axis at most `maxStep` (a negative limit counts as 0).
 engine::Vec2 limitStep(const engine::Vec2& step, const engine::Vec2& maxStep);
 // Moves the node back to `home` at `speed` units a second by the larger axis, then calls `done`; a speed

@@ -1,0 +1,389 @@
+#include "GUI/Puzzle/PuzzleObses11/CloudsPuzzleInLevel11.h"
+
+#include "Actions/Actions.h"
+#include "GUI/Puzzle/Mechanisms/ActionTags.h"
+#include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/Hazards.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/LookTimeline.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
+#include "GUI/Puzzle/Mechanisms/Pop.h"
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
+#include "GUI/Puzzle/Mechanisms/Timing.h"
+#include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
+#include "Input/Touch.h"
+#include "Render/ParticleSystem.h"
+
+#include <algorithm>
+
+void YanJiangLuDiInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    MoveObsControl::initWithValueArr(values);
+    playLook(this, "lumianputongAnim");
+    setActionTimeLineCallLinstener(byFrameEvent({{"endjiebing", [this] { frozen = true; }}}));
+    hazard::rearmOnEveryCheckPoint(this);
+}
+
+void YanJiangLuDiInLevel11ObsControl::myStarJieBing()
+{
+    if (!playLookUntil(this, "lumianjiebingAnim", "endjiebing"))
+        frozen = true;
+}
+
+ColStruct YanJiangLuDiInLevel11ObsControl::colWithRole(PuzzleRole* role, const engine::Vec2& next)
+{
+    ColStruct result = PuzzlePublic::roleColWithObs(role, next, this);
+    if (result.colType != COLLISION_TOP || frozen)
+        return result;
+    // She sinks into the lava where she was going; the road stays armed through the death.
+    if (PuzzleBaseGame* runner = puzzleRunner())
+        runner->roleDiedColImmediatelyObs(hazard::kReviveDelay);
+    result.colType = COLLISION_NONE;
+    result.rolePos = next;
+    return result;
+}
+
+namespace {
+
+// A hint springing up from nothing.
+engine::FiniteTimeAction* hintPop(float peak)
+{
+    constexpr float kFirstStep = 0.15f;
+    constexpr float kStep = 0.1f;
+    return engine::sequence(engine::scaleTo(kFirstStep, peak), engine::scaleTo(kStep, 0.8f),
+        engine::scaleTo(kStep, 1.2f), engine::scaleTo(kStep, 0.9f), engine::scaleTo(kStep, 1.0f));
+}
+
+} // namespace
+
+engine::Node* YaoRenMingJiGuanInLevel11ObsControl::node(const char* name) const
+{
+    return childByPath(base, name);
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
+{
+    BaseObsControl::initWithValueArr(values);
+    roadName = mapvalue::readText(values, "needFindName");
+    base = childByPath(getImageNode(), "BaseNode");
+    leftCloud = node("YunZuoImage");
+    rightCloud = node("YunYouImage");
+    flowerFruit = node("HuaGuoShiImage");
+    dropZone = node("MuDiDiImage");
+    tree = node("DaShuImage");
+    fireCloud = node("ChuXianHuoYunImage");
+    iceCloud = node("ChuXianBingYunImage");
+    fireCloudShown = node("YinCangHuoYunImage");
+    iceCloudShown = node("YinCangBingYunImage");
+    fireCloudPlace = node("HuoYunImage");
+    iceCloudPlace = node("BingYunImage");
+    fireHintNode = node("TiShiHuoNode");
+    iceHintNode = node("TiShiBingNode");
+    hintBackground = node("TiShiBGImage");
+    leftPetal = node("HuaBanZuoImage");
+    rightPetal = node("HuaBanYouImage");
+    for (int i = 1; i <= kHints; ++i) {
+        const std::string name = "TiShiImage_" + std::to_string(i);
+        fireHints[i - 1] = childByPath(fireHintNode, name);
+        iceHints[i - 1] = childByPath(iceHintNode, name);
+    }
+    for (int j = 1; j <= kFruits; ++j)
+        fruits[j - 1] = node(("GuoShiImage_" + std::to_string(j)).c_str());
+    const auto all = [](const auto& nodes) {
+        return std::all_of(nodes.begin(), nodes.end(), [](engine::Node* n) { return n != nullptr; });
+    };
+    if (!all(std::array{leftCloud, rightCloud, flowerFruit, dropZone, tree, fireCloud, iceCloud, fireCloudShown,
+            iceCloudShown, fireCloudPlace, iceCloudPlace, fireHintNode, iceHintNode, hintBackground, leftPetal,
+            rightPetal})
+        || !all(fireHints) || !all(iceHints) || !all(fruits)) {
+        logMapFault("the clouds' look lacks a part it plays with");
+        setCanCol(false);
+        return;
+    }
+
+    flowerFruit->setVisible(false);
+    flowerFruitHome = flowerFruit->getPosition();
+    dropZone->setVisible(false);
+    fireCloud->setScale(0);
+    iceCloud->setScale(0);
+    fireCloudShown->setVisible(false);
+    iceCloudShown->setVisible(false);
+    iceHintNode->setVisible(false);
+    for (int i = 0; i < kHints; ++i) {
+        fireHints[i]->setVisible(false);
+        iceHints[i]->setVisible(false);
+    }
+    for (int j = 0; j < kFruits; ++j) {
+        fruits[j]->setTag(j + 1);
+        fruits[j]->setOpacity(0);
+        fruitHomes[j] = fruits[j]->getPosition();
+        grown[j] = false;
+    }
+
+    stage = STAGE_CLOUDS;
+    playLook(this, "shuizhuputongAnim");
+    setActionTimeLineCallLinstener(byFrameEvent({{"endshuizhuchuxian", [this] { animFrameCall(); }}}));
+    setTheTouchEnabled(true);
+    setCanCol(false);
+}
+
+engine::ParticleSystem* YaoRenMingJiGuanInLevel11ObsControl::rainOn(
+    engine::Node* cloud, const char* file, float belowHeight)
+{
+    engine::ParticleSystem* rain = engine::ParticleSystem::create(file);
+    if (!rain)
+        return nullptr;
+    rain->setPositionType(engine::PositionType::Grouped);
+    const engine::Size size = cloud->getContentSize();
+    rain->setPosition({size.width / 2, -belowHeight * size.height});
+    cloud->addChild(rain);
+    return rain;
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::stopRain(engine::ParticleSystem* rain, float clearsAfter)
+{
+    if (!rain)
+        return;
+    rain->setLife(0);
+    callAfter(rain, clearsAfter, [rain] { rain->setTotalParticles(0); });
+}
+
+bool YaoRenMingJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
+{
+    switch (stage) {
+    case STAGE_CLOUDS: {
+        if (!drag::touchOnBox(leftCloud, touch) && !drag::touchOnBox(rightCloud, touch))
+            return false;
+        stage = STAGE_FRUITS;
+        // The left cloud always goes onto the right one, whichever was tapped.
+        constexpr float kFirstRainBelow = 0.1f;
+        leftCloud->runAction(engine::sequence(engine::moveTo(kCloudSeconds, rightCloud->getPosition()),
+            engine::delayTime(kCloudRest), engine::call([this] {
+                if (!playLookUntil(this, "shuizhuchuxianAnim", "endshuizhuchuxian"))
+                    animFrameCall();
+                firstRain = rainOn(leftCloud, kIceRain, kFirstRainBelow);
+            })));
+        return true;
+    }
+    case STAGE_FRUITS: {
+        bool claimed = false;
+        if (drag::touchOnBox(flowerFruit, touch)) {
+            draggingFlowerFruit = true;
+            claimed = true;
+        }
+        for (int j = 0; j < kFruits; ++j)
+            if (grown[j] && drag::touchOnBox(fruits[j], touch)) {
+                draggedFruit = fruits[j];
+                draggingFruit = true;
+                claimed = true;
+            }
+        return claimed;
+    }
+    case STAGE_FIRE_CLOUD:
+        if (!drag::touchOnBox(fireCloud, touch) && !drag::touchOnBox(fireCloudPlace, touch))
+            return false;
+        setTheTouchEnabled(false);
+        fireCloud->runAction(engine::sequence(engine::moveTo(kCloudSeconds, fireCloudPlace->getPosition()),
+            engine::delayTime(kCloudRest), engine::call([this] {
+                fireCloudShown->setVisible(true);
+                fireRain = rainOn(fireCloudPlace, kFireRain, 0);
+                callAfter(this, kRoadAfter, [this] { LuDiShangYi(); });
+            })));
+        return true;
+    case STAGE_ICE_CLOUD:
+        if (!drag::touchOnBox(iceCloud, touch) && !drag::touchOnBox(iceCloudPlace, touch))
+            return false;
+        stage = STAGE_DONE;
+        setTheTouchEnabled(false);
+        iceCloud->runAction(engine::sequence(engine::moveTo(kCloudSeconds, iceCloudPlace->getPosition()),
+            engine::delayTime(kCloudRest), engine::call([this] {
+                iceCloudShown->setVisible(true);
+                iceRain = rainOn(iceCloudPlace, kIceRain, 0);
+                stopRain(fireRain, kRainStopsAfter);
+                LuDiJieBing();
+            })));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::animFrameCall()
+{
+    rightPetal->runAction(engine::sequence(
+        engine::delayTime(kPetalAfter), engine::rotateBy(kPetalSeconds, kPetalTurn), engine::delayTime(kPetalAfter)));
+    leftPetal->runAction(engine::sequence(engine::delayTime(kPetalAfter), engine::rotateBy(kPetalSeconds, -kPetalTurn),
+        engine::delayTime(kPetalAfter), engine::call([this] {
+            playLook(this, "shuizhuchixuAnim", true);
+            callAfter(flowerFruit, kFlowerFruitAfter, [this] { flowerFruit->setVisible(true); });
+        })));
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::onTouchMoved(engine::Touch* touch)
+{
+    if (stage != STAGE_FRUITS)
+        return;
+    if (draggingFlowerFruit)
+        flowerFruit->setPosition(flowerFruit->getPosition() + touch->getDelta());
+    if (draggingFruit && draggedFruit)
+        draggedFruit->setPosition(draggedFruit->getPosition() + touch->getDelta());
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::onTouchEnded(engine::Touch* /*touch*/)
+{
+    if (stage != STAGE_FRUITS)
+        return;
+    if (draggingFlowerFruit) {
+        draggingFlowerFruit = false;
+        draggingFruit = false;
+        flowerFruitDropped();
+    } else if (draggingFruit) {
+        draggingFruit = false;
+        fruitDropped();
+    }
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::flowerFruitDropped()
+{
+    bool grew = false;
+    for (int j = 0; j < kFruits; ++j) {
+        engine::Node* fruit = fruits[j];
+        const engine::Size size = flowerFruit->getContentSize();
+        const engine::Rect own{0, 0, size.width, size.height};
+        const engine::Vec2 p = positionIn(fruit, flowerFruit);
+        const engine::Size fruitSize = fruit->getContentSize();
+        const engine::Rect place{
+            p.x - fruitSize.width / 10, p.y - fruitSize.height / 10, fruitSize.width / 5, fruitSize.height / 5};
+        if (grown[j] || !own.intersectsRect(place))
+            continue;
+        grew = true;
+        flowerFruit->setVisible(false);
+        flowerFruit->setPosition(flowerFruitHome);
+        setTheTouchEnabled(false);
+        grown[j] = true;
+        fruit->runAction(engine::sequence(engine::fadeIn(kGrowSeconds), engine::call([this] {
+            flowerFruit->setVisible(true);
+            setTheTouchEnabled(true);
+        })));
+    }
+    if (grew)
+        return;
+    setTheTouchEnabled(false);
+    flowerFruit
+        ->runAction(engine::sequence(
+            engine::moveTo(kHomeSeconds, flowerFruitHome), engine::call([this] { setTheTouchEnabled(true); })))
+        ->setTag(ACTION_TAG_PIECE_MOVE);
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::fruitDropped()
+{
+    engine::Node* fruit = draggedFruit;
+    if (!fruit)
+        return;
+    const engine::Size size = fruit->getContentSize();
+    const engine::Rect own{0, 0, size.width, size.height};
+    const engine::Vec2 p = positionIn(dropZone, fruit);
+    const engine::Size zone = dropZone->getContentSize();
+    // The zone stands a fifth of its size down and to the left of the place it is measured from.
+    const engine::Rect drop{p.x - zone.width / 5, p.y - zone.height / 5, zone.width, zone.height};
+    const int tag = fruit->getTag();
+    if (!own.intersectsRect(drop)) {
+        setTheTouchEnabled(false);
+        fruit
+            ->runAction(engine::sequence(
+                engine::moveTo(kHomeSeconds, fruitHomes[tag - 1]), engine::call([this] { setTheTouchEnabled(true); })))
+            ->setTag(ACTION_TAG_PIECE_MOVE);
+        return;
+    }
+    fruit->setOpacity(0);
+    fruit->setPosition(fruitHomes[tag - 1]);
+    grown[tag - 1] = false;
+    fed(tag);
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::fed(int tag)
+{
+    const auto shakeTree = [this] {
+        tree->runAction(
+                engine::sequence(engine::moveBy(0.15f, {-15, 0}), engine::moveBy(0.1f, {25, 0}),
+                    engine::moveBy(0.1f, {-15, 0}), engine::moveBy(0.1f, {8, 0}), engine::moveBy(0.1f, {-3, 0})))
+            ->setTag(ACTION_TAG_TREE_SHAKE);
+    };
+    if (!fireDone) {
+        if (tag == kFireOrder[fireStep] + 1) {
+            engine::Node* hint = fireHints[fireStep];
+            hint->setVisible(true);
+            hint->setScale(0);
+            hint->runAction(hintPop(kFireHintPeak));
+            shakeTree();
+            if (++fireStep == kHints) {
+                fireHintNode->setVisible(false);
+                iceHintNode->setVisible(true);
+                fireDone = true;
+                summon(fireCloud, kFireCloudPeak, kFireCloudFlight);
+            }
+        } else {
+            ChiDuiShunXu();
+            fireStep = 0;
+            for (engine::Node* hint : fireHints)
+                hint->setVisible(false);
+        }
+    }
+    // The fruit that ends the fire order is judged against the ice order in the same drop.
+    if (!iceDone && fireDone) {
+        if (tag == kIceOrder[iceStep] + 1) {
+            engine::Node* hint = iceHints[iceStep];
+            hint->setVisible(true);
+            hint->setScale(0);
+            hint->runAction(hintPop(kIceHintPeak));
+            shakeTree();
+            if (++iceStep == kHints) {
+                stopRain(firstRain, kFirstRainClearsAfter);
+                hintBackground->setVisible(false);
+                iceHintNode->setVisible(false);
+                iceDone = true;
+                summon(iceCloud, kIceCloudPeak, kIceCloudFlight);
+            }
+        } else {
+            ChiDuiShunXu();
+            iceStep = 0;
+            for (engine::Node* hint : iceHints)
+                hint->setVisible(false);
+        }
+    }
+    if (isPinHeWanChen())
+        WanChengYanJing();
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::summon(engine::Node* cloud, float peak, const engine::Vec2& flight)
+{
+    cloud->runAction(
+        engine::sequence(popAction(peak), engine::delayTime(kSummonRest), engine::moveBy(kSummonSeconds, flight)));
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::ChiDuiShunXu()
+{
+    tree->runAction(engine::sequence(engine::moveBy(0.02f, {0, 10}), engine::moveBy(0.04f, {0, -20}),
+                        engine::moveBy(0.03f, {0, 16}), engine::moveBy(0.02f, {0, -10}), engine::moveBy(0.01f, {0, 4})))
+        ->setTag(ACTION_TAG_TREE_SHAKE);
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::LuDiShangYi()
+{
+    if (auto* road = findSolid<YanJiangLuDiInLevel11ObsControl>(roadName))
+        road->myStartMove();
+    callAfter(this, kIceCloudAfter, [this] {
+        stage = STAGE_ICE_CLOUD;
+        setTheTouchEnabled(true);
+    });
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::LuDiJieBing()
+{
+    if (auto* road = findSolid<YanJiangLuDiInLevel11ObsControl>(roadName))
+        road->myStarJieBing();
+    if (iceRain)
+        callAfter(iceRain, kRainStopsAfter, [this] { stopRain(iceRain, kRainStopsAfter); });
+}

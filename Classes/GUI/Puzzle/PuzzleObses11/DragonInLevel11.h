@@ -1,0 +1,147 @@
+#pragma once
+
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Mechanisms/LookNeeds.h"
+#include "GUI/Puzzle/Mechanisms/MapNeeds.h"
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+
+#include <array>
+#include <string>
+
+// Ground over the lava that holds her only once the dragon has breathed on it: before that her first
+// contact lets her fall through, until a check point makes it solid again.
+class HuoLongLuDiInLevel11ObsControl : public vuq::Creatable<HuoLongLuDiInLevel11ObsControl, BaseObsControl> {
+public:
+    void initWithValueArr(engine::ValueMap& values) override;
+    void setRoleIsColl() { solidAfterFire = true; }
+
+    bool isSolidAfterFire() const { return solidAfterFire; }
+
+private:
+    bool solidAfterFire = false;
+};
+
+// The dragon puzzle: the clouds close in and the water rises with a crocodile; its mouth opens on a ball;
+// the clouds drift off and a tree grows whose hidden leaves are tapped in order; the burning fruit that
+// shows is fed to the crocodile, which jumps, and a dragon comes out and breathes its ground solid.
+class LongJiGuanInLevel11ObsControl : public vuq::Creatable<LongJiGuanInLevel11ObsControl, BaseObsControl> {
+public:
+    using MapNeeds = mapneeds::Needs<mapneeds::Solid<"needFindName", HuoLongLuDiInLevel11ObsControl>>;
+    using LookNeeds = lookneeds::Needs<lookneeds::Child<"ZhuZiImage">, lookneeds::Child<"HuoLongNode/YunNode">,
+        lookneeds::Child<"HuoLongNode/ShuNode">, lookneeds::Child<"HuoLongNode/GuoShiMuDiDiNode">,
+        lookneeds::Child<"HuoLongNode/LongNode">, lookneeds::Child<"HuoLongNode/ShuiNode/YuBaseNode">,
+        lookneeds::Child<"HuoLongNode/YunNode/YunZuoImage">, lookneeds::Child<"HuoLongNode/YunNode/YunYouImage">,
+        lookneeds::Child<"HuoLongNode/YunNode/YunZhongImage">, lookneeds::Child<"HuoLongNode/YunNode/ShuiZhuImage">,
+        lookneeds::Child<"HuoLongNode/ShuNode/GuoShiNode">, lookneeds::Child<"HuoLongNode/ShuNode/YeZiImage1_1">,
+        lookneeds::Child<"HuoLongNode/ShuNode/YeZiImage1_2">, lookneeds::Child<"HuoLongNode/ShuNode/YeZiImage1_3">,
+        lookneeds::Child<"HuoLongNode/ShuNode/YeZiImage1_4">, lookneeds::Animation<"shuizhuputongAnim">,
+        lookneeds::Animation<"shuizhuchuxianAnim">, lookneeds::Animation<"shuizhuchixuAnim">,
+        lookneeds::Event<"endshuizhuchuxian">>;
+
+    static constexpr const char* kFireLayout = "Map/map11/huo.csb";
+    static constexpr const char* kDragonLayout = "Map/map11/long.csb";
+    static constexpr const char* kCrocodileLayout = "Map/map11/yu.csb";
+    static constexpr const char* kRain = "Particle/huoyu.plist";
+    static constexpr int kLeaves = 4;
+    // The leaves' tags in the order they must be tapped.
+    static constexpr std::array<int, kLeaves> kOrder{4, 1, 2, 3};
+    static constexpr float kCloudsClose = 73;
+    static constexpr float kCloudsSeconds = 0.5f;
+    static constexpr float kMiddleCloudAfter = 1.0f;
+    static constexpr float kPillarAfter = 1.0f;
+    static constexpr float kWaterRise = 230;
+    static constexpr float kWaterSeconds = 3.0f;
+    static constexpr float kBallAfter = 0.5f;
+    static constexpr float kBallSeconds = 0.3f;
+    static constexpr float kCloudsDrift = -370;
+    static constexpr float kCloudsDriftSeconds = 1.5f;
+    static constexpr float kTreeAfter = 3.0f;
+    static constexpr float kTreeGrowSeconds = 1.0f;
+    static constexpr float kFruitShowSeconds = 0.2f;
+    static constexpr float kFruitFlightSeconds = 0.2f;
+    static constexpr float kJumpSpeed = 0.8f;
+    static constexpr float kFireHidesAfterJump = 0.2f;
+    static constexpr float kFireHomeSeconds = 0.1f;
+    static constexpr float kJawSinks = -240;
+    static constexpr float kJawSinkSeconds = 1.0f;
+    static constexpr float kBiteRest = 0.3f;
+    static constexpr float kBreathAfter = 0.5f;
+    static constexpr float kLeavesAfterBreath = 1.5f;
+    static constexpr float kDragonScale = 0.6f;
+    static constexpr int kTopZ = 1000;
+
+    enum Step : int {
+        STEP_CLOUDS = 0,
+        STEP_JAW = 1,
+        STEP_MIDDLE_CLOUD = 3,
+        STEP_LEAVES = 4,
+        STEP_FRUIT = 5,
+        STEP_FED = 6,
+    };
+
+    void initWithValueArr(engine::ValueMap& values) override;
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+
+    void ZhongYunChuXian();
+    void HuoLongChuXian();
+    void EYuXiaoShi();
+    void judgeIsPassQingWaGame();
+
+    int getStep() const { return step; }
+    int getProgress() const { return progress; }
+    bool isFireDragging() const { return fireDragging; }
+    engine::Node* getLeftCloud() const { return leftCloud; }
+    engine::Node* getMiddleCloud() const { return middleCloud; }
+    engine::Node* getCloudNode() const { return cloudNode; }
+    engine::Node* getTree() const { return tree; }
+    engine::Node* getLeaf(int tag) const { return leaves[tag - 1]; }
+    engine::Node* getFire() const { return fire.root; }
+    engine::Node* getFirePicture() const { return firePicture; }
+    engine::Node* getFruitNode() const { return fruitNode; }
+    engine::Node* getJaw() const { return jaw; }
+    engine::Node* getBall() const { return ball; }
+    engine::Node* getColumn() const { return column; }
+    engine::Node* getDragonNode() const { return dragonNode; }
+    engine::Node* getWater() const { return water; }
+    const LayoutWithTimeline& getDragon() const { return dragon; }
+    const LayoutWithTimeline& getCrocodile() const { return crocodile; }
+
+private:
+    void pillarRisen();
+    void mouthOpened();
+    void dragonOut();
+    void breathStarts();
+    void breathEnds();
+    void dragFire(engine::Touch* touch);
+    bool fireMeetsJaw() const;
+    void bite();
+
+    // Nodes of the puzzle's looks, which it owns.
+    engine::Node* column = nullptr;
+    engine::Node* cloudNode = nullptr;
+    engine::Node* tree = nullptr;
+    engine::Node* leftCloud = nullptr;
+    engine::Node* rightCloud = nullptr;
+    engine::Node* middleCloud = nullptr;
+    engine::Node* pillar = nullptr;
+    engine::Node* dragonNode = nullptr;
+    LayoutWithTimeline fire;
+    engine::Node* fruitNode = nullptr;
+    engine::Vec2 fruitTargetPos;
+    engine::Node* firePicture = nullptr;
+    LayoutWithTimeline dragon;
+    std::array<engine::Node*, kLeaves> leaves{};
+    engine::Node* water = nullptr;
+    LayoutWithTimeline crocodile;
+    engine::Node* jaw = nullptr;
+    engine::Node* ball = nullptr;
+    engine::Vec2 ballTargetPos;
+    bool fireDragging = false;
+    int progress = 0;
+    engine::Vec2 fireHome;
+    engine::Node* touchedLeaf = nullptr;
+    int step = STEP_CLOUDS;
+    std::string groundName;
+};
