@@ -7,6 +7,7 @@
 #include "Audio/AudioEngine.h"
 #include "Common/SoundManage.h"
 #include "FingerCircles.h"
+#include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/PuzzleObses10/BalanceScaleInLevel10.h"
 #include "GUI/Puzzle/PuzzleObses10/ElephantLeverInLevel10.h"
 #include "GUI/Puzzle/PuzzleObses10/PeriodicHazardsInLevel10.h"
@@ -370,6 +371,11 @@ TEST_F(Level10AMechanismsTest, ElevenOnThePanLevelsTheBeamAndSendsTheBigBirdAway
     EXPECT_TRUE(bird->getCanCol()) << "it blocks until its flight ends";
     ASSERT_TRUE(waitFor([&] { return bird->getState() == BigBird::State::Gone; }, 2));
     EXPECT_FALSE(bird->getCanCol());
+    const engine::Node* body = childByPath(bird->getImageNode(), "DaNiaoImag");
+    ASSERT_NE(body, nullptr);
+    wait(0.5f);
+    EXPECT_EQ(body->getPosition(), Vec2(700, 995)) << "it stays where its flight ended, not back on its perch";
+    EXPECT_TRUE(bird->isVisible());
 }
 
 TEST_F(Level10AMechanismsTest, TheStruckBigBirdKnocksHerBackWithHerControlsOffAndIgnoresStrikesOnceFlown)

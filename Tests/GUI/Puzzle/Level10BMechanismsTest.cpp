@@ -399,6 +399,7 @@ TEST_F(Level10BMechanismsTest, TheSnakeKillsUntilItHasShrunkAndARevivesArmsItAga
     snake->onCheckPonit(0);
     EXPECT_TRUE(waitFor([&] { return snake->isXiaoShe(); }, 2));
     EXPECT_EQ(contact(), COLLISION_NONE);
+    EXPECT_FALSE(snake->getCrystal()->isVisible()) << "the set crystal does not show again where it fell";
 }
 
 TEST_F(Level10BMechanismsTest, TheCrystalSlidesBackUnlessWithin50OfTheSocket)

@@ -63,9 +63,9 @@ void TianPingDaNiaoInLevel10ObsControl::initWithValueArr(engine::ValueMap& value
             }},
         {"endFlyAnim",
             [this] {
+                // Gone, it holds where its flight left it: its idle would pose it back on its perch.
                 state = State::Gone;
                 setCanCol(false);
-                playLook(this, "normalAnim", true);
             }},
     }));
     playLook(this, "normalAnim", true);

@@ -82,7 +82,8 @@ void MiWuJiGuanInLevel10ObsControl::initWithValueArr(engine::ValueMap& values)
         if (lightSource.timeline)
             lightSource.timeline->setFrameEventCallFunc(byFrameEvent({{"endShowLightAnim", [this] { coverShown(); }}}));
         lightSource.play("normalAnim", false);
-        cover = childByPath(lightSource.root, "CoverNode/CoverImag/coverRotaImag");
+        coverHub = childByPath(lightSource.root, "CoverNode");
+        cover = coverHub ? childByPath(coverHub, "CoverImag/coverRotaImag") : nullptr;
     }
     if (cover)
         coverLastRotation = coverTargetRotation = cover->getRotation();
@@ -157,9 +158,9 @@ void MiWuJiGuanInLevel10ObsControl::onTouchMoved(engine::Touch* touch)
             coverDrag = false;
             return;
         }
-        engine::Node* pivot = cover->getParent();
+        // The finger's angle is measured about the cover node's origin.
         const engine::Vec2 delta = touch->getLocation() - touch->getPreviousLocation();
-        const engine::Vec2 a = pivot->convertToNodeSpace(touch->getLocation());
+        const engine::Vec2 a = coverHub->convertToNodeSpace(touch->getLocation());
         // Only a clockwise drag turns the cover.
         float step = fingerturn::unwrappedTurnOf(a, delta, dial::Precision::Float);
         if (!(step > 0))

@@ -96,6 +96,7 @@ private:
     engine::Node* setCrystal = nullptr;
     engine::Node* fogLightImage = nullptr;
     LayoutWithTimeline lightSource;
+    engine::Node* coverHub = nullptr;
     engine::Node* cover = nullptr;
     engine::Node* hand = nullptr;
     engine::Node* handBox = nullptr;
