@@ -1,13 +1,15 @@
 // The whole game as a new player meets it, by touches and keys alone: the logo, the opening pictures, the
 // notice of the first run and the daily sign-in, home and the level selection, then every stage on the list of
-// stages level by level, each opened where the result form's next button or the selection leads. The game is
-// ended and started again on the way and finds the player's progress; at the end a level whose adventure map
-// is not part of the game yet is unlocked and chosen, and the game says so and goes back to the selection.
+// stages of the ring level by level, each opened where the result form's next button or the selection leads.
+// The game is ended and started again on the way and finds the player's progress. Last, the two adventures of
+// the end of the story, which the ring never offers, are started as the desktop program's --stage starts them,
+// on the same saves, and played to their result.
 
 #include "../GUI/Dispel/DispelStageSupport.h"
 #include "../GUI/Parkour/ParkourAutopilot.h"
 #include "../GUI/Parkour/ParkourGuideWalkthrough.h"
 #include "../GUI/Puzzle/Level10Walkthrough.h"
+#include "../GUI/Puzzle/Level11Walkthrough.h"
 #include "../GUI/Puzzle/Level1Walkthrough.h"
 #include "../GUI/Puzzle/Level2Walkthrough.h"
 #include "../GUI/Puzzle/Level3Walkthrough.h"
@@ -16,6 +18,7 @@
 #include "../GUI/Puzzle/Level6Walkthrough.h"
 #include "../GUI/Puzzle/Level7Walkthrough.h"
 #include "../GUI/Puzzle/Level8Walkthrough.h"
+#include "../GUI/Puzzle/Level9Walkthrough.h"
 #include "Shots.h"
 #include "Stages.h"
 #include "StandInSdk.h"
@@ -37,8 +40,6 @@
 namespace {
 
 constexpr int kSecond = 60;
-// The stage that the list does not hold yet, chosen at the end: its adventure map is not part of the game.
-constexpr ELevelID kMaplessLevel = LEVEL_ID_9;
 
 using Walkthrough = std::function<void(driver::GameDriver&)>;
 
@@ -55,7 +56,9 @@ const std::map<std::string, Walkthrough>& walkthroughs()
         {"Adventure6", [](driver::GameDriver& play) { puzzletest::Level5Walkthrough(play).run(); }},
         {"Adventure7", [](driver::GameDriver& play) { puzzletest::Level7Walkthrough(play).run(); }},
         {"Adventure8", [](driver::GameDriver& play) { puzzletest::Level8Walkthrough(play).run(); }},
+        {"Adventure9", [](driver::GameDriver& play) { puzzletest::Level9Walkthrough(play).run(); }},
         {"Adventure10", [](driver::GameDriver& play) { puzzletest::Level10Walkthrough(play).run(); }},
+        {"Adventure11", [](driver::GameDriver& play) { puzzletest::Level11Walkthrough(play).run(); }},
         {"Runner1", [](driver::GameDriver& play) { parkourtest::ParkourGuideWalkthrough(play).run(); }},
     };
     return table;
@@ -310,6 +313,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(waitForStage(stage));
     }
 
+    // Ends the game and starts it again on the same saves as the desktop program's --stage LEVEL:puzzle does.
+    void startOnItsOwn(const stages::Stage& stage)
+    {
+        quit();
+        LaunchSettings::current().stageLevel = stage.level + 1;
+        LaunchSettings::current().stageKind = "puzzle";
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_NO_FATAL_FAILURE(waitForStage(stage));
+    }
+
     // From a result form, home; there the shop's first offer, revive items, is bought for gold.
     void buyRevivesAtHome()
     {
@@ -378,13 +391,12 @@ TEST_F(CampaignTest, ANewPlayerPlaysEveryListedStageInOrderAndFindsTheProgressAf
     EXPECT_TRUE(signedIn) << "the first day's sign-in shows once the server has answered";
     ASSERT_NO_FATAL_FAILURE(toSelection());
 
-    // Level by level, for as long as each level's adventure is on the list: a runner or battle cannot be
-    // opened before the stage ahead of it has given its prop.
-    ELevelID level = LEVEL_ID_1;
-    for (; level < kMaplessLevel; level = static_cast<ELevelID>(level + 1)) {
+    // Level by level round the ring: a runner or battle cannot be opened before the stage ahead of it has given
+    // its prop.
+    for (int ring = LEVEL_ID_1; ring < kRingLevelCount; ++ring) {
+        const auto level = static_cast<ELevelID>(ring);
         const std::vector<const stages::Stage*> stages = stagesOf(level);
-        if (stages.empty() || stages.front()->type != LEVEL_TYPE_PUZZLE)
-            break;
+        ASSERT_EQ(stages.size(), 3u) << "level " << level + 1 << " has its three stages on the list";
         for (const stages::Stage* stage : stages) {
             SCOPED_TRACE(stage->name);
             if (form(WINDOW_ID_RESULT)) {
@@ -403,29 +415,25 @@ TEST_F(CampaignTest, ANewPlayerPlaysEveryListedStageInOrderAndFindsTheProgressAf
             ASSERT_NO_FATAL_FAILURE(toSelection());
         }
     }
-    EXPECT_GE(played, 6) << "levels 1 and 2 are on the list whole";
+    EXPECT_EQ(played, 3 * kRingLevelCount);
     EXPECT_TRUE(restarted);
 
-    // Every level up to the one without its map is unlocked from the selection, and its adventure chosen.
-    if (form(WINDOW_ID_RESULT)) {
-        play.tap("Button_home");
-        ASSERT_TRUE(waitFor([&] { return form(WINDOW_ID_HOME) != nullptr; }, 3, "home"));
-        play.step(kSecond / 2);
-        ASSERT_NO_FATAL_FAILURE(toSelection());
+    // The end of the story, each level started on its own as --stage 11:puzzle and 12:puzzle start it.
+    for (ELevelID level : {LEVEL_ID_11}) {
+        const stages::Stage& stage = *stagesOf(level).front();
+        SCOPED_TRACE(stage.name);
+        ASSERT_NO_FATAL_FAILURE(startOnItsOwn(stage));
+        ASSERT_NO_FATAL_FAILURE(playStage(stage));
+        EXPECT_TRUE(player()->getLevelChip(level, LEVEL_TYPE_PUZZLE)) << "the win is kept under its level";
+        LaunchSettings::current().stageLevel = 0;
+        LaunchSettings::current().stageKind.clear();
+        const Progress before = progress();
+        quit();
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_NO_FATAL_FAILURE(settleAtHome());
+        EXPECT_EQ(progress(), before) << "and found after a restart";
+        EXPECT_TRUE(player()->getLevelChip(level, LEVEL_TYPE_PUZZLE));
     }
-    for (; level < kMaplessLevel; level = static_cast<ELevelID>(level + 1)) {
-        ASSERT_NO_FATAL_FAILURE(turnTo(level));
-        ASSERT_NO_FATAL_FAILURE(unlockCentre());
-    }
-    play.expectLog("is missing");
-    play.expectLog("back to the level selection");
-    ASSERT_NO_FATAL_FAILURE(chooseInSelection(kMaplessLevel, LEVEL_TYPE_PUZZLE));
-    ASSERT_TRUE(waitFor([&] { return scene() == SCENE_SELECT && select(); }, 5, "back at the selection"));
-    EXPECT_TRUE(play.logged("Puzzle_map_09_1"));
-    play.step(kSecond);
-    shoot("back_at_selection");
-    EXPECT_FALSE(form(WINDOW_ID_LOAD));
-    EXPECT_FALSE(form(WINDOW_ID_PUZZLE_GAME));
 }
 
 } // namespace

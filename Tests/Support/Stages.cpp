@@ -33,6 +33,7 @@ std::vector<Stage> listed()
         LEVEL_ID_6,
         LEVEL_ID_7,
         LEVEL_ID_8,
+        LEVEL_ID_9,
         LEVEL_ID_10,
         LEVEL_ID_11,
     };

@@ -104,6 +104,21 @@ public:
         play.step();
         return ok;
     }
+    // A jump straight up from where she stands, the direction held from then on until she has landed: off a
+    // board that slopes down ahead of her, where a first step would already take her off it.
+    bool leap(engine::KeyCode direction)
+    {
+        if (!play.waitUntil([&] { return landed(); }, kFramesPerSecond, "standing before the leap"))
+            return false;
+        play.pressKey(engine::KeyCode::W);
+        play.releaseKey(engine::KeyCode::W);
+        play.pressKey(direction);
+        play.step(5);
+        const bool ok = play.waitUntil([&] { return landed(); }, kFramesPerSecond * 3, "landed");
+        play.releaseKey(direction);
+        play.step();
+        return ok;
+    }
     // A jump to the right from where she stands, letting go of D in the air once she is over x, so that she
     // comes down there; true when she has landed past x.
     bool jumpTo(float x)

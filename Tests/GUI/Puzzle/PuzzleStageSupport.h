@@ -20,6 +20,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace puzzletest {
 
@@ -52,8 +53,18 @@ protected:
         return s;
     }
 
-    PuzzleStageTest()
-        : GameRunTest(stageSetup())
+    // The shipped resources alone, for a stage whose part the overlay stands in for: the overlay's test part
+    // restarts in level 9's first part, which the real level 9 plays from too.
+    static driver::GameDriver::Setup shippedSetup()
+    {
+        driver::GameDriver::Setup s = sampleSetup();
+        s.width = static_cast<int>(window.width);
+        s.height = static_cast<int>(window.height);
+        return s;
+    }
+
+    explicit PuzzleStageTest(driver::GameDriver::Setup setup = stageSetup())
+        : GameRunTest(std::move(setup))
     { }
 
     void SetUp() override { ASSERT_FALSE(stageResources().empty()) << "the test part's resources build"; }
