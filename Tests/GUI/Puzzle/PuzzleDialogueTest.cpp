@@ -173,6 +173,24 @@ TEST_F(PuzzleDialogueTest, AMissingSectionStillEndsAndAnEndCallbackMayReplaceIts
     EXPECT_EQ(first, 1);
 }
 
+TEST_F(PuzzleDialogueTest, TheGirlSpeaksFromHerPlaceAlsoUnseenAndTheHeroineFromHers)
+{
+    const engine::Vec2 girlAt = at() + engine::Vec2{200, 0};
+    auto expectAt = [&](const engine::Vec2& where) {
+        EXPECT_NEAR(bubble()->getPositionX(), where.x, 0.01f);
+        EXPECT_NEAR(bubble()->getPositionY(), where.y, 0.01f);
+    };
+    runner()->startDialogue("puzzle_101", girlAt, false);
+    ASSERT_TRUE(waitForBubble());
+    EXPECT_FALSE(dialogue()->getDreamRole()->isVisible());
+    expectAt(girlAt + engine::Vec2{-20, 90});
+    bubble()->setName("");
+    play.tapAt({300, 300});
+    ASSERT_TRUE(waitForBubble());
+    EXPECT_EQ(bubble()->getBubbleType(), DIALOGUE_BUBBLE_LEFT);
+    expectAt(at() + engine::Vec2{10, 100});
+}
+
 TEST_F(PuzzleDialogueTest, TouchesFallThroughUntilTheBubbleIsReadyAndOnlyAReleaseDismissesIt)
 {
     runner()->startDialogue("puzzle_102", at() + engine::Vec2{200, 0}, true);

@@ -148,6 +148,27 @@ TEST_F(PuzzleGameFormTest, GivingUpFadesToGrayAndShowsTheLostResultAtTheEndOfThe
     EXPECT_TRUE(runner()->getObsInPickArr("prop1")->getHaveShowResultForm()) << "the obstacles go silent";
 }
 
+TEST_F(PuzzleGameFormTest, ThePassStopsTheStageWaitsTwoSecondsForTheGrayAndShowsTheWonResultOverEverything)
+{
+    ASSERT_FALSE(form()->getGrayLayer()->isVisible());
+    heroine()->setBaseSpeed({200, 0});
+    form()->successGoToSelectLayer();
+    EXPECT_FALSE(form()->isWinTouchEnabled());
+    engine::Vec2 still = heroine()->getPosition();
+    play.step(kFramesPerSecond * 2 - 3);
+    EXPECT_FALSE(form()->getGrayLayer()->isVisible()) << "the gray waits two seconds";
+    EXPECT_EQ(heroine()->getPosition(), still) << "the stage no longer steps";
+    play.step(4);
+    EXPECT_TRUE(form()->getGrayLayer()->isVisible());
+    EXPECT_FALSE(UIManager::instance()->findForm(WINDOW_ID_RESULT));
+    ASSERT_TRUE(play.waitUntil([] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; },
+        kFramesPerSecond * 2, "the result form"));
+    EXPECT_TRUE(EntityMgr::instance()->pPlayer()->getbGameWin());
+    EXPECT_EQ(UIManager::instance()->findForm(WINDOW_ID_RESULT)->getLocalZOrder(), PuzzleGameForm::kDialogZ);
+    EXPECT_TRUE(SaveManager::instance()->GetDataBoolForKey("PuzzleHavePassGuideLevel_9", false));
+    EXPECT_TRUE(runner()->getObsInPickArr("prop1")->getHaveShowResultForm()) << "the obstacles go silent";
+}
+
 TEST_F(PuzzleGameFormTest, ARestartTakesTheFormAwayAndStartsTheRunAgainAtPartOne)
 {
     Player* player = EntityMgr::instance()->pPlayer();

@@ -267,6 +267,25 @@ TEST_F(PuzzleGameTest, TheCameraStaysInsideTheMapAndTheCheckPointsRangeAndMovesA
     EXPECT_EQ(world->getPosition(), engine::Vec2(0, 0)) << "never left of the map's x 0";
 }
 
+// The form stops stepping the runner from her death to the revive, so nothing leaves the lists meanwhile;
+// the carry back is stepped again, and a flagged obstacle goes in it although she is not yet playing.
+TEST_F(PuzzleGameTest, FlaggedObstaclesStayListedFromDeathToTheReviveAndLeaveDuringTheCarryBack)
+{
+    PuzzleBaseGame* game = runner();
+    engine::RefPtr<BaseObsControl> prop(game->getObsInPickArr("prop1"));
+    game->roleDiedColImmediatelyObs(10);
+    prop->setShouldRemove(true);
+    play.step(kFramesPerSecond);
+    EXPECT_EQ(game->getObsInPickArr("prop1"), prop.get());
+    EXPECT_TRUE(prop->isVisible());
+
+    engine::Notifications::instance().post("Not_Game_Revive");
+    play.step();
+    EXPECT_EQ(heroine()->getRoleState(), PUZZLE_ROLE_DEAD);
+    EXPECT_EQ(game->getObsInPickArr("prop1"), nullptr);
+    EXPECT_FALSE(prop->isVisible());
+}
+
 TEST_F(PuzzleGameTest, ADeathIsHeardByEveryObstacleAndTheReviveCarriesHerBackAt1500PointsASecond)
 {
     PuzzleBaseGame* game = runner();
