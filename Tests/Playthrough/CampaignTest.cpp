@@ -424,7 +424,7 @@ TEST_F(CampaignTest, ANewPlayerPlaysEveryListedStageInOrderAndFindsTheProgressAf
         SCOPED_TRACE(stage.name);
         ASSERT_NO_FATAL_FAILURE(startOnItsOwn(stage));
         ASSERT_NO_FATAL_FAILURE(playStage(stage));
-        EXPECT_TRUE(player()->getLevelChip(level, LEVEL_TYPE_PUZZLE)) << "the win is kept under its level";
+        EXPECT_GT(player()->getLevelPropNum(level, LEVEL_TYPE_PUZZLE), 0) << "the win's props are kept under its level";
         LaunchSettings::current().stageLevel = 0;
         LaunchSettings::current().stageKind.clear();
         const Progress before = progress();
@@ -432,7 +432,7 @@ TEST_F(CampaignTest, ANewPlayerPlaysEveryListedStageInOrderAndFindsTheProgressAf
         ASSERT_NO_FATAL_FAILURE(launch());
         ASSERT_NO_FATAL_FAILURE(settleAtHome());
         EXPECT_EQ(progress(), before) << "and found after a restart";
-        EXPECT_TRUE(player()->getLevelChip(level, LEVEL_TYPE_PUZZLE));
+        EXPECT_GT(player()->getLevelPropNum(level, LEVEL_TYPE_PUZZLE), 0);
     }
 }
 
