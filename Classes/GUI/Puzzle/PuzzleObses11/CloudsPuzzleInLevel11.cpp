@@ -47,14 +47,8 @@ ColStruct YanJiangLuDiInLevel11ObsControl::colWithRole(PuzzleRole* role, const e
 
 namespace {
 
-// A hint springing up from nothing.
-engine::FiniteTimeAction* hintPop(float peak)
-{
-    constexpr float kFirstStep = 0.15f;
-    constexpr float kStep = 0.1f;
-    return engine::sequence(engine::scaleTo(kFirstStep, peak), engine::scaleTo(kStep, 0.8f),
-        engine::scaleTo(kStep, 1.2f), engine::scaleTo(kStep, 0.9f), engine::scaleTo(kStep, 1.0f));
-}
+// A hint springs up from nothing a little slower than the summoned clouds.
+constexpr float kHintSwellSeconds = 0.15f;
 
 } // namespace
 
@@ -316,7 +310,7 @@ void YaoRenMingJiGuanInLevel11ObsControl::fed(int tag)
             engine::Node* hint = fireHints[fireStep];
             hint->setVisible(true);
             hint->setScale(0);
-            hint->runAction(hintPop(kFireHintPeak));
+            hint->runAction(popAction(kFireHintPeak, kHintSwellSeconds));
             shakeTree();
             if (++fireStep == kHints) {
                 fireHintNode->setVisible(false);
@@ -337,7 +331,7 @@ void YaoRenMingJiGuanInLevel11ObsControl::fed(int tag)
             engine::Node* hint = iceHints[iceStep];
             hint->setVisible(true);
             hint->setScale(0);
-            hint->runAction(hintPop(kIceHintPeak));
+            hint->runAction(popAction(kIceHintPeak, kHintSwellSeconds));
             shakeTree();
             if (++iceStep == kHints) {
                 stopRain(firstRain, kFirstRainClearsAfter);
