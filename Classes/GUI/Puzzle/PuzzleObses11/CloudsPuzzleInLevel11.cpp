@@ -297,55 +297,41 @@ void YaoRenMingJiGuanInLevel11ObsControl::fruitDropped()
     fed(tag);
 }
 
+bool YaoRenMingJiGuanInLevel11ObsControl::judge(int tag, const std::array<int, kHints>& order, int& step,
+    const std::array<engine::Node*, kHints>& hints, float peak)
+{
+    if (tag != order[step] + 1) {
+        ChiDuiShunXu();
+        step = 0;
+        for (engine::Node* hint : hints)
+            hint->setVisible(false);
+        return false;
+    }
+    engine::Node* hint = hints[step];
+    hint->setVisible(true);
+    hint->setScale(0);
+    hint->runAction(popAction(peak, kHintSwellSeconds));
+    tree->runAction(engine::sequence(engine::moveBy(0.15f, {-15, 0}), engine::moveBy(0.1f, {25, 0}),
+                        engine::moveBy(0.1f, {-15, 0}), engine::moveBy(0.1f, {8, 0}), engine::moveBy(0.1f, {-3, 0})))
+        ->setTag(ACTION_TAG_TREE_SHAKE);
+    return ++step == kHints;
+}
+
 void YaoRenMingJiGuanInLevel11ObsControl::fed(int tag)
 {
-    const auto shakeTree = [this] {
-        tree->runAction(
-                engine::sequence(engine::moveBy(0.15f, {-15, 0}), engine::moveBy(0.1f, {25, 0}),
-                    engine::moveBy(0.1f, {-15, 0}), engine::moveBy(0.1f, {8, 0}), engine::moveBy(0.1f, {-3, 0})))
-            ->setTag(ACTION_TAG_TREE_SHAKE);
-    };
-    if (!fireDone) {
-        if (tag == kFireOrder[fireStep] + 1) {
-            engine::Node* hint = fireHints[fireStep];
-            hint->setVisible(true);
-            hint->setScale(0);
-            hint->runAction(popAction(kFireHintPeak, kHintSwellSeconds));
-            shakeTree();
-            if (++fireStep == kHints) {
-                fireHintNode->setVisible(false);
-                iceHintNode->setVisible(true);
-                fireDone = true;
-                summon(fireCloud, kFireCloudPeak, kFireCloudFlight);
-            }
-        } else {
-            ChiDuiShunXu();
-            fireStep = 0;
-            for (engine::Node* hint : fireHints)
-                hint->setVisible(false);
-        }
+    if (!fireDone && judge(tag, kFireOrder, fireStep, fireHints, kFireHintPeak)) {
+        fireHintNode->setVisible(false);
+        iceHintNode->setVisible(true);
+        fireDone = true;
+        summon(fireCloud, kFireCloudPeak, kFireCloudFlight);
     }
     // The fruit that ends the fire order is judged against the ice order in the same drop.
-    if (!iceDone && fireDone) {
-        if (tag == kIceOrder[iceStep] + 1) {
-            engine::Node* hint = iceHints[iceStep];
-            hint->setVisible(true);
-            hint->setScale(0);
-            hint->runAction(popAction(kIceHintPeak, kHintSwellSeconds));
-            shakeTree();
-            if (++iceStep == kHints) {
-                stopRain(firstRain, kFirstRainClearsAfter);
-                hintBackground->setVisible(false);
-                iceHintNode->setVisible(false);
-                iceDone = true;
-                summon(iceCloud, kIceCloudPeak, kIceCloudFlight);
-            }
-        } else {
-            ChiDuiShunXu();
-            iceStep = 0;
-            for (engine::Node* hint : iceHints)
-                hint->setVisible(false);
-        }
+    if (!iceDone && fireDone && judge(tag, kIceOrder, iceStep, iceHints, kIceHintPeak)) {
+        stopRain(firstRain, kFirstRainClearsAfter);
+        hintBackground->setVisible(false);
+        iceHintNode->setVisible(false);
+        iceDone = true;
+        summon(iceCloud, kIceCloudPeak, kIceCloudFlight);
     }
     if (isPinHeWanChen())
         WanChengYanJing();
