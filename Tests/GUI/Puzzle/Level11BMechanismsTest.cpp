@@ -362,8 +362,12 @@ TEST_F(Level11BMechanismsTest, ThePondsFlowerPlacedOnItsRingStartsTheTailBridge)
     EXPECT_TRUE(pond->getMiddleCloud()->isVisible());
     tap(pond->getEggTop());
     EXPECT_FALSE(pond->getEggTop()->isVisible());
-    wait(0.75f);
-    ASSERT_EQ(pond->getStep(), WeiBaQiaoJiGuanInLevel11ObsControl::STEP_FLOWER);
+    wait(0.4f);
+    ASSERT_EQ(pond->getStep(), WeiBaQiaoJiGuanInLevel11ObsControl::STEP_EGG);
+    tap(pond->getEggTop());
+    wait(0.35f);
+    ASSERT_EQ(pond->getStep(), WeiBaQiaoJiGuanInLevel11ObsControl::STEP_FLOWER)
+        << "the flower is grown 0.7 s after the first tap, a second tap notwithstanding";
     shots::save(play, "level11-pond-flower");
 
     engine::Node* flower = pond->getFlower();

@@ -562,4 +562,20 @@ TEST_F(Level12ClocksTest, APopSwellsToItsPeakAndSettlesAtItsOwnSize)
     EXPECT_FLOAT_EQ(node->getScale(), 1);
 }
 
+TEST_F(Level12ClocksTest, APopMayTakeLongerToSwellButNotToSettle)
+{
+    auto* node = engine::Node::create();
+    node->setScale(0);
+    layer->addChild(node);
+    node->runAction(popAction(2.4f, 0.15f));
+    wait(0.1f);
+    EXPECT_LT(node->getScale(), 2.0f) << "still swelling";
+    wait(0.05f);
+    EXPECT_NEAR(node->getScale(), 2.4f, 0.01);
+    for (float scale : {0.8f, 1.2f, 0.9f, 1.0f}) {
+        wait(0.1f);
+        EXPECT_NEAR(node->getScale(), scale, 0.01) << "then a tenth of a second a step";
+    }
+}
+
 } // namespace

@@ -23,12 +23,11 @@ bool touchOnNode(const engine::Node* node, const engine::Touch* touch);
 bool touchOnBox(const engine::Node* node, const engine::Touch* touch);
 // A step toward a target, each axis at most `maxStep` (a negative limit counts as 0).
 engine::Vec2 limitStep(const engine::Vec2& step, const engine::Vec2& maxStep);
-// Moves the node back to `home` at `speed` units a second by the larger axis, then calls `done`; a speed
-// that does not give a finite time puts it there at once. Any glide it had is replaced.
 // The point of the track from a to b nearest to `point`, measured square to the track (a vertical track by y);
 // beyond an end, that end.
 engine::Vec2 onSegment(const engine::Vec2& point, const engine::Vec2& a, const engine::Vec2& b);
-
+// Moves the node back to `home` at `speed` units a second by the larger axis, then calls `done`; a speed
+// that does not give a finite time puts it there at once. Any glide it had is replaced.
 void glideHome(engine::Node* node, const engine::Vec2& home, float speed, std::function<void()> done = {});
 
 } // namespace drag

@@ -1,6 +1,7 @@
 #include "GUI/Puzzle/Mechanisms/HitPictures.h"
 
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/PuzzleRole.h"
 #include "Scene/Node.h"
 
 namespace hitpicture {
@@ -77,6 +78,17 @@ bool anyPointInTurned(
         if (box.containsPoint(pointIn(space, point, picture)))
             return true;
     return false;
+}
+
+bool heroineTouchesTurned(const engine::Node* picture, const PuzzleRole* role)
+{
+    if (!role)
+        return false;
+    const engine::Size her = role->getCollisionSize();
+    const engine::Vec2 p = role->getPosition();
+    return anyPointInTurned(picture, role->getParent(),
+        {p, p + engine::Vec2{0, her.height}, p + engine::Vec2{-her.width / 2, her.height / 2},
+            p + engine::Vec2{her.width / 2, her.height / 2}});
 }
 
 ColStruct contactOnly(const engine::Vec2& next, const engine::Vec2& obstaclePos, bool touching)

@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 
+class PuzzleRole;
+
 namespace engine {
 class Node;
 }
@@ -75,6 +77,9 @@ private:
 // Whether any of the points, given in `space`'s node space, lies on the picture's content box as turned.
 bool anyPointInTurned(
     const engine::Node* picture, const engine::Node* space, std::initializer_list<engine::Vec2> points);
+// Whether her feet, the top of her head or the middle of either side, where she stands now, lie on the
+// picture as turned.
+bool heroineTouchesTurned(const engine::Node* picture, const PuzzleRole* role);
 // A contact that corrects nothing: she goes on to `next`, and the obstacle stood at `obstaclePos`.
 ColStruct contactOnly(const engine::Vec2& next, const engine::Vec2& obstaclePos, bool touching);
 

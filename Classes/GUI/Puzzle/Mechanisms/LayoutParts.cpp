@@ -87,3 +87,12 @@ engine::Rect boxIn(const engine::Node* node, const engine::Node* space)
     }
     return {minX, minY, maxX - minX, maxY - minY};
 }
+
+engine::Rect worldBoxAroundAnchor(const engine::Node* node)
+{
+    if (!node || !node->getParent())
+        return kNoBox;
+    const engine::Vec2 centre = node->getParent()->convertToWorldSpace(node->getPosition());
+    const engine::Size size = node->getContentSize();
+    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+}

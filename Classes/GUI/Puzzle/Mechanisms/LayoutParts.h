@@ -40,3 +40,6 @@ inline constexpr engine::Rect kNoBox{std::numeric_limits<float>::quiet_NaN(), st
 // `node`'s content box in `space`'s node space, as the smallest upright rectangle around it; `kNoBox` when
 // either stands at scale 0.
 engine::Rect boxIn(const engine::Node* node, const engine::Node* space);
+// `node`'s content size, neither scaled nor turned, centred on where its anchor lies in world space; `kNoBox`
+// for a node off the tree.
+engine::Rect worldBoxAroundAnchor(const engine::Node* node);

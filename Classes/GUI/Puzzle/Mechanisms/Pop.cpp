@@ -2,15 +2,9 @@
 
 #include "Actions/Actions.h"
 
-namespace {
-
-constexpr float kPopStepSeconds = 0.1f;
-
-} // namespace
-
-engine::FiniteTimeAction* popAction(float peak)
+engine::FiniteTimeAction* popAction(float peak, float swellSeconds)
 {
-    return engine::sequence(engine::scaleTo(kPopStepSeconds, peak), engine::scaleTo(kPopStepSeconds, 0.8f),
+    return engine::sequence(engine::scaleTo(swellSeconds, peak), engine::scaleTo(kPopStepSeconds, 0.8f),
         engine::scaleTo(kPopStepSeconds, 1.2f), engine::scaleTo(kPopStepSeconds, 0.9f),
         engine::scaleTo(kPopStepSeconds, 1.0f));
 }

@@ -109,11 +109,7 @@ void DaZhangYuInLevel11ObsControl::update(float dt)
 
 engine::Rect DaZhangYuInLevel11ObsControl::getYanJingRect() const
 {
-    if (!eye || !eye->getParent())
-        return kNoBox;
-    const engine::Vec2 centre = eye->getParent()->convertToWorldSpace(eye->getPosition());
-    const engine::Size size = eye->getContentSize();
-    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+    return worldBoxAroundAnchor(eye);
 }
 
 void DaZhangYuInLevel11ObsControl::YanJingChuXian()

@@ -47,14 +47,8 @@ ColStruct YanJiangLuDiInLevel11ObsControl::colWithRole(PuzzleRole* role, const e
 
 namespace {
 
-// A hint springing up from nothing.
-engine::FiniteTimeAction* hintPop(float peak)
-{
-    constexpr float kFirstStep = 0.15f;
-    constexpr float kStep = 0.1f;
-    return engine::sequence(engine::scaleTo(kFirstStep, peak), engine::scaleTo(kStep, 0.8f),
-        engine::scaleTo(kStep, 1.2f), engine::scaleTo(kStep, 0.9f), engine::scaleTo(kStep, 1.0f));
-}
+// A hint springs up from nothing a little slower than the summoned clouds.
+constexpr float kHintSwellSeconds = 0.15f;
 
 } // namespace
 
@@ -303,55 +297,41 @@ void YaoRenMingJiGuanInLevel11ObsControl::fruitDropped()
     fed(tag);
 }
 
+bool YaoRenMingJiGuanInLevel11ObsControl::judge(int tag, const std::array<int, kHints>& order, int& step,
+    const std::array<engine::Node*, kHints>& hints, float peak)
+{
+    if (tag != order[step] + 1) {
+        ChiDuiShunXu();
+        step = 0;
+        for (engine::Node* hint : hints)
+            hint->setVisible(false);
+        return false;
+    }
+    engine::Node* hint = hints[step];
+    hint->setVisible(true);
+    hint->setScale(0);
+    hint->runAction(popAction(peak, kHintSwellSeconds));
+    tree->runAction(engine::sequence(engine::moveBy(0.15f, {-15, 0}), engine::moveBy(0.1f, {25, 0}),
+                        engine::moveBy(0.1f, {-15, 0}), engine::moveBy(0.1f, {8, 0}), engine::moveBy(0.1f, {-3, 0})))
+        ->setTag(ACTION_TAG_TREE_SHAKE);
+    return ++step == kHints;
+}
+
 void YaoRenMingJiGuanInLevel11ObsControl::fed(int tag)
 {
-    const auto shakeTree = [this] {
-        tree->runAction(
-                engine::sequence(engine::moveBy(0.15f, {-15, 0}), engine::moveBy(0.1f, {25, 0}),
-                    engine::moveBy(0.1f, {-15, 0}), engine::moveBy(0.1f, {8, 0}), engine::moveBy(0.1f, {-3, 0})))
-            ->setTag(ACTION_TAG_TREE_SHAKE);
-    };
-    if (!fireDone) {
-        if (tag == kFireOrder[fireStep] + 1) {
-            engine::Node* hint = fireHints[fireStep];
-            hint->setVisible(true);
-            hint->setScale(0);
-            hint->runAction(hintPop(kFireHintPeak));
-            shakeTree();
-            if (++fireStep == kHints) {
-                fireHintNode->setVisible(false);
-                iceHintNode->setVisible(true);
-                fireDone = true;
-                summon(fireCloud, kFireCloudPeak, kFireCloudFlight);
-            }
-        } else {
-            ChiDuiShunXu();
-            fireStep = 0;
-            for (engine::Node* hint : fireHints)
-                hint->setVisible(false);
-        }
+    if (!fireDone && judge(tag, kFireOrder, fireStep, fireHints, kFireHintPeak)) {
+        fireHintNode->setVisible(false);
+        iceHintNode->setVisible(true);
+        fireDone = true;
+        summon(fireCloud, kFireCloudPeak, kFireCloudFlight);
     }
     // The fruit that ends the fire order is judged against the ice order in the same drop.
-    if (!iceDone && fireDone) {
-        if (tag == kIceOrder[iceStep] + 1) {
-            engine::Node* hint = iceHints[iceStep];
-            hint->setVisible(true);
-            hint->setScale(0);
-            hint->runAction(hintPop(kIceHintPeak));
-            shakeTree();
-            if (++iceStep == kHints) {
-                stopRain(firstRain, kFirstRainClearsAfter);
-                hintBackground->setVisible(false);
-                iceHintNode->setVisible(false);
-                iceDone = true;
-                summon(iceCloud, kIceCloudPeak, kIceCloudFlight);
-            }
-        } else {
-            ChiDuiShunXu();
-            iceStep = 0;
-            for (engine::Node* hint : iceHints)
-                hint->setVisible(false);
-        }
+    if (!iceDone && fireDone && judge(tag, kIceOrder, iceStep, iceHints, kIceHintPeak)) {
+        stopRain(firstRain, kFirstRainClearsAfter);
+        hintBackground->setVisible(false);
+        iceHintNode->setVisible(false);
+        iceDone = true;
+        summon(iceCloud, kIceCloudPeak, kIceCloudFlight);
     }
     if (isPinHeWanChen())
         WanChengYanJing();

@@ -117,6 +117,10 @@ private:
     void flowerFruitDropped();
     void fruitDropped();
     void fed(int tag);
+    // A fed fruit against one order: a right one shows its hint and shakes the tree, a wrong one nods it and
+    // starts the order again. Answers whether the order is now complete.
+    bool judge(int tag, const std::array<int, kHints>& order, int& step, const std::array<engine::Node*, kHints>& hints,
+        float peak);
     void summon(engine::Node* cloud, float peak, const engine::Vec2& flight);
     engine::ParticleSystem* rainOn(engine::Node* cloud, const char* file, float belowHeight);
     void stopRain(engine::ParticleSystem* rain, float clearsAfter);

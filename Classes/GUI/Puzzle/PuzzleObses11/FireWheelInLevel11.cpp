@@ -6,7 +6,6 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleRole.h"
 
 #include <string>
 
@@ -31,11 +30,7 @@ void HuoYanZhuanLunInLevel11ObsControl::initWithValueArr(engine::ValueMap& value
 bool HuoYanZhuanLunInLevel11ObsControl::collisionWithColImag(PuzzleRole* role, engine::Node* box) const
 {
     // Where she stands now, not where the runner is about to put her.
-    const engine::Size her = role->getCollisionSize();
-    const engine::Vec2 p = role->getPosition();
-    return hitpicture::anyPointInTurned(box, role->getParent(),
-        {p, p + engine::Vec2{0, her.height}, p + engine::Vec2{-her.width / 2, her.height / 2},
-            p + engine::Vec2{her.width / 2, her.height / 2}});
+    return hitpicture::heroineTouchesTurned(box, role);
 }
 
 ColStruct HuoYanZhuanLunInLevel11ObsControl::colWithRole(PuzzleRole* role, const engine::Vec2& next)

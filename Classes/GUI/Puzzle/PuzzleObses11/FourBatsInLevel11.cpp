@@ -137,12 +137,9 @@ void BianFuJiGuanInLevel11ObsControl::dropBall(engine::Node* ball)
     if (ball->getTag() >= kGivenTag)
         return;
     auto* octopus = findSolid<DaZhangYuInLevel11ObsControl>(octopusName);
-    const engine::Vec2 centre = ball->getParent()->convertToWorldSpace(ball->getPosition());
-    const engine::Size size = ball->getContentSize();
-    const engine::Rect box{centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
     ball->stopActionByTag(ACTION_TAG_PIECE_MOVE);
     engine::Action* settle = nullptr;
-    if (octopus && box.intersectsRect(octopus->getYanJingRect()))
+    if (octopus && worldBoxAroundAnchor(ball).intersectsRect(octopus->getYanJingRect()))
         settle = ball->runAction(engine::sequence(engine::moveTo(kOnSocketSeconds, ball->getPosition()),
             engine::delayTime(0), engine::call([this, ball] { ballOnSocket(ball); })));
     else if (const std::optional<engine::Vec2> home = homeOf(ball))

@@ -93,10 +93,8 @@ bool ShenXiangJiGuanInLevel11ObsControl::isPickable(const engine::Node* node)
 
 bool ShenXiangJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    const auto held = [touch](const engine::Node* node) {
-        return node && node->getParent()
-            && boxIn(node, node->getParent()).containsPoint(drag::touchIn(node->getParent(), touch));
-    };
+    // On a piece, a limb or a rune as its parent sees it, turned and mirrored.
+    const auto held = [touch](const engine::Node* node) { return drag::touchOnBox(node, touch); };
     if (stage == Stage::Pieces) {
         for (int k = 0; k < kPieces; ++k)
             if (isPickable(parts[k]) && held(parts[k])) {

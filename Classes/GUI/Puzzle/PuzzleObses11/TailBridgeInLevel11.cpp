@@ -123,8 +123,8 @@ bool WeiBaQiaoJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
         if (!drag::touchOnBox(eggTop, touch))
             return false;
         eggTop->setVisible(false);
-        // A second tap on the hidden top before the flower has grown starts its growth again.
-        flower->stopActionByTag(ACTION_TAG_PIECE_MOVE);
+        // A second tap on the hidden top before the flower has grown starts a second growth beside the first,
+        // which still ends the step on time.
         flower
             ->runAction(engine::sequence(engine::delayTime(kFlowerAfter), engine::scaleTo(kFlowerGrowSeconds, 1),
                 engine::call([this] { step = STEP_FLOWER; })))
@@ -135,7 +135,7 @@ bool WeiBaQiaoJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
             return false;
         dragging = true;
         flower->stopActionByTag(ACTION_TAG_BOB);
-        flower->stopActionByTag(ACTION_TAG_PIECE_MOVE);
+        flower->stopAllActionsByTag(ACTION_TAG_PIECE_MOVE);
         return true;
     default:
         return false;
@@ -183,7 +183,7 @@ void WeiBaQiaoJiGuanInLevel11ObsControl::dropFlower()
         if (hint)
             hint->setVisible(false);
         flower->stopActionByTag(ACTION_TAG_BOB);
-        flower->stopActionByTag(ACTION_TAG_PIECE_MOVE);
+        flower->stopAllActionsByTag(ACTION_TAG_PIECE_MOVE);
         flower
             ->runAction(engine::sequence(engine::moveTo(kSettleSeconds, flowerTargetPos),
                 engine::delayTime(kBridgeAfter), engine::call([this] { startBridge(); })))

@@ -39,11 +39,7 @@ void WuJiaoJiGuanInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
 
 bool WuJiaoJiGuanInLevel8ObsControl::collisionWithColImag(PuzzleRole* role, engine::Node* picture) const
 {
-    const engine::Size her = role->getCollisionSize();
-    const engine::Vec2 p = role->getNowPos();
-    return hitpicture::anyPointInTurned(picture, role->getParent(),
-        {p, p + engine::Vec2{0, her.height}, p + engine::Vec2{-her.width / 2, her.height / 2},
-            p + engine::Vec2{her.width / 2, her.height / 2}});
+    return hitpicture::heroineTouchesTurned(picture, role);
 }
 
 ColStruct WuJiaoJiGuanInLevel8ObsControl::colWithRole(PuzzleRole* role, const engine::Vec2& next)
