@@ -32,6 +32,8 @@ TEST(PathTextTest, ItemsAreEditorCornersAndAnythingElseIsAFault)
         {"{0,0}", {{50, 590}}, true},
         {"{0,0}|{100,40}", {{50, 590}, {150, 550}}, true},
         {" {10, 20} | {-30,0.5} ", {{60, 570}, {20, 589.5f}}, true},
+        // Read and summed in double, rounded to float once: rounding the corner first would be one step off.
+        {"{1.0133,16.0253}", {{51.0133f, 573.9747f}}, true},
         {"", {}, true},
         {"{1,2}|", {}, false},
         {"|{1,2}", {}, false},

@@ -41,8 +41,13 @@ double editorYToNodeY(double editorY, double mapHeight)
 
 engine::Vec2 editorTopLeftToNode(const engine::Vec2& topLeft, const engine::Size& box, double mapHeight)
 {
-    const double x = static_cast<double>(topLeft.x) + static_cast<double>(box.width) / 2;
-    const double y = editorYToNodeY(topLeft.y, mapHeight) - static_cast<double>(box.height);
+    return editorTopLeftToNode(topLeft.x, topLeft.y, box, mapHeight);
+}
+
+engine::Vec2 editorTopLeftToNode(double left, double top, const engine::Size& box, double mapHeight)
+{
+    const double x = left + static_cast<double>(box.width) / 2;
+    const double y = editorYToNodeY(top, mapHeight) - static_cast<double>(box.height);
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -89,7 +94,7 @@ Path parsePath(const std::string& text, const engine::Size& box, double mapHeigh
             path.fault = "the path item \"" + raw + "\" is not {x,y}";
             return path;
         }
-        path.points.push_back(editorTopLeftToNode({static_cast<float>(x), static_cast<float>(y)}, box, mapHeight));
+        path.points.push_back(editorTopLeftToNode(x, y, box, mapHeight));
     }
     return path;
 }

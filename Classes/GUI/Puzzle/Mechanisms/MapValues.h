@@ -21,6 +21,8 @@ double editorYToNodeY(double editorY, double mapHeight);
 // The node position (bottom centre of the box) of an object whose top left corner the editor puts at
 // `topLeft`, with the box's size: (x + w / 2, H − h − y).
 engine::Vec2 editorTopLeftToNode(const engine::Vec2& topLeft, const engine::Size& box, double mapHeight);
+// The same from the corner as read, in double: the sum is rounded to float once, at the end.
+engine::Vec2 editorTopLeftToNode(double left, double top, const engine::Size& box, double mapHeight);
 
 // A path as the level data writes it: items "{x,y}" of editor top-left corners, separated by "|".
 struct Path {

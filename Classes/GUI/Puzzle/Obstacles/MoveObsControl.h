@@ -44,8 +44,8 @@ public:
     // Copies a template mover: the base's copy, then move type, speed and path; it starts from the
     // template's place.
     virtual void cloneWithObs(MoveObsControl* source);
-    // Back at the start, at the first point of the path, not moving. It stops its path's legs only: a
-    // subclass stops what else it runs on the node.
+    // Back at the start, at the first point of the path, not moving: every action of the node ends, also a
+    // wait or a move that a subclass began on it.
     virtual void stopTheMoveAndReInit();
     virtual void startCycleMove();
     virtual void startBackMove1();
