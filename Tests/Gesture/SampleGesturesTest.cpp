@@ -146,4 +146,44 @@ TEST(SampleGestures, ReversedStrokesRunBackFromTheLastPointToTheSecond)
     }
 }
 
+struct OneWayRow {
+    const char* name;
+    Path2D (*points)();
+    bool alongX;
+    bool forward;
+};
+
+// Lines and vees are drawn in one sweep: across a line or a vee the finger never turns back on the axis it travels.
+const OneWayRow kOneWay[] = {
+    {"UpToDownLine2", &SG::getGestureUpToDownLine2, false, true},
+    {"UpToDownLine3", &SG::getGestureUpToDownLine3, false, true},
+    {"LeftToRightLine2", &SG::getGestureLeftToRightLine2, true, true},
+    {"LeftToRightLine3", &SG::getGestureLeftToRightLine3, true, true},
+    {"LeftToRightLine4", &SG::getGestureLeftToRightLine4, true, true},
+    {"LineDownDiagonal_LTR", &SG::getGestureLineDownDiagonal_LTR, true, true},
+    {"LineDownDiagonal_LTR down", &SG::getGestureLineDownDiagonal_LTR, false, true},
+    {"LineUpDiagonal_LTR up", &SG::getGestureLineUpDiagonal_LTR, false, false},
+    {"Down", &SG::getGestureDown, true, true},
+    {"Up", &SG::getGestureUp, true, true},
+    {"Down2", &SG::getGestureDown2, true, true},
+    {"Up2", &SG::getGestureUp2, true, true},
+    {"Up3", &SG::getGestureUp3, true, true},
+    {"Down3", &SG::getGestureDown3, true, true},
+    {"Left", &SG::getGestureLeft, false, true},
+    {"Left2", &SG::getGestureLeft2, false, true},
+    {"Right", &SG::getGestureRight, false, true},
+};
+
+TEST(SampleGestures, LinesAndVeesNeverTurnBackAlongTheirSweep)
+{
+    for (const OneWayRow& row : kOneWay) {
+        SCOPED_TRACE(row.name);
+        const Path2D points = row.points();
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const double step = row.alongX ? points[i].x - points[i - 1].x : points[i].y - points[i - 1].y;
+            EXPECT_GE(row.forward ? step : -step, 0.0) << "at point " << i;
+        }
+    }
+}
+
 } // namespace
