@@ -24,8 +24,17 @@ std::vector<Stage> listed()
 {
     std::vector<Stage> list;
     // Each adventure level is played from its first part, where every run of it starts.
-    const ELevelID adventures[]
-        = {LEVEL_ID_1, LEVEL_ID_2, LEVEL_ID_3, LEVEL_ID_4, LEVEL_ID_5, LEVEL_ID_6, LEVEL_ID_7, LEVEL_ID_8};
+    const ELevelID adventures[] = {
+        LEVEL_ID_1,
+        LEVEL_ID_2,
+        LEVEL_ID_3,
+        LEVEL_ID_4,
+        LEVEL_ID_5,
+        LEVEL_ID_6,
+        LEVEL_ID_7,
+        LEVEL_ID_8,
+        LEVEL_ID_12,
+    };
     for (ELevelID level : adventures)
         list.push_back({"Adventure" + std::to_string(level + 1), LEVEL_TYPE_PUZZLE, level, LEVEL_PART_FIRST});
     for (int level = LEVEL_ID_1; level < kRingLevelCount; ++level)
