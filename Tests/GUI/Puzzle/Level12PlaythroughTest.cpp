@@ -29,6 +29,8 @@ constexpr int kLastTalk = 838;
 struct Language {
     EGameFontType font;
     const char* name;
+    // The witch's first words, as the story's first talk says them in that language.
+    const char* firstLine;
 };
 
 void PrintTo(const Language& language, std::ostream* out)
@@ -89,12 +91,17 @@ TEST_P(Level12PlaythroughTest, TheClockTowerIsPlayedFromTheCommandLineToTheResul
     ASSERT_EQ(hands.form()->getLevelPart(), 1);
     ASSERT_EQ(player()->getGameFontType(), GetParam().font);
     const int propsBefore = player()->getGameProp();
+    // The stepping stones' hint is read for the item she holds.
+    player()->setGameTips(1);
 
     Level12Walkthrough walk(play);
     walk.run();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(player()->isFirstRevive()) << "she died once and was revived";
+    EXPECT_EQ(player()->getGameTips(), 0);
     EXPECT_EQ(walk.storyLines, storyInTable()) << "the nine closing talks, whole and in order, in " << GetParam().name;
+    ASSERT_FALSE(walk.storyLines.empty());
+    EXPECT_EQ(walk.storyLines.front(), GetParam().firstLine);
 
     ASSERT_TRUE(player()->getbGameWin());
     EXPECT_EQ(player()->getLevelPropNum(LEVEL_ID_12, LEVEL_TYPE_PUZZLE), 3);
@@ -125,8 +132,9 @@ TEST_P(Level12PlaythroughTest, TheClockTowerIsPlayedFromTheCommandLineToTheResul
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Level12PlaythroughTest,
-    ::testing::Values(Language{FONT_TYPE_CHINESE, "Chinese"}, Language{FONT_TYPE_ENGLISH, "English"},
-        Language{FONT_TYPE_KOREAN, "Korean"}),
+    ::testing::Values(Language{FONT_TYPE_CHINESE, "Chinese", "你居然找到了时空门，小丫头。"},
+        Language{FONT_TYPE_ENGLISH, "English", "So you found the time gate, little one."},
+        Language{FONT_TYPE_KOREAN, "Korean", "결국 시간의 문을 찾아냈구나, 꼬마야."}),
     [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,10 +30,11 @@ namespace puzzletest {
 // Game level 12, the clock tower, from her start to the result form, by keys and touches only: the broken
 // gear passed while its tooth is up, the teapot's water walked into once (and revived at the save point
 // before it) and then passed while the pot rests, the plank that rides by itself, the tapped teapot's plank,
-// the swinging gears held wide by their hourglass, the four stepping stones raised by the lift clock, the
-// whale's clock, bird and egg, the balloon board over the wall, the clock and the chick, the frog, the time
-// gate with the witch's first two talks and the finale with the last seven, and the altar. Every line of the
-// story's talks is read as it is shown and kept in `storyLines`. The stage must be open and handed over.
+// the swinging gears held wide by their hourglass, the four stepping stones raised by the lift clock (their
+// hint read for the item she holds), the whale's clock, bird and egg, the balloon board over the wall, the
+// clock and the chick, the frog, the time gate with the witch's first two talks and the finale with the last
+// seven, and the altar. Every line of the story's talks is read as it is shown and kept in `storyLines`. The
+// stage must be open and handed over.
 class Level12Walkthrough : public AdventureHands {
 public:
     using AdventureHands::AdventureHands;
@@ -154,7 +155,7 @@ private:
         EXPECT_GT(box(gear1).getMinY(), headroom);
         EXPECT_GT(box(gear2).getMinY(), headroom);
         shot("level12_gears_held");
-        ASSERT_TRUE(walkRightTo(4350, kSecond * 4)) << "under the gears" << where();
+        ASSERT_TRUE(walkRightTo(4250, kSecond * 4)) << "under the gears" << where();
         ASSERT_TRUE(standing()) << where();
     }
 
@@ -163,6 +164,7 @@ private:
     {
         auto* clock = trigger<ShiZhongInLevel12ObsControl>("stoneClock1");
         ASSERT_TRUE(clock);
+        ASSERT_NO_FATAL_FAILURE(readHintWithAnItem("tipBalloon1", 12001, "level12_hint"));
         ASSERT_TRUE(walkRightTo(4470, kSecond * 2)) << where();
         play.step(kSecond / 2);
         shot("level12_stones");
@@ -375,7 +377,7 @@ private:
         auto* finale = trigger<Finale>("theendObj1");
         auto* ride = solid<ZhongBiaoLuDiInLevel12ObsControl>("clockRide4");
         ASSERT_TRUE(finale && ride);
-        ASSERT_NO_FATAL_FAILURE(standOn(ride, 12900));
+        ASSERT_NO_FATAL_FAILURE(standOn(ride, 12860));
         ASSERT_TRUE(finale->isTouchEnabled()) << "she has stepped into the finale";
         play.step(kSecond * 2 + 10);
         shot("level12_finale");
