@@ -332,7 +332,7 @@ private:
         auto* gate = trigger<Gate>("shikongmenObj1");
         auto* ride = solid<ZhongBiaoLuDiInLevel12ObsControl>("clockRide3");
         ASSERT_TRUE(gate && ride);
-        ASSERT_NO_FATAL_FAILURE(standOn(ride, 11170));
+        ASSERT_NO_FATAL_FAILURE(standOn(ride, 11130));
         shot("level12_gate");
         for (int piece = 0; piece < Gate::kPieces; ++piece) {
             ASSERT_TRUE(play.isOnScreen(gate->getPiece(piece)));
@@ -377,7 +377,7 @@ private:
         auto* finale = trigger<Finale>("theendObj1");
         auto* ride = solid<ZhongBiaoLuDiInLevel12ObsControl>("clockRide4");
         ASSERT_TRUE(finale && ride);
-        ASSERT_NO_FATAL_FAILURE(standOn(ride, 12860));
+        ASSERT_NO_FATAL_FAILURE(standOn(ride, 12740));
         ASSERT_TRUE(finale->isTouchEnabled()) << "she has stepped into the finale";
         play.step(kSecond * 2 + 10);
         shot("level12_finale");
@@ -449,6 +449,7 @@ private:
             kSecond * 4, "over the pit"));
         play.step(kSecond / 4);
         ASSERT_TRUE(standing()) << "carried over" << where();
+        EXPECT_TRUE(play.isOnScreen(heroine())) << "in sight all the way" << where();
         ASSERT_TRUE(form()->isWinTouchEnabled());
     }
 
