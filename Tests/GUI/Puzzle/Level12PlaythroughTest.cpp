@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kLevelNumber = 12;
 // The talks of the time gate and the finale, in the order the story tells them.
-constexpr int kFirstTalk = 830;
-constexpr int kLastTalk = 838;
+constexpr int kFirstSection = 830;
+constexpr int kLastSection = 838;
 
 struct Language {
     EGameFontType font;
@@ -69,7 +69,7 @@ protected:
     {
         std::vector<std::string> lines;
         ConfigTable table = ConfigDataCenter::instance()->puzzleDialogue();
-        for (int section = kFirstTalk; section <= kLastTalk; ++section) {
+        for (int section = kFirstSection; section <= kLastSection; ++section) {
             const std::string name = "puzzle_" + std::to_string(section);
             EXPECT_TRUE(table.hasRow(name)) << name;
             for (const DialogueStruct& line : PuzzleDialogueManager::parseSection(table.text(name, "info")))

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AdventureHands.h"
-#include "FingerCircles.h"
 #include "Shots.h"
 
 #include "GUI/Puzzle/Mechanisms/ClockFace.h"
