@@ -10,6 +10,7 @@
 #include "../GUI/Parkour/ParkourGuideWalkthrough.h"
 #include "../GUI/Puzzle/Level10Walkthrough.h"
 #include "../GUI/Puzzle/Level11Walkthrough.h"
+#include "../GUI/Puzzle/Level12Walkthrough.h"
 #include "../GUI/Puzzle/Level1Walkthrough.h"
 #include "../GUI/Puzzle/Level2Walkthrough.h"
 #include "../GUI/Puzzle/Level3Walkthrough.h"
@@ -59,6 +60,7 @@ const std::map<std::string, Walkthrough>& walkthroughs()
         {"Adventure9", [](driver::GameDriver& play) { puzzletest::Level9Walkthrough(play).run(); }},
         {"Adventure10", [](driver::GameDriver& play) { puzzletest::Level10Walkthrough(play).run(); }},
         {"Adventure11", [](driver::GameDriver& play) { puzzletest::Level11Walkthrough(play).run(); }},
+        {"Adventure12", [](driver::GameDriver& play) { puzzletest::Level12Walkthrough(play).run(); }},
         {"Runner1", [](driver::GameDriver& play) { parkourtest::ParkourGuideWalkthrough(play).run(); }},
     };
     return table;
@@ -419,7 +421,7 @@ TEST_F(CampaignTest, ANewPlayerPlaysEveryListedStageInOrderAndFindsTheProgressAf
     EXPECT_TRUE(restarted);
 
     // The end of the story, each level started on its own as --stage 11:puzzle and 12:puzzle start it.
-    for (ELevelID level : {LEVEL_ID_11}) {
+    for (ELevelID level : {LEVEL_ID_11, LEVEL_ID_12}) {
         const stages::Stage& stage = *stagesOf(level).front();
         SCOPED_TRACE(stage.name);
         ASSERT_NO_FATAL_FAILURE(startOnItsOwn(stage));

@@ -36,6 +36,7 @@ std::vector<Stage> listed()
         LEVEL_ID_9,
         LEVEL_ID_10,
         LEVEL_ID_11,
+        LEVEL_ID_12,
     };
     for (ELevelID level : adventures)
         list.push_back({"Adventure" + std::to_string(level + 1), LEVEL_TYPE_PUZZLE, level, LEVEL_PART_FIRST});

@@ -21,6 +21,7 @@
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "Input/Touch.h"
 #include "Shots.h"
+#include "Spine/SpineCache.h"
 #include "Ui/TimelineAction.h"
 
 #include <cmath>
@@ -505,6 +506,17 @@ TEST_F(Level12MechanismsTest, AnEarlyFinaleBuildsTheWitchesItFadesAndOnlyOnce)
     EXPECT_EQ(witches.getWitch()->getOpacity(), TheEndInLevel12ObsControl::kWitchDim);
     EXPECT_EQ(witches.getGem()->getOpacity(), TheEndInLevel12ObsControl::kGemDim);
     EXPECT_EQ(witchesUnder(witches.getHost()), 1) << "the group's own delay builds nothing more";
+}
+
+// The witch and the girl come from the game's one skeleton cache, which the stage has made already.
+TEST_F(Level12MechanismsTest, TheWitchesAreMadeFromTheGamesOwnSkeletonCache)
+{
+    SpineCache* skeletons = SpineCache::instance();
+    auto* finale = place<TheEndInLevel12ObsControl>("theendObj1");
+    place<TheEndStartNodeInLevel12ObsControl>("endStart")->CollisionWithRole(COLLISION_CONTACT);
+    ASSERT_TRUE(finale->getWitchGroup().isBuilt());
+    EXPECT_TRUE(skeletons->IsPreLoad(WitchGroup::kWitchSkeleton));
+    EXPECT_EQ(SpineCache::instance(), skeletons);
 }
 
 TEST_F(Level12MechanismsTest, TheFinalePlaysTheStorysLastTalksFromTheClockToTheWitchsFlight)

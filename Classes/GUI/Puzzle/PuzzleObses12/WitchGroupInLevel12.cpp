@@ -27,7 +27,7 @@ void WitchGroup::build()
 {
     if (witch || !host)
         return;
-    SpineCache& skeletons = *vuq::Singleton<SpineCache>::instance();
+    SpineCache& skeletons = *SpineCache::instance();
     witch = skeletons.AddSpineAni(kWitchSkeleton, kWitchAtlas);
     if (!witch)
         return;
