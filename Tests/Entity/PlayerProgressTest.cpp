@@ -1,6 +1,11 @@
 #include "PlayerFixture.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <map>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -238,6 +243,70 @@ TEST_F(PlayerProgressTest, AScoredRunIsWonAtItsTargetAndLostOnlyAfterALoss)
     EXPECT_FALSE(p->onGameResult(false)) << "no loss has been counted";
     EXPECT_TRUE(p->getbGameWin());
     EXPECT_EQ(results, 1);
+}
+
+// A child wins the levels from 5 to 12 in turn, one prop each time, and tells the parent each win once its save
+// has returned; the parent kills it at a seeded moment. Reloaded, the player must still hold every win told: the
+// prop, the count of props and the furthest level unlocked, levels 11 and 12 as much as the first ones.
+TEST_F(PlayerProgressTest, AKillWhileTheLaterLevelsAreWonLosesNoWinThatHadReturned)
+{
+    const unsigned seed = std::getenv("QUILLMAR_SEED") ? std::stoul(std::getenv("QUILLMAR_SEED")) : 20261229u;
+    std::mt19937 random(seed);
+    constexpr int kRounds = 8;
+    constexpr int kFirstLevel = LEVEL_ID_5;
+    constexpr int kLevels = LEVEL_ID_12 - LEVEL_ID_5 + 1;
+    struct Win {
+        int level;
+        int prop;
+    };
+    std::vector<Win> told;
+    int next = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+        int pipeEnds[2] = {-1, -1};
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            engine::setLogSink(nullptr);
+            Player* p = reloaded();
+            for (int win = next;; ++win) {
+                const Win won{kFirstLevel + win % kLevels, (win / kLevels) % 3};
+                p->setCurrLevel(static_cast<ELevelID>(won.level));
+                p->setCurrLevelType(LEVEL_TYPE_PUZZLE);
+                p->initCurrData();
+                p->addCurrProp(won.prop, 1);
+                p->saveCurrLevelTypeProp();
+                p->setCurrMaxUnLockLevel(won.level + 1);
+                if (write(pipeEnds[1], &won, sizeof won) != sizeof won)
+                    _exit(1);
+            }
+        }
+        close(pipeEnds[1]);
+        usleep(std::uniform_int_distribution<useconds_t>(20 * 1000, 250 * 1000)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (Win won{}; read(pipeEnds[0], &won, sizeof won) == sizeof won;)
+            told.push_back(won);
+        close(pipeEnds[0]);
+        next = static_cast<int>(told.size());
+
+        Player* p = reloaded();
+        ASSERT_TRUE(problems.empty()) << problems.front();
+        int furthest = 0;
+        for (const Win& won : told) {
+            const auto level = static_cast<ELevelID>(won.level);
+            ASSERT_TRUE((p->getLevelPropData(level, LEVEL_TYPE_PUZZLE) >> won.prop) & 1)
+                << "level id " << won.level << ", prop " << won.prop;
+            furthest = std::max(furthest, won.level + 1);
+        }
+        EXPECT_GE(p->getCurrMaxUnLockLevel(), furthest);
+        // A kill between the prop's save and the count's save leaves the count one behind at most.
+        EXPECT_GE(p->getGameProp(), static_cast<int>(told.size()) - round - 1);
+        SaveManager::release();
+        engine::UserDefault::instance().close();
+    }
+    ASSERT_GT(told.size(), static_cast<size_t>(kLevels)) << "the child won every level at least once";
 }
 
 } // namespace
