@@ -119,6 +119,9 @@ std::shared_ptr<AudioEngine::Sound> AudioEngine::load(const std::string& file)
             sound = std::make_shared<Sound>();
             sound->seconds = info->seconds;
             if (mixerOpen) {
+                // What nothing plays any more goes first, so that a stage's music is not decoded while the music
+                // of the screen before it is still held.
+                letIdleSoundsGo();
                 sound->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
                 int rate = 0, channels = 0;
                 Uint16 format = 0;

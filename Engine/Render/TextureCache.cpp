@@ -117,6 +117,17 @@ TextureCache& TextureCache::instance()
     return cache;
 }
 
+TextureCache::TextureCache()
+{
+#ifdef __GLIBC__
+    // Pictures are the game's largest blocks and come and go with its screens. The allocator would otherwise
+    // raise its threshold for mapping blocks of their own after the first of them is freed, and then keep later
+    // pictures in its heap, where the holes left by one screen's pictures outlast it. Every block this large is
+    // mapped on its own, so that a freed picture goes back to the system at once.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
 SDL_Surface* TextureCache::decodePicture(const unsigned char* data, size_t size, const std::string& name)
 {
     if (size == 0) {

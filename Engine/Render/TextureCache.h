@@ -35,7 +35,10 @@ public:
     static SDL_Surface* decodePicture(const unsigned char* data, size_t size, const std::string& name);
 
 private:
-    TextureCache() = default;
+    TextureCache();
+
+    // Blocks from this size up are mapped on their own: a 256 by 256 picture and larger.
+    static constexpr size_t kOwnMappingBytes = 256 * 1024;
 
     std::unordered_map<std::string, RefPtr<Texture>> textures;
 };
