@@ -125,6 +125,13 @@ TEST_F(SaveManagerTest, AnAccountWhoseTableCannotBeMadeNeitherSeesNorChangesTheL
 
     saves()->initDateTable("first");
     EXPECT_EQ(saves()->GetDataIntegerForKey("GameGold", 0), 100) << "nor does it write over them";
+
+    // The refused insert was rolled back: the file is free for another connection, and the next account
+    // is taken in a transaction of its own.
+    change("DROP TRIGGER refuse");
+    saves()->initDateTable("second");
+    EXPECT_TRUE(saves()->hasAccountTable());
+    EXPECT_EQ(directoryTables(), (std::vector<std::string>{"table0", "table1"}));
 }
 
 TEST_F(SaveManagerTest, AStatementThatFailsIsLoggedWithSqlitesCodeAndText)
