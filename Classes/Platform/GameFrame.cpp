@@ -54,4 +54,14 @@ void showMessage(const std::string& text)
     showMessageBox(text);
 }
 
+void showReward(const std::string& picture, int count)
+{
+    constexpr int kRewardZOrder = 2000;
+    engine::Node* scene = engine::Director::instance().getRunningScene();
+    if (!scene)
+        return;
+    if (Form* popup = UIFactory::instance()->showGetRewardShowForm(picture, count))
+        scene->addChild(popup, kRewardZOrder);
+}
+
 } // namespace gameframe

@@ -26,5 +26,7 @@ void showExitConfirmation(SDKMgr* bridge);
 void showLoginForm();
 // A one-button message box with a text of its own.
 void showMessage(const std::string& text);
+// The popup of a reward (its picture and count) on the engine's running scene, above message boxes.
+void showReward(const std::string& picture, int count);
 
 } // namespace gameframe

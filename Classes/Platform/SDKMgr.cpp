@@ -6,6 +6,7 @@
 #include "Core/Notifications.h"
 #include "Data/SaveManager.h"
 #include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
 #include "Jni/JniHelper.h"
 #include "Platform/GameFrame.h"
 #include "Platform/SDKForAndroid.h"
@@ -21,6 +22,10 @@ constexpr float kLoginFormDelay = 0.1f;
 // A rewarded video may run longer; the waiting form goes after this so that the screen is not held.
 constexpr float kVideoWaitLimit = 5.0f;
 constexpr float kVideoRewardDelay = 0.02f;
+// The first confirmed share of a day earns gold; the moment is kept with the saves.
+constexpr int kShareGold = 500;
+constexpr const char* kShareGoldPicture = "res/Select/jinbi.png";
+constexpr const char* kShareTimeKey = "shareTimes";
 
 std::unique_ptr<SDKBase>& pendingHostSdk()
 {
@@ -178,16 +183,22 @@ void SDKMgr::MoreGame()
 
 void SDKMgr::Share(const char* text, int kind)
 {
-    // The platform sends no share result back, so the wait ends with the call and nothing is granted.
+    // No answer of the platform reports a share, so the wait ends with the call.
     gameframe::showWaitingForm();
     sdkImpl->Share(text, kind);
     gameframe::hideWaitingForm();
 }
 
-void SDKMgr::ShareCallback(int)
+void SDKMgr::ShareCallback(int state)
 {
-    // A share cannot be confirmed, so it earns nothing.
     gameframe::hideWaitingForm();
+    Player* player = EntityMgr::instance()->pPlayer();
+    if (state != ESDKSate_Success || !player || !player->getShareReward())
+        return;
+    player->setGameGold(kShareGold);
+    player->setShareReward(false);
+    SaveManager::instance()->SaveDataIntegerForKey(kShareTimeKey, static_cast<int>(player->getServerNowTime()));
+    gameframe::showReward(kShareGoldPicture, kShareGold);
 }
 
 void SDKMgr::ShowScreenAds()

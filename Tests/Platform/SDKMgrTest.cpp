@@ -6,6 +6,7 @@
 #include "Data/SaveManager.h"
 #include "Entity/EntityMgr.h"
 #include "Entity/Player.h"
+#include "GUI/Form.h"
 #include "GUI/UIManager.h"
 #include "GUI/WindowId.h"
 #include "Scene/Scene.h"
@@ -142,19 +143,37 @@ TEST_F(SDKMgrTest, VideoSuccessIsHeardJustAfterTheAnswerAndFailureAtOnce)
     EXPECT_EQ(heard.size(), 1u) << "the wait's own time-out posts nothing";
 }
 
-TEST_F(SDKMgrTest, ShareWaitsOnlyForTheCallAndGrantsNothing)
+TEST_F(SDKMgrTest, ShareWaitsOnlyForTheCallAndAConfirmedShareEarnsTheDailyGoldOnce)
 {
     Player* player = EntityMgr::instance()->createPlayer();
+    player->setServerNowTime(1798761600);
     player->setShareReward(true);
-    int gold = player->getGameGold();
+    const int gold = player->getGameGold();
     bridge()->Share("capture.png", 2);
     EXPECT_EQ(calls, std::vector<std::string>{"Share capture.png 2"});
     EXPECT_TRUE(static_cast<RecordingSdk*>(bridge()->sdk())->waitingDuringShare);
     step(15);
     EXPECT_FALSE(RecordingSdk::waitingFormOpen()) << "the platform sends no answer, so the wait ends with the call";
-    bridge()->ShareCallback(1);
-    EXPECT_EQ(player->getGameGold(), gold) << "a share that cannot be confirmed earns nothing";
+
+    bridge()->ShareCallback(0);
+    EXPECT_EQ(player->getGameGold(), gold) << "a share that failed earns nothing";
     EXPECT_TRUE(player->getShareReward());
+    EXPECT_EQ(UIManager::instance()->findForm(WINDOW_ID_GET_REWARD_SHOW), nullptr);
+
+    bridge()->ShareCallback(1);
+    EXPECT_EQ(player->getGameGold(), gold + 500);
+    EXPECT_FALSE(player->getShareReward());
+    EXPECT_EQ(SaveManager::instance()->GetDataIntegerForKey("shareTimes", 0), 1798761600);
+    Form* popup = UIManager::instance()->findForm(WINDOW_ID_GET_REWARD_SHOW);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), engine::Director::instance().getRunningScene());
+    EXPECT_EQ(popup->getLocalZOrder(), 2000) << "above message boxes";
+    popup->removeFromParent();
+    step();
+
+    bridge()->ShareCallback(1);
+    EXPECT_EQ(player->getGameGold(), gold + 500) << "the reward is once a day";
+    EXPECT_EQ(UIManager::instance()->findForm(WINDOW_ID_GET_REWARD_SHOW), nullptr);
 }
 
 } // namespace
