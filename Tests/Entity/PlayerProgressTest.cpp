@@ -220,6 +220,45 @@ TEST_F(PlayerProgressTest, ChipsCountTheRingLevelsOfTwoStageTypesAndTheHiddenTwo
     EXPECT_EQ(p->getGameChip(), 10 + 2 + 1) << "the home chip was given back";
 }
 
+TEST_F(PlayerProgressTest, EveryStageOfTheTwelveLevelsKeepsItsOwnPropsAndChip)
+{
+    // The fixture's levels hold 3 adventure, 2 runner and 1 dispel prop. Each stage is won with one prop
+    // that differs from level to level, so a stage that wrote another's key would show a wrong mask.
+    const int held[kLevelTypeCount] = {3, 2, 1};
+    int won = 0;
+    for (int level = LEVEL_ID_1; level <= LEVEL_ID_12; ++level)
+        for (int t = 0; t < kLevelTypeCount; ++t) {
+            const auto id = static_cast<ELevelID>(level);
+            const auto type = static_cast<ELevelType>(t);
+            const int prop = level % held[t];
+            Player* p = player();
+            EXPECT_EQ(p->getLevelPropData(id, type), 0) << level << " " << t << ": untouched by the stages before";
+            EXPECT_FALSE(p->getLevelChip(id, type)) << level << " " << t;
+            p->setCurrLevel(id);
+            p->setCurrLevelType(type);
+            EXPECT_FALSE(p->initCurrData()) << level << " " << t;
+            EXPECT_EQ(p->getCurrPropMaps().size(), static_cast<size_t>(held[t])) << level << " " << t;
+            p->addCurrProp(prop, 1);
+            p->addCurrChip();
+            p->saveCurrLevelTypeProp();
+            ++won;
+
+            p = reloaded();
+            EXPECT_EQ(p->getLevelPropData(id, type), 1 << prop) << level << " " << t;
+            EXPECT_EQ(p->getLevelPropNum(id, type), 1) << level << " " << t;
+            EXPECT_TRUE(p->getLevelChip(id, type)) << level << " " << t;
+            EXPECT_EQ(p->getGameProp(), won);
+            // The next run of the stage starts from what was kept, with nothing of its own yet.
+            p->setCurrLevel(id);
+            p->setCurrLevelType(type);
+            EXPECT_TRUE(p->initCurrData()) << level << " " << t;
+            EXPECT_EQ(p->getCurrProp(), 0);
+            for (const auto& [index, collected] : p->getCurrPropMaps())
+                EXPECT_EQ(collected, index == prop) << level << " " << t << " prop " << index;
+        }
+    EXPECT_EQ(player()->getGameChip(), 10 + 10) << "the two story levels and the dispel stages hide no diary chip";
+}
+
 TEST_F(PlayerProgressTest, TheHighestUnlockedLevelOnlyRises)
 {
     saves()->SaveDataIntegerForKey("MaxUnlockLevel", 4);
