@@ -67,6 +67,8 @@ TEST_F(FirstRunTest, ANewPlayerWalksFromTheLogoThroughTheOpeningIntoTheFirstStag
     play.step(kSecond);
     play.tap("Button_yes");
     ASSERT_TRUE(play.waitUntil([&] { return form(WINDOW_ID_UNINSTALL_TIP) == nullptr; }, 2 * kSecond, "its close"));
+    // The waiting form stands while a request to the game server is open.
+    EXPECT_TRUE(form(WINDOW_ID_WAITING)) << "the login request goes out as the notice goes";
     settle();
     // The game server of the tests cannot be reached; its answer to the home screen's login is given here
     // as the server would give it on the player's first day.
