@@ -187,9 +187,10 @@ void ReviveForm::onVideoPlaySuccessCall()
     if (!p || p->getPlayVideoType() != PLAY_VIDEO_REVIVE)
         return;
     p->playOnceReviveVideoCall();
+    // Revived before the close, which without a hide animation ends the dialog at once.
+    revived = true;
     close();
     p->setPlayVideoType(PLAY_VIDEO_NONE);
-    revived = true;
     p->addTotalGameRevive(1);
 }
 

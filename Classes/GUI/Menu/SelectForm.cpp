@@ -50,8 +50,9 @@ bool SelectForm::init()
     if (!rootNode)
         return true;
     menu::stretchToScreen(widget<engine::ImageView>("Image_bg"), VUQ_ALIGN_CENTER);
+    // The end of the story is played on its own and has no card: back from it, the ring starts again.
     if (Player* player = EntityMgr::instance()->pPlayer())
-        level = player->getCurrLevel();
+        level = player->getCurrLevel() < kRingLevelCount ? player->getCurrLevel() : LEVEL_ID_1;
     initUI();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "MenuTestSupport.h"
+#include "ResourceOverlay.h"
 
 #include "Audio/AudioEngine.h"
 #include "Entity/PlayerSaveKeys.h"
@@ -20,6 +21,8 @@ namespace {
 // open them.
 class PlayDialogTest : public MenuTest {
 protected:
+    using MenuTest::MenuTest;
+
     void startOnStage(int platform = 0)
     {
         startAtHome(platform);
@@ -120,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Platforms, PauseAdvertisementTest,
 
 class ReviveTest : public PlayDialogTest {
 protected:
+    using PlayDialogTest::PlayDialogTest;
+
     // Every run's first dialog offers the video revive (and later ones by chance): a dialog without it is
     // a later one with no chance.
     ReviveForm* openRevive(bool videoOffered = false)
@@ -270,6 +275,42 @@ TEST_F(ReviveTest, OtherPlatformsNeverOfferTheVideoRevive)
     EXPECT_FALSE(revive->isVideoReviveOffered());
     EXPECT_TRUE(play.find("reviveBtn")->isVisible());
     EXPECT_FALSE(play.find("reviveVideoBtn")->isVisible());
+}
+
+// The revive dialog with a timeline that has no hide animation: it goes without one, and still answers once.
+class HidelessReviveTest : public ReviveTest {
+protected:
+    static driver::GameDriver::Setup hidelessSetup()
+    {
+        static const std::string root = driver::overlaySampleResources(
+            "hideless-revive", std::filesystem::path(QUILLMAR_SOURCE_DIR) / "Tests/GUI/Menu/HidelessReviveResources");
+        driver::GameDriver::Setup s;
+        s.resources = root;
+        return s;
+    }
+
+    HidelessReviveTest()
+        : ReviveTest(hidelessSetup())
+    { }
+};
+
+TEST_F(HidelessReviveTest, EachWayOutAnswersWithOneBroadcast)
+{
+    startOnStage();
+    for (const char* button : {"reviveVideoBtn", "reviveBtn_InAd", "cancleBtn_InAd"}) {
+        SCOPED_TRACE(button);
+        player()->setIsFirst(true);
+        player()->setGameRevive(1);
+        BroadcastCounter revived("Not_Game_Revive");
+        BroadcastCounter result("Not_Game_Result");
+        ASSERT_TRUE(openRevive(true));
+        play.tap(button);
+        waitGone(WINDOW_ID_REVIVE, 3 * kSecond);
+        ASSERT_FALSE(form(WINDOW_ID_REVIVE));
+        const bool givesUp = std::string(button) == "cancleBtn_InAd";
+        EXPECT_EQ(revived.count, givesUp ? 0 : 1);
+        EXPECT_EQ(result.count, givesUp ? 1 : 0);
+    }
 }
 
 TEST(ResultNextStageTest, NextGoesThroughTheTypesThenTheLevelsRoundTheRing)

@@ -168,6 +168,25 @@ TEST_F(SelectFormTest, ReturnGoesBackToTheRingThenHome)
     EXPECT_EQ(sceneId(), SCENE_HOME);
 }
 
+// The end of the story is played on its own and is not on the ring: a player who comes back from it finds
+// the ring on its first level, with that level's card, and a press chooses that level.
+class SelectFromTheEndTest : public SelectFormTest, public ::testing::WithParamInterface<ELevelID> { };
+
+TEST_P(SelectFromTheEndTest, TheRingOpensOnItsFirstLevel)
+{
+    startAtSelection(0, GetParam(), GetParam());
+    EXPECT_EQ(select()->getLevel(), LEVEL_ID_1);
+    EXPECT_EQ(select()->getPreLevelType(), LEVEL_ID_10);
+    EXPECT_EQ(select()->getNextLevelType(), LEVEL_ID_2);
+    EXPECT_EQ(centre()->getPictureName(), "Pass_01.png");
+    play.tap(centre());
+    play.step(2 * kSecond);
+    EXPECT_FALSE(select()->isBrowsing());
+    EXPECT_EQ(player()->getCurrLevel(), LEVEL_ID_1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SelectFromTheEndTest, ::testing::Values(LEVEL_ID_11, LEVEL_ID_12));
+
 // A node of the stage that stops every sound as it goes, as the stages' forms do.
 class SilencingNode : public engine::Node {
 public:
