@@ -5,4 +5,5 @@ cd "$(dirname "$0")"
 ./Tools/install-packages.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-exec build/release/quillmar --resources build/Resources "$@"
+# The game finds build/Resources beside itself; a --resources of the caller's own points it elsewhere.
+exec build/release/quillmar "$@"
