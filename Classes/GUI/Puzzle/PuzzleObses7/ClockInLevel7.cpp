@@ -274,10 +274,10 @@ void ZhongBiaoPuzzleInLevel7ObsControl::judgeFenZhenIsToAidRota()
     stage = Stage::Solved;
     setTheTouchEnabled(false);
     const bool down = m >= minuteTarget;
-    callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { snapStep(down); });
+    callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { rotateToCorrecteRotaAct(down); });
 }
 
-void ZhongBiaoPuzzleInLevel7ObsControl::snapStep(bool down)
+void ZhongBiaoPuzzleInLevel7ObsControl::rotateToCorrecteRotaAct(bool down)
 {
     float r = minuteHand->getRotation() + (down ? -1.f : 1.f);
     const bool done = down ? minuteTarget >= r : minuteTarget <= r;
@@ -290,7 +290,7 @@ void ZhongBiaoPuzzleInLevel7ObsControl::snapStep(bool down)
             opened();
         return;
     }
-    callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { snapStep(down); });
+    callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { rotateToCorrecteRotaAct(down); });
 }
 
 void ZhongBiaoPuzzleInLevel7ObsControl::opened()

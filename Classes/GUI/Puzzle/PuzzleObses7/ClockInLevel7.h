@@ -104,7 +104,8 @@ private:
     void dropLooseHand();
     void endCoverDrag();
     void endMinuteDrag();
-    void snapStep(bool down);
+    // One degree of the minute hand's creep onto the time, downward or upward.
+    void rotateToCorrecteRotaAct(bool down);
     void opened();
     void releaseTheStage();
 
