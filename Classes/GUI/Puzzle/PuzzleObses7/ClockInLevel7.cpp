@@ -285,12 +285,17 @@ void ZhongBiaoPuzzleInLevel7ObsControl::rotateToCorrecteRotaAct(bool down)
         r = minuteTarget;
     setTheFenZhenRotation(r);
     if (done) {
-        // Without its opening the clock still lets its furniture rise; the look has logged what it lacks.
-        if (!playLookUntil(this, "openAnim", "endOpenAnim"))
-            opened();
+        rotateToTheCorrectRotateCall();
         return;
     }
     callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { rotateToCorrecteRotaAct(down); });
+}
+
+void ZhongBiaoPuzzleInLevel7ObsControl::rotateToTheCorrectRotateCall()
+{
+    // Without its opening the clock still lets its furniture rise; the look has logged what it lacks.
+    if (!playLookUntil(this, "openAnim", "endOpenAnim"))
+        opened();
 }
 
 void ZhongBiaoPuzzleInLevel7ObsControl::opened()

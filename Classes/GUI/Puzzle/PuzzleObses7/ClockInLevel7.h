@@ -106,6 +106,8 @@ private:
     void endMinuteDrag();
     // One degree of the minute hand's creep onto the time, downward or upward.
     void rotateToCorrecteRotaAct(bool down);
+    // The hand is on the time: the clock opens.
+    void rotateToTheCorrectRotateCall();
     void opened();
     void releaseTheStage();
 
