@@ -119,7 +119,7 @@ float PuzzleBaseGame::tallWindowMargin(float windowHeight)
     return windowHeight > kDesignHeight ? (windowHeight - kDesignHeight) / 2 : 0;
 }
 
-float PuzzleBaseGame::worldShiftFor(float windowHeight)
+float PuzzleBaseGame::worldShift(float windowHeight)
 {
     return tallWindowMargin(windowHeight) - kWorldBottom;
 }
@@ -168,7 +168,7 @@ void PuzzleBaseGame::buildHolders()
     terrainHolder = engine::Node::create();
     form->addChild(terrainHolder, kTerrainHolderZ);
 
-    float shift = worldShiftFor(window.height);
+    float shift = worldShift(window.height);
     for (const HolderRow& row : kContentHolders) {
         engine::Node* holder = engine::Node::create();
         holder->setName(row.name);

@@ -159,7 +159,7 @@ public:
     void setRideObstacle(BaseObsControl* obstacle);
 
     // The world-holder y of map y 0 for a window height.
-    static float worldShiftFor(float windowHeight);
+    static float worldShift(float windowHeight);
     // The extra height a window taller than the design gives to each side.
     static float tallWindowMargin(float windowHeight);
 

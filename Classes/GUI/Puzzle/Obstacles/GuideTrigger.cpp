@@ -18,7 +18,7 @@ void GuideNodeObsControl::initWithValueArr(engine::ValueMap& values)
     dreamPos = {mapvalue::readFloat(values, "dreamPosx"),
         static_cast<float>(mapvalue::editorYToNodeY(mapvalue::readFloat(values, "dreamPosy"), mapHeight))};
     // The level node the camera moves holds the map shifted as the runner shifts it for this window.
-    const float shift = PuzzleBaseGame::worldShiftFor(engine::Director::instance().getWinSize().height);
+    const float shift = PuzzleBaseGame::worldShift(engine::Director::instance().getWinSize().height);
     handPos = {mapvalue::readFloat(values, "handPosx"),
         static_cast<float>(mapvalue::editorYToNodeY(mapvalue::readFloat(values, "handPosy"), mapHeight) + shift)};
     guideType = mapvalue::readInt(values, "guideType");

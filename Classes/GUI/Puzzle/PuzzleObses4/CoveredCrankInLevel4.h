@@ -49,8 +49,6 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
 
-    // The reveal's frame events.
-
     State getState() const { return state; }
     bool isDragging() const { return dragging; }
     bool isTurningSoundOn() const { return turn.isCreaking(); }

@@ -274,10 +274,10 @@ void ZhongBiaoPuzzleInLevel7ObsControl::judgeFenZhenIsToAidRota()
     stage = Stage::Solved;
     setTheTouchEnabled(false);
     const bool down = m >= minuteTarget;
-    callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { snapStep(down); });
+    callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { rotateToCorrecteRotaAct(down); });
 }
 
-void ZhongBiaoPuzzleInLevel7ObsControl::snapStep(bool down)
+void ZhongBiaoPuzzleInLevel7ObsControl::rotateToCorrecteRotaAct(bool down)
 {
     float r = minuteHand->getRotation() + (down ? -1.f : 1.f);
     const bool done = down ? minuteTarget >= r : minuteTarget <= r;
@@ -285,12 +285,17 @@ void ZhongBiaoPuzzleInLevel7ObsControl::snapStep(bool down)
         r = minuteTarget;
     setTheFenZhenRotation(r);
     if (done) {
-        // Without its opening the clock still lets its furniture rise; the look has logged what it lacks.
-        if (!playLookUntil(this, "openAnim", "endOpenAnim"))
-            opened();
+        rotateToTheCorrectRotateCall();
         return;
     }
-    callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { snapStep(down); });
+    callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { rotateToCorrecteRotaAct(down); });
+}
+
+void ZhongBiaoPuzzleInLevel7ObsControl::rotateToTheCorrectRotateCall()
+{
+    // Without its opening the clock still lets its furniture rise; the look has logged what it lacks.
+    if (!playLookUntil(this, "openAnim", "endOpenAnim"))
+        opened();
 }
 
 void ZhongBiaoPuzzleInLevel7ObsControl::opened()

@@ -104,7 +104,10 @@ private:
     void dropLooseHand();
     void endCoverDrag();
     void endMinuteDrag();
-    void snapStep(bool down);
+    // One degree of the minute hand's creep onto the time, downward or upward.
+    void rotateToCorrecteRotaAct(bool down);
+    // The hand is on the time: the clock opens.
+    void rotateToTheCorrectRotateCall();
     void opened();
     void releaseTheStage();
 
