@@ -2,7 +2,9 @@
 
 The tables are C++ sources (`Classes/GUI/Puzzle/`): `CommonObsTypes.cpp` holds the names every game level
 accepts and `PuzzleObsesN/LevelNObsTypes.cpp` each level's own, one `obsRow<Class>("Name", category)` a row;
-the factory takes the heroine's name ("role") apart. Reading them here keeps one list of names.
+the factory takes the heroine's name ("role") apart. Reading them here keeps one list of names. From
+`PuzzlePublic.h` come the game levels whose objects name their own category ("returnNum") and the categories
+that make an obstacle.
 """
 
 import re
@@ -14,6 +16,9 @@ ROLE = re.compile(r'kRoleType\s*=\s*"([^"]+)"')
 MAP_PART = re.compile(r"(?:^|/)Puzzle_map_(\d\d)_\d+\.level$")
 FACTORY = "PuzzleFactory.cpp"
 COMMON_TABLE = "CommonObsTypes.cpp"
+PUBLIC = "PuzzlePublic.h"
+LAST_FIXED = re.compile(r"kLastFixedCategoryLevel\s*=\s*(\d+)")
+CATEGORY = re.compile(r"\b(OBJECT_SOLID|OBJECT_TRIGGER)\s*=\s*(\d+)")
 
 
 class Tables:
@@ -22,7 +27,17 @@ class Tables:
     def __init__(self, folder):
         self.common = set()
         self.levels = {}
+        # The game levels past this one take each object's category from its "returnNum"; None when unknown.
+        self.last_fixed_level = None
+        self.obstacle_categories = set()
         parts = []
+        public = Path(folder) / PUBLIC
+        if public.is_file():
+            text = public.read_text("utf-8")
+            parts.append(f"{PUBLIC}\n{text}")
+            if found := LAST_FIXED.search(text):
+                self.last_fixed_level = int(found.group(1))
+            self.obstacle_categories = {int(value) for _, value in CATEGORY.findall(text)}
         for file in sorted(Path(folder).rglob("*.cpp")):
             name = file.name
             level = LEVEL_TABLE.fullmatch(name)
@@ -45,6 +60,10 @@ class Tables:
 
     def knows(self, level, type_name):
         return type_name in self.common or type_name in self.levels.get(level, ())
+
+    def names_own_category(self, level):
+        """Whether the objects of this game level say in "returnNum" what they are."""
+        return self.last_fixed_level is not None and self.obstacle_categories and level > self.last_fixed_level
 
 
 # Set by the build when it is given the tables; maps are then checked against them.

@@ -313,6 +313,15 @@ def height_at(regions, x):
     return best
 
 
+def _category(obj):
+    """The object's "returnNum" as a whole number, or None."""
+    value = dict(obj["pairs"]).get("returnNum")
+    try:
+        return int(str(value))
+    except ValueError:
+        return None
+
+
 class _Checks:
     """What the stage needs of the map beyond its syntax."""
 
@@ -335,6 +344,11 @@ class _Checks:
             if not tables.knows(game_level, obj["base"]):
                 raise Fault(obj["line"], f'"{obj["base"]}" is not a type that game level {game_level} knows: '
                             f"neither its table (Level{game_level}ObsTypes.cpp) nor the common one names it")
+            if (tables.names_own_category(game_level) and obj["base"] != "role" and obj["base"] not in tables.common
+                    and _category(obj) not in tables.obstacle_categories):
+                wanted = " or ".join(str(c) for c in sorted(tables.obstacle_categories))
+                raise Fault(obj["line"], f"on game level {game_level} an object says what it is in returnNum "
+                            f"({wanted}): without it the stage leaves it out, and 1 would make it a second heroine")
 
     def _puzzle(self, objects):
         level = self.level

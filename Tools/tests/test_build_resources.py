@@ -116,11 +116,14 @@ class ResourceBuildTest(unittest.TestCase):
             "Obstacles/CommonObsTypes.cpp": 'obsRow<GrondObsControl>("Grond", OBJECT_SOLID),\n',
             "PuzzleObses1/Level1ObsTypes.cpp": 'obsRow<TreeBridgeObsInLevel1Control>(\n    "TreeBridgeInLevel1", OBJECT_SOLID),\n',
             "PuzzleObses2/Level2ObsTypes.cpp": 'obsRow<ZiFuGameInLevel2>("ZiFuGameInLvel2", OBJECT_TRIGGER),\n',
+            "PuzzleObses11/Level11ObsTypes.cpp": 'obsRow<LongInLevel11>("LongInLevel11", OBJECT_SOLID),\n',
+            "PuzzlePublic.h": "    OBJECT_ROLE = 1,\n    OBJECT_SOLID = 2,\n    OBJECT_TRIGGER = 3,\n"
+                              "    static constexpr int kLastFixedCategoryLevel = 10;\n",
         }.items():
             (tables / path).parent.mkdir(parents=True, exist_ok=True)
             (tables / path).write_text(text, "utf-8")
         part = ("level puzzle\nsize 40x25\nground start 0,360 1280,360\ngroup MidObj1\n"
-                "  role heroine 100,360 60x150\n  Grond ground1 300,360 40x40\n  {} bridge 600,360 40x300\n")
+                "  role heroine 100,360 60x150\n  Grond ground1 300,360 40x40\n  {} bridge 600,360 40x300 {}\n")
         cases = [
             ("res/Map/Puzzle_map_01_1.level", "TreeBridgeInLevel1", None),
             ("res/Map/Puzzle_map_01_2.level", "TreeBrigeInLevel1",
@@ -130,11 +133,19 @@ class ResourceBuildTest(unittest.TestCase):
              'res/Map/Puzzle_map_02_1.level:7: "TreeBridgeInLevel1" is not a type that game level 2 knows'),
             # A map that is no stage part has no level to check against.
             ("res/PuzzleTest/Bridge.level", "TreeBrigeInLevel1", None),
+            # Past game level 10 each object says what it is; the common ground still goes by its table.
+            ("res/Map/Puzzle_map_11_1.level", "LongInLevel11 returnNum=2", None),
+            ("res/Map/Puzzle_map_11_2.level", "LongInLevel11 returnNum=1",
+             "res/Map/Puzzle_map_11_2.level:7: on game level 11 an object says what it is in returnNum (2 or 3)"),
+            ("res/Map/Puzzle_map_11_3.level", "LongInLevel11",
+             "res/Map/Puzzle_map_11_3.level:7: on game level 11 an object says what it is in returnNum (2 or 3)"),
+            # Before it the table says, whatever the object holds.
+            ("res/Map/Puzzle_map_01_3.level", "TreeBridgeInLevel1 returnNum=1", None),
         ]
         for path, type_name, expected in cases:
             with self.subTest(path=path, type_name=type_name):
                 self.setUp()
-                self.write(path, part.format(type_name))
+                self.write(path, part.format(*type_name.partition(" ")[::2]))
                 run = self.build("--obstacle-tables", str(tables))
                 if expected is None:
                     self.assertEqual(run.returncode, 0, run.stderr)
