@@ -6,6 +6,7 @@
 #include "Core/Notifications.h"
 #include "Map/TMXTiledMap.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +21,29 @@ constexpr float kFirstPitRight = 33 * 32;
 constexpr float kFirstRevive = 36 * 32;
 
 class ParkourRunnerTest : public ParkourStageTest { };
+
+// A scenery layer of the map and the copy that continues it, which stands at the same z-order.
+struct SceneryPair {
+    engine::Node* layer = nullptr;
+    engine::Node* copy = nullptr;
+};
+
+std::array<SceneryPair, 3> sceneryOf(PKMap* m)
+{
+    std::array<SceneryPair, 3> pairs;
+    const char* names[] = {"farLayer", "middleLayer", "nearLayer"};
+    for (engine::Node* root : m->getChildren()) {
+        for (int i = 0; i < 3; ++i) {
+            if (engine::Node* layer = root->getChildByName(names[i])) {
+                pairs[i].layer = layer;
+                for (engine::Node* piece : root->getChildren())
+                    if (piece != layer && piece->getName().empty() && piece->getLocalZOrder() == i)
+                        pairs[i].copy = piece;
+            }
+        }
+    }
+    return pairs;
+}
 
 TEST_F(ParkourRunnerTest, SheRunsOnTheGroundJumpsAbout96AndDiesInAPitToReviveAhead)
 {
@@ -91,6 +115,56 @@ TEST_F(ParkourRunnerTest, TheMapAnswersCellsRowsAndRevivePoints)
     EXPECT_EQ(m->getRevivePos({0, 0}), engine::Vec2(kFirstRevive, kGround));
     EXPECT_EQ(m->getRevivePos({kFirstRevive, 0}).x, 62 * 32) << "the next one strictly ahead";
     EXPECT_EQ(m->getRevivePos({m->getMapWidth() - 1, 0}), engine::Vec2(m->getMapWidth(), 0));
+}
+
+TEST_F(ParkourRunnerTest, TheCameraHoldsHerAt40PercentAndOnlyAFreeCameraScrollsTheScenery)
+{
+    openStage(LEVEL_ID_1, -1);
+    // The camera is driven by hand here.
+    engine::Notifications::instance().post("Not_Pause_Game");
+    if (Form* pause = UIManager::instance()->findForm(WINDOW_ID_PAUSE))
+        pause->removeFromParent();
+    play.step();
+    PKMap* m = map();
+    engine::Node* tiles = m->getTMXMap();
+    const float w = engine::Director::instance().getVisibleSize().width;
+    const std::array<SceneryPair, 3> pairs = sceneryOf(m);
+    for (const SceneryPair& pair : pairs)
+        ASSERT_TRUE(pair.layer && pair.copy);
+    const float width = pairs[0].layer->getContentSize().width;
+    const float steps[] = {0.5f, 1, 2};
+    // Each copy stands one far-layer width to the right of its layer; `slides` moves of the free camera have
+    // taken both left by the pair's step.
+    auto expectSlid = [&](int slides, const char* when) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(pairs[i].layer->getPositionX(), -steps[i] * slides) << when << ", layer " << i;
+            EXPECT_FLOAT_EQ(pairs[i].copy->getPositionX(), width - steps[i] * slides) << when << ", copy " << i;
+        }
+    };
+
+    m->setMapPointByRole({100, kGround});
+    EXPECT_FLOAT_EQ(tiles->getPositionX(), 0) << "behind 40 % of the screen the map keeps its left edge";
+    expectSlid(0, "at the start");
+    m->setMapPointByRole({600, kGround});
+    EXPECT_FLOAT_EQ(tiles->getPositionX(), 0.4f * w - 600);
+    m->setMapPointByRole({600, kGround});
+    expectSlid(1, "a camera that stays scrolls nothing");
+    m->setMapPointByRole({m->getMapWidth() - 10, kGround});
+    EXPECT_FLOAT_EQ(tiles->getPositionX(), w - m->getMapWidth())
+        << "near its end the map stops with its right edge at the screen's";
+    m->setMapPointByRole({m->getMapWidth() - 5, kGround});
+    expectSlid(1, "at the map's end");
+
+    // A piece further left than the far width and 300 more leaps behind its partner: the near layer first.
+    const int leap = static_cast<int>((width + 300) / 2) + 1;
+    for (int slide = 2; slide < leap; ++slide)
+        m->setMapPointByRole({slide % 2 ? 600.0f : 601.0f, kGround});
+    EXPECT_FLOAT_EQ(pairs[2].layer->getPositionX(), -2.0f * (leap - 1)) << "on the limit it stays";
+    m->setMapPointByRole({leap % 2 ? 600.0f : 601.0f, kGround});
+    EXPECT_FLOAT_EQ(pairs[2].copy->getPositionX(), width - 2.0f * leap);
+    EXPECT_FLOAT_EQ(pairs[2].layer->getPositionX(), 2 * width - 2.0f * leap);
+    EXPECT_FLOAT_EQ(pairs[1].layer->getPositionX(), -1.0f * leap) << "the middle pair has not gone so far";
+    EXPECT_FLOAT_EQ(pairs[0].layer->getPositionX(), -0.5f * leap);
 }
 
 TEST_F(ParkourRunnerTest, AWonRunCannotBeLostOrPaidTwice)
