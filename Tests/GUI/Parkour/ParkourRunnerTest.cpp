@@ -3,6 +3,7 @@
 
 #include "ParkourStageSupport.h"
 
+#include "Animation/SkeletonAnimation.h"
 #include "Core/Notifications.h"
 #include "Map/TMXTiledMap.h"
 
@@ -120,11 +121,7 @@ TEST_F(ParkourRunnerTest, TheMapAnswersCellsRowsAndRevivePoints)
 TEST_F(ParkourRunnerTest, TheCameraHoldsHerAt40PercentAndOnlyAFreeCameraScrollsTheScenery)
 {
     openStage(LEVEL_ID_1, -1);
-    // The camera is driven by hand here.
-    engine::Notifications::instance().post("Not_Pause_Game");
-    if (Form* pause = UIManager::instance()->findForm(WINDOW_ID_PAUSE))
-        pause->removeFromParent();
-    play.step();
+    driveByHand();
     PKMap* m = map();
     engine::Node* tiles = m->getTMXMap();
     const float w = engine::Director::instance().getVisibleSize().width;
@@ -165,6 +162,71 @@ TEST_F(ParkourRunnerTest, TheCameraHoldsHerAt40PercentAndOnlyAFreeCameraScrollsT
     EXPECT_FLOAT_EQ(pairs[2].layer->getPositionX(), 2 * width - 2.0f * leap);
     EXPECT_FLOAT_EQ(pairs[1].layer->getPositionX(), -1.0f * leap) << "the middle pair has not gone so far";
     EXPECT_FLOAT_EQ(pairs[0].layer->getPositionX(), -0.5f * leap);
+}
+
+TEST_F(ParkourRunnerTest, HerButtonsGiveOneDoubleJumpPerJumpAndNothingOnceSheIsDyingOrDone)
+{
+    openStage(LEVEL_ID_1, -1);
+    driveByHand();
+    // Dying and ending a glide run at twice the speed she has then; reviving at twice the normal one.
+    engine::SkeletonAnimation* skeleton = role()->getSkeleton();
+    skeleton->setTimeScale(1.5f);
+    role()->setRoleState(ROLE_STATE_GLIDE);
+    role()->setRoleState(ROLE_STATE_GLIDE_END);
+    EXPECT_FLOAT_EQ(skeleton->getTimeScale(), 3);
+    role()->setRoleState(ROLE_STATE_DIE);
+    EXPECT_FLOAT_EQ(skeleton->getTimeScale(), 6);
+    role()->setRoleState(ROLE_STATE_REVIVE);
+    EXPECT_FLOAT_EQ(skeleton->getTimeScale(), 2);
+
+    using Touch = engine::Widget::TouchEventType;
+    enum Button { Jump, Glide };
+    struct Row {
+        ERoleState from;
+        float ySpeed; // Set after entering `from`; NAN keeps what entering gave.
+        Button button;
+        Touch touch;
+        ERoleState to;
+        float ySpeedAfter;
+        engine::Size box;
+    };
+    const engine::Size tall(32, 96), wide(96, 96), low(32, 32);
+    const Row rows[] = {
+        {ROLE_STATE_RUN, NAN, Jump, Touch::Began, ROLE_STATE_JUMP, 12, tall},
+        {ROLE_STATE_STAND, NAN, Jump, Touch::Began, ROLE_STATE_JUMP, 12, tall},
+        {ROLE_STATE_RUN, NAN, Jump, Touch::Ended, ROLE_STATE_RUN, 0, wide},
+        // Still rising she adds a jump to what is left of hers; falling she starts one afresh.
+        {ROLE_STATE_JUMP, 4, Jump, Touch::Began, ROLE_STATE_DOUBLE_JUMP, 16, tall},
+        {ROLE_STATE_JUMP_FALL, -3, Jump, Touch::Began, ROLE_STATE_DOUBLE_JUMP, 12, tall},
+        {ROLE_STATE_DOUBLE_JUMP, 5, Jump, Touch::Began, ROLE_STATE_DOUBLE_JUMP, 5, tall},
+        {ROLE_STATE_DOUBLE_FALL, -2, Jump, Touch::Began, ROLE_STATE_DOUBLE_FALL, -2, tall},
+        {ROLE_STATE_GLIDE, 0, Jump, Touch::Began, ROLE_STATE_GLIDE, 0, low},
+        {ROLE_STATE_JUMP, 3, Glide, Touch::Began, ROLE_STATE_GLIDE, 3, low},
+        {ROLE_STATE_GLIDE, 0, Glide, Touch::Canceled, ROLE_STATE_GLIDE_END, 0, wide},
+        {ROLE_STATE_RUN, NAN, Glide, Touch::Ended, ROLE_STATE_RUN, 0, wide},
+        {ROLE_STATE_DIE, 0, Glide, Touch::Began, ROLE_STATE_DIE, 0, wide},
+        {ROLE_STATE_REVIVE, 0, Glide, Touch::Began, ROLE_STATE_REVIVE, 0, wide},
+        {ROLE_STATE_WALK_TO_GOAL, NAN, Glide, Touch::Began, ROLE_STATE_WALK_TO_GOAL, 0, wide},
+        {ROLE_STATE_WALK_TO_GOAL, NAN, Jump, Touch::Began, ROLE_STATE_WALK_TO_GOAL, 0, wide},
+    };
+    for (const Row& row : rows) {
+        role()->setRoleState(ROLE_STATE_RUN);
+        role()->setRoleState(row.from);
+        ASSERT_EQ(state(), row.from);
+        if (!std::isnan(row.ySpeed))
+            role()->setYSpeed(row.ySpeed);
+        if (row.button == Jump)
+            form()->onJumpBtnClicked(form()->getJumpButton(), row.touch);
+        else
+            form()->onGlideBtnClicked(form()->getGlideButton(), row.touch);
+        SCOPED_TRACE(testing::Message() << "from " << row.from << " by " << (row.button == Jump ? "jump" : "glide"));
+        EXPECT_EQ(state(), row.to);
+        EXPECT_FLOAT_EQ(role()->getYSpeed(), row.ySpeedAfter);
+        EXPECT_EQ(role()->getRoleBox().size, row.box);
+        EXPECT_EQ(role()->getRoleBox().origin, at());
+    }
+    role()->setRoleState(ROLE_STATE_DIE);
+    EXPECT_EQ(state(), ROLE_STATE_WALK_TO_GOAL) << "on her walk to the altar only the goal may follow";
 }
 
 TEST_F(ParkourRunnerTest, AWonRunCannotBeLostOrPaidTwice)

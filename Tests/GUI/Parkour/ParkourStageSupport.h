@@ -41,6 +41,15 @@ protected:
         SceneManager::instance()->getCurrScene()->addChild(stage);
     }
 
+    // Stops the stage's own steps, so that the test drives the pass, the camera and the buttons by hand.
+    void driveByHand()
+    {
+        engine::Notifications::instance().post("Not_Pause_Game");
+        if (Form* pause = UIManager::instance()->findForm(WINDOW_ID_PAUSE))
+            pause->removeFromParent();
+        play.step();
+    }
+
     PKForm* form() const { return UIManager::instance()->findForm<PKForm>(WINDOW_ID_PLAY); }
     PKRole* role() const { return form() ? form()->getRole() : nullptr; }
     PKMap* map() const { return form() ? form()->getMap() : nullptr; }

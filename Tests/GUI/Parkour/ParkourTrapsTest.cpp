@@ -19,11 +19,7 @@ protected:
     {
         ParkourStageTest::SetUp();
         openStage(LEVEL_ID_1, -1);
-        // The pass is driven by hand here.
-        engine::Notifications::instance().post("Not_Pause_Game");
-        if (Form* pause = UIManager::instance()->findForm(WINDOW_ID_PAUSE))
-            pause->removeFromParent();
-        play.step();
+        driveByHand();
     }
 
     PKTrap* addTrap(int id, int type, engine::Vec2 at, const char* res = "paoku_dj_ci.tmx")
