@@ -137,6 +137,52 @@ TEST_F(ParkourTrapsTest, RisingIntoABlockKillsAndACoinPaysOnce)
     EXPECT_EQ(player->getCurrGold(), gold + 1);
 }
 
+TEST_F(ParkourTrapsTest, SideProbesKillAtTheUpperProbeRisingAndTheLowestOwnProbeFallingAndTheEndWins)
+{
+    // The glide ledge: block cells in row R - 5 (lower edge 128), columns 74 to 81. A probe inside a cell reads
+    // the row above, so the ledge's row is read by probes from just above 96 up to 128. In a jump her box is
+    // 32 × 96 and her probes stand 8 right of her, at her feet, 32 above them and 32 below her top.
+    const float rows = map()->getMapSize().height;
+    ASSERT_EQ(map()->tileTypeforPos({75, rows - 5}), PK_TILE_BLOCK);
+    ASSERT_EQ(map()->tileTypeforPos({81, rows - 5}), PK_TILE_BLOCK);
+    ASSERT_EQ(map()->tileTypeforPos({82, rows - 5}), PK_TILE_NOTHING);
+    const float inLedge = 75 * 32;
+    const float rightOfLedge = 82 * 32 - 4;
+    struct Row {
+        const char* what;
+        engine::Vec2 at;
+        float ySpeed;
+        bool dies;
+    };
+    const Row cases[] = {
+        {"rising, upper probe in the ledge", {inLedge, 50}, 3, true},
+        {"level, upper probe in the ledge", {inLedge, 50}, 0, true},
+        {"falling, upper probe in the ledge", {inLedge, 50}, -3, false},
+        {"falling, lowest probe in the ledge", {inLedge, 110}, -3, true},
+        {"rising, lowest probe in the ledge", {inLedge, 110}, 3, false},
+        {"rising, upper probe's left cell in the ledge", {rightOfLedge, 50}, 3, true},
+        {"falling, lowest probe's left cell in the ledge", {rightOfLedge, 110}, -3, false},
+        {"at the map's left edge, in the ground", {0, 10}, -3, false},
+    };
+    for (const Row& row : cases) {
+        role()->setRoleState(ROLE_STATE_RUN);
+        role()->setRoleState(ROLE_STATE_JUMP);
+        role()->setRolePosition(row.at);
+        role()->setYSpeed(row.ySpeed);
+        form()->collistionH();
+        EXPECT_EQ(state() == ROLE_STATE_DIE, row.dies) << row.what;
+    }
+
+    role()->setRoleState(ROLE_STATE_RUN);
+    role()->setRoleState(ROLE_STATE_JUMP);
+    role()->setRolePosition({map()->getMapWidth() - 101, 300});
+    form()->collistionH();
+    EXPECT_EQ(state(), ROLE_STATE_JUMP);
+    role()->setRolePosition({map()->getMapWidth() - 100, 300});
+    form()->collistionH();
+    EXPECT_EQ(state(), ROLE_STATE_GOAL) << "100 before the map's end wins, in the air too";
+}
+
 TEST_F(ParkourTrapsTest, PickUpsGoOneAFramePropsFirstAndAnItemHoldsTheChipBack)
 {
     // Only the pick-ups laid here count.
