@@ -254,6 +254,31 @@ TEST_F(ParkourRunnerTest, AWonRunCannotBeLostOrPaidTwice)
     EXPECT_TRUE(UIManager::instance()->findForm(WINDOW_ID_RESULT));
 }
 
+TEST_F(ParkourRunnerTest, AGivenUpRunShowsItsResultAtOnceUnpaidAndAWonOneTwoSecondsLaterPaid)
+{
+    openStage(LEVEL_ID_1, -1);
+    Player* player = EntityMgr::instance()->pPlayer();
+    player->addCurrGold(3);
+    const int goldBefore = player->getGameGold();
+    auto resultShown = [] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; };
+
+    player->setbGameWin(false);
+    engine::Notifications::instance().post("Not_Game_Result");
+    EXPECT_FALSE(form()->isStepping());
+    play.step();
+    EXPECT_TRUE(resultShown()) << "a lost run's result comes at once";
+    EXPECT_EQ(player->getGameGold(), goldBefore) << "and pays nothing";
+    UIManager::instance()->findForm(WINDOW_ID_RESULT)->removeFromParent();
+
+    player->setbGameWin(true);
+    engine::Notifications::instance().post("Not_Game_Result");
+    EXPECT_EQ(player->getGameGold(), goldBefore + 3) << "a won run's gold is saved at once";
+    play.step(static_cast<int>(PKForm::kWinResultDelay * kFramesPerSecond) - 1);
+    EXPECT_FALSE(resultShown());
+    play.step(2);
+    EXPECT_TRUE(resultShown()) << "its result comes two seconds later";
+}
+
 TEST_F(ParkourRunnerTest, AgainForgetsTheRunnerAtOnceAndRebuildsTheRun)
 {
     openStage(LEVEL_ID_1, -1);
