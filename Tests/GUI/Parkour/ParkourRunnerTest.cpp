@@ -3,9 +3,11 @@
 
 #include "ParkourStageSupport.h"
 
+#include "Animation/SkeletonAnimation.h"
 #include "Core/Notifications.h"
 #include "Map/TMXTiledMap.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +22,29 @@ constexpr float kFirstPitRight = 33 * 32;
 constexpr float kFirstRevive = 36 * 32;
 
 class ParkourRunnerTest : public ParkourStageTest { };
+
+// A scenery layer of the map and the copy that continues it, which stands at the same z-order.
+struct SceneryPair {
+    engine::Node* layer = nullptr;
+    engine::Node* copy = nullptr;
+};
+
+std::array<SceneryPair, 3> sceneryOf(PKMap* m)
+{
+    std::array<SceneryPair, 3> pairs;
+    const char* names[] = {"farLayer", "middleLayer", "nearLayer"};
+    for (engine::Node* root : m->getChildren()) {
+        for (int i = 0; i < 3; ++i) {
+            if (engine::Node* layer = root->getChildByName(names[i])) {
+                pairs[i].layer = layer;
+                for (engine::Node* piece : root->getChildren())
+                    if (piece != layer && piece->getName().empty() && piece->getLocalZOrder() == i)
+                        pairs[i].copy = piece;
+            }
+        }
+    }
+    return pairs;
+}
 
 TEST_F(ParkourRunnerTest, SheRunsOnTheGroundJumpsAbout96AndDiesInAPitToReviveAhead)
 {
@@ -93,6 +118,117 @@ TEST_F(ParkourRunnerTest, TheMapAnswersCellsRowsAndRevivePoints)
     EXPECT_EQ(m->getRevivePos({m->getMapWidth() - 1, 0}), engine::Vec2(m->getMapWidth(), 0));
 }
 
+TEST_F(ParkourRunnerTest, TheCameraHoldsHerAt40PercentAndOnlyAFreeCameraScrollsTheScenery)
+{
+    openStage(LEVEL_ID_1, -1);
+    driveByHand();
+    PKMap* m = map();
+    engine::Node* tiles = m->getTMXMap();
+    const float w = engine::Director::instance().getVisibleSize().width;
+    const std::array<SceneryPair, 3> pairs = sceneryOf(m);
+    for (const SceneryPair& pair : pairs)
+        ASSERT_TRUE(pair.layer && pair.copy);
+    const float width = pairs[0].layer->getContentSize().width;
+    const float steps[] = {0.5f, 1, 2};
+    // Each copy stands one far-layer width to the right of its layer; `slides` moves of the free camera have
+    // taken both left by the pair's step.
+    auto expectSlid = [&](int slides, const char* when) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(pairs[i].layer->getPositionX(), -steps[i] * slides) << when << ", layer " << i;
+            EXPECT_FLOAT_EQ(pairs[i].copy->getPositionX(), width - steps[i] * slides) << when << ", copy " << i;
+        }
+    };
+
+    m->setMapPointByRole({100, kGround});
+    EXPECT_FLOAT_EQ(tiles->getPositionX(), 0) << "behind 40 % of the screen the map keeps its left edge";
+    expectSlid(0, "at the start");
+    m->setMapPointByRole({600, kGround});
+    EXPECT_FLOAT_EQ(tiles->getPositionX(), 0.4f * w - 600);
+    m->setMapPointByRole({600, kGround});
+    expectSlid(1, "a camera that stays scrolls nothing");
+    m->setMapPointByRole({m->getMapWidth() - 10, kGround});
+    EXPECT_FLOAT_EQ(tiles->getPositionX(), w - m->getMapWidth())
+        << "near its end the map stops with its right edge at the screen's";
+    m->setMapPointByRole({m->getMapWidth() - 5, kGround});
+    expectSlid(1, "at the map's end");
+
+    // A piece further left than the far width and 300 more leaps behind its partner: the near layer first.
+    const int leap = static_cast<int>((width + 300) / 2) + 1;
+    for (int slide = 2; slide < leap; ++slide)
+        m->setMapPointByRole({slide % 2 ? 600.0f : 601.0f, kGround});
+    EXPECT_FLOAT_EQ(pairs[2].layer->getPositionX(), -2.0f * (leap - 1)) << "on the limit it stays";
+    m->setMapPointByRole({leap % 2 ? 600.0f : 601.0f, kGround});
+    EXPECT_FLOAT_EQ(pairs[2].copy->getPositionX(), width - 2.0f * leap);
+    EXPECT_FLOAT_EQ(pairs[2].layer->getPositionX(), 2 * width - 2.0f * leap);
+    EXPECT_FLOAT_EQ(pairs[1].layer->getPositionX(), -1.0f * leap) << "the middle pair has not gone so far";
+    EXPECT_FLOAT_EQ(pairs[0].layer->getPositionX(), -0.5f * leap);
+}
+
+TEST_F(ParkourRunnerTest, HerButtonsGiveOneDoubleJumpPerJumpAndNothingOnceSheIsDyingOrDone)
+{
+    openStage(LEVEL_ID_1, -1);
+    driveByHand();
+    // Dying and ending a glide run at twice the speed she has then; reviving at twice the normal one.
+    engine::SkeletonAnimation* skeleton = role()->getSkeleton();
+    skeleton->setTimeScale(1.5f);
+    role()->setRoleState(ROLE_STATE_GLIDE);
+    role()->setRoleState(ROLE_STATE_GLIDE_END);
+    EXPECT_FLOAT_EQ(skeleton->getTimeScale(), 3);
+    role()->setRoleState(ROLE_STATE_DIE);
+    EXPECT_FLOAT_EQ(skeleton->getTimeScale(), 6);
+    role()->setRoleState(ROLE_STATE_REVIVE);
+    EXPECT_FLOAT_EQ(skeleton->getTimeScale(), 2);
+
+    using Touch = engine::Widget::TouchEventType;
+    enum Button { Jump, Glide };
+    struct Row {
+        ERoleState from;
+        float ySpeed; // Set after entering `from`; NAN keeps what entering gave.
+        Button button;
+        Touch touch;
+        ERoleState to;
+        float ySpeedAfter;
+        engine::Size box;
+    };
+    const engine::Size tall(32, 96), wide(96, 96), low(32, 32);
+    const Row rows[] = {
+        {ROLE_STATE_RUN, NAN, Jump, Touch::Began, ROLE_STATE_JUMP, 12, tall},
+        {ROLE_STATE_STAND, NAN, Jump, Touch::Began, ROLE_STATE_JUMP, 12, tall},
+        {ROLE_STATE_RUN, NAN, Jump, Touch::Ended, ROLE_STATE_RUN, 0, wide},
+        // Still rising she adds a jump to what is left of hers; falling she starts one afresh.
+        {ROLE_STATE_JUMP, 4, Jump, Touch::Began, ROLE_STATE_DOUBLE_JUMP, 16, tall},
+        {ROLE_STATE_JUMP_FALL, -3, Jump, Touch::Began, ROLE_STATE_DOUBLE_JUMP, 12, tall},
+        {ROLE_STATE_DOUBLE_JUMP, 5, Jump, Touch::Began, ROLE_STATE_DOUBLE_JUMP, 5, tall},
+        {ROLE_STATE_DOUBLE_FALL, -2, Jump, Touch::Began, ROLE_STATE_DOUBLE_FALL, -2, tall},
+        {ROLE_STATE_GLIDE, 0, Jump, Touch::Began, ROLE_STATE_GLIDE, 0, low},
+        {ROLE_STATE_JUMP, 3, Glide, Touch::Began, ROLE_STATE_GLIDE, 3, low},
+        {ROLE_STATE_GLIDE, 0, Glide, Touch::Canceled, ROLE_STATE_GLIDE_END, 0, wide},
+        {ROLE_STATE_RUN, NAN, Glide, Touch::Ended, ROLE_STATE_RUN, 0, wide},
+        {ROLE_STATE_DIE, 0, Glide, Touch::Began, ROLE_STATE_DIE, 0, wide},
+        {ROLE_STATE_REVIVE, 0, Glide, Touch::Began, ROLE_STATE_REVIVE, 0, wide},
+        {ROLE_STATE_WALK_TO_GOAL, NAN, Glide, Touch::Began, ROLE_STATE_WALK_TO_GOAL, 0, wide},
+        {ROLE_STATE_WALK_TO_GOAL, NAN, Jump, Touch::Began, ROLE_STATE_WALK_TO_GOAL, 0, wide},
+    };
+    for (const Row& row : rows) {
+        role()->setRoleState(ROLE_STATE_RUN);
+        role()->setRoleState(row.from);
+        ASSERT_EQ(state(), row.from);
+        if (!std::isnan(row.ySpeed))
+            role()->setYSpeed(row.ySpeed);
+        if (row.button == Jump)
+            form()->onJumpBtnClicked(form()->getJumpButton(), row.touch);
+        else
+            form()->onGlideBtnClicked(form()->getGlideButton(), row.touch);
+        SCOPED_TRACE(testing::Message() << "from " << row.from << " by " << (row.button == Jump ? "jump" : "glide"));
+        EXPECT_EQ(state(), row.to);
+        EXPECT_FLOAT_EQ(role()->getYSpeed(), row.ySpeedAfter);
+        EXPECT_EQ(role()->getRoleBox().size, row.box);
+        EXPECT_EQ(role()->getRoleBox().origin, at());
+    }
+    role()->setRoleState(ROLE_STATE_DIE);
+    EXPECT_EQ(state(), ROLE_STATE_WALK_TO_GOAL) << "on her walk to the altar only the goal may follow";
+}
+
 TEST_F(ParkourRunnerTest, AWonRunCannotBeLostOrPaidTwice)
 {
     openStage(LEVEL_ID_1, -1);
@@ -116,6 +252,31 @@ TEST_F(ParkourRunnerTest, AWonRunCannotBeLostOrPaidTwice)
     EXPECT_TRUE(player->getbGameWin());
     EXPECT_EQ(player->getGameGold(), goldBefore + 3) << "the run's gold is paid once";
     EXPECT_TRUE(UIManager::instance()->findForm(WINDOW_ID_RESULT));
+}
+
+TEST_F(ParkourRunnerTest, AGivenUpRunShowsItsResultAtOnceUnpaidAndAWonOneTwoSecondsLaterPaid)
+{
+    openStage(LEVEL_ID_1, -1);
+    Player* player = EntityMgr::instance()->pPlayer();
+    player->addCurrGold(3);
+    const int goldBefore = player->getGameGold();
+    auto resultShown = [] { return UIManager::instance()->findForm(WINDOW_ID_RESULT) != nullptr; };
+
+    player->setbGameWin(false);
+    engine::Notifications::instance().post("Not_Game_Result");
+    EXPECT_FALSE(form()->isStepping());
+    play.step();
+    EXPECT_TRUE(resultShown()) << "a lost run's result comes at once";
+    EXPECT_EQ(player->getGameGold(), goldBefore) << "and pays nothing";
+    UIManager::instance()->findForm(WINDOW_ID_RESULT)->removeFromParent();
+
+    player->setbGameWin(true);
+    engine::Notifications::instance().post("Not_Game_Result");
+    EXPECT_EQ(player->getGameGold(), goldBefore + 3) << "a won run's gold is saved at once";
+    play.step(static_cast<int>(PKForm::kWinResultDelay * kFramesPerSecond) - 1);
+    EXPECT_FALSE(resultShown());
+    play.step(2);
+    EXPECT_TRUE(resultShown()) << "its result comes two seconds later";
 }
 
 TEST_F(ParkourRunnerTest, AgainForgetsTheRunnerAtOnceAndRebuildsTheRun)

@@ -19,9 +19,18 @@ namespace parkourtest {
 // The real game with a runner stage open on the play scene.
 class ParkourStageTest : public guitest::GameRunTest {
 protected:
+    using guitest::GameRunTest::GameRunTest;
+
     // Starts the game, reaches the home scene, and opens the run of `level` in a new runner form with the
     // guide at `guideStep` (−1: done).
     void openStage(ELevelID level, int guideStep)
+    {
+        ASSERT_NO_FATAL_FAILURE(openForm(level, guideStep));
+        ASSERT_TRUE(play.waitUntil([&] { return role() && form()->isStepping(); }, kFramesPerSecond * 2, "the runner"));
+    }
+
+    // The same up to the new form on the play scene, without waiting for its runner.
+    void openForm(ELevelID level, int guideStep)
     {
         ASSERT_NO_FATAL_FAILURE(launchToHome());
         SaveManager::instance()->SaveDataIntegerForKey(PKForm::kGuideKey, guideStep);
@@ -30,7 +39,15 @@ protected:
         PKForm* stage = PKForm::createInst();
         ASSERT_TRUE(stage);
         SceneManager::instance()->getCurrScene()->addChild(stage);
-        ASSERT_TRUE(play.waitUntil([&] { return role() && form()->isStepping(); }, kFramesPerSecond * 2, "the runner"));
+    }
+
+    // Stops the stage's own steps, so that the test drives the pass, the camera and the buttons by hand.
+    void driveByHand()
+    {
+        engine::Notifications::instance().post("Not_Pause_Game");
+        if (Form* pause = UIManager::instance()->findForm(WINDOW_ID_PAUSE))
+            pause->removeFromParent();
+        play.step();
     }
 
     PKForm* form() const { return UIManager::instance()->findForm<PKForm>(WINDOW_ID_PLAY); }

@@ -1,8 +1,9 @@
-// Traps and tiles in the collision pass, on the first map with traps laid on it: deadly sides, tops that
-// carry or kill, rousing by items, and the tiles above and below her.
+// Traps, tiles and pick-ups in the collision pass, on the first map with things laid on it: deadly sides, tops
+// that carry or kill, rousing by items, the tiles above and below her, and the order of the pick-ups.
 
 #include "ParkourStageSupport.h"
 
+#include "GUI/Controls/TipsControl.h"
 #include "GUI/Parkour/PKObjects.h"
 #include "Map/TMXTiledMap.h"
 
@@ -18,11 +19,7 @@ protected:
     {
         ParkourStageTest::SetUp();
         openStage(LEVEL_ID_1, -1);
-        // The pass is driven by hand here.
-        engine::Notifications::instance().post("Not_Pause_Game");
-        if (Form* pause = UIManager::instance()->findForm(WINDOW_ID_PAUSE))
-            pause->removeFromParent();
-        play.step();
+        driveByHand();
     }
 
     PKTrap* addTrap(int id, int type, engine::Vec2 at, const char* res = "paoku_dj_ci.tmx")
@@ -138,6 +135,108 @@ TEST_F(ParkourTrapsTest, RisingIntoABlockKillsAndACoinPaysOnce)
     EXPECT_EQ(player->getCurrGold(), gold + 1);
     placeAndTest(headAt - engine::Vec2(0, 96), 2, ROLE_STATE_JUMP);
     EXPECT_EQ(player->getCurrGold(), gold + 1);
+}
+
+TEST_F(ParkourTrapsTest, SideProbesKillAtTheUpperProbeRisingAndTheLowestOwnProbeFallingAndTheEndWins)
+{
+    // The glide ledge: block cells in row R - 5 (lower edge 128), columns 74 to 81. A probe inside a cell reads
+    // the row above, so the ledge's row is read by probes from just above 96 up to 128. In a jump her box is
+    // 32 × 96 and her probes stand 8 right of her, at her feet, 32 above them and 32 below her top.
+    const float rows = map()->getMapSize().height;
+    ASSERT_EQ(map()->tileTypeforPos({75, rows - 5}), PK_TILE_BLOCK);
+    ASSERT_EQ(map()->tileTypeforPos({81, rows - 5}), PK_TILE_BLOCK);
+    ASSERT_EQ(map()->tileTypeforPos({82, rows - 5}), PK_TILE_NOTHING);
+    const float inLedge = 75 * 32;
+    const float rightOfLedge = 82 * 32 - 4;
+    struct Row {
+        const char* what;
+        engine::Vec2 at;
+        float ySpeed;
+        bool dies;
+    };
+    const Row cases[] = {
+        {"rising, upper probe in the ledge", {inLedge, 50}, 3, true},
+        {"level, upper probe in the ledge", {inLedge, 50}, 0, true},
+        {"falling, upper probe in the ledge", {inLedge, 50}, -3, false},
+        {"falling, lowest probe in the ledge", {inLedge, 110}, -3, true},
+        {"rising, lowest probe in the ledge", {inLedge, 110}, 3, false},
+        {"rising, upper probe's left cell in the ledge", {rightOfLedge, 50}, 3, true},
+        {"falling, lowest probe's left cell in the ledge", {rightOfLedge, 110}, -3, false},
+        {"at the map's left edge, in the ground", {0, 10}, -3, false},
+    };
+    for (const Row& row : cases) {
+        role()->setRoleState(ROLE_STATE_RUN);
+        role()->setRoleState(ROLE_STATE_JUMP);
+        role()->setRolePosition(row.at);
+        role()->setYSpeed(row.ySpeed);
+        form()->collistionH();
+        EXPECT_EQ(state() == ROLE_STATE_DIE, row.dies) << row.what;
+    }
+
+    role()->setRoleState(ROLE_STATE_RUN);
+    role()->setRoleState(ROLE_STATE_JUMP);
+    role()->setRolePosition({map()->getMapWidth() - 101, 300});
+    form()->collistionH();
+    EXPECT_EQ(state(), ROLE_STATE_JUMP);
+    role()->setRolePosition({map()->getMapWidth() - 100, 300});
+    form()->collistionH();
+    EXPECT_EQ(state(), ROLE_STATE_GOAL) << "100 before the map's end wins, in the air too";
+}
+
+TEST_F(ParkourTrapsTest, PickUpsGoOneAFramePropsFirstAndAnItemHoldsTheChipBack)
+{
+    // Only the pick-ups laid here count.
+    PKMap* m = map();
+    m->getPropList().clear();
+    m->getItemList().clear();
+    m->getChipList().clear();
+    Player* player = EntityMgr::instance()->pPlayer();
+    ASSERT_GE(player->getCurrPropMaps().size(), 2u);
+    ASSERT_FALSE(player->getCurrChip());
+    ASSERT_FALSE(SaveManager::instance()->GetDataBoolForKey("chipTip", false));
+    ASSERT_FALSE(SceneManager::instance()->getCurrScene()->getChildByTag(TipsControl::kSceneTag));
+    // She stands on open ground; everything below lies inside her 96 × 96 box or holds her position.
+    const engine::Vec2 her(300, kGround);
+    for (int index : {1, 0}) {
+        PKProp* prop = PKProp::createInst();
+        prop->extraInit({{"name", engine::Value(index)}, {"x", engine::Value(her.x + 20 + 10 * index)},
+            {"y", engine::Value(her.y + 40)}});
+        m->getTMXMap()->addChild(prop, 10);
+        m->getPropList().push_back(prop);
+    }
+    PKItem* item = PKItem::createInst();
+    item->extraInit({{"x", engine::Value(her.x - 10)}, {"y", engine::Value(her.y - 10)}, {"width", engine::Value(40)},
+        {"height", engine::Value(40)}});
+    m->getTMXMap()->addChild(item);
+    m->getItemList().push_back(item);
+    PKChip* chip = PKChip::createInst();
+    chip->extraInit({{"x", engine::Value(her.x + 50)}, {"y", engine::Value(her.y + 50)}, {"width", engine::Value(30)},
+        {"height", engine::Value(30)}});
+    m->getTMXMap()->addChild(chip);
+    m->getChipList().push_back(chip);
+    auto pass = [&] {
+        role()->setRolePosition(her);
+        role()->setYSpeed(0);
+        form()->collLogic();
+    };
+
+    pass();
+    EXPECT_TRUE(player->getPropIsGainByIndex(1));
+    EXPECT_FALSE(player->getPropIsGainByIndex(0)) << "one prop a frame, in list order";
+    EXPECT_EQ(m->getPropList().size(), 1u);
+    pass();
+    EXPECT_TRUE(player->getPropIsGainByIndex(0));
+    EXPECT_TRUE(m->getPropList().empty());
+    EXPECT_EQ(m->getItemList().size(), 1u) << "a frame that takes a prop tests nothing more";
+    pass();
+    EXPECT_TRUE(m->getItemList().empty());
+    EXPECT_EQ(m->getChipList().size(), 1u) << "a frame that handles an item leaves the chip";
+    EXPECT_FALSE(player->getCurrChip());
+    pass();
+    EXPECT_TRUE(player->getCurrChip());
+    EXPECT_TRUE(m->getChipList().empty());
+    EXPECT_TRUE(SaveManager::instance()->GetDataBoolForKey("chipTip", false));
+    EXPECT_TRUE(SceneManager::instance()->getCurrScene()->getChildByTag(TipsControl::kSceneTag)) << "the chip's tip";
 }
 
 } // namespace
