@@ -538,6 +538,12 @@ TEST_F(CloudsTest, TheFireAndIceOrdersSummonCloudsWhoseRainsMoveAndFreezeTheRoad
     EXPECT_EQ(clouds->node("YunZuoImage")->getPosition(), clouds->node("YunYouImage")->getPosition())
         << "the left cloud goes onto the right one, whichever was tapped";
     ASSERT_NE(clouds->getFirstRain(), nullptr);
+    // The first rain falls from the middle of the left cloud, a tenth of its height below it.
+    engine::Node* leftCloud = clouds->node("YunZuoImage");
+    EXPECT_EQ(clouds->getFirstRain()->getParent(), leftCloud);
+    const engine::Size cloudSize = leftCloud->getContentSize();
+    EXPECT_TRUE(controltest::near(
+        clouds->getFirstRain()->getPosition(), engine::Vec2{cloudSize.width / 2, -0.1f * cloudSize.height}));
     for (int fruit : {4, 3, 5})
         grow(fruit);
     for (int fruit : {4, 3, 5})

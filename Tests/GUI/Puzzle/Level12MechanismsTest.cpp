@@ -461,9 +461,9 @@ TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsTh
     EXPECT_EQ(witches.getWitch()->getOpacity(), Gate::kWitchDim);
     shots::save(play, "level12-gate-witch");
     EXPECT_FALSE(runner->talks.back().girl);
-    EXPECT_TRUE(controltest::near(runner->talks.back().at, gate->talkPoint() + Gate::kFirstTalkAt));
+    EXPECT_TRUE(controltest::near(runner->talks.back().at, witches.talkPoint(gate) + Gate::kFirstTalkAt));
     // The host's place is read in the gate's own space, whose origin is the lower left of its box.
-    EXPECT_NEAR(gate->talkPoint().x, 68 + Gate::kWitchStepsIn.x, 0.01f);
+    EXPECT_NEAR(witches.talkPoint(gate).x, 68 + Gate::kWitchStepsIn.x, 0.01f);
     runner->endTalk(1);
     EXPECT_TRUE(gate->isTouchEnabled());
 

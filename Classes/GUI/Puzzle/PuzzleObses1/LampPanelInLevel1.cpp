@@ -4,8 +4,6 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/Obstacles/Chip.h"
-#include "GUI/Puzzle/PuzzleObses1/FallRockObsInLevel1.h"
 #include "Ui/ImageView.h"
 
 namespace {

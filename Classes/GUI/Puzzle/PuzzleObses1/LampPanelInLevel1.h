@@ -2,13 +2,11 @@
 
 #include "GUI/Puzzle/Mechanisms/Tutorial.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/Obstacles/Chip.h"
+#include "GUI/Puzzle/PuzzleObses1/FallRockObsInLevel1.h"
 
 #include <array>
 #include <string>
-
-class SuiPianObsControl;
-
-class FallRockObsInLevel1Control;
 
 namespace engine {
 class ImageView;

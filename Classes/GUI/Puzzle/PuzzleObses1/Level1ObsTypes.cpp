@@ -1,4 +1,3 @@
-#include "GUI/Puzzle/Obstacles/Chip.h"
 #include "GUI/Puzzle/PuzzleObsTables.h"
 #include "GUI/Puzzle/PuzzleObses1/FallRockObsInLevel1.h"
 #include "GUI/Puzzle/PuzzleObses1/FengLunObsInLevel1.h"

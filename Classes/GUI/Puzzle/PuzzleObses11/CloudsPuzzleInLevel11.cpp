@@ -12,6 +12,7 @@
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzleObses11/CloudRainInLevel11.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "Input/Touch.h"
 #include "Render/ParticleSystem.h"
@@ -123,19 +124,6 @@ void YaoRenMingJiGuanInLevel11ObsControl::initWithValueArr(engine::ValueMap& val
     setCanCol(false);
 }
 
-engine::ParticleSystem* YaoRenMingJiGuanInLevel11ObsControl::rainOn(
-    engine::Node* cloud, const char* file, float belowHeight)
-{
-    engine::ParticleSystem* rain = engine::ParticleSystem::create(file);
-    if (!rain)
-        return nullptr;
-    rain->setPositionType(engine::PositionType::Grouped);
-    const engine::Size size = cloud->getContentSize();
-    rain->setPosition({size.width / 2, -belowHeight * size.height});
-    cloud->addChild(rain);
-    return rain;
-}
-
 void YaoRenMingJiGuanInLevel11ObsControl::stopRain(engine::ParticleSystem* rain, float clearsAfter)
 {
     if (!rain)
@@ -157,7 +145,7 @@ bool YaoRenMingJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
             engine::delayTime(kCloudRest), engine::call([this] {
                 if (!playLookUntil(this, "shuizhuchuxianAnim", "endshuizhuchuxian"))
                     animFrameCall();
-                firstRain = rainOn(leftCloud, kIceRain, kFirstRainBelow);
+                firstRain = rainFrom(leftCloud, kIceRain, kFirstRainBelow);
             })));
         return true;
     }
@@ -182,7 +170,7 @@ bool YaoRenMingJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
         fireCloud->runAction(engine::sequence(engine::moveTo(kCloudSeconds, fireCloudPlace->getPosition()),
             engine::delayTime(kCloudRest), engine::call([this] {
                 fireCloudShown->setVisible(true);
-                fireRain = rainOn(fireCloudPlace, kFireRain, 0);
+                fireRain = rainFrom(fireCloudPlace, kFireRain, 0);
                 callAfter(this, kRoadAfter, [this] { LuDiShangYi(); });
             })));
         return true;
@@ -194,7 +182,7 @@ bool YaoRenMingJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
         iceCloud->runAction(engine::sequence(engine::moveTo(kCloudSeconds, iceCloudPlace->getPosition()),
             engine::delayTime(kCloudRest), engine::call([this] {
                 iceCloudShown->setVisible(true);
-                iceRain = rainOn(iceCloudPlace, kIceRain, 0);
+                iceRain = rainFrom(iceCloudPlace, kIceRain, 0);
                 stopRain(fireRain, kRainStopsAfter);
                 LuDiJieBing();
             })));

@@ -122,7 +122,6 @@ private:
     bool judge(int tag, const std::array<int, kHints>& order, int& step, const std::array<engine::Node*, kHints>& hints,
         float peak);
     void summon(engine::Node* cloud, float peak, const engine::Vec2& flight);
-    engine::ParticleSystem* rainOn(engine::Node* cloud, const char* file, float belowHeight);
     void stopRain(engine::ParticleSystem* rain, float clearsAfter);
 
     engine::Node* base = nullptr;

@@ -11,8 +11,8 @@
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleObses11/CloudRainInLevel11.h"
 #include "Input/Touch.h"
-#include "Render/ParticleSystem.h"
 #include "Ui/TimelineAction.h"
 
 #include <algorithm>
@@ -82,11 +82,7 @@ void LongJiGuanInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
 
     middleCloud->setVisible(false);
     middleCloud->setLocalZOrder(kTopZ);
-    if (engine::ParticleSystem* rain = engine::ParticleSystem::create(kRain)) {
-        rain->setPositionType(engine::PositionType::Grouped);
-        rain->setPosition({middleCloud->getContentSize().width / 2, 0});
-        middleCloud->addChild(rain);
-    }
+    rainFrom(middleCloud, kRain);
     for (int i = 1; i <= kLeaves; ++i) {
         leaves[i - 1]->setTag(i);
         leaves[i - 1]->setVisible(false);

@@ -10,8 +10,8 @@
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzleObses11/CloudRainInLevel11.h"
 #include "Input/Touch.h"
-#include "Render/ParticleSystem.h"
 
 void WeiBaQiaoInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -78,11 +78,7 @@ void WeiBaQiaoJiGuanInLevel11ObsControl::initWithValueArr(engine::ValueMap& valu
 
     middleCloud->setVisible(false);
     middleCloud->setLocalZOrder(kMiddleCloudZ);
-    if (engine::ParticleSystem* rain = engine::ParticleSystem::create(kRain)) {
-        rain->setPositionType(engine::PositionType::Grouped);
-        rain->setPosition({middleCloud->getContentSize().width / 2, 0});
-        middleCloud->addChild(rain);
-    }
+    rainFrom(middleCloud, kRain);
 
     tentacle = LayoutWithTimeline::load(kTentacleLayout);
     if (engine::Node* holder = childByPath(root, "ChuShouNode"); holder && tentacle.root) {

@@ -65,13 +65,7 @@ void TheEndInLevel12ObsControl::ChuangJianNvWu()
 void TheEndInLevel12ObsControl::startGameCall()
 {
     setTheTouchEnabled(true);
-    if (engine::Node* gem = witchGroup.getGem())
-        gem->runAction(engine::fadeTo(kFadeSeconds, kGemDim));
-    if (engine::Node* witch = witchGroup.getWitch())
-        witch->runAction(engine::fadeTo(kFadeSeconds, kWitchDim));
-    witchGroup.startFollow(this);
-    if (engine::Node* girl = witchGroup.getGirl())
-        girl->runAction(engine::fadeTo(kFadeSeconds, kWitchDim));
+    witchGroup.appear(this, kFadeSeconds, kGemDim, kWitchDim);
 }
 
 bool TheEndInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
@@ -205,7 +199,7 @@ void TheEndInLevel12ObsControl::setTheFenZhenRotation(float rotation)
 
 void TheEndInLevel12ObsControl::shakeWhileTalking(int id)
 {
-    talk(id, kClockTalkAt);
+    witchGroup.talk(this, id, kClockTalkAt);
     if (PuzzleBaseGame* runner = puzzleRunner())
         runner->startSceneShake(false);
     callAfter(this, kShakeSeconds, [] {
@@ -218,7 +212,7 @@ void TheEndInLevel12ObsControl::baoshixialuoCall()
 {
     subStep = SUB_BACK_TO_NINE;
     witchGroup.dropGem(gemDrop, kGemFallSeconds, [this] {
-        talk(3, kGemTalkAt);
+        witchGroup.talk(this, 3, kGemTalkAt);
         step = STEP_GEM;
     });
 }
@@ -233,7 +227,7 @@ void TheEndInLevel12ObsControl::movedGem(engine::Touch* touch)
         host->runAction(engine::sequence(
             engine::delayTime(kWitchWaits), engine::moveBy(kWitchWalkSeconds, kWitchWalk), engine::call([this] {
                 witchGroup.fadeFigures(kFlashSeconds, 0);
-                talk(4, kClockTalkAt);
+                witchGroup.talk(this, 4, kClockTalkAt);
             })));
 }
 
@@ -263,7 +257,7 @@ void TheEndInLevel12ObsControl::NvWuZaiCiChuXian()
         host->runAction(engine::sequence(
             engine::delayTime(kWitchWaits), engine::moveBy(kWitchWalkSeconds, -kWitchWalk), engine::call([this] {
                 setTheTouchEnabled(false);
-                talk(7, kWitchTalkAt);
+                witchGroup.talk(this, 7, kWitchTalkAt);
             })));
 }
 
@@ -284,13 +278,13 @@ void TheEndInLevel12ObsControl::longzizhakai()
             if (engine::Node* turned = witchGroup.getGirl())
                 turned->setScaleX(-1);
         })));
-        talk(8, kWitchTalkAt);
+        witchGroup.talk(this, 8, kWitchTalkAt);
     })));
 }
 
 void TheEndInLevel12ObsControl::NvWuTaoPao()
 {
-    talk(9, kFleeTalkAt);
+    witchGroup.talk(this, 9, kFleeTalkAt);
     if (engine::Node* witch = witchGroup.getWitch())
         witch->setScaleX(1);
     if (engine::Node* girl = witchGroup.getGirl())
@@ -304,17 +298,6 @@ void TheEndInLevel12ObsControl::NvWuTaoPao()
             if (auto* platform = findSolid<ZhongBiaoLuDiInLevel12ObsControl>(platformName))
                 platform->MyStartMove();
         })));
-}
-
-engine::Vec2 TheEndInLevel12ObsControl::talkPoint() const
-{
-    return witchGroup.talkPoint(this);
-}
-
-void TheEndInLevel12ObsControl::talk(int id, const engine::Vec2& offset) const
-{
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->talk(id, talkPoint() + offset);
 }
 
 void TheEndStartNodeInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)

@@ -79,13 +79,10 @@ public:
     const ClockFace& getFace() const { return face; }
     WitchGroup& getWitchGroup() { return witchGroup; }
     engine::Node* getGemPlace() const { return gemPlace; }
-    // Where the talks stand: the witch's host, in the space of the finale's parent.
-    engine::Vec2 talkPoint() const;
 
 private:
     void movedGem(engine::Touch* touch);
     void shakeWhileTalking(int id);
-    void talk(int id, const engine::Vec2& offset) const;
     ClockFace::Direction handDirection() const;
 
     int step = STEP_DIAL;

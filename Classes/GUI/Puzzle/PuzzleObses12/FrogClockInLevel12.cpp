@@ -308,13 +308,9 @@ bool QingWaInLevel12ObsControl::lianXianWanCheng()
 
 void QingWaShaLouInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
 {
-    BaseObsControl::initWithValueArr(values);
+    HourglassObsControl::initWithValueArr(values);
     frogName = mapvalue::readText(values, "needFindName");
-    setTouchSize(getCollisionSize());
-    setTheTouchEnabled(true);
-    running = true;
-    setTouchCallListener([this] { tapped(); });
-    startBaiDongAnim();
+    startTaking(getCollisionSize(), [this] { tapped(); });
 }
 
 void QingWaShaLouInLevel12ObsControl::tapped()
@@ -326,28 +322,10 @@ void QingWaShaLouInLevel12ObsControl::tapped()
         setTheTouchEnabled(false);
         return;
     }
-    running = !running;
-    if (running) {
-        resumeBaiDongAnim();
+    const bool running = toggleSand();
+    if (running)
         frog->resumeBaiDongAnim();
-    } else {
-        pauseBaiDongAnim();
+    else
         frog->pauseBaiDongAnim();
-    }
     frog->setStepNum(!running);
-}
-
-void QingWaShaLouInLevel12ObsControl::startBaiDongAnim()
-{
-    playLook(this, "shalouAnim", true);
-}
-
-void QingWaShaLouInLevel12ObsControl::pauseBaiDongAnim()
-{
-    pauseLook(this);
-}
-
-void QingWaShaLouInLevel12ObsControl::resumeBaiDongAnim()
-{
-    resumeLook(this);
 }

@@ -6,6 +6,7 @@
 #include "GUI/Puzzle/Mechanisms/MapNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleObses12/ClockPlatformInLevel12.h"
+#include "GUI/Puzzle/PuzzleObses12/HourglassInLevel12.h"
 
 #include <array>
 #include <string>
@@ -109,22 +110,14 @@ private:
 // An hourglass beside the frog. Tapped while the frog still plays with its ball, it stops the sand and the
 // frog and lets the player touch the frog's puzzle; tapped again it lets time run on. Once the puzzle has
 // begun, a tap only switches the hourglass off for good.
-class QingWaShaLouInLevel12ObsControl : public vuq::Creatable<QingWaShaLouInLevel12ObsControl, BaseObsControl> {
+class QingWaShaLouInLevel12ObsControl : public vuq::Creatable<QingWaShaLouInLevel12ObsControl, HourglassObsControl> {
 public:
     using MapNeeds = mapneeds::Needs<mapneeds::Trigger<"needFindName", QingWaInLevel12ObsControl>>;
-    using LookNeeds = lookneeds::Needs<lookneeds::Animation<"shalouAnim">>;
 
     void initWithValueArr(engine::ValueMap& values) override;
-
-    void startBaiDongAnim();
-    void pauseBaiDongAnim();
-    void resumeBaiDongAnim();
-
-    bool isRunning() const { return running; }
 
 private:
     void tapped();
 
     std::string frogName;
-    bool running = true;
 };

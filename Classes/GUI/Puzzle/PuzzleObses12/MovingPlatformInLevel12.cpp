@@ -8,7 +8,7 @@ void YiDongPingTaiInLevel12ObsControl::initWithValueArr(engine::ValueMap& values
 {
     MoveObsControl::initWithValueArr(values);
     const float startDelay = mapvalue::readFloat(values, "startDelayTime");
-    kind = static_cast<int>(mapvalue::readFloat(values, "type"));
+    kind = mapvalue::readInt(values, "type");
     if (kind == KIND_SETS_OFF)
         callAfter(this, startDelay, [this] { MyStartMove(); });
     else if (kind == KIND_STARTED_AND_SHAKING)

@@ -56,22 +56,14 @@ void BaiDongChiLunInLevel12ObsControl::resumeBaiDongAnim()
 
 void BaiDongChiLunKongZhiQiInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
 {
-    BaseObsControl::initWithValueArr(values);
+    HourglassObsControl::initWithValueArr(values);
     gearNames = ES_PubFunc::split(mapvalue::readText(values, "relationObses"), "|", "");
-    running = true;
-    setTouchSize(getContentSize());
-    setTheTouchEnabled(true);
-    setTouchCallListener([this] { toggle(); });
-    startBaiDongAnim();
+    startTaking(getContentSize(), [this] { toggle(); });
 }
 
 void BaiDongChiLunKongZhiQiInLevel12ObsControl::toggle()
 {
-    running = !running;
-    if (running)
-        resumeBaiDongAnim();
-    else
-        pauseBaiDongAnim();
+    const bool running = toggleSand();
     for (const std::string& name : gearNames) {
         auto* gear = findTrigger<BaiDongChiLunInLevel12ObsControl>(name);
         if (!gear)
@@ -81,19 +73,4 @@ void BaiDongChiLunKongZhiQiInLevel12ObsControl::toggle()
         else
             gear->pauseBaiDongAnim();
     }
-}
-
-void BaiDongChiLunKongZhiQiInLevel12ObsControl::startBaiDongAnim()
-{
-    playLook(this, "shalouAnim", true);
-}
-
-void BaiDongChiLunKongZhiQiInLevel12ObsControl::pauseBaiDongAnim()
-{
-    pauseLook(this);
-}
-
-void BaiDongChiLunKongZhiQiInLevel12ObsControl::resumeBaiDongAnim()
-{
-    resumeLook(this);
 }

@@ -3,6 +3,7 @@
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Mechanisms/MapNeeds.h"
 #include "GUI/Puzzle/Mechanisms/PictureHazard.h"
+#include "GUI/Puzzle/PuzzleObses12/HourglassInLevel12.h"
 
 #include <string>
 #include <vector>
@@ -40,23 +41,15 @@ private:
 // An hourglass whose tap stops its sand and every gear it names, and whose next tap sets them all going
 // again from where they stood.
 class BaiDongChiLunKongZhiQiInLevel12ObsControl
-    : public vuq::Creatable<BaiDongChiLunKongZhiQiInLevel12ObsControl, BaseObsControl> {
+    : public vuq::Creatable<BaiDongChiLunKongZhiQiInLevel12ObsControl, HourglassObsControl> {
 public:
     using MapNeeds
         = mapneeds::Needs<mapneeds::Optional<mapneeds::Trigger<"relationObses", BaiDongChiLunInLevel12ObsControl>>>;
-    using LookNeeds = lookneeds::Needs<lookneeds::Animation<"shalouAnim">>;
 
     void initWithValueArr(engine::ValueMap& values) override;
-
-    void startBaiDongAnim();
-    void pauseBaiDongAnim();
-    void resumeBaiDongAnim();
-
-    bool isRunning() const { return running; }
 
 private:
     void toggle();
 
     std::vector<std::string> gearNames;
-    bool running = true;
 };

@@ -14,7 +14,7 @@ void ChaHuInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
     startDelay = mapvalue::readFloat(values, "startDelayTime");
     betweenDelay = mapvalue::readFloat(values, "betweenDelayTime");
     continueDelay = mapvalue::readFloat(values, "continueDelayTime");
-    kind = static_cast<int>(mapvalue::readFloat(values, "type"));
+    kind = mapvalue::readInt(values, "type");
     platformName = mapvalue::readText(values, "needFindName");
 
     engine::Node* look = childByPath(getImageNode(), "Node_1");

@@ -7,7 +7,6 @@
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
@@ -287,16 +286,11 @@ void ShiKongMenInLevel12ObsControl::NvWuChuXian()
     if (PuzzleRole* heroine = puzzleRole())
         heroine->stopWalkAndBeControled();
     setTheTouchEnabled(false);
-    if (engine::Node* gem = witchGroup.getGem())
-        gem->runAction(engine::fadeTo(kWitchFadeSeconds, 255));
-    if (engine::Node* witch = witchGroup.getWitch())
-        witch->runAction(engine::fadeTo(kWitchFadeSeconds, kWitchDim));
-    witchGroup.startFollow(this);
-    if (engine::Node* girl = witchGroup.getGirl())
-        girl->runAction(engine::fadeTo(kWitchFadeSeconds, kWitchDim));
+    witchGroup.appear(this, kWitchFadeSeconds, 255, kWitchDim);
     if (engine::Node* host = witchGroup.getHost())
-        host->runAction(engine::sequence(engine::delayTime(kWitchStepsInAfter),
-            engine::moveBy(kWitchStepsInAfter, kWitchStepsIn), engine::call([this] { talk(1, kFirstTalkAt); })));
+        host->runAction(
+            engine::sequence(engine::delayTime(kWitchStepsInAfter), engine::moveBy(kWitchStepsInAfter, kWitchStepsIn),
+                engine::call([this] { witchGroup.talk(this, 1, kFirstTalkAt); })));
 }
 
 void ShiKongMenInLevel12ObsControl::gemTapped()
@@ -304,7 +298,7 @@ void ShiKongMenInLevel12ObsControl::gemTapped()
     setTheTouchEnabled(false);
     witchGroup.dropGem(gemDrop, kGemDropSeconds, [this] {
         witchGroup.fadeFigures(kFullFadeSeconds, 255);
-        talk(2, kSecondTalkAt);
+        witchGroup.talk(this, 2, kSecondTalkAt);
         step = STEP_GEM;
     });
 }
@@ -321,17 +315,6 @@ void ShiKongMenInLevel12ObsControl::movedGem(engine::Touch* touch)
         })));
     if (auto* platform = findSolid<ZhongBiaoLuDiInLevel12ObsControl>(platformName))
         platform->MyStartMove();
-}
-
-engine::Vec2 ShiKongMenInLevel12ObsControl::talkPoint() const
-{
-    return witchGroup.talkPoint(this);
-}
-
-void ShiKongMenInLevel12ObsControl::talk(int id, const engine::Vec2& offset) const
-{
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->talk(id, talkPoint() + offset);
 }
 
 void ShiKongMenStartNodeInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)

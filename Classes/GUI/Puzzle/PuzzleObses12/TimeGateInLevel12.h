@@ -90,8 +90,6 @@ public:
     engine::Node* getGemPlace() const { return gemPlace; }
     engine::Node* getOpenGate() const { return openGate; }
     engine::Node* getCompleted() const { return completed; }
-    // Where the talks stand: the witch's host, in the space of the gate's parent.
-    engine::Vec2 talkPoint() const;
 
 private:
     void beganPicture(engine::Touch* touch);
@@ -101,7 +99,6 @@ private:
     void endedLock(engine::Touch* touch);
     void gemTapped();
     void movedGem(engine::Touch* touch);
-    void talk(int id, const engine::Vec2& offset) const;
 
     int step = STEP_PICTURE;
     bool dragging = false;

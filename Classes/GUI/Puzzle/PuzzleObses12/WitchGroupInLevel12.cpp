@@ -4,7 +4,9 @@
 #include "Animation/SkeletonAnimation.h"
 #include "Common/VuqSingleton.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
+#include "GUI/Puzzle/PuzzleGame.h"
 #include "Input/Touch.h"
 #include "Render/Sprite.h"
 #include "Spine/SpineCache.h"
@@ -54,6 +56,17 @@ void WitchGroup::build()
         girl->setOpacity(0);
         girl->setAnimation(0, "stand", true);
     }
+}
+
+void WitchGroup::appear(engine::Node* owner, float seconds, uint8_t gemOpacity, uint8_t figureOpacity)
+{
+    if (engine::Node* shown = getGem())
+        shown->runAction(engine::fadeTo(seconds, gemOpacity));
+    if (engine::Node* shown = getWitch())
+        shown->runAction(engine::fadeTo(seconds, figureOpacity));
+    startFollow(owner);
+    if (engine::Node* shown = getGirl())
+        shown->runAction(engine::fadeTo(seconds, figureOpacity));
 }
 
 void WitchGroup::startFollow(engine::Node* owner)
@@ -150,4 +163,10 @@ engine::Vec2 WitchGroup::talkPoint(const engine::Node* owner) const
     if (!host || !owner || !owner->getParent())
         return {};
     return owner->getParent()->convertToNodeSpace(owner->convertToWorldSpace(host->getPosition()));
+}
+
+void WitchGroup::talk(const engine::Node* owner, int id, const engine::Vec2& offset) const
+{
+    if (PuzzleBaseGame* runner = puzzleRunner())
+        runner->talk(id, talkPoint(owner) + offset);
 }

@@ -43,6 +43,9 @@ public:
     void build();
     bool isBuilt() const { return witch != nullptr; }
 
+    // The group shows itself over `seconds`: the gem to `gemOpacity`, the witch and the girl to
+    // `figureOpacity`, and the follow starts on `owner`.
+    void appear(engine::Node* owner, float seconds, uint8_t gemOpacity, uint8_t figureOpacity);
     // The follow, every sixtieth of a second on `owner`, and its end.
     void startFollow(engine::Node* owner);
     void stopFollow(engine::Node* owner);
@@ -67,6 +70,8 @@ public:
     // Where the owner's talks stand: the host's place, read in `owner`'s own space, in the space of
     // `owner`'s parent.
     engine::Vec2 talkPoint(const engine::Node* owner) const;
+    // The stage's talk `id`, standing `offset` from the owner's talk point.
+    void talk(const engine::Node* owner, int id, const engine::Vec2& offset) const;
 
     // The witch and the girl fade together to `opacity`.
     void fadeFigures(float seconds, uint8_t opacity);
