@@ -269,6 +269,15 @@ TEST_F(Level8AMechanismsTest, TheGearStaysInItsBoundsSlidesBackOffItsSeatAndSeat
     EXPECT_TRUE(form->isWinTouchEnabled());
     EXPECT_FALSE(playing(PaoTaiInLevel8ObsControl::kRiseSound));
     EXPECT_FLOAT_EQ(turret->getNowPos().y, 100) << "its solid box follows its body";
+    // The box is the body's own size standing on the body's place: a scaled or turned body keeps it.
+    engine::Node* body = childByPath(turret->getImageNode(), "paoTaiImag");
+    ASSERT_NE(body, nullptr);
+    const engine::Rect risenBox = turret->getCollisionRectByPosition(turret->getNowPos());
+    body->setScale(1.5f);
+    body->setRotation(30);
+    EXPECT_EQ(turret->getCollisionRectByPosition(turret->getNowPos()), risenBox);
+    body->setScale(1);
+    body->setRotation(0);
     EXPECT_TRUE(turret->isTouchEnabled());
     EXPECT_FALSE(box->isTouchEnabled());
     shoot("level8-turret-risen");
@@ -570,6 +579,9 @@ TEST_F(Level8AMechanismsTest, ABubbleKillsAtItsPicturesPlaceAndVanishesWhileTheO
     const Vec2 at = last->getNowPos();
     EXPECT_TRUE(controltest::near(at, positionIn(last->getPicture(), last->getParent())));
     EXPECT_EQ(last->getCollisionRectByPosition(at), engine::Rect(at.x - 20, at.y - 20, 40, 40)) << "centred on it";
+    last->getPicture()->setScale(1.5f);
+    EXPECT_EQ(last->getCollisionRectByPosition(last->getNowPos()), engine::Rect(at.x - 20, at.y - 20, 40, 40))
+        << "the picture's own size, whatever scale its look gives it";
     last->CollisionWithRole(COLLISION_CONTACT);
     EXPECT_EQ(runner->deaths, std::vector<float>{3.8f});
     EXPECT_TRUE(last->getShouldRemove());

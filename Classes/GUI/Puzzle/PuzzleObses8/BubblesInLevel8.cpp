@@ -3,7 +3,6 @@
 #include "Common/SoundManage.h"
 #include "Core/Clock.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
-#include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/Launcher.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
@@ -51,14 +50,18 @@ engine::Vec2 PaoPaoInLevel8ObsControl::getNowPos()
 {
     if (!picture)
         return MoveObsControl::getNowPos();
-    return hitpicture::DrawnBox(picture, getParent()).centre();
+    if (!getParent())
+        return {};
+    return positionIn(picture, getParent());
 }
 
 engine::Rect PaoPaoInLevel8ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
 {
     if (!picture)
         return MoveObsControl::getCollisionRectByPosition(position);
-    return hitpicture::DrawnBox(picture, getParent()).rectCentredAt(position);
+    // The picture's own size centred on its place, whatever scale its look gives it.
+    const engine::Size size = picture->getContentSize();
+    return {position.x - size.width / 2, position.y - size.height / 2, size.width, size.height};
 }
 
 void TuPaoPaoJiZuoInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)

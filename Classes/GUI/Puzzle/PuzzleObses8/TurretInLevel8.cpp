@@ -5,7 +5,6 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
-#include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
@@ -40,14 +39,19 @@ engine::Vec2 PaoTaiInLevel8ObsControl::getNowPos()
 {
     if (!body)
         return BaseObsControl::getNowPos();
-    return hitpicture::DrawnBox(body, getParent()).bottomCentre();
+    if (!getParent())
+        return {};
+    return positionIn(body, getParent());
 }
 
 engine::Rect PaoTaiInLevel8ObsControl::getCollisionRectByPosition(const engine::Vec2& position)
 {
     if (!body)
         return BaseObsControl::getCollisionRectByPosition(position);
-    return hitpicture::DrawnBox(body, getParent()).rectAt(position);
+    // The body's own size standing on its place: the rise moves the box, a scale or turn of the body does not
+    // change it.
+    const engine::Size size = body->getContentSize();
+    return {position.x - size.width / 2, position.y, size.width, size.height};
 }
 
 // The player cannot steer her while it rises. A look that cannot show the rise skips it, so that her
