@@ -281,9 +281,9 @@ TEST(PlatformsTest, OnlyALandingStaysOnALandingOnlyPlatform)
     EXPECT_EQ(landingOnly(landed, wanted).colType, COLLISION_TOP);
 }
 
-TEST_F(MechanismHelpersTest, AHitBoxFollowsItsAnimatedNodeInTheObstaclesSpace)
+TEST_F(MechanismHelpersTest, AnAnimatedNodesPlaceIsFoundInTheObstaclesSpace)
 {
-    // An obstacle at (600, 100) whose look holds a blade 40 x 10 that its animation moves and turns.
+    // An obstacle at (600, 100) whose look holds a blade that its animation moves.
     engine::Node* look = engine::Node::create();
     look->setPosition({600, 100});
     layer->addChild(look);
@@ -291,17 +291,10 @@ TEST_F(MechanismHelpersTest, AHitBoxFollowsItsAnimatedNodeInTheObstaclesSpace)
     blade->setContentSize({40, 10});
     blade->setPosition({20, 50});
     look->addChild(blade);
-    hitpicture::DrawnBox box(blade, layer);
-    EXPECT_EQ(box.rect(), engine::Rect(620, 150, 40, 10));
-    EXPECT_EQ(box.bottomCentre(), Vec2(640, 150));
-    blade->setRotation(90);
-    // Turned a quarter clockwise about its lower left corner, it hangs down from there.
-    EXPECT_TRUE(near(box.rect().origin, {620, 110})) << box.rect().origin;
-    EXPECT_TRUE(near({box.rect().size.width, box.rect().size.height}, {10, 40}));
-    EXPECT_EQ(box.rectAt({0, 0}).origin, Vec2(-box.rect().size.width / 2, 0));
     EXPECT_EQ(positionIn(blade, layer), Vec2(620, 150));
     EXPECT_EQ(pointIn(blade, {0, 0}, look), Vec2(20, 50));
-    EXPECT_FALSE(hitpicture::DrawnBox().isSet());
+    blade->setPosition({30, 40});
+    EXPECT_EQ(positionIn(blade, layer), Vec2(630, 140));
 }
 
 // The hidden picture 40 × 20 at scale (2, 0.5) stands at (30, 50) in a holder at (100, 200) inside the
@@ -350,16 +343,11 @@ TEST_F(MechanismHelpersTest, AnAnchoredBoxStandsOrHangsOnThePicturesAnchorScaled
 
 // One picture 40 x 10 standing on its bottom centre at (100, 100), turned a quarter clockwise: it lies from
 // x 100 to 110 and from y 80 to 120. Each hit picture answers as its own rule says.
-TEST_F(MechanismHelpersTest, TheThreeHitPicturesDifferForOneTurnedPicture)
+TEST_F(MechanismHelpersTest, TheTwoHitPicturesDifferForOneTurnedPicture)
 {
     engine::Node* picture = nodeIn(layer, {100, 100}, {40, 10});
     picture->setAnchorPoint({0.5f, 0});
     picture->setRotation(90);
-
-    const hitpicture::DrawnBox drawn(picture, layer);
-    EXPECT_TRUE(near(drawn.rect().origin, {100, 80})) << drawn.rect().origin;
-    EXPECT_TRUE(near({drawn.rect().size.width, drawn.rect().size.height}, {10, 40}));
-    EXPECT_TRUE(near(drawn.bottomCentre(), {105, 80}));
 
     engine::Node* obstacle = nodeIn(layer, {0, 0});
     engine::Node* hidden = nodeIn(obstacle, {100, 100}, {40, 10});

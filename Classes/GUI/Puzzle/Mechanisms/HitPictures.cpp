@@ -6,35 +6,6 @@
 
 namespace hitpicture {
 
-engine::Rect DrawnBox::rect() const
-{
-    return isSet() ? boxIn(box, space) : engine::Rect{};
-}
-
-engine::Vec2 DrawnBox::bottomCentre() const
-{
-    const engine::Rect now = rect();
-    return {now.getMidX(), now.getMinY()};
-}
-
-engine::Rect DrawnBox::rectAt(const engine::Vec2& position) const
-{
-    const engine::Size size = rect().size;
-    return {position.x - size.width / 2, position.y, size.width, size.height};
-}
-
-engine::Vec2 DrawnBox::centre() const
-{
-    const engine::Rect now = rect();
-    return {now.getMidX(), now.getMidY()};
-}
-
-engine::Rect DrawnBox::rectCentredAt(const engine::Vec2& position) const
-{
-    const engine::Size size = rect().size;
-    return {position.x - size.width / 2, position.y - size.height / 2, size.width, size.height};
-}
-
 AnchoredBox::AnchoredBox(engine::Node* picture, Hang hang, Scaling scaling)
     : picture(picture)
     , hang(hang)

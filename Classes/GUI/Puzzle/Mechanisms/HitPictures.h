@@ -12,11 +12,9 @@ class Node;
 }
 
 // A mechanism's deadly or solid shape taken from a picture of its look rather than its map box, so that it
-// moves with the look's animations. There are three on purpose, and they answer differently for the same
+// moves with the look's animations. There are two on purpose, and they answer differently for the same
 // turned picture:
 //
-// - `DrawnBox`: the upright rectangle around the node as it is drawn now, its turn, scale and anchor all
-//   included. The place is that rectangle's bottom centre (or its centre), so a turned picture widens the box.
 // - `AnchoredBox`: the hidden picture "bitiColImag", whose anchor is the place and whose own size, scaled or
 //   not but never turned, stands on that point or hangs from it.
 // - `anyPointInTurned`: no box at all; her points are tested in the turned picture's own rectangle, for a
@@ -25,30 +23,6 @@ class Node;
 // A box is given to the swept test by returning its place from `getNowPos` and its rectangle at a place from
 // `getCollisionRectByPosition`, so the test sees the picture's own movement.
 namespace hitpicture {
-
-class DrawnBox {
-public:
-    DrawnBox() = default;
-    DrawnBox(const engine::Node* box, const engine::Node* space)
-        : box(box)
-        , space(space)
-    { }
-
-    bool isSet() const { return box && space; }
-    // The upright rectangle around the box now, in `space`; empty at the space's origin when unset.
-    engine::Rect rect() const;
-    engine::Vec2 bottomCentre() const;
-    // The box's present size standing with its bottom centre at `position`.
-    engine::Rect rectAt(const engine::Vec2& position) const;
-    // For a hazard whose box is centred on its place rather than standing on it.
-    engine::Vec2 centre() const;
-    engine::Rect rectCentredAt(const engine::Vec2& position) const;
-
-private:
-    // Both are the obstacle's own descendants or its parent, which outlive it.
-    const engine::Node* box = nullptr;
-    const engine::Node* space = nullptr;
-};
 
 class AnchoredBox {
 public:
