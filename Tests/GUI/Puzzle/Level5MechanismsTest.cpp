@@ -414,6 +414,18 @@ TEST_F(Level5MechanismsTest, TheLiftCarriesHerFromAboveLetsHerThroughItsSidesAnd
     EXPECT_EQ(form->parts, std::vector<int>{3}) << "once";
 }
 
+TEST_F(Level5MechanismsTest, TheLiftSinksByEachStepOverTenAndStopsExactlyAtItsLowestHeight)
+{
+    auto* platform = place<LiftInStep2InLevel5ObsControl>("lift");
+    ASSERT_FLOAT_EQ(platform->getPositionY(), 400);
+    // A step whose tenth, taken as a product with a rounded 0.1, lands one float off the division.
+    const float step = -1280.00464f;
+    EXPECT_FALSE(platform->LiftMoveDown(step));
+    EXPECT_EQ(platform->getPositionY(), 400.f + step / 10);
+    EXPECT_TRUE(platform->LiftMoveDown(-1000));
+    EXPECT_FLOAT_EQ(platform->getPositionY(), 200);
+}
+
 TEST_F(Level5MechanismsTest, TheCrankDoorRisesATenthOfADegreeAndStopsExactlyAtItsTop)
 {
     auto* door = place<ColorGameTieMenInLevel5ObsControl>("door");

@@ -25,7 +25,7 @@ bool LiftInStep2InLevel5ObsControl::LiftMoveDown(float step)
 {
     if (!std::isfinite(step))
         return false;
-    float y = getPositionY() + step * kDropPerDegree;
+    float y = getPositionY() + step / kDegreesPerPoint;
     const bool lowest = y <= lowestPosY;
     if (lowest)
         y = lowestPosY;

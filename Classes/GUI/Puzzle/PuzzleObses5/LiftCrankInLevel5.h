@@ -12,7 +12,7 @@
 class LiftInStep2InLevel5ObsControl : public vuq::Creatable<LiftInStep2InLevel5ObsControl, BaseObsControl> {
 public:
     using MapNeeds = mapneeds::Needs<mapneeds::Key<"downPosy">>;
-    static constexpr float kDropPerDegree = 0.1f;
+    static constexpr float kDegreesPerPoint = 10;
     // The space above the lift's top that takes her on: this wide, centred, and this high.
     static constexpr float kBoardingWidth = 80;
     static constexpr float kBoardingHeight = 300;
