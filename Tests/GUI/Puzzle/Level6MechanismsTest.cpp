@@ -238,6 +238,10 @@ TEST_F(Level6MechanismsTest, TheGeyserZoneLoopsItsOwnHissWhileSheIsInside)
     EXPECT_TRUE(SoundManage::instance()->findPlaySound("duqiLevel6_2"));
     zone->roleDiedCall();
     EXPECT_FALSE(SoundManage::instance()->findPlaySound("duqiLevel6_2"));
+    // Under the result form the zone stays quiet.
+    zone->setHaveShowResultForm(true);
+    zone->otherRelationWithRoleInUpdate(0);
+    EXPECT_FALSE(SoundManage::instance()->findPlaySound("duqiLevel6_2"));
 }
 
 // A release of the beam held some height above its rest, at 400 a second.
@@ -552,6 +556,20 @@ TEST_F(Level6MechanismsTest, ASliderBoxLeavesAVertexOnlyAlongASegmentOfIt)
     EXPECT_EQ(box->getPosition(), Vec2(-115, 100));
     EXPECT_FALSE(slider->isOnVertex());
     EXPECT_EQ(slider->getLineTag(), 1);
+
+    // At the corner the nearer of its two segments takes the box; a tie goes on along the track.
+    slider->setShouldPos({-115, 135});
+    EXPECT_TRUE(slider->isOnVertex());
+    EXPECT_EQ(slider->getLineTag(), 2);
+    slider->setShouldPos({-105, 120});
+    EXPECT_EQ(box->getPosition(), Vec2(-115, 120));
+    EXPECT_EQ(slider->getLineTag(), 1);
+    slider->setShouldPos({-115, 200});
+    ASSERT_TRUE(slider->isOnVertex());
+    slider->setShouldPos({-105, 125});
+    EXPECT_EQ(box->getPosition(), Vec2(-105, 135));
+    EXPECT_FALSE(slider->isOnVertex());
+    EXPECT_EQ(slider->getLineTag(), 2);
 }
 
 TEST_F(Level6MechanismsTest, ASliderWithATrackNumberOutsideOneToFiveIsLoggedAndStandsStill)
@@ -634,6 +652,24 @@ TEST_F(Level6MechanismsTest, ATapClearsTheSnowPileAndTheCrankThenRaisesTheIcePla
     EXPECT_GT(platform->getPositionY(), 100);
     lift(3, hub + Vec2(60, 0));
     EXPECT_FALSE(crank->getCrank().isGearSoundOn());
+    // Nearer than 10 or farther than 80 from the hub nothing is gripped.
+    float held = platform->getPositionY();
+    for (float radius : {9.f, 81.f}) {
+        press(5, hub + Vec2(radius, 0));
+        for (int i = 1; i <= 6; ++i)
+            moveFinger(5, circles::around(hub, radius, 15.f * i));
+        lift(5, circles::around(hub, radius, 90));
+    }
+    EXPECT_FLOAT_EQ(platform->getPositionY(), held);
+    // Held, the move that carries the finger past 200 still raises the platform, and only then lets go.
+    press(6, hub + Vec2(60, 0));
+    moveFinger(6, circles::around(hub, 250, 30));
+    EXPECT_GT(platform->getPositionY(), held);
+    held = platform->getPositionY();
+    for (int i = 1; i <= 6; ++i)
+        moveFinger(6, circles::around(hub, 150, 30 + 10.f * i));
+    EXPECT_FLOAT_EQ(platform->getPositionY(), held) << "the crank has let go";
+    lift(6, circles::around(hub, 150, 90));
     // A grip exactly 80 from the hub holds; turned on and on, the platform stops exactly at its top.
     press(4, hub + Vec2(80, 0));
     for (int round = 0; round < 4 && crank->isTouchEnabled(); ++round)
