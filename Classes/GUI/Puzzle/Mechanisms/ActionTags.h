@@ -21,7 +21,8 @@ enum ObsActionTag : int {
     ACTION_TAG_DROP_SETTLE = 0x8B15, // a dropped piece snapping onto its target or sliding back home
     ACTION_TAG_SWIM = 0x5E1A, // a creature's swim to a place
     ACTION_TAG_LAMP_CREAK = 0x3F2, // the wait after a lamp's last turn before its creak stops
-    ACTION_TAG_CLOCK_TICK = 0x3F2, // the wait after a clock hand's last move before its ticking stops
+    // The same wait as the lamp's, for the clock hand's ticking; the two never run on one node.
+    ACTION_TAG_CLOCK_TICK = ACTION_TAG_LAMP_CREAK,
     ACTION_TAG_CLOCK_SNAP = 0x3F3, // each step of a clock hand creeping onto its time
     ACTION_TAG_LIFT_TRAVEL = 0x11F7, // a lift platform going up or down, so that a new move replaces the old
     ACTION_TAG_GEAR_SPIN = 0x11F8, // a swinging gear's spin, taken away while its hourglass holds it
