@@ -40,9 +40,7 @@ struct CounterApp : Application {
 
 driver::GameDriver::Setup setup()
 {
-    driver::GameDriver::Setup s;
-    s.resources = std::filesystem::temp_directory_path().string();
-    return s;
+    return driver::GameDriver::Setup{.resources = std::filesystem::temp_directory_path().string()};
 }
 
 TEST(DriverTest, TapsAtANodesPlaceOnScreen)

@@ -55,9 +55,7 @@ protected:
 
     static driver::GameDriver::Setup sampleSetup()
     {
-        driver::GameDriver::Setup s;
-        s.resources = QUILLMAR_TEST_RESOURCES;
-        return s;
+        return driver::GameDriver::Setup{.resources = QUILLMAR_TEST_RESOURCES};
     }
 
     explicit GameRunTest(driver::GameDriver::Setup setup = sampleSetup())

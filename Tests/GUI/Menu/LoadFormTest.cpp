@@ -54,9 +54,7 @@ protected:
     static driver::GameDriver::Setup maplessSetup()
     {
         static const std::string root = driver::sampleResourcesWithout("mapless-adventure", {kMissingMap});
-        driver::GameDriver::Setup s;
-        s.resources = root;
-        return s;
+        return driver::GameDriver::Setup{.resources = root};
     }
 
     MaplessAdventureTest()
@@ -96,12 +94,7 @@ protected:
             std::filesystem::path(QUILLMAR_SOURCE_DIR) / "Tests/GUI/Menu/HugeAnimationIdResources");
         return root;
     }
-    static driver::GameDriver::Setup hugeSetup()
-    {
-        driver::GameDriver::Setup s;
-        s.resources = resources();
-        return s;
-    }
+    static driver::GameDriver::Setup hugeSetup() { return driver::GameDriver::Setup{.resources = resources()}; }
 
     HugeAnimationIdTest()
         : LoadFormTest(hugeSetup())

@@ -28,12 +28,7 @@ public:
 // The real game at home as a returning player with the versioned platform, on those resources.
 class MenuDialogTest : public MenuTest {
 protected:
-    static driver::GameDriver::Setup dialogSetup()
-    {
-        driver::GameDriver::Setup s;
-        s.resources = dialogResources();
-        return s;
-    }
+    static driver::GameDriver::Setup dialogSetup() { return driver::GameDriver::Setup{.resources = dialogResources()}; }
 
     MenuDialogTest()
         : MenuTest(dialogSetup())

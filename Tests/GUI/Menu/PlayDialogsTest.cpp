@@ -284,9 +284,7 @@ protected:
     {
         static const std::string root = driver::overlaySampleResources(
             "hideless-revive", std::filesystem::path(QUILLMAR_SOURCE_DIR) / "Tests/GUI/Menu/HidelessReviveResources");
-        driver::GameDriver::Setup s;
-        s.resources = root;
-        return s;
+        return driver::GameDriver::Setup{.resources = root};
     }
 
     HidelessReviveTest()

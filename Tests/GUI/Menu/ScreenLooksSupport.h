@@ -172,11 +172,7 @@ private:
 
     static driver::GameDriver::Setup sized(const Look& look, const std::string& resources)
     {
-        driver::GameDriver::Setup s;
-        s.resources = resources;
-        s.width = look.width;
-        s.height = look.height;
-        return s;
+        return driver::GameDriver::Setup{.resources = resources, .width = look.width, .height = look.height};
     }
     static bool within(const engine::Node* inner, const engine::Node* outer)
     {

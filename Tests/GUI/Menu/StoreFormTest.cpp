@@ -188,12 +188,7 @@ protected:
             "store-order", std::filesystem::path(QUILLMAR_SOURCE_DIR) / "Tests/GUI/Menu/StoreResources");
         return root;
     }
-    static driver::GameDriver::Setup orderSetup()
-    {
-        driver::GameDriver::Setup s;
-        s.resources = resources();
-        return s;
-    }
+    static driver::GameDriver::Setup orderSetup() { return driver::GameDriver::Setup{.resources = resources()}; }
 
     StoreOrderTest()
         : MenuTest(orderSetup())

@@ -45,9 +45,7 @@ protected:
             std::ofstream(fs::path(made) / kBareMap) << mapText("");
             return made;
         }();
-        driver::GameDriver::Setup s;
-        s.resources = root;
-        return s;
+        return driver::GameDriver::Setup{.resources = root};
     }
 
     ParkourBadMapTest()

@@ -46,11 +46,9 @@ protected:
 
     static driver::GameDriver::Setup stageSetup()
     {
-        driver::GameDriver::Setup s;
-        s.resources = stageResources();
-        s.width = static_cast<int>(window.width);
-        s.height = static_cast<int>(window.height);
-        return s;
+        return driver::GameDriver::Setup{.resources = stageResources(),
+            .width = static_cast<int>(window.width),
+            .height = static_cast<int>(window.height)};
     }
 
     // The shipped resources alone, for a stage whose part the overlay stands in for: the overlay's test part
