@@ -1,18 +1,17 @@
 #include "DataTestFixture.h"
 #include "FailingStorage.h"
 #include "ImmutableFiles.h"
+#include "KilledChild.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <random>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -351,29 +350,20 @@ TEST_F(SaveManagerTest, KillingTheGameWhileItSavesLeavesAReadableStore)
     saves()->SaveDataIntegerForKey("GameGold", 0);
     SaveManager::release();
 
-    int started[2] = {-1, -1};
-    ASSERT_EQ(pipe(started), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        close(started[0]);
-        engine::setLogSink(nullptr);
-        saves()->initDateTable("account");
-        for (int gold = 1;; ++gold) {
-            saves()->SaveDataIntegerForKey("GameGold", gold);
-            saves()->SaveDataStringForKey("LastPlayStoreVideoData", "2027_0_8_0_" + std::to_string(gold));
-            if (gold == 1 && write(started[1], &gold, sizeof gold) != sizeof gold)
-                _exit(1);
-        }
-    }
-    // Once its first save has returned, let it write for a while, then end it with no chance to clean up.
-    close(started[1]);
-    int first = 0;
-    ASSERT_EQ(read(started[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
-    close(started[0]);
-    usleep(100 * 1000);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    // Once its first save has returned, it writes for a while longer and is ended with no chance to clean up.
+    const std::vector<int> told = killedchild::runAndKill<int>(
+        [](const killedchild::Tell<int>& tell) {
+            engine::setLogSink(nullptr);
+            saves()->initDateTable("account");
+            for (int gold = 1;; ++gold) {
+                saves()->SaveDataIntegerForKey("GameGold", gold);
+                saves()->SaveDataStringForKey("LastPlayStoreVideoData", "2027_0_8_0_" + std::to_string(gold));
+                if (gold == 1)
+                    tell(gold);
+            }
+        },
+        {.runFor = 100 * 1000, .fromFirstTold = true});
+    ASSERT_EQ(told, std::vector<int>{1}) << "its first save returned";
 
     saves()->initDateTable("account");
     int gold = saves()->GetDataIntegerForKey("GameGold", -1);
@@ -396,29 +386,21 @@ TEST_F(SaveManagerTest, AKillAtAnyMomentLosesNoSaveThatHadReturned)
     int next = 1;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
-        int told[2] = {-1, -1};
-        ASSERT_EQ(pipe(told), 0);
-        pid_t child = fork();
-        if (child == 0) {
-            close(told[0]);
-            engine::setLogSink(nullptr);
-            setPlatform(kAccountPlatform);
-            saves()->initDateTable("account");
-            for (int value = next;; ++value) {
-                saves()->SaveDataIntegerForKey("GameGold", value);
-                engine::UserDefault::instance().setIntegerForKey("GameGold", value);
-                engine::UserDefault::instance().flush();
-                if (write(told[1], &value, sizeof value) != sizeof value)
-                    _exit(1);
-            }
-        }
-        close(told[1]);
-        usleep(std::uniform_int_distribution<useconds_t>(1000, 80 * 1000)(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        for (int value = 0; read(told[0], &value, sizeof value) == sizeof value;)
-            lastTold = value;
-        close(told[0]);
+        const std::vector<int> told = killedchild::runAndKill<int>(
+            [&](const killedchild::Tell<int>& tell) {
+                engine::setLogSink(nullptr);
+                setPlatform(kAccountPlatform);
+                saves()->initDateTable("account");
+                for (int value = next;; ++value) {
+                    saves()->SaveDataIntegerForKey("GameGold", value);
+                    engine::UserDefault::instance().setIntegerForKey("GameGold", value);
+                    engine::UserDefault::instance().flush();
+                    tell(value);
+                }
+            },
+            {.runFor = std::uniform_int_distribution<useconds_t>(1000, 80 * 1000)(random)});
+        if (!told.empty())
+            lastTold = told.back();
 
         setPlatform(kAccountPlatform);
         saves()->initDateTable("account");
@@ -497,59 +479,50 @@ TEST_F(SaveManagerTest, AKillInOpeningOrOnAFailingDiskLosesNoSaveThatReachedTheD
                 sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
                 SQLITE_OK);
         }
-        int told[2] = {-1, -1};
-        ASSERT_EQ(pipe(told), 0);
-        pid_t child = fork();
-        if (child == 0) {
-            close(told[0]);
-            engine::setLogSink([](engine::LogKind, const std::string&) {});
-            failingstorage::install();
-            std::mt19937 faults(childSeed);
-            setPlatform(kAccountPlatform);
-            const int reopenEvery = 1 + static_cast<int>(faults() % 4);
-            for (int value = round * kValuesPerRound;; ++value) {
-                switch (faults() % 8) {
-                case 0:
-                    failingstorage::faults().bytesLeft = faults() % 8192;
-                    break;
-                case 1:
-                    failingstorage::faults().failingWrites = 1 + static_cast<int>(faults() % 3);
-                    break;
-                case 2:
-                    failingstorage::faults().failingSyncs = 1;
-                    break;
-                default:
-                    break;
-                }
-                if (value % reopenEvery == 0) {
-                    SaveManager::release();
-                    engine::UserDefault::instance().close();
-                }
-                saves()->initDateTable("account");
-                const std::string key = "Save" + std::to_string(value);
-                saves()->SaveDataIntegerForKey(key, value);
-                engine::UserDefault::instance().setIntegerForKey(key, value);
-                engine::UserDefault::instance().flush();
-                failingstorage::faults() = {};
-                if (savedInBoth(directory / "saves", key) == std::to_string(value)
-                    && write(told[1], &value, sizeof value) != sizeof value)
-                    _exit(1);
-            }
-        }
-        close(told[1]);
-        if (holder) {
-            // Past the store's wait for the lock, and then free again while the child saves on.
+        // Past the store's wait for the lock the holder lets it go, while the child saves on.
+        auto letGo = [holder] {
+            if (!holder)
+                return;
             usleep(2500 * 1000);
             sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
             sqlite3_close(holder);
-        }
-        usleep(std::uniform_int_distribution<useconds_t>(5 * 1000, 150 * 1000)(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        std::vector<int> values;
-        for (int value = 0; read(told[0], &value, sizeof value) == sizeof value;)
-            values.push_back(value);
-        close(told[0]);
+        };
+        const std::vector<int> values = killedchild::runAndKill<int>(
+            [&](const killedchild::Tell<int>& tell) {
+                engine::setLogSink([](engine::LogKind, const std::string&) {});
+                failingstorage::install();
+                std::mt19937 faults(childSeed);
+                setPlatform(kAccountPlatform);
+                const int reopenEvery = 1 + static_cast<int>(faults() % 4);
+                for (int value = round * kValuesPerRound;; ++value) {
+                    switch (faults() % 8) {
+                    case 0:
+                        failingstorage::faults().bytesLeft = faults() % 8192;
+                        break;
+                    case 1:
+                        failingstorage::faults().failingWrites = 1 + static_cast<int>(faults() % 3);
+                        break;
+                    case 2:
+                        failingstorage::faults().failingSyncs = 1;
+                        break;
+                    default:
+                        break;
+                    }
+                    if (value % reopenEvery == 0) {
+                        SaveManager::release();
+                        engine::UserDefault::instance().close();
+                    }
+                    saves()->initDateTable("account");
+                    const std::string key = "Save" + std::to_string(value);
+                    saves()->SaveDataIntegerForKey(key, value);
+                    engine::UserDefault::instance().setIntegerForKey(key, value);
+                    engine::UserDefault::instance().flush();
+                    failingstorage::faults() = {};
+                    if (savedInBoth(directory / "saves", key) == std::to_string(value))
+                        tell(value);
+                }
+            },
+            {.runFor = std::uniform_int_distribution<useconds_t>(5 * 1000, 150 * 1000)(random), .meanwhile = letGo});
         toldInAll += values.size();
 
         setPlatform(kAccountPlatform);

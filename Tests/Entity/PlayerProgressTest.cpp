@@ -1,11 +1,10 @@
 #include "PlayerFixture.h"
 
-#include <csignal>
+#include "KilledChild.h"
+
 #include <cstdlib>
 #include <map>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -302,32 +301,23 @@ TEST_F(PlayerProgressTest, AKillWhileTheLaterLevelsAreWonLosesNoWinThatHadReturn
     int next = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
-        int pipeEnds[2] = {-1, -1};
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        pid_t child = fork();
-        if (child == 0) {
-            close(pipeEnds[0]);
-            engine::setLogSink(nullptr);
-            Player* p = reloaded();
-            for (int win = next;; ++win) {
-                const Win won{kFirstLevel + win % kLevels, (win / kLevels) % 3};
-                p->setCurrLevel(static_cast<ELevelID>(won.level));
-                p->setCurrLevelType(LEVEL_TYPE_PUZZLE);
-                p->initCurrData();
-                p->addCurrProp(won.prop, 1);
-                p->saveCurrLevelTypeProp();
-                p->setCurrMaxUnLockLevel(won.level + 1);
-                if (write(pipeEnds[1], &won, sizeof won) != sizeof won)
-                    _exit(1);
-            }
-        }
-        close(pipeEnds[1]);
-        usleep(std::uniform_int_distribution<useconds_t>(20 * 1000, 250 * 1000)(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        for (Win won{}; read(pipeEnds[0], &won, sizeof won) == sizeof won;)
-            told.push_back(won);
-        close(pipeEnds[0]);
+        const std::vector<Win> wins = killedchild::runAndKill<Win>(
+            [&](const killedchild::Tell<Win>& tell) {
+                engine::setLogSink(nullptr);
+                Player* p = reloaded();
+                for (int win = next;; ++win) {
+                    const Win won{kFirstLevel + win % kLevels, (win / kLevels) % 3};
+                    p->setCurrLevel(static_cast<ELevelID>(won.level));
+                    p->setCurrLevelType(LEVEL_TYPE_PUZZLE);
+                    p->initCurrData();
+                    p->addCurrProp(won.prop, 1);
+                    p->saveCurrLevelTypeProp();
+                    p->setCurrMaxUnLockLevel(won.level + 1);
+                    tell(won);
+                }
+            },
+            {.runFor = std::uniform_int_distribution<useconds_t>(20 * 1000, 250 * 1000)(random)});
+        told.insert(told.end(), wins.begin(), wins.end());
         next = static_cast<int>(told.size());
 
         Player* p = reloaded();
