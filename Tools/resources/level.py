@@ -344,7 +344,8 @@ class _Checks:
             if not tables.knows(game_level, obj["base"]):
                 raise Fault(obj["line"], f'"{obj["base"]}" is not a type that game level {game_level} knows: '
                             f"neither its table (Level{game_level}ObsTypes.cpp) nor the common one names it")
-            if (tables.names_own_category(game_level) and obj["base"] != "role" and obj["base"] not in tables.common
+            # The common names (the heroine's among them) go by their table on every level.
+            if (tables.names_own_category(game_level) and obj["base"] not in tables.common
                     and _category(obj) not in tables.obstacle_categories):
                 wanted = " or ".join(str(c) for c in sorted(tables.obstacle_categories))
                 raise Fault(obj["line"], f"on game level {game_level} an object says what it is in returnNum "

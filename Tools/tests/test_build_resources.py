@@ -124,34 +124,34 @@ class ResourceBuildTest(unittest.TestCase):
             (tables / path).write_text(text, "utf-8")
         part = ("level puzzle\nsize 40x25\nground start 0,360 1280,360\ngroup MidObj1\n"
                 "  role heroine 100,360 60x150\n  Grond ground1 300,360 40x40\n  {} bridge 600,360 40x300 {}\n")
+        own_category = "on game level 11 an object says what it is in returnNum (2 or 3)"
+        # The map part, its third object's type and keys, and the fault the build gives at that object's line.
         cases = [
             ("res/Map/Puzzle_map_01_1.level", "TreeBridgeInLevel1", None),
             ("res/Map/Puzzle_map_01_2.level", "TreeBrigeInLevel1",
-             'res/Map/Puzzle_map_01_2.level:7: "TreeBrigeInLevel1" is not a type that game level 1 knows'),
+             '"TreeBrigeInLevel1" is not a type that game level 1 knows'),
             # Another level's name is not this level's.
             ("res/Map/Puzzle_map_02_1.level", "TreeBridgeInLevel1",
-             'res/Map/Puzzle_map_02_1.level:7: "TreeBridgeInLevel1" is not a type that game level 2 knows'),
+             '"TreeBridgeInLevel1" is not a type that game level 2 knows'),
             # A map that is no stage part has no level to check against.
             ("res/PuzzleTest/Bridge.level", "TreeBrigeInLevel1", None),
-            # Past game level 10 each object says what it is; the common ground still goes by its table.
+            # Past game level 10 each object says what it is; the common ground and the heroine go by their table.
             ("res/Map/Puzzle_map_11_1.level", "LongInLevel11 returnNum=2", None),
-            ("res/Map/Puzzle_map_11_2.level", "LongInLevel11 returnNum=1",
-             "res/Map/Puzzle_map_11_2.level:7: on game level 11 an object says what it is in returnNum (2 or 3)"),
-            ("res/Map/Puzzle_map_11_3.level", "LongInLevel11",
-             "res/Map/Puzzle_map_11_3.level:7: on game level 11 an object says what it is in returnNum (2 or 3)"),
+            ("res/Map/Puzzle_map_11_2.level", "LongInLevel11 returnNum=1", own_category),
+            ("res/Map/Puzzle_map_11_3.level", "LongInLevel11", own_category),
             # Before it the table says, whatever the object holds.
             ("res/Map/Puzzle_map_01_3.level", "TreeBridgeInLevel1 returnNum=1", None),
         ]
-        for path, type_name, expected in cases:
+        for path, type_name, fault in cases:
             with self.subTest(path=path, type_name=type_name):
                 self.setUp()
                 self.write(path, part.format(*type_name.partition(" ")[::2]))
                 run = self.build("--obstacle-tables", str(tables))
-                if expected is None:
+                if fault is None:
                     self.assertEqual(run.returncode, 0, run.stderr)
                 else:
                     self.assertNotEqual(run.returncode, 0)
-                    self.assertIn(expected, run.stderr)
+                    self.assertIn(f"{path}:7: {fault}", run.stderr)
                 # Without the tables nothing is checked.
                 self.assertEqual(self.build().returncode, 0)
 
