@@ -143,8 +143,6 @@ std::shared_ptr<AudioEngine::Sound> AudioEngine::load(const std::string& file)
         }
     }
     cache[file] = {sound, useClock};
-    if (sound)
-        letIdleSoundsGo();
     return sound;
 }
 
