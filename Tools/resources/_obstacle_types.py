@@ -63,7 +63,7 @@ class Tables:
 
     def names_own_category(self, level):
         """Whether the objects of this game level say in "returnNum" what they are."""
-        return self.last_fixed_level is not None and self.obstacle_categories and level > self.last_fixed_level
+        return bool(self.obstacle_categories) and self.last_fixed_level is not None and level > self.last_fixed_level
 
 
 # Set by the build when it is given the tables; maps are then checked against them.
