@@ -59,6 +59,6 @@ private:
     engine::Vec2 gearStart;
     float leverStart = 0;
     bool dragging = false;
-    DialTurn leverTurn{this, kLeverSound};
+    DialTurn leverTurn{this, SoundRoad::Stage, kLeverSound};
     FrameCall frameEvents;
 };
