@@ -18,6 +18,7 @@ public:
     static PuzzleGameForm* form();
     static PuzzleBaseGame* runner();
 
+    bool isOpen() const override { return runner() != nullptr; }
     PuzzleRole* heroine() const override;
     BaseObsControl* solid(const std::string& name) const override;
     BaseObsControl* trigger(const std::string& name) const override;

@@ -15,6 +15,7 @@ namespace obstest {
 // deaths and jolts.
 class RecordingStage : public Stage {
 public:
+    bool isOpen() const override { return true; }
     PuzzleRole* heroine() const override { return her; }
     BaseObsControl* solid(const std::string& name) const override { return find(solids, name); }
     BaseObsControl* trigger(const std::string& name) const override { return find(triggers, name); }

@@ -31,6 +31,8 @@ BaseObsControl* BaseObsControl::findPartner(ObsList list, const std::string& nam
         logMapFault(std::string("names no ") + listName(list) + " partner");
         return nullptr;
     }
+    if (!stage().isOpen())
+        return nullptr;
     BaseObsControl* found = list == ObsList::Solid ? stage().solid(name) : stage().trigger(name);
     if (!found)
         logMapFault(std::string("finds no ") + listName(list) + " \"" + name + "\"");

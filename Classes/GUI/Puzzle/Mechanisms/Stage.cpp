@@ -6,6 +6,7 @@ namespace {
 
 class NoStage final : public Stage {
 public:
+    bool isOpen() const override { return false; }
     PuzzleRole* heroine() const override { return nullptr; }
     BaseObsControl* solid(const std::string&) const override { return nullptr; }
     BaseObsControl* trigger(const std::string&) const override { return nullptr; }

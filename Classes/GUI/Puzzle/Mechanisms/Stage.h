@@ -33,6 +33,8 @@ public:
     // The stage that answers nothing: an obstacle's until the factory gives it the running one.
     static Stage& none();
 
+    // Whether a stage is there to ask at all; a partner missing from an open stage is a map fault.
+    virtual bool isOpen() const = 0;
     virtual PuzzleRole* heroine() const = 0;
     // An obstacle of the runner's solid or trigger list by node name, or null.
     virtual BaseObsControl* solid(const std::string& name) const = 0;
