@@ -92,3 +92,8 @@ void MiniGamePanel::playSound(const std::string& name)
 {
     SoundManage::instance()->playSound(name);
 }
+
+void MiniGamePanel::resumeSounds()
+{
+    SoundManage::instance()->resumeSound();
+}

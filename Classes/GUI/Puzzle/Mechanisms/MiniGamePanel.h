@@ -53,6 +53,8 @@ protected:
     // A panel's own sounds go straight to the sound manager: a panel stands over the stage, outside its rule for
     // the result form.
     static void playSound(const std::string& name);
+    // Lets every sound that was paused go on.
+    static void resumeSounds();
 
     engine::Node* layout = nullptr;
     engine::RefPtr<engine::TimelineAction> timeline;
