@@ -403,16 +403,9 @@ TEST_F(Level11BMechanismsTest, ATouchHeldOnTheEggTopPastTheFlowersGrowthIsNoDrop
     ASSERT_TRUE(waitFor([&] { return pond->isIn<Pond::FlowerGrown>(); }, 1));
     lift(kFinger, eggTop);
 
-    // A drop would send the flower home and start a second bob over the one it still runs: twice the swing.
-    engine::Node* flower = pond->getFlower();
-    float low = flower->getPositionY();
-    float high = low;
-    for (int frame = 0; frame < 2 * 60; ++frame) {
-        play.step();
-        low = std::min(low, flower->getPositionY());
-        high = std::max(high, flower->getPositionY());
-    }
-    EXPECT_LE(high - low, Pond::kBob + 0.5f) << "the flower bobs once, as it grew";
+    // A drop would send the flower home and set a second bob going over the one it never stopped.
+    wait(0.3f);
+    EXPECT_EQ(pond->getFlower()->getNumberOfRunningActions(), 1u) << "the flower bobs once, as it grew";
     EXPECT_TRUE(pond->isIn<Pond::FlowerGrown>());
 }
 
