@@ -215,13 +215,13 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return whale->isTouchEnabled(); }, kSecond * 2, "the bird lands"));
         shot("level12_whale_bird");
         play.tap(whale->getBirdBody());
-        ASSERT_TRUE(play.waitUntil(
-            [&] { return whale->getPhase() == JingYuLuDiInLevel12ObsControl::Phase::Egg && whale->isTouchEnabled(); },
-            kSecond * 2, "the egg"));
+        ASSERT_TRUE(
+            play.waitUntil([&] { return whale->isIn<JingYuLuDiInLevel12ObsControl::Egg>() && whale->isTouchEnabled(); },
+                kSecond * 2, "the egg"));
         play.step(kSecond / 2);
         shot("level12_whale_egg");
         dragOnto(whale->getEgg(), whale->getEggTarget());
-        ASSERT_EQ(whale->getPhase(), JingYuLuDiInLevel12ObsControl::Phase::Done);
+        ASSERT_TRUE(whale->isIn<JingYuLuDiInLevel12ObsControl::Done>());
         ASSERT_TRUE(play.waitUntil([&] { return whale->getJourney() == ShakingJourneyObsControl::State::Travelling; },
             kSecond * 2, "the whale swims"));
         ASSERT_TRUE(play.waitUntil([&] { return whale->getJourney() == ShakingJourneyObsControl::State::Arrived; },
