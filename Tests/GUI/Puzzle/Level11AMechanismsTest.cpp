@@ -430,7 +430,7 @@ TEST_F(Level11AMechanismsTest, APieceTakesOnlyItsOwnPlaceTheUpperLimbsByTheirSho
     wait(0.2f);
 
     assemble(statue);
-    EXPECT_EQ(statue->getStage(), Statue::Stage::Limbs);
+    EXPECT_EQ(statue->getPhase(), Statue::Phase::Limbs);
     EXPECT_EQ(statue->getPlacedCount(), 0) << "the count starts again for the runes";
     EXPECT_FALSE(statue->getPart(1)->getChildByName("Image_1_0")->isVisible()) << "the mouth opens";
 }
@@ -452,11 +452,11 @@ TEST_F(Level11AMechanismsTest, EachPoseGivesItsRuneOnceInTheOrderFoundAndARuneKe
     EXPECT_EQ(statue->getShownRunes().size(), 2u) << "a pose found once gives nothing again";
     EXPECT_EQ(statue->getLimbPose(), (Statue::Pose{true, true, false, true}));
     EXPECT_EQ(statue->getPart(7)->getScaleX(), -1);
-    EXPECT_EQ(statue->getStage(), Statue::Stage::Limbs);
+    EXPECT_EQ(statue->getPhase(), Statue::Phase::Limbs);
     for (int limb : {1, 3, 4})
         turnLimb(statue, limb);
     EXPECT_EQ(statue->getShownRunes().size(), 3u);
-    EXPECT_EQ(statue->getStage(), Statue::Stage::AllPoses);
+    EXPECT_EQ(statue->getPhase(), Statue::Phase::AllPoses);
     shots::save(play, "level11-statue-runes");
 
     // Every rune that misses its own socket goes where the third lies in the look.
@@ -485,7 +485,7 @@ TEST_F(Level11AMechanismsTest, TheThirdRuneShakesTheSceneAndSendsThePoleHalfASec
     EXPECT_FALSE(runner->getIsShaking());
     engine::Node* last = statue->getRune(3);
     slide(centreOf(last), centreOf(last) + worldOf(statue->getTarget(3)) - worldOf(last));
-    ASSERT_TRUE(waitFor([&] { return statue->getStage() == Statue::Stage::Passed; }, 0.3f));
+    ASSERT_TRUE(waitFor([&] { return statue->getPhase() == Statue::Phase::Passed; }, 0.3f));
     EXPECT_TRUE(runner->getIsShaking());
     EXPECT_FALSE(statue->getImageNode()->getChildByName("TuTengZhuNode")->isVisible()) << "the pole's picture goes";
     wait(0.45f);

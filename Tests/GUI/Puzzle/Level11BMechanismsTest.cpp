@@ -248,7 +248,7 @@ TEST_F(BatsTest, TheOctopussOwnEyeSolvesThePuzzleAndItsBatFliesIn)
     const Vec2 batAt = octopus->getBat()->getPosition();
     slide(centreOf(ball), socket());
     wait(0.1f);
-    ASSERT_EQ(bats->getDragState(), BianFuJiGuanInLevel11ObsControl::DRAG_SOLVED);
+    ASSERT_EQ(bats->getDragState(), BianFuJiGuanInLevel11ObsControl::DragState::Solved);
     EXPECT_TRUE(octopus->getEye()->isVisible());
     EXPECT_FALSE(ball->isVisible());
     EXPECT_FALSE(bats->isTouchEnabled());
@@ -283,7 +283,7 @@ TEST_F(BatsTest, AWrongBallIsLostWithAJoltAndAWrongTapEndsItsOrder)
     wait(0.8f);
     EXPECT_NEAR(bats->getWrongEye()->getScale(), 1, 0.001) << "the wrong eye pops up and stays";
     EXPECT_TRUE(bats->isTouchEnabled());
-    EXPECT_EQ(bats->getDragState(), BianFuJiGuanInLevel11ObsControl::DRAG_BALL);
+    EXPECT_EQ(bats->getDragState(), BianFuJiGuanInLevel11ObsControl::DragState::Ball);
 }
 
 TEST_F(BatsTest, WithoutItsOctopusABallDropIsLoggedAndTheBallGoesBack)
@@ -297,7 +297,7 @@ TEST_F(BatsTest, WithoutItsOctopusABallDropIsLoggedAndTheBallGoesBack)
     slide(centreOf(ball), socket());
     wait(0.2f);
     EXPECT_EQ(ball->getPosition(), rest);
-    EXPECT_NE(bats->getDragState(), BianFuJiGuanInLevel11ObsControl::DRAG_SOLVED);
+    EXPECT_NE(bats->getDragState(), BianFuJiGuanInLevel11ObsControl::DragState::Solved);
 }
 
 TEST_F(BatsTest, TheOctopusStrikesFromTheLeftOnceAThrowBack)
@@ -358,15 +358,15 @@ TEST_F(Level11BMechanismsTest, ThePondsFlowerPlacedOnItsRingStartsTheTailBridge)
     tap(pond->getRightCloud());
     wait(0.6f);
     EXPECT_NEAR(pond->getLeftCloud()->getPositionX(), left.x + 73, 0.01) << "the clouds close in once";
-    ASSERT_TRUE(waitFor([&] { return pond->getStep() == WeiBaQiaoJiGuanInLevel11ObsControl::STEP_EGG; }, 9));
+    ASSERT_TRUE(waitFor([&] { return pond->isIn<WeiBaQiaoJiGuanInLevel11ObsControl::EggUp>(); }, 9));
     EXPECT_TRUE(pond->getMiddleCloud()->isVisible());
     tap(pond->getEggTop());
     EXPECT_FALSE(pond->getEggTop()->isVisible());
     wait(0.4f);
-    ASSERT_EQ(pond->getStep(), WeiBaQiaoJiGuanInLevel11ObsControl::STEP_EGG);
+    ASSERT_TRUE(pond->isIn<WeiBaQiaoJiGuanInLevel11ObsControl::EggUp>());
     tap(pond->getEggTop());
     wait(0.35f);
-    ASSERT_EQ(pond->getStep(), WeiBaQiaoJiGuanInLevel11ObsControl::STEP_FLOWER)
+    ASSERT_TRUE(pond->isIn<WeiBaQiaoJiGuanInLevel11ObsControl::FlowerGrown>())
         << "the flower is grown 0.7 s after the first tap, a second tap notwithstanding";
     shots::save(play, "level11-pond-flower");
 
@@ -375,10 +375,10 @@ TEST_F(Level11BMechanismsTest, ThePondsFlowerPlacedOnItsRingStartsTheTailBridge)
     wait(0.2f);
     EXPECT_NEAR(flower->getPositionY(), pond->getFlowerHome().y, 2) << "a miss sends it home, bobbing again";
     EXPECT_EQ(flower->getPositionX(), pond->getFlowerHome().x);
-    EXPECT_EQ(pond->getStep(), WeiBaQiaoJiGuanInLevel11ObsControl::STEP_FLOWER);
+    EXPECT_TRUE(pond->isIn<WeiBaQiaoJiGuanInLevel11ObsControl::FlowerGrown>());
 
     slide(centreOf(flower), centreOf(pond->getFlowerTarget()));
-    EXPECT_EQ(pond->getStep(), WeiBaQiaoJiGuanInLevel11ObsControl::STEP_PLACED);
+    EXPECT_TRUE(pond->isIn<WeiBaQiaoJiGuanInLevel11ObsControl::Placed>());
     wait(2.0f);
     EXPECT_EQ(bridge->getPosition(), bridgeStart) << "the bridge waits two seconds after the flower settles";
     EXPECT_TRUE(form->shakes.empty());
@@ -392,6 +392,23 @@ TEST_F(Level11BMechanismsTest, ThePondsFlowerPlacedOnItsRingStartsTheTailBridge)
     EXPECT_EQ(bridge->getPosition(), bridgeStart + Vec2(200, 0)) << "a started bridge no longer wobbles";
 }
 
+TEST_F(Level11BMechanismsTest, ATouchHeldOnTheEggTopPastTheFlowersGrowthIsNoDrop)
+{
+    using Pond = WeiBaQiaoJiGuanInLevel11ObsControl;
+    auto* pond = place<Pond>("pond");
+    tap(pond->getLeftCloud());
+    ASSERT_TRUE(waitFor([&] { return pond->isIn<Pond::EggUp>(); }, 9));
+    const Vec2 eggTop = centreOf(pond->getEggTop());
+    press(kFinger, eggTop);
+    ASSERT_TRUE(waitFor([&] { return pond->isIn<Pond::FlowerGrown>(); }, 1));
+    lift(kFinger, eggTop);
+
+    // A drop would send the flower home and set a second bob going over the one it never stopped.
+    wait(0.3f);
+    EXPECT_EQ(pond->getFlower()->getNumberOfRunningActions(), 1u) << "the flower bobs once, as it grew";
+    EXPECT_TRUE(pond->isIn<Pond::FlowerGrown>());
+}
+
 class DragonTest : public Level11BMechanismsTest {
 protected:
     void SetUp() override
@@ -400,20 +417,20 @@ protected:
         ground = place<HuoLongLuDiInLevel11ObsControl>("dragonGround");
         dragon = place<LongJiGuanInLevel11ObsControl>("dragon");
     }
-    bool reaches(int step, float seconds)
+    template <class Step> bool reaches(Step /*step*/, float seconds)
     {
-        return waitFor([&] { return dragon->getStep() == step; }, seconds);
+        return waitFor([&] { return dragon->isIn<Step>(); }, seconds);
     }
     // From the clouds to the grown tree.
     void growTree()
     {
         tap(dragon->getLeftCloud());
-        ASSERT_TRUE(reaches(LongJiGuanInLevel11ObsControl::STEP_JAW, 7));
+        ASSERT_TRUE(reaches(LongJiGuanInLevel11ObsControl::Jaw{}, 7));
         tap(dragon->getJaw());
-        ASSERT_TRUE(reaches(LongJiGuanInLevel11ObsControl::STEP_MIDDLE_CLOUD, 2));
+        ASSERT_TRUE(reaches(LongJiGuanInLevel11ObsControl::MiddleCloud{}, 2));
         EXPECT_TRUE(dragon->getColumn()->isVisible()) << "the column with the leaves' order shows";
         tap(dragon->getMiddleCloud());
-        ASSERT_TRUE(reaches(LongJiGuanInLevel11ObsControl::STEP_LEAVES, 3.1f));
+        ASSERT_TRUE(reaches(LongJiGuanInLevel11ObsControl::Leaves{}, 3.1f));
         wait(1);
     }
     void tapLeaves(std::initializer_list<int> tags)
@@ -443,14 +460,14 @@ TEST_F(DragonTest, TheLeavesInOrderBringTheFruitWhoseFlightBringsTheDragonWhoseF
     slide(centreOf(dragon->getLeaf(4)), centreOf(dragon->getLeaf(1)));
     EXPECT_EQ(dragon->getProgress(), 0);
     tapLeaves({4, 1, 2, 3});
-    ASSERT_EQ(dragon->getStep(), LongJiGuanInLevel11ObsControl::STEP_FRUIT);
+    ASSERT_TRUE(dragon->isIn<LongJiGuanInLevel11ObsControl::Fruit>());
     wait(0.25f);
 
     ground->CollisionWithRole(COLLISION_TOP);
     EXPECT_FALSE(ground->getCanCol()) << "before the fire she falls through";
     tap(dragon->getFirePicture());
     wait(0.25f);
-    EXPECT_EQ(dragon->getStep(), LongJiGuanInLevel11ObsControl::STEP_FED);
+    EXPECT_TRUE(dragon->isIn<LongJiGuanInLevel11ObsControl::Fed>());
     EXPECT_EQ(form->shakes, std::vector<int>{}) << "the fire has not come yet";
     // The jump at 0.8 speed, the dragon's rise, its half-second wait and its breath.
     ASSERT_TRUE(waitFor([&] { return ground->isSolidAfterFire(); }, 4));
@@ -548,14 +565,16 @@ TEST_F(CloudsTest, TheFireAndIceOrdersSummonCloudsWhoseRainsMoveAndFreezeTheRoad
         grow(fruit);
     for (int fruit : {4, 3, 5})
         feed(fruit);
-    EXPECT_TRUE(clouds->isFireDone());
-    EXPECT_EQ(clouds->getIceStep(), 0) << "the fruit that ends the fire order is judged, and fails, against the ice";
+    ASSERT_NE(clouds->feeding(), nullptr);
+    EXPECT_TRUE(clouds->feeding()->fireDone);
+    EXPECT_EQ(clouds->feeding()->iceStep, 0)
+        << "the fruit that ends the fire order is judged, and fails, against the ice";
     EXPECT_FALSE(clouds->isGrown(4)) << "a fed fruit can be grown again";
     for (int fruit : {4, 2, 1})
         grow(fruit);
     for (int fruit : {4, 2, 1})
         feed(fruit);
-    ASSERT_EQ(clouds->getStage(), YaoRenMingJiGuanInLevel11ObsControl::STAGE_FIRE_CLOUD);
+    ASSERT_TRUE(clouds->isIn<YaoRenMingJiGuanInLevel11ObsControl::FireCloudCalled>());
     wait(1.4f);
     shots::save(play, "level11-clouds-summoned");
     engine::Node* flowerFruit = clouds->getFlowerFruit();
@@ -568,10 +587,9 @@ TEST_F(CloudsTest, TheFireAndIceOrdersSummonCloudsWhoseRainsMoveAndFreezeTheRoad
     EXPECT_EQ(road->getPosition(), roadStart) << "the road waits for the fire rain's second";
     wait(0.2f);
     EXPECT_NE(road->getPosition(), roadStart);
-    ASSERT_TRUE(
-        waitFor([&] { return clouds->getStage() == YaoRenMingJiGuanInLevel11ObsControl::STAGE_ICE_CLOUD; }, 2.1f));
+    ASSERT_TRUE(waitFor([&] { return clouds->isIn<YaoRenMingJiGuanInLevel11ObsControl::IceCloudCalled>(); }, 2.1f));
     tap(clouds->node("ChuXianBingYunImage"));
-    EXPECT_EQ(clouds->getStage(), YaoRenMingJiGuanInLevel11ObsControl::STAGE_DONE);
+    EXPECT_TRUE(clouds->isIn<YaoRenMingJiGuanInLevel11ObsControl::Done>());
     ASSERT_TRUE(waitFor([&] { return road->isFrozen(); }, 2));
     wait(2.1f);
     EXPECT_EQ(clouds->getFireRain()->getTotalParticles(), 0) << "the fire rain clears two seconds after the ice";
@@ -586,7 +604,8 @@ TEST_F(CloudsTest, AWrongFruitRestartsTheFireOrderAndAGrownFruitGrowsNothing)
     grow(4);
     grow(2);
     feed(4);
-    EXPECT_EQ(clouds->getFireStep(), 1);
+    ASSERT_NE(clouds->feeding(), nullptr);
+    EXPECT_EQ(clouds->feeding()->fireStep, 1);
     EXPECT_TRUE(clouds->getFireHint(1)->isVisible());
     const Vec2 home = clouds->getFlowerFruitHome();
     grow(4);
@@ -595,11 +614,11 @@ TEST_F(CloudsTest, AWrongFruitRestartsTheFireOrderAndAGrownFruitGrowsNothing)
     wait(0.2f);
     EXPECT_EQ(clouds->getFlowerFruit()->getPosition(), home) << "the flower fruit glides home";
     feed(2);
-    EXPECT_EQ(clouds->getFireStep(), 0);
+    EXPECT_EQ(clouds->feeding()->fireStep, 0);
     EXPECT_FALSE(clouds->getFireHint(1)->isVisible()) << "a wrong fruit hides the hints";
-    EXPECT_EQ(clouds->getIceStep(), 0) << "the ice order waits for the fire";
+    EXPECT_EQ(clouds->feeding()->iceStep, 0) << "the ice order waits for the fire";
     feed(4);
-    EXPECT_EQ(clouds->getFireStep(), 1) << "and the order starts again at its first fruit";
+    EXPECT_EQ(clouds->feeding()->fireStep, 1) << "and the order starts again at its first fruit";
 }
 
 } // namespace

@@ -215,7 +215,7 @@ private:
             play.step(10);
         }
         ASSERT_TRUE(play.waitUntil(
-            [&] { return statue->getStage() == Statue::Stage::Limbs; }, kFramesPerSecond, "the statue whole"));
+            [&] { return statue->getPhase() == Statue::Phase::Limbs; }, kFramesPerSecond, "the statue whole"));
         shot("level11_statue_whole");
         // The carving's three poses, reached limb by limb: rune 2's, then rune 1's, then rune 3's.
         for (int limb : {1, 2, 4, 1, 4, 3}) {
@@ -224,7 +224,7 @@ private:
             play.step(3);
         }
         ASSERT_TRUE(play.waitUntil(
-            [&] { return statue->getStage() == Statue::Stage::AllPoses; }, kFramesPerSecond, "the three runes"));
+            [&] { return statue->getPhase() == Statue::Phase::AllPoses; }, kFramesPerSecond, "the three runes"));
         shot("level11_statue_runes");
         for (int rune = 1; rune <= Statue::kRunes; ++rune) {
             ASSERT_TRUE(play.waitUntil([&] { return statue->isTouchEnabled(); }, kFramesPerSecond, "a rune"));
@@ -232,7 +232,7 @@ private:
             play.step(10);
         }
         ASSERT_TRUE(play.waitUntil(
-            [&] { return statue->getStage() == Statue::Stage::Passed; }, kFramesPerSecond, "the runes placed"));
+            [&] { return statue->getPhase() == Statue::Phase::Passed; }, kFramesPerSecond, "the runes placed"));
         const float poleStart = pole->getPositionY();
         ASSERT_TRUE(play.waitUntil(
             [&] { return pole->getPositionY() < poleStart - 300; }, kFramesPerSecond * 6, "the pole gone down"));
@@ -290,8 +290,9 @@ private:
         const engine::Rect socket = octopus->getYanJingRect();
         const engine::Vec2 from = play.centreOf(ball);
         play.dragFrom(from, engine::Vec2{socket.getMidX(), socket.getMidY()} - from, 30);
-        ASSERT_TRUE(play.waitUntil([&] { return bats->getDragState() == BianFuJiGuanInLevel11ObsControl::DRAG_SOLVED; },
-            kFramesPerSecond, "the eye given back"));
+        ASSERT_TRUE(
+            play.waitUntil([&] { return bats->getDragState() == BianFuJiGuanInLevel11ObsControl::DragState::Solved; },
+                kFramesPerSecond, "the eye given back"));
         ASSERT_TRUE(play.waitUntil(
             [&] { return play.isOnScreen(octopus->getBatTapPicture()); }, kFramesPerSecond * 6, "the bat on its head"));
         play.step(kFramesPerSecond);
@@ -313,12 +314,15 @@ private:
         ASSERT_TRUE(walkRightTo(9700, kFramesPerSecond * 2)) << where();
         shot("level11_pond");
         play.tapAt(play.centreOf(pond->getLeftCloud()));
-        ASSERT_TRUE(play.waitUntil([&] { return pond->getStep() == 2; }, kFramesPerSecond * 10, "the egg raised"));
+        ASSERT_TRUE(play.waitUntil([&] { return pond->isIn<WeiBaQiaoJiGuanInLevel11ObsControl::EggUp>(); },
+            kFramesPerSecond * 10, "the egg raised"));
         shot("level11_pond_egg");
         play.tapAt(play.centreOf(pond->getEggTop()));
-        ASSERT_TRUE(play.waitUntil([&] { return pond->getStep() == 3; }, kFramesPerSecond * 2, "the flower"));
+        ASSERT_TRUE(play.waitUntil([&] { return pond->isIn<WeiBaQiaoJiGuanInLevel11ObsControl::FlowerGrown>(); },
+            kFramesPerSecond * 2, "the flower"));
         ASSERT_NO_FATAL_FAILURE(dragOnto(pond->getFlower(), pond->getFlowerTarget(), 30));
-        ASSERT_TRUE(play.waitUntil([&] { return pond->getStep() == 4; }, kFramesPerSecond, "the flower placed"));
+        ASSERT_TRUE(play.waitUntil([&] { return pond->isIn<WeiBaQiaoJiGuanInLevel11ObsControl::Placed>(); },
+            kFramesPerSecond, "the flower placed"));
         // Started, it goes to and fro over the gap; she boards it at the near shore and leaves it at the far one.
         const float nearEnd = bridge->getPositionX();
         ASSERT_TRUE(play.waitUntil(
@@ -345,15 +349,18 @@ private:
         ASSERT_TRUE(walkRightTo(10800, kFramesPerSecond * 2)) << where();
         shot("level11_dragon");
         play.tapAt(play.centreOf(dragon->getLeftCloud()));
-        ASSERT_TRUE(play.waitUntil([&] { return dragon->getStep() == 1 && dragon->isTouchEnabled(); },
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return dragon->isIn<LongJiGuanInLevel11ObsControl::Jaw>() && dragon->isTouchEnabled(); },
             kFramesPerSecond * 8, "the water raised"));
         play.tapAt(play.centreOf(dragon->getJaw()));
-        ASSERT_TRUE(play.waitUntil([&] { return dragon->getStep() == 3 && dragon->isTouchEnabled(); },
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return dragon->isIn<LongJiGuanInLevel11ObsControl::MiddleCloud>() && dragon->isTouchEnabled(); },
             kFramesPerSecond * 4, "the mouth open"));
         shot("level11_dragon_column");
         play.tapAt(play.centreOf(dragon->getMiddleCloud()));
         ASSERT_TRUE(play.waitUntil(
-            [&] { return dragon->getStep() == 4 && dragon->isTouchEnabled(); }, kFramesPerSecond * 5, "the tree"));
+            [&] { return dragon->isIn<LongJiGuanInLevel11ObsControl::Leaves>() && dragon->isTouchEnabled(); },
+            kFramesPerSecond * 5, "the tree"));
         // The tree grows for a second; then she taps its leaves.
         play.step(kFramesPerSecond * 3 / 2);
         shot("level11_dragon_tree");
@@ -361,7 +368,8 @@ private:
             play.tapAt(play.centreOf(dragon->getLeaf(leaf)));
             play.step(3);
         }
-        ASSERT_TRUE(play.waitUntil([&] { return dragon->getStep() == 5; }, kFramesPerSecond, "the burning fruit"));
+        ASSERT_TRUE(play.waitUntil([&] { return dragon->isIn<LongJiGuanInLevel11ObsControl::Fruit>(); },
+            kFramesPerSecond, "the burning fruit"));
         play.step(20);
         shot("level11_dragon_fruit");
         play.tapAt(play.centreOf(dragon->getFirePicture()));
@@ -397,18 +405,17 @@ private:
         };
         for (int index : Clouds::kFireOrder)
             ASSERT_NO_FATAL_FAILURE(feed(index + 1));
-        ASSERT_TRUE(clouds->isFireDone());
+        ASSERT_TRUE(clouds->feeding() && clouds->feeding()->fireDone);
         shot("level11_clouds_fire");
         for (int index : Clouds::kIceOrder)
             ASSERT_NO_FATAL_FAILURE(feed(index + 1));
-        ASSERT_TRUE(play.waitUntil(
-            [&] { return clouds->getStage() == Clouds::STAGE_FIRE_CLOUD; }, kFramesPerSecond, "both orders"));
+        ASSERT_TRUE(
+            play.waitUntil([&] { return clouds->isIn<Clouds::FireCloudCalled>(); }, kFramesPerSecond, "both orders"));
         play.step(kFramesPerSecond);
         shot("level11_clouds_summoned");
         play.tapAt(play.centreOf(clouds->node("ChuXianHuoYunImage")));
-        ASSERT_TRUE(
-            play.waitUntil([&] { return clouds->getStage() == Clouds::STAGE_ICE_CLOUD && clouds->isTouchEnabled(); },
-                kFramesPerSecond * 6, "the road"));
+        ASSERT_TRUE(play.waitUntil([&] { return clouds->isIn<Clouds::IceCloudCalled>() && clouds->isTouchEnabled(); },
+            kFramesPerSecond * 6, "the road"));
         shot("level11_road");
         play.tapAt(play.centreOf(clouds->node("ChuXianBingYunImage")));
         ASSERT_TRUE(play.waitUntil([&] { return road->isFrozen(); }, kFramesPerSecond * 6, "the road frozen"));

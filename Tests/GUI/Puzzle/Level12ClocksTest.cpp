@@ -315,7 +315,7 @@ TEST_F(Level12ClocksTest, TheWhaleClockCallsTheBirdWhoseEggStopsTheSpoutAndSends
     EXPECT_NEAR(whale->getPositionY(), start.y, 0.01) << "and back up";
 
     tapAt(kFinger, centreOf(whale->getBirdBody()));
-    EXPECT_EQ(whale->getPhase(), JingYuLuDiInLevel12ObsControl::Phase::Bird) << "no bird before the clock";
+    EXPECT_TRUE(whale->isIn<JingYuLuDiInLevel12ObsControl::Bird>()) << "no bird before the clock";
     EXPECT_TRUE(controltest::near(whale->getBird()->getPosition(), whale->getBirdHome() + Vec2{568, 320}));
 
     openDial(kClockCentre);
@@ -330,7 +330,7 @@ TEST_F(Level12ClocksTest, TheWhaleClockCallsTheBirdWhoseEggStopsTheSpoutAndSends
     EXPECT_TRUE(controltest::near(whale->getBird()->getPosition(), whale->getBirdHome()));
     shots::save(play, "level12-whale-bird");
     tapAt(kFinger, centreOf(whale->getBirdBody()));
-    ASSERT_TRUE(waitFor([&] { return whale->getPhase() == JingYuLuDiInLevel12ObsControl::Phase::Egg; }, 1));
+    ASSERT_TRUE(waitFor([&] { return whale->isIn<JingYuLuDiInLevel12ObsControl::Egg>(); }, 1));
     EXPECT_TRUE(whale->getEgg()->isVisible());
     shots::save(play, "level12-whale-egg");
 
@@ -343,7 +343,7 @@ TEST_F(Level12ClocksTest, TheWhaleClockCallsTheBirdWhoseEggStopsTheSpoutAndSends
     EXPECT_TRUE(whale->isTouchEnabled());
 
     slide(centreOf(whale->getEgg()), centreOf(whale->getEggTarget()), false);
-    EXPECT_EQ(whale->getPhase(), JingYuLuDiInLevel12ObsControl::Phase::Done);
+    EXPECT_TRUE(whale->isIn<JingYuLuDiInLevel12ObsControl::Done>());
     EXPECT_FALSE(whale->getEgg()->isVisible());
     EXPECT_TRUE(whale->getSpoutWater()->isVisible());
     lift(kFinger, centreOf(whale->getEggTarget()));

@@ -374,11 +374,11 @@ TEST_F(Level12MechanismsTest, TheBalloonBoardRisesGoesLeftAndSinksAStepAPop)
     EXPECT_FALSE(board->getLooseBalloon()->getParent()->isVisible());
     EXPECT_FALSE(board->isTouchEnabled()) << "no touch while it rises";
     lift(kFinger, place);
-    ASSERT_TRUE(waitFor([&] { return board->getState() == QiQiuLuDiInLevel12ObsControl::State::WaitingForTap; }, 2));
+    ASSERT_TRUE(waitFor([&] { return board->isIn<QiQiuLuDiInLevel12ObsControl::WaitingForTap>(); }, 2));
     EXPECT_EQ(board->getPosition(), (start + Vec2{0, 100}));
 
     tapAt(kFinger, centreOf(board->getBoard()));
-    ASSERT_TRUE(waitFor([&] { return board->getState() == QiQiuLuDiInLevel12ObsControl::State::Popping; }, 2));
+    ASSERT_TRUE(waitFor([&] { return board->isIn<QiQiuLuDiInLevel12ObsControl::Popping>(); }, 2));
     EXPECT_EQ(board->getPosition(), (start + Vec2{-150, 100}));
     tapAt(kFinger, centreOf(board->getBoard()));
     wait(0.5f);
@@ -396,7 +396,7 @@ TEST_F(Level12MechanismsTest, TheBalloonBoardRisesGoesLeftAndSinksAStepAPop)
             EXPECT_NEAR(board->getPositionY(), start.y + 60, 0.01f) << "a popped balloon pops no more";
         }
     }
-    EXPECT_EQ(board->getState(), QiQiuLuDiInLevel12ObsControl::State::Done);
+    EXPECT_TRUE(board->isIn<QiQiuLuDiInLevel12ObsControl::Done>());
     EXPECT_FALSE(board->isTouchEnabled());
 }
 
@@ -407,7 +407,8 @@ TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsTh
     auto* start = place<ShiKongMenStartNodeInLevel12ObsControl>("gateStart");
     using Gate = ShiKongMenInLevel12ObsControl;
     EXPECT_FALSE(gate->getCanCol()) << "she passes in front of it";
-    EXPECT_EQ(gate->getStepNum(), Gate::STEP_PICTURE);
+    EXPECT_TRUE(gate->isIn<Gate::Picture>());
+    EXPECT_EQ(gate->getStepNum(), 2) << "the picture goes by its number in the game's rules";
 
     // A piece let go off its slot slides home; a piece is taken as soon as the finger enters its own slot.
     const Vec2 home = worldOf(gate->getPiece(0));
@@ -427,14 +428,14 @@ TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsTh
     EXPECT_TRUE(gate->getCompleted()->isVisible());
     shots::save(play, "level12-gate-picture");
     EXPECT_TRUE(gate->getPiece(0)->isVisible()) << "the pieces stay until the lock is in";
-    ASSERT_EQ(gate->getStepNum(), Gate::STEP_DIAL);
+    ASSERT_TRUE(gate->isIn<Gate::Dial>());
 
     openDial(kGateClock);
-    ASSERT_EQ(gate->getStepNum(), Gate::STEP_MINUTE_HAND);
+    ASSERT_TRUE(gate->isIn<Gate::MinuteHand>());
     wait(0.6f);
     turnHand(kGateClock, 50, 0, -370);
     EXPECT_FLOAT_EQ(gate->getFace().minuteHand()->getRotation(), Gate::kFullCircleBack);
-    ASSERT_EQ(gate->getStepNum(), Gate::STEP_LOCK);
+    ASSERT_TRUE(gate->isIn<Gate::Lock>());
     EXPECT_FALSE(gate->isTouchEnabled()) << "the snail walks off first";
     expectSoon([&] { return gate->isTouchEnabled(); }, 3, "the snail's walk ends");
 
@@ -445,7 +446,8 @@ TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsTh
     wait(0.2f);
     EXPECT_EQ(worldOf(gate->getLock()), lockHome);
     slide(lockHome, worldOf(gate->getLockSlot()));
-    EXPECT_EQ(gate->getStepNum(), Gate::STEP_WITCH);
+    EXPECT_TRUE(gate->isIn<Gate::WitchAwaited>());
+    EXPECT_EQ(gate->getStepNum(), 4);
     wait(1.2f);
     EXPECT_FALSE(gate->getPiece(3)->isVisible());
     wait(2);
@@ -470,14 +472,14 @@ TEST_F(Level12MechanismsTest, TheTimeGateLeadsFromItsPictureToTheWitchAndSendsTh
     engine::Node* gem = witches.getGem();
     tapAt(kFinger, centreOf(gem));
     expectSoon([&] { return runner->lastTalk() == 2; }, 1, "the gem drops, then she talks again");
-    EXPECT_EQ(gate->getStepNum(), Gate::STEP_GEM);
+    EXPECT_TRUE(gate->isIn<Gate::Gem>());
     runner->endTalk(2);
     const Vec2 dropped = worldOf(gem);
     slide(centreOf(gem), centreOf(gem) + Vec2{-60, 60});
     wait(0.2f);
     EXPECT_TRUE(controltest::near(worldOf(gem), dropped)) << "a gem let go elsewhere goes back where it fell";
     slide(centreOf(gem), centreOf(gate->getGemPlace()));
-    EXPECT_EQ(gate->getStepNum(), Gate::STEP_DONE);
+    EXPECT_TRUE(gate->isIn<Gate::Done>());
     EXPECT_TRUE(gate->getGemPlace()->isVisible());
     EXPECT_TRUE(runner->getIsShaking()) << "the platform sets off at once";
     wait(2.6f);
@@ -536,7 +538,7 @@ TEST_F(Level12MechanismsTest, TheFinalePlaysTheStorysLastTalksFromTheClockToTheW
     EXPECT_EQ(runner->talks.size(), 0u) << "a dim gem takes no tap";
 
     openDial(kFinaleClock);
-    ASSERT_EQ(finale->getStep(), Finale::STEP_FIRST_TURN);
+    ASSERT_EQ(finale->getStep(), Finale::Step::FirstTurn);
     wait(0.6f);
     const ClockFace& face = finale->getFace();
     EXPECT_FALSE(face.minuteHand()->isVisible());
@@ -552,11 +554,11 @@ TEST_F(Level12MechanismsTest, TheFinalePlaysTheStorysLastTalksFromTheClockToTheW
 
     tapAt(kFinger, centreOf(gem));
     expectSoon([&] { return runner->lastTalk() == 3; }, 1.5f, "the gem falls, then the third talk");
-    EXPECT_EQ(finale->getStep(), Finale::STEP_GEM);
-    EXPECT_EQ(finale->getSubStep(), Finale::SUB_BACK_TO_NINE);
+    EXPECT_EQ(finale->getStep(), Finale::Step::Gem);
+    EXPECT_EQ(finale->getSubStep(), Finale::SubStep::BackToNine);
     runner->endTalk(3);
     slide(centreOf(gem), centreOf(finale->getGemPlace()));
-    EXPECT_EQ(finale->getStep(), Finale::STEP_STORY);
+    EXPECT_EQ(finale->getStep(), Finale::Step::Story);
     expectSoon([&] { return runner->lastTalk() == 4; }, 2, "the witch leaves, then the fourth talk");
     runner->endTalk(4);
     wait(0.6f);
@@ -573,7 +575,7 @@ TEST_F(Level12MechanismsTest, TheFinalePlaysTheStorysLastTalksFromTheClockToTheW
     runner->endTalk(5);
     turnHand(kFinaleClock, 40, -90, 100);
     EXPECT_EQ(runner->lastTalk(), 6);
-    EXPECT_EQ(finale->getSubStep(), Finale::SUB_FREE);
+    EXPECT_EQ(finale->getSubStep(), Finale::SubStep::Free);
     runner->endTalk(6);
     EXPECT_TRUE(finale->isTouchEnabled());
     EXPECT_FLOAT_EQ(witches.getWitch()->getScaleX(), -1) << "she comes back facing the other way";
@@ -652,10 +654,10 @@ TEST_F(Level12MechanismsTest, ABalloonBoardWithoutSpeedsMovesInNoTime)
     const Vec2 start = board->getPosition();
     const Vec2 grip{6, 6};
     slide(worldOf(board->getLooseBalloon()) + grip, worldOf(board->getBalloon(2)) + grip);
-    ASSERT_TRUE(waitFor([&] { return board->getState() == QiQiuLuDiInLevel12ObsControl::State::WaitingForTap; }, 1));
+    ASSERT_TRUE(waitFor([&] { return board->isIn<QiQiuLuDiInLevel12ObsControl::WaitingForTap>(); }, 1));
     EXPECT_EQ(board->getPosition(), (start + Vec2{0, 100}));
     tapAt(kFinger, centreOf(board->getBoard()));
-    ASSERT_TRUE(waitFor([&] { return board->getState() == QiQiuLuDiInLevel12ObsControl::State::Popping; }, 1));
+    ASSERT_TRUE(waitFor([&] { return board->isIn<QiQiuLuDiInLevel12ObsControl::Popping>(); }, 1));
     tapAt(kFinger, centreOf(board->getBalloon(0)));
     wait(0.2f);
     EXPECT_TRUE(std::isfinite(board->getPositionY()));

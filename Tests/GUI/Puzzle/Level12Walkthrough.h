@@ -215,13 +215,13 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return whale->isTouchEnabled(); }, kSecond * 2, "the bird lands"));
         shot("level12_whale_bird");
         play.tap(whale->getBirdBody());
-        ASSERT_TRUE(play.waitUntil(
-            [&] { return whale->getPhase() == JingYuLuDiInLevel12ObsControl::Phase::Egg && whale->isTouchEnabled(); },
-            kSecond * 2, "the egg"));
+        ASSERT_TRUE(
+            play.waitUntil([&] { return whale->isIn<JingYuLuDiInLevel12ObsControl::Egg>() && whale->isTouchEnabled(); },
+                kSecond * 2, "the egg"));
         play.step(kSecond / 2);
         shot("level12_whale_egg");
         dragOnto(whale->getEgg(), whale->getEggTarget());
-        ASSERT_EQ(whale->getPhase(), JingYuLuDiInLevel12ObsControl::Phase::Done);
+        ASSERT_TRUE(whale->isIn<JingYuLuDiInLevel12ObsControl::Done>());
         ASSERT_TRUE(play.waitUntil([&] { return whale->getJourney() == ShakingJourneyObsControl::State::Travelling; },
             kSecond * 2, "the whale swims"));
         ASSERT_TRUE(play.waitUntil([&] { return whale->getJourney() == ShakingJourneyObsControl::State::Arrived; },
@@ -240,9 +240,8 @@ private:
         play.step(kSecond / 2);
         shot("level12_balloons");
         dragOnto(board->getLooseBalloon(), board->getBalloon(2));
-        ASSERT_TRUE(
-            play.waitUntil([&] { return board->getState() == QiQiuLuDiInLevel12ObsControl::State::WaitingForTap; },
-                kSecond * 4, "the board risen"));
+        ASSERT_TRUE(play.waitUntil([&] { return board->isIn<QiQiuLuDiInLevel12ObsControl::WaitingForTap>(); },
+            kSecond * 4, "the board risen"));
         shot("level12_balloons_risen");
         ASSERT_TRUE(walkRightTo(7300, kSecond * 3)) << "over the wall" << where();
         ASSERT_TRUE(play.waitUntil([&] { return landed(); }, kSecond * 2, "down beyond the wall"));
@@ -341,19 +340,19 @@ private:
             play.step(kSecond / 4);
             ASSERT_EQ(gate->getPiece(piece)->getTag(), piece + Gate::kPlacedTag) << "piece " << piece;
         }
-        ASSERT_EQ(gate->getStepNum(), Gate::STEP_DIAL);
+        ASSERT_TRUE(gate->isIn<Gate::Dial>());
         shot("level12_gate_picture");
         const ClockFace& face = gate->getFace();
         ASSERT_TRUE(play.isOnScreen(face.dialPicture()));
         openDial(face);
-        ASSERT_EQ(gate->getStepNum(), Gate::STEP_MINUTE_HAND);
+        ASSERT_TRUE(gate->isIn<Gate::MinuteHand>());
         play.step(kSecond / 2);
         turnHand(face, 50, 0, -370);
-        ASSERT_EQ(gate->getStepNum(), Gate::STEP_LOCK);
+        ASSERT_TRUE(gate->isIn<Gate::Lock>());
         ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond * 4, "the snail walks off"));
         shot("level12_gate_lock");
         dragOnto(gate->getLock(), gate->getLockSlot());
-        ASSERT_EQ(gate->getStepNum(), Gate::STEP_WITCH);
+        ASSERT_TRUE(gate->isIn<Gate::WitchAwaited>());
         // She stands in the gate's trigger: the witch comes at once.
         ASSERT_TRUE(play.waitUntil([&] { return readyBubble() != nullptr; }, kSecond * 5, "the witch's first talk"));
         shot("level12_gate_witch");
@@ -364,9 +363,9 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return readyBubble() != nullptr; }, kSecond * 3, "the second talk"));
         ASSERT_TRUE(readStory()) << "the second talk";
         ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond, "the gem to drag"));
-        ASSERT_EQ(gate->getStepNum(), Gate::STEP_GEM);
+        ASSERT_TRUE(gate->isIn<Gate::Gem>());
         dragOnto(gem, gate->getGemPlace());
-        ASSERT_EQ(gate->getStepNum(), Gate::STEP_DONE);
+        ASSERT_TRUE(gate->isIn<Gate::Done>());
         ASSERT_NO_FATAL_FAILURE(rideOver(ride, "level12_gate_ride"));
         ASSERT_TRUE(walkRightTo(11700, kSecond * 3)) << where();
     }
@@ -385,7 +384,7 @@ private:
         const ClockFace& face = finale->getFace();
         ASSERT_TRUE(play.isOnScreen(face.dialPicture()));
         openDial(face);
-        ASSERT_EQ(finale->getStep(), Finale::STEP_FIRST_TURN);
+        ASSERT_EQ(finale->getStep(), Finale::Step::FirstTurn);
         play.step(kSecond / 2 + 10);
         turnHand(face, 40, Finale::kHourAtNine, Finale::kHourAtThree + 20);
         ASSERT_FLOAT_EQ(face.hourHand()->getRotation(), Finale::kHourAtThree);
@@ -397,7 +396,7 @@ private:
         ASSERT_TRUE(readStory()) << "the third talk";
         ASSERT_TRUE(play.waitUntil([&] { return finale->isTouchEnabled(); }, kSecond, "the gem to drag"));
         dragOnto(gem, finale->getGemPlace());
-        ASSERT_EQ(finale->getStep(), Finale::STEP_STORY);
+        ASSERT_EQ(finale->getStep(), Finale::Step::Story);
         ASSERT_TRUE(play.waitUntil([&] { return readyBubble() != nullptr; }, kSecond * 3, "the fourth talk"));
         ASSERT_TRUE(readStory()) << "the fourth talk";
         ASSERT_TRUE(play.waitUntil([&] { return finale->isTouchEnabled(); }, kSecond, "the clock again"));

@@ -5,9 +5,7 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 void DaZhangYuInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -36,37 +34,33 @@ void DaZhangYuInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
     setTheTouchEnabled(true);
     // Walked into from the left, it strikes, once until she is back in control.
     setCollisionCallListener([this](int kind) {
-        if (kind == COLLISION_LEFT && !attacking && !sinking)
+        if (kind == COLLISION_LEFT && !strikeOn && !sinking)
             strike();
     });
 }
 
 void DaZhangYuInLevel11ObsControl::strike()
 {
-    attacking = true;
+    strikeOn.emplace();
     if (!playLookUntil(this, "gongji", "gongjiAnim"))
         collisionWithRoleCall();
 }
 
 void DaZhangYuInLevel11ObsControl::collisionWithRoleCall()
 {
-    PuzzleGameForm* form = puzzleForm();
-    PuzzleRole* role = puzzleRole();
-    if (!form || !role) {
-        attacking = false;
+    PuzzleRole* role = stage().heroine();
+    if (!role) {
+        strikeOn.reset();
         return;
     }
-    form->sceneShake(PuzzleGameForm::kStrongShake);
-    form->setWinTouchEnabel(false);
+    stage().jolt();
+    strikeOn = stage().holdControls(Stage::Held::Controls);
     const engine::Vec2 at = role->getPosition();
     role->stopWalkAndBeControled();
     // Thrown back whatever the terrain there.
-    engine::Action* back = role->runAction(
-        engine::sequence(engine::moveTo(kThrowBackSeconds, at + engine::Vec2(-kThrowBack, 0)), engine::call([this] {
-            if (PuzzleGameForm* shown = puzzleForm())
-                shown->setWinTouchEnabel(true);
-            attacking = false;
-        })));
+    engine::Action* back
+        = role->runAction(engine::sequence(engine::moveTo(kThrowBackSeconds, at + engine::Vec2(-kThrowBack, 0)),
+            engine::call([this] { strikeOn.reset(); })));
     back->setTag(ACTION_TAG_KNOCK_BACK);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
+
+#include <optional>
 
 // A big one-eyed octopus that bars the way: walked into from the left it strikes and throws her back. Once
 // the bats' puzzle gives its eye back a bat flies onto its head; a tap on the bat sends the bat off and the
@@ -44,7 +47,7 @@ public:
     void collisionWithRoleCall();
     void KaiShiXiaYi();
 
-    bool isAttacking() const { return attacking; }
+    bool isAttacking() const { return strikeOn.has_value(); }
     bool isSinking() const { return sinking; }
     engine::Node* getBody() const { return body; }
     engine::Node* getEye() const { return eye; }
@@ -59,7 +62,8 @@ private:
     engine::Node* eye = nullptr;
     engine::Node* batTap = nullptr;
     LayoutWithTimeline bat;
-    bool attacking = false;
+    // A strike from its start to the end of her throw back; the controls are held from its blow on.
+    std::optional<ControlsHold> strikeOn;
     bool sinking = false;
     float shakeTime = 0;
 };

@@ -3,21 +3,21 @@
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Pop.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleObses11/CloudRainInLevel11.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "Input/Touch.h"
 #include "Render/ParticleSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 void YanJiangLuDiInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -39,8 +39,7 @@ ColStruct YanJiangLuDiInLevel11ObsControl::colWithRole(PuzzleRole* role, const e
     if (result.colType != COLLISION_TOP || frozen)
         return result;
     // She sinks into the lava where she was going; the road stays armed through the death.
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->roleDiedColImmediatelyObs(hazard::kReviveDelay);
+    stage().killHeroine(hazard::kReviveDelay);
     result.colType = COLLISION_NONE;
     result.rolePos = next;
     return result;
@@ -114,10 +113,8 @@ void YaoRenMingJiGuanInLevel11ObsControl::initWithValueArr(engine::ValueMap& val
         fruits[j]->setTag(j + 1);
         fruits[j]->setOpacity(0);
         fruitHomes[j] = fruits[j]->getPosition();
-        grown[j] = false;
     }
 
-    stage = STAGE_CLOUDS;
     playLook(this, "shuizhuputongAnim");
     setActionTimeLineCallLinstener(byFrameEvent({{"endshuizhuchuxian", [this] { animFrameCall(); }}}));
     setTheTouchEnabled(true);
@@ -134,11 +131,10 @@ void YaoRenMingJiGuanInLevel11ObsControl::stopRain(engine::ParticleSystem* rain,
 
 bool YaoRenMingJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    switch (stage) {
-    case STAGE_CLOUDS: {
+    if (isIn<CloudsApart>()) {
         if (!drag::touchOnBox(leftCloud, touch) && !drag::touchOnBox(rightCloud, touch))
             return false;
-        stage = STAGE_FRUITS;
+        phase = Feeding{};
         // The left cloud always goes onto the right one, whichever was tapped.
         constexpr float kFirstRainBelow = 0.1f;
         leftCloud->runAction(engine::sequence(engine::moveTo(kCloudSeconds, rightCloud->getPosition()),
@@ -149,21 +145,15 @@ bool YaoRenMingJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
             })));
         return true;
     }
-    case STAGE_FRUITS: {
-        bool claimed = false;
-        if (drag::touchOnBox(flowerFruit, touch)) {
-            draggingFlowerFruit = true;
-            claimed = true;
-        }
+    if (auto* feeding = std::get_if<Feeding>(&phase)) {
+        feeding->flowerFruitHeld = drag::touchOnBox(flowerFruit, touch);
+        feeding->heldFruit = nullptr;
         for (int j = 0; j < kFruits; ++j)
-            if (grown[j] && drag::touchOnBox(fruits[j], touch)) {
-                draggedFruit = fruits[j];
-                draggingFruit = true;
-                claimed = true;
-            }
-        return claimed;
+            if (feeding->grown[j] && drag::touchOnBox(fruits[j], touch))
+                feeding->heldFruit = fruits[j];
+        return feeding->flowerFruitHeld || feeding->heldFruit;
     }
-    case STAGE_FIRE_CLOUD:
+    if (isIn<FireCloudCalled>()) {
         if (!drag::touchOnBox(fireCloud, touch) && !drag::touchOnBox(fireCloudPlace, touch))
             return false;
         setTheTouchEnabled(false);
@@ -174,10 +164,11 @@ bool YaoRenMingJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
                 callAfter(this, kRoadAfter, [this] { LuDiShangYi(); });
             })));
         return true;
-    case STAGE_ICE_CLOUD:
+    }
+    if (isIn<IceCloudCalled>()) {
         if (!drag::touchOnBox(iceCloud, touch) && !drag::touchOnBox(iceCloudPlace, touch))
             return false;
-        stage = STAGE_DONE;
+        phase = Done{};
         setTheTouchEnabled(false);
         iceCloud->runAction(engine::sequence(engine::moveTo(kCloudSeconds, iceCloudPlace->getPosition()),
             engine::delayTime(kCloudRest), engine::call([this] {
@@ -187,9 +178,8 @@ bool YaoRenMingJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
                 LuDiJieBing();
             })));
         return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 void YaoRenMingJiGuanInLevel11ObsControl::animFrameCall()
@@ -205,29 +195,36 @@ void YaoRenMingJiGuanInLevel11ObsControl::animFrameCall()
 
 void YaoRenMingJiGuanInLevel11ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (stage != STAGE_FRUITS)
+    auto* feeding = std::get_if<Feeding>(&phase);
+    if (!feeding)
         return;
-    if (draggingFlowerFruit)
+    if (feeding->flowerFruitHeld)
         flowerFruit->setPosition(flowerFruit->getPosition() + touch->getDelta());
-    if (draggingFruit && draggedFruit)
-        draggedFruit->setPosition(draggedFruit->getPosition() + touch->getDelta());
+    if (feeding->heldFruit)
+        feeding->heldFruit->setPosition(feeding->heldFruit->getPosition() + touch->getDelta());
 }
 
 void YaoRenMingJiGuanInLevel11ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {
-    if (stage != STAGE_FRUITS)
+    auto* feeding = std::get_if<Feeding>(&phase);
+    if (!feeding)
         return;
-    if (draggingFlowerFruit) {
-        draggingFlowerFruit = false;
-        draggingFruit = false;
-        flowerFruitDropped();
-    } else if (draggingFruit) {
-        draggingFruit = false;
-        fruitDropped();
-    }
+    // The flower fruit is dropped before a grown fruit held with it, which then stays where it was dragged.
+    engine::Node* fruit = std::exchange(feeding->heldFruit, nullptr);
+    if (std::exchange(feeding->flowerFruitHeld, false))
+        flowerFruitDropped(*feeding);
+    else if (fruit)
+        fruitDropped(*feeding, fruit);
 }
 
-void YaoRenMingJiGuanInLevel11ObsControl::flowerFruitDropped()
+bool YaoRenMingJiGuanInLevel11ObsControl::isPinHeWanChen() const
+{
+    if (const Feeding* fed = feeding())
+        return fed->fireDone && fed->iceDone;
+    return !isIn<CloudsApart>();
+}
+
+void YaoRenMingJiGuanInLevel11ObsControl::flowerFruitDropped(Feeding& feeding)
 {
     bool grew = false;
     for (int j = 0; j < kFruits; ++j) {
@@ -238,13 +235,13 @@ void YaoRenMingJiGuanInLevel11ObsControl::flowerFruitDropped()
         const engine::Size fruitSize = fruit->getContentSize();
         const engine::Rect place{
             p.x - fruitSize.width / 10, p.y - fruitSize.height / 10, fruitSize.width / 5, fruitSize.height / 5};
-        if (grown[j] || !own.intersectsRect(place))
+        if (feeding.grown[j] || !own.intersectsRect(place))
             continue;
         grew = true;
         flowerFruit->setVisible(false);
         flowerFruit->setPosition(flowerFruitHome);
         setTheTouchEnabled(false);
-        grown[j] = true;
+        feeding.grown[j] = true;
         fruit->runAction(engine::sequence(engine::fadeIn(kGrowSeconds), engine::call([this] {
             flowerFruit->setVisible(true);
             setTheTouchEnabled(true);
@@ -253,17 +250,11 @@ void YaoRenMingJiGuanInLevel11ObsControl::flowerFruitDropped()
     if (grew)
         return;
     setTheTouchEnabled(false);
-    flowerFruit
-        ->runAction(engine::sequence(
-            engine::moveTo(kHomeSeconds, flowerFruitHome), engine::call([this] { setTheTouchEnabled(true); })))
-        ->setTag(ACTION_TAG_PIECE_MOVE);
+    drop::slideTo(flowerFruit, flowerFruitHome, kHomeSeconds, [this] { setTheTouchEnabled(true); });
 }
 
-void YaoRenMingJiGuanInLevel11ObsControl::fruitDropped()
+void YaoRenMingJiGuanInLevel11ObsControl::fruitDropped(Feeding& feeding, engine::Node* fruit)
 {
-    engine::Node* fruit = draggedFruit;
-    if (!fruit)
-        return;
     const engine::Size size = fruit->getContentSize();
     const engine::Rect own{0, 0, size.width, size.height};
     const engine::Vec2 p = positionIn(dropZone, fruit);
@@ -273,16 +264,13 @@ void YaoRenMingJiGuanInLevel11ObsControl::fruitDropped()
     const int tag = fruit->getTag();
     if (!own.intersectsRect(drop)) {
         setTheTouchEnabled(false);
-        fruit
-            ->runAction(engine::sequence(
-                engine::moveTo(kHomeSeconds, fruitHomes[tag - 1]), engine::call([this] { setTheTouchEnabled(true); })))
-            ->setTag(ACTION_TAG_PIECE_MOVE);
+        drop::slideTo(fruit, fruitHomes[tag - 1], kHomeSeconds, [this] { setTheTouchEnabled(true); });
         return;
     }
     fruit->setOpacity(0);
     fruit->setPosition(fruitHomes[tag - 1]);
-    grown[tag - 1] = false;
-    fed(tag);
+    feeding.grown[tag - 1] = false;
+    fed(feeding, tag);
 }
 
 bool YaoRenMingJiGuanInLevel11ObsControl::judge(int tag, const std::array<int, kHints>& order, int& step,
@@ -305,20 +293,20 @@ bool YaoRenMingJiGuanInLevel11ObsControl::judge(int tag, const std::array<int, k
     return ++step == kHints;
 }
 
-void YaoRenMingJiGuanInLevel11ObsControl::fed(int tag)
+void YaoRenMingJiGuanInLevel11ObsControl::fed(Feeding& feeding, int tag)
 {
-    if (!fireDone && judge(tag, kFireOrder, fireStep, fireHints, kFireHintPeak)) {
+    if (!feeding.fireDone && judge(tag, kFireOrder, feeding.fireStep, fireHints, kFireHintPeak)) {
         fireHintNode->setVisible(false);
         iceHintNode->setVisible(true);
-        fireDone = true;
+        feeding.fireDone = true;
         summon(fireCloud, kFireCloudPeak, kFireCloudFlight);
     }
     // The fruit that ends the fire order is judged against the ice order in the same drop.
-    if (!iceDone && fireDone && judge(tag, kIceOrder, iceStep, iceHints, kIceHintPeak)) {
+    if (!feeding.iceDone && feeding.fireDone && judge(tag, kIceOrder, feeding.iceStep, iceHints, kIceHintPeak)) {
         stopRain(firstRain, kFirstRainClearsAfter);
         hintBackground->setVisible(false);
         iceHintNode->setVisible(false);
-        iceDone = true;
+        feeding.iceDone = true;
         summon(iceCloud, kIceCloudPeak, kIceCloudFlight);
     }
     if (isPinHeWanChen())
@@ -343,7 +331,7 @@ void YaoRenMingJiGuanInLevel11ObsControl::LuDiShangYi()
     if (auto* road = findSolid<YanJiangLuDiInLevel11ObsControl>(roadName))
         road->myStartMove();
     callAfter(this, kIceCloudAfter, [this] {
-        stage = STAGE_ICE_CLOUD;
+        phase = IceCloudCalled{};
         setTheTouchEnabled(true);
     });
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 
 namespace engine {
 class ParticleSystem;
@@ -81,7 +82,26 @@ public:
     static constexpr float kRainStopsAfter = 2.0f;
     static constexpr float kFirstRainClearsAfter = 3.0f;
 
-    enum Stage : int { STAGE_CLOUDS = 0, STAGE_FRUITS = 1, STAGE_FIRE_CLOUD = 2, STAGE_ICE_CLOUD = 3, STAGE_DONE = 4 };
+    // The two clouds stand apart until one is tapped.
+    struct CloudsApart { };
+    // The flower fruit grows fruits where it is dropped, and the grown fruits are fed to the tree in the fire
+    // order, then in the ice order. A touch holds the flower fruit, a grown fruit, or (on both at once) the two.
+    struct Feeding {
+        std::array<bool, kFruits> grown{};
+        bool flowerFruitHeld = false;
+        engine::Node* heldFruit = nullptr;
+        int fireStep = 0;
+        int iceStep = 0;
+        bool fireDone = false;
+        bool iceDone = false;
+    };
+    // The fire cloud waits for its tap; once tapped it rains and the road moves.
+    struct FireCloudCalled { };
+    // The ice cloud waits for its tap.
+    struct IceCloudCalled { };
+    // The ice cloud rains on the road; the puzzle takes no more touches.
+    struct Done { };
+    using Phase = std::variant<CloudsApart, Feeding, FireCloudCalled, IceCloudCalled, Done>;
 
     void initWithValueArr(engine::ValueMap& values) override;
     bool onTouchBegan(engine::Touch* touch) override;
@@ -92,15 +112,14 @@ public:
     void LuDiShangYi();
     void LuDiJieBing();
     void ChiDuiShunXu();
-    bool isPinHeWanChen() const { return fireDone && iceDone; }
-    void WanChengYanJing() { stage = STAGE_FIRE_CLOUD; }
+    // Both orders fed.
+    bool isPinHeWanChen() const;
+    void WanChengYanJing() { phase = FireCloudCalled{}; }
 
-    int getStage() const { return stage; }
-    int getFireStep() const { return fireStep; }
-    int getIceStep() const { return iceStep; }
-    bool isFireDone() const { return fireDone; }
-    bool isIceDone() const { return iceDone; }
-    bool isGrown(int fruit) const { return grown[fruit - 1]; }
+    template <class P> bool isIn() const { return std::holds_alternative<P>(phase); }
+    // The feeding's progress, null before and after it.
+    const Feeding* feeding() const { return std::get_if<Feeding>(&phase); }
+    bool isGrown(int fruit) const { return feeding() && feeding()->grown[fruit - 1]; }
     engine::Node* getFruit(int fruit) const { return fruits[fruit - 1]; }
     const engine::Vec2& getFruitHome(int fruit) const { return fruitHomes[fruit - 1]; }
     engine::Node* getFlowerFruit() const { return flowerFruit; }
@@ -114,9 +133,9 @@ public:
     engine::ParticleSystem* getIceRain() const { return iceRain; }
 
 private:
-    void flowerFruitDropped();
-    void fruitDropped();
-    void fed(int tag);
+    void flowerFruitDropped(Feeding& feeding);
+    void fruitDropped(Feeding& feeding, engine::Node* fruit);
+    void fed(Feeding& feeding, int tag);
     // A fed fruit against one order: a right one shows its hint and shakes the tree, a wrong one nods it and
     // starts the order again. Answers whether the order is now complete.
     bool judge(int tag, const std::array<int, kHints>& order, int& step, const std::array<engine::Node*, kHints>& hints,
@@ -146,16 +165,8 @@ private:
     std::array<engine::Node*, kHints> iceHints{};
     std::array<engine::Node*, kFruits> fruits{};
     std::array<engine::Vec2, kFruits> fruitHomes{};
-    bool draggingFlowerFruit = false;
-    bool fireDone = false;
-    bool iceDone = false;
-    engine::Node* draggedFruit = nullptr;
-    int fireStep = 0;
-    int iceStep = 0;
-    int stage = STAGE_CLOUDS;
-    bool draggingFruit = false;
+    Phase phase;
     engine::Vec2 flowerFruitHome;
-    std::array<bool, kFruits> grown{};
     std::string roadName;
     // Made when they start to fall; each belongs to the cloud it hangs from.
     engine::ParticleSystem* firstRain = nullptr;

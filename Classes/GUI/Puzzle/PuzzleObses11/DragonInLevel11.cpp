@@ -8,9 +8,7 @@
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses11/CloudRainInLevel11.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
@@ -97,10 +95,6 @@ void LongJiGuanInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
     ball->setVisible(false);
     ballTargetPos = ballTarget->getPosition();
 
-    step = STEP_CLOUDS;
-    fireDragging = false;
-    progress = 0;
-    touchedLeaf = nullptr;
     playLook(this, "shuizhuputongAnim");
     setActionTimeLineCallLinstener(byFrameEvent({{"endshuizhuchuxian", [this] { pillarRisen(); }}}));
     setTheTouchEnabled(true);
@@ -127,8 +121,7 @@ bool playUntil(const BaseObsControl* owner, const LayoutWithTimeline& look, cons
 
 bool LongJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    switch (step) {
-    case STEP_CLOUDS:
+    if (isIn<CloudsApart>()) {
         if (!drag::touchOnBox(leftCloud, touch) && !drag::touchOnBox(rightCloud, touch))
             return false;
         setTheTouchEnabled(false);
@@ -136,14 +129,16 @@ bool LongJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
         rightCloud->runAction(engine::moveBy(kCloudsSeconds, {-kCloudsClose, 0}));
         callAfter(this, kMiddleCloudAfter, [this] { ZhongYunChuXian(); });
         return true;
-    case STEP_JAW:
+    }
+    if (isIn<Jaw>()) {
         if (!drag::touchOnBox(jaw, touch))
             return false;
         setTheTouchEnabled(false);
         if (!playUntil(this, crocodile, kCrocodileLayout, "piao_zhangzui1", "endzhangzui"))
             mouthOpened();
         return true;
-    case STEP_MIDDLE_CLOUD:
+    }
+    if (isIn<MiddleCloud>()) {
         if (!drag::touchOnBox(middleCloud, touch))
             return false;
         setTheTouchEnabled(false);
@@ -153,48 +148,63 @@ bool LongJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
             column->setVisible(false);
             tree->runAction(engine::scaleTo(kTreeGrowSeconds, 1));
             setTheTouchEnabled(true);
-            step = STEP_LEAVES;
+            step = Leaves{};
         });
         return true;
-    case STEP_LEAVES:
-        touchedLeaf = nullptr;
+    }
+    if (auto* order = std::get_if<Leaves>(&step)) {
+        order->touched = nullptr;
         for (engine::Node* leaf : leaves)
             if (drag::touchOnNode(leaf, touch)) {
-                touchedLeaf = leaf;
+                order->touched = leaf;
                 break;
             }
         return true;
-    case STEP_FRUIT:
+    }
+    if (auto* fruit = std::get_if<Fruit>(&step)) {
         if (!drag::touchOnBox(firePicture, touch))
             return false;
-        fireDragging = true;
+        fruit->fireHeld = true;
         fruitNode
             ->runAction(engine::sequence(engine::moveTo(kFruitFlightSeconds, fruitTargetPos), engine::call([this] {
-                step = STEP_FED;
+                const bool* held = fireHeld();
+                step = Fed{held && *held};
                 if (!playUntil(this, crocodile, kCrocodileLayout, "tiao", "endtiao", kJumpSpeed))
                     HuoLongChuXian();
             }),
                 engine::delayTime(kFireHidesAfterJump), engine::call([this] { fire.root->setVisible(false); })))
             ->setTag(ACTION_TAG_PIECE_MOVE);
         return true;
-    default:
-        return false;
     }
+    return false;
+}
+
+bool* LongJiGuanInLevel11ObsControl::fireHeld()
+{
+    if (auto* fruit = std::get_if<Fruit>(&step))
+        return &fruit->fireHeld;
+    if (auto* fed = std::get_if<Fed>(&step))
+        return &fed->fireHeld;
+    return nullptr;
 }
 
 void LongJiGuanInLevel11ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (fireDragging)
+    if (bool* held = fireHeld(); held && *held)
         dragFire(touch);
 }
 
 void LongJiGuanInLevel11ObsControl::onTouchEnded(engine::Touch* touch)
 {
-    if (step == STEP_LEAVES && touchedLeaf) {
-        if (drag::touchOnNode(touchedLeaf, touch))
+    if (bool* held = fireHeld())
+        *held = false;
+    if (auto* order = std::get_if<Leaves>(&step)) {
+        if (order->touched && drag::touchOnNode(order->touched, touch))
             judgeIsPassQingWaGame();
-        touchedLeaf = nullptr;
-    } else if (step == STEP_FRUIT) {
+        // The judge may have moved on to the fruit.
+        if (auto* still = std::get_if<Leaves>(&step))
+            still->touched = nullptr;
+    } else if (isIn<Fruit>()) {
         fire.root->stopActionByTag(ACTION_TAG_PIECE_MOVE);
         fire.root->runAction(engine::moveTo(kFireHomeSeconds, fireHome))->setTag(ACTION_TAG_PIECE_MOVE);
     }
@@ -213,7 +223,7 @@ void LongJiGuanInLevel11ObsControl::pillarRisen()
 {
     playLook(this, "shuizhuchixuAnim", true);
     water->runAction(engine::sequence(engine::moveBy(kWaterSeconds, {0, kWaterRise}), engine::call([this] {
-        step = STEP_JAW;
+        step = Jaw{};
         setTheTouchEnabled(true);
     })));
 }
@@ -222,7 +232,7 @@ void LongJiGuanInLevel11ObsControl::mouthOpened()
 {
     ball->runAction(engine::sequence(
         engine::delayTime(kBallAfter), engine::moveTo(kBallSeconds, ballTargetPos), engine::call([this] {
-            step = STEP_MIDDLE_CLOUD;
+            step = MiddleCloud{};
             column->setVisible(true);
             crocodile.play("piao_zhangzui2", true);
             setTheTouchEnabled(true);
@@ -231,9 +241,12 @@ void LongJiGuanInLevel11ObsControl::mouthOpened()
 
 void LongJiGuanInLevel11ObsControl::judgeIsPassQingWaGame()
 {
-    const int tag = touchedLeaf->getTag();
-    if (progress < kLeaves && tag == kOrder[progress]) {
-        ++progress;
+    auto* order = std::get_if<Leaves>(&step);
+    if (!order || !order->touched)
+        return;
+    const int tag = order->touched->getTag();
+    if (order->progress < kLeaves && tag == kOrder[order->progress]) {
+        ++order->progress;
         leaves[tag - 1]->setVisible(true);
     } else {
         // A shake that adds up to nothing; the order starts again once it is over.
@@ -242,14 +255,15 @@ void LongJiGuanInLevel11ObsControl::judgeIsPassQingWaGame()
                             engine::rotateBy(kShakeStep, 1), engine::rotateBy(kShakeStep, 2),
                             engine::rotateBy(kShakeStep, 2), engine::rotateBy(kShakeStep, 1),
                             engine::rotateBy(kShakeStep, -1), engine::rotateBy(kShakeStep, -2), engine::call([this] {
-                                progress = 0;
+                                if (auto* again = std::get_if<Leaves>(&step))
+                                    again->progress = 0;
                                 for (engine::Node* leaf : leaves)
                                     leaf->setVisible(false);
                             })))
             ->setTag(ACTION_TAG_TREE_SHAKE);
     }
-    if (progress >= kLeaves) {
-        step = STEP_FRUIT;
+    if (order->progress >= kLeaves) {
+        step = Fruit{};
         fire.root->runAction(engine::scaleTo(kFruitShowSeconds, 1));
     }
 }
@@ -257,7 +271,8 @@ void LongJiGuanInLevel11ObsControl::judgeIsPassQingWaGame()
 void LongJiGuanInLevel11ObsControl::dragFire(engine::Touch* touch)
 {
     if (!drag::touchOnBox(firePicture, touch)) {
-        fireDragging = false;
+        if (bool* held = fireHeld())
+            *held = false;
         return;
     }
     dragstep::follow(stage(), fire.root, touch->getDelta(), dragstep::HeightIn::WorldHolder);
@@ -279,7 +294,8 @@ bool LongJiGuanInLevel11ObsControl::fireMeetsJaw() const
 
 void LongJiGuanInLevel11ObsControl::bite()
 {
-    fireDragging = false;
+    if (bool* held = fireHeld())
+        *held = false;
     setTheTouchEnabled(false);
     jaw->runAction(engine::sequence(engine::rotateBy(0.05f, 5), engine::rotateBy(0.05f, -5),
         engine::rotateBy(0.1f, -15), engine::rotateBy(0.05f, 15), engine::rotateBy(0.05f, 5),
@@ -311,8 +327,7 @@ void LongJiGuanInLevel11ObsControl::dragonOut()
 
 void LongJiGuanInLevel11ObsControl::breathStarts()
 {
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(PuzzleGameForm::kStrongShake);
+    stage().jolt();
 }
 
 void LongJiGuanInLevel11ObsControl::breathEnds()

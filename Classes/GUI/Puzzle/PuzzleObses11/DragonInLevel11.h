@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 
 // Ground over the lava that holds her only once the dragon has breathed on it: before that her first
 // contact lets her fall through, until a check point makes it solid again.
@@ -70,14 +71,26 @@ public:
     static constexpr float kDragonScale = 0.6f;
     static constexpr int kTopZ = 1000;
 
-    enum Step : int {
-        STEP_CLOUDS = 0,
-        STEP_JAW = 1,
-        STEP_MIDDLE_CLOUD = 3,
-        STEP_LEAVES = 4,
-        STEP_FRUIT = 5,
-        STEP_FED = 6,
+    // The clouds stand apart until one is tapped.
+    struct CloudsApart { };
+    // The crocodile floats up; its jaw is to be tapped.
+    struct Jaw { };
+    // The ball sits in its mouth; the middle cloud is to be tapped.
+    struct MiddleCloud { };
+    // The tree has grown; its leaves are tapped in order, a tap counting where it ends on the leaf it began on.
+    struct Leaves {
+        int progress = 0;
+        engine::Node* touched = nullptr;
     };
+    // The burning fruit shows; a touch on it sends the fruit to the crocodile and drags the fire.
+    struct Fruit {
+        bool fireHeld = false;
+    };
+    // The crocodile has its fruit; the fire held since then still follows the finger until it is bitten.
+    struct Fed {
+        bool fireHeld = false;
+    };
+    using Step = std::variant<CloudsApart, Jaw, MiddleCloud, Leaves, Fruit, Fed>;
 
     void initWithValueArr(engine::ValueMap& values) override;
     bool onTouchBegan(engine::Touch* touch) override;
@@ -89,9 +102,13 @@ public:
     void EYuXiaoShi();
     void judgeIsPassQingWaGame();
 
-    int getStep() const { return step; }
-    int getProgress() const { return progress; }
-    bool isFireDragging() const { return fireDragging; }
+    template <class S> bool isIn() const { return std::holds_alternative<S>(step); }
+    // The leaves tapped in order so far, while the tree waits for them.
+    int getProgress() const
+    {
+        const Leaves* order = std::get_if<Leaves>(&step);
+        return order ? order->progress : 0;
+    }
     engine::Node* getLeftCloud() const { return leftCloud; }
     engine::Node* getMiddleCloud() const { return middleCloud; }
     engine::Node* getCloudNode() const { return cloudNode; }
@@ -114,6 +131,7 @@ private:
     void dragonOut();
     void breathStarts();
     void breathEnds();
+    bool* fireHeld();
     void dragFire(engine::Touch* touch);
     bool fireMeetsJaw() const;
     void bite();
@@ -138,10 +156,7 @@ private:
     engine::Node* jaw = nullptr;
     engine::Node* ball = nullptr;
     engine::Vec2 ballTargetPos;
-    bool fireDragging = false;
-    int progress = 0;
     engine::Vec2 fireHome;
-    engine::Node* touchedLeaf = nullptr;
-    int step = STEP_CLOUDS;
+    Step step;
     std::string groundName;
 };

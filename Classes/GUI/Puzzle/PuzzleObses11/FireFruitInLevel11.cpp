@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses11/FireFruitInLevel11.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
@@ -15,7 +14,7 @@ void HuoYanGuoShiInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
     crocodileName = mapvalue::readText(values, "eyuObsName");
     fruit = childByPath(getImageNode(), "GuoShiYeZiImage");
     setActionTimeLineCallLinstener(byFrameEvent({
-        {"startFallDown", [] { SoundManage::instance()->playSound(kFallSound); }},
+        {"startFallDown", [this] { playSound(SoundRoad::Straight, kFallSound); }},
         {"endMoveDown", [this] { landed(); }},
     }));
     setOnCheckCallListener([this](int tag) {

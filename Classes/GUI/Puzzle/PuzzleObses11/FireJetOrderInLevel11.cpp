@@ -5,8 +5,6 @@
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 
 #include <cstdio>
@@ -61,8 +59,7 @@ void PenHuoJiGuanInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
     // The jet stays armed through the death.
     setCollisionCallListener([this](int kind) {
         if (kind == COLLISION_TOP && !coverDown)
-            if (PuzzleBaseGame* runner = puzzleRunner())
-                runner->roleDiedColImmediatelyObs(hazard::kReviveDelay);
+            stage().killHeroine(hazard::kReviveDelay);
     });
     hazard::rearmOnEveryCheckPoint(this);
     playLook(this, "huoyanchixuAnim", true);

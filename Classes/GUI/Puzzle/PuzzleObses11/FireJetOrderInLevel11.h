@@ -50,6 +50,8 @@ public:
     static constexpr float kFlameScale = 0.6f;
 
     void initWithValueArr(engine::ValueMap& values) override;
+    // The whole tap, by the game's rules, happens as the touch begins: the keeper counts it and the cover comes
+    // down if it was in order. The touch is claimed only when the order was already solved before it.
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* /*touch*/) override { }
     void onTouchEnded(engine::Touch* /*touch*/) override { }

@@ -2,8 +2,6 @@
 
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 void HuoYanJingLingInLevel11ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -14,7 +12,6 @@ void HuoYanJingLingInLevel11ObsControl::initWithValueArr(engine::ValueMap& value
     setCollisionCallListener([this](int kind) {
         if (kind == COLLISION_NONE || !getCanCol())
             return;
-        if (PuzzleBaseGame* runner = puzzleRunner())
-            runner->roleDiedColImmediatelyObs(hazard::kReviveDelay);
+        stage().killHeroine(hazard::kReviveDelay);
     });
 }

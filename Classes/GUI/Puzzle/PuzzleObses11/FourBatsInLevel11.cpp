@@ -8,9 +8,7 @@
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Pop.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
 
@@ -99,7 +97,7 @@ bool BianFuJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
         }
         if (pickable(b.fallingBall) && drag::touchOnNode(b.fallingBall, touch)) {
             pickedBall = b.fallingBall;
-            dragState = DRAG_BALL;
+            dragState = DragState::Ball;
             return true;
         }
     }
@@ -108,7 +106,7 @@ bool BianFuJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
 
 void BianFuJiGuanInLevel11ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (pickedBall && dragState == DRAG_BALL)
+    if (pickedBall && dragState == DragState::Ball)
         dragstep::follow(stage(), pickedBall, touch->getDelta(), dragstep::HeightIn::Form);
 }
 
@@ -125,7 +123,7 @@ void BianFuJiGuanInLevel11ObsControl::onTouchEnded(engine::Touch* touch)
         }
     }
     touchedBat = nullptr;
-    if (dragState == DRAG_BALL && pickedBall) {
+    if (dragState == DragState::Ball && pickedBall) {
         engine::Node* ball = pickedBall;
         pickedBall = nullptr;
         dropBall(ball);
@@ -157,8 +155,7 @@ void BianFuJiGuanInLevel11ObsControl::ballOnSocket(engine::Node* ball)
         WanChengYanJing();
         return;
     }
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(PuzzleGameForm::kStrongShake);
+    stage().jolt();
     ball->setVisible(false);
     if (wrongEye) {
         wrongEye->stopActionByTag(ACTION_TAG_PIECE_MOVE);
@@ -251,7 +248,7 @@ void BianFuJiGuanInLevel11ObsControl::WanChengYanJing()
     for (const Bat& b : bats)
         if (b.fallingBall && b.fallingBall->getLocalZOrder() == kEyeZ && b.fallingBall->getTag() == kGivenTag)
             given = b.fallingBall;
-    dragState = DRAG_SOLVED;
+    dragState = DragState::Solved;
     setTheTouchEnabled(false);
     if (given)
         given->setVisible(false);

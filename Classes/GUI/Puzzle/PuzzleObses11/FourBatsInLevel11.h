@@ -41,7 +41,8 @@ public:
     static constexpr float kWrongEyePeak = 1.8f;
     static constexpr float kBatComesAfter = 1.0f;
 
-    enum DragState : int { DRAG_NONE = 0, DRAG_BALL = 1, DRAG_SOLVED = 3 };
+    // Whether a fallen ball has yet been picked up, and whether the eye was given: the puzzle is then over.
+    enum class DragState { None, Ball, Solved };
 
     static std::string batLayout(int bat);
     static std::string ballLayout(int bat);
@@ -71,7 +72,7 @@ public:
     int getProgress() const { return progress; }
     int getActiveOrder() const { return activeOrder; }
     bool isOrderDone(int order) const { return orderDone[order - 1]; }
-    int getDragState() const { return dragState; }
+    DragState getDragState() const { return dragState; }
     engine::Node* getPickedBall() const { return pickedBall; }
     engine::Node* getWrongEye() const { return wrongEye; }
     // Where a fallen ball came to rest, once it has.
@@ -92,7 +93,7 @@ private:
     // The bat this touch began on, and the ball it picked; each is null otherwise.
     engine::Node* touchedBat = nullptr;
     engine::Node* pickedBall = nullptr;
-    int dragState = DRAG_NONE;
+    DragState dragState = DragState::None;
     int ballsFallen = 0;
     std::vector<engine::Vec2> homes;
     engine::Node* wrongEye = nullptr;

@@ -9,10 +9,7 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "Input/Touch.h"
 
 #include <string>
@@ -26,8 +23,7 @@ constexpr std::array<float, ShenXiangJiGuanInLevel11ObsControl::kLimbs> kLimbTur
 
 void TuTengZhuInLevel11ObsControl::myStartMove()
 {
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(PuzzleGameForm::kStrongShake);
+    stage().jolt();
     startMove();
 }
 
@@ -36,7 +32,7 @@ bool ShenXiangJiGuanInLevel11ObsControl::init()
     if (!BaseObsControl::init())
         return false;
     placed = 0;
-    stage = Stage::Pieces;
+    phase = Phase::Pieces;
     return true;
 }
 
@@ -95,7 +91,7 @@ bool ShenXiangJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
 {
     // On a piece, a limb or a rune as its parent sees it, turned and mirrored.
     const auto held = [touch](const engine::Node* node) { return drag::touchOnBox(node, touch); };
-    if (stage == Stage::Pieces) {
+    if (phase == Phase::Pieces) {
         for (int k = 0; k < kPieces; ++k)
             if (isPickable(parts[k]) && held(parts[k])) {
                 selected = parts[k];
@@ -103,7 +99,7 @@ bool ShenXiangJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
             }
         return false;
     }
-    if (stage != Stage::Limbs && stage != Stage::AllPoses)
+    if (phase != Phase::Limbs && phase != Phase::AllPoses)
         return false;
     // Every limb under the finger turns, overlapping ones together; a limb's tap takes no drag.
     for (int limb = 0; limb < static_cast<int>(limbs.size()); ++limb)
@@ -136,7 +132,7 @@ void ShenXiangJiGuanInLevel11ObsControl::onTouchMoved(engine::Touch* touch)
         return;
     // The finger's movement on the screen moves the node in its parent's space, as it always has.
     engine::Vec2 next = selected->getPosition() + (touch->getLocation() - touch->getPreviousLocation());
-    PuzzleGameForm* form = puzzleForm();
+    engine::Node* form = stage().screen();
     if (!form) {
         selected->setPosition(next);
         return;
@@ -151,7 +147,7 @@ void ShenXiangJiGuanInLevel11ObsControl::onTouchMoved(engine::Touch* touch)
     else if (s.x + size.width / 2 > window.width)
         next.x = fromForm({window.width - size.width / 2, 0}).x;
     // A piece may leave the screen up or down; a rune may not.
-    if (stage != Stage::Pieces) {
+    if (phase != Phase::Pieces) {
         if (s.y - size.height / 2 < 0)
             next.y = fromForm({0, size.height / 2}).y;
         else if (s.y + size.height / 2 > window.height)
@@ -169,7 +165,7 @@ void ShenXiangJiGuanInLevel11ObsControl::onTouchEnded(engine::Touch* /*touch*/)
         setTheTouchEnabled(true);
         return;
     }
-    if (stage == Stage::Pieces)
+    if (phase == Phase::Pieces)
         endPieceDrag(dropped);
     else
         endRuneDrag(dropped);
@@ -245,7 +241,7 @@ bool ShenXiangJiGuanInLevel11ObsControl::isPinHeWanChen()
 void ShenXiangJiGuanInLevel11ObsControl::PinHeWanChen()
 {
     setTheTouchEnabled(true);
-    stage = Stage::Limbs;
+    phase = Phase::Limbs;
     if (mouthPicture)
         mouthPicture->setVisible(false);
     playLook(this, "zhangzuiAnim");
@@ -272,19 +268,18 @@ void ShenXiangJiGuanInLevel11ObsControl::poJieLogic()
         playLook(this, "zhangzuiAnim");
     }
     if (poseFound[0] && poseFound[1] && poseFound[2])
-        stage = Stage::AllPoses;
+        phase = Phase::AllPoses;
 }
 
 bool ShenXiangJiGuanInLevel11ObsControl::isPass()
 {
-    if (placed < kRunes || stage != Stage::AllPoses)
+    if (placed < kRunes || phase != Phase::AllPoses)
         return false;
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->startSceneShake(false);
+    stage().startShaking(false);
     if (pole)
         pole->setVisible(false);
     TengZhuMoveDown();
-    stage = Stage::Passed;
+    phase = Phase::Passed;
     return true;
 }
 
@@ -292,11 +287,10 @@ void ShenXiangJiGuanInLevel11ObsControl::TengZhuMoveDown()
 {
     auto* totem = findSolid<TuTengZhuInLevel11ObsControl>(poleName);
     engine::WeakPtr<TuTengZhuInLevel11ObsControl> weakTotem(totem);
-    callAfter(this, kPoleAfter, [weakTotem] {
+    callAfter(this, kPoleAfter, [this, weakTotem] {
         if (TuTengZhuInLevel11ObsControl* found = weakTotem.get())
             found->myStartMove();
         // The shake stops even when there is no pole to start.
-        if (PuzzleBaseGame* runner = puzzleRunner())
-            runner->stopSceneShake();
+        stage().stopShaking();
     });
 }

@@ -29,7 +29,7 @@ public:
         lookneeds::Child<"TuTengZhuNode/fuwen3">, lookneeds::Child<"TuTengZhuNode/mudidifuwen3">,
         lookneeds::Animation<"putongAnim">, lookneeds::Animation<"zhangzuiAnim">, lookneeds::Event<"endzhangzui">>;
 
-    enum class Stage { Pieces = 1, Limbs = 2, AllPoses = 3, Passed = 4 };
+    enum class Phase { Pieces = 1, Limbs = 2, AllPoses = 3, Passed = 4 };
 
     static constexpr int kPieces = 8;
     static constexpr int kLimbs = 4;
@@ -65,7 +65,7 @@ public:
     bool isPass();
     void TengZhuMoveDown();
 
-    Stage getStage() const { return stage; }
+    Phase getPhase() const { return phase; }
     int getPlacedCount() const { return placed; }
     const Pose& getLimbPose() const { return limbPose; }
     // "shenti" 1 to 10: the pieces, then the two limbs that are no pieces.
@@ -97,7 +97,7 @@ private:
     engine::Node* mouthPicture = nullptr;
     engine::Node* selected = nullptr;
     int placed = 0;
-    Stage stage = Stage::Pieces;
+    Phase phase = Phase::Pieces;
     Pose limbPose{};
     std::array<bool, kRunes> poseFound{};
     int shownCount = 0;

@@ -7,9 +7,7 @@
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses11/CloudRainInLevel11.h"
 #include "Input/Touch.h"
 
@@ -36,8 +34,7 @@ void WeiBaQiaoInLevel11ObsControl::wobble()
 
 void WeiBaQiaoInLevel11ObsControl::myStartMove()
 {
-    if (PuzzleGameForm* form = puzzleForm())
-        form->sceneShake(PuzzleGameForm::kStrongShake);
+    stage().jolt();
     wobbleAllowed = false;
     startMove();
 }
@@ -86,8 +83,6 @@ void WeiBaQiaoJiGuanInLevel11ObsControl::initWithValueArr(engine::ValueMap& valu
         tentacle.play("chushou", true);
     }
 
-    step = STEP_CLOUDS;
-    dragging = false;
     playLook(this, "shuizhuputongAnim");
     setActionTimeLineCallLinstener(byFrameEvent({{"endshuizhuchuxian", [this] { animFrameCall(); }}}));
     setTheTouchEnabled(true);
@@ -103,11 +98,10 @@ void WeiBaQiaoJiGuanInLevel11ObsControl::startBobbing(engine::Node* node)
 
 bool WeiBaQiaoJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    switch (step) {
-    case STEP_CLOUDS:
+    if (isIn<CloudsApart>()) {
         if (!drag::touchOnBox(leftCloud, touch) && !drag::touchOnBox(rightCloud, touch))
             return false;
-        step = STEP_PILLAR;
+        step = Rising{};
         leftCloud->runAction(engine::moveBy(kCloudsSeconds, {kCloudsClose, 0}));
         rightCloud->runAction(engine::moveBy(kCloudsSeconds, {-kCloudsClose, 0}));
         callAfter(this, kMiddleCloudAfter, [this] {
@@ -115,7 +109,8 @@ bool WeiBaQiaoJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
             ZhongYunChuXian();
         });
         return true;
-    case STEP_EGG:
+    }
+    if (isIn<EggUp>()) {
         if (!drag::touchOnBox(eggTop, touch))
             return false;
         eggTop->setVisible(false);
@@ -123,19 +118,17 @@ bool WeiBaQiaoJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
         // which still ends the step on time.
         flower
             ->runAction(engine::sequence(engine::delayTime(kFlowerAfter), engine::scaleTo(kFlowerGrowSeconds, 1),
-                engine::call([this] { step = STEP_FLOWER; })))
+                engine::call([this] { step = FlowerGrown{}; })))
             ->setTag(ACTION_TAG_PIECE_MOVE);
         return true;
-    case STEP_FLOWER:
-        if (!drag::touchOnNode(flower, touch))
-            return false;
-        dragging = true;
-        flower->stopActionByTag(ACTION_TAG_BOB);
-        flower->stopAllActionsByTag(ACTION_TAG_PIECE_MOVE);
-        return true;
-    default:
-        return false;
     }
+    auto* grown = std::get_if<FlowerGrown>(&step);
+    if (!grown || !drag::touchOnNode(flower, touch))
+        return false;
+    grown->dragged = true;
+    flower->stopActionByTag(ACTION_TAG_BOB);
+    flower->stopAllActionsByTag(ACTION_TAG_PIECE_MOVE);
+    return true;
 }
 
 void WeiBaQiaoJiGuanInLevel11ObsControl::ZhongYunChuXian()
@@ -150,19 +143,22 @@ void WeiBaQiaoJiGuanInLevel11ObsControl::animFrameCall()
 {
     playLook(this, "shuizhuchixuAnim", true);
     waterAndEgg->runAction(
-        engine::sequence(engine::moveBy(kWaterSeconds, {0, kWaterRise}), engine::call([this] { step = STEP_EGG; })));
+        engine::sequence(engine::moveBy(kWaterSeconds, {0, kWaterRise}), engine::call([this] { step = EggUp{}; })));
 }
 
 void WeiBaQiaoJiGuanInLevel11ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (dragging)
+    if (auto* grown = std::get_if<FlowerGrown>(&step); grown && grown->dragged)
         dragstep::follow(stage(), flower, touch->getDelta(), dragstep::HeightIn::WorldHolder);
 }
 
 void WeiBaQiaoJiGuanInLevel11ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {
-    if (step == STEP_FLOWER && dragging)
-        dropFlower();
+    auto* grown = std::get_if<FlowerGrown>(&step);
+    if (!grown || !grown->dragged)
+        return;
+    grown->dragged = false;
+    dropFlower();
 }
 
 void WeiBaQiaoJiGuanInLevel11ObsControl::dropFlower()
@@ -173,7 +169,7 @@ void WeiBaQiaoJiGuanInLevel11ObsControl::dropFlower()
     const engine::Size target = flowerTarget->getContentSize();
     const engine::Rect box{at.x - target.width / 2, at.y - target.height / 2, target.width, target.height};
     if (own.intersectsRect(box)) {
-        step = STEP_PLACED;
+        step = Placed{};
         if (eye)
             eye->setVisible(false);
         if (hint)

@@ -6,6 +6,7 @@
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
 #include <string>
+#include <variant>
 
 // A bridge of a creature's tail that only wobbles when tapped until the pond's flower starts it along its
 // path; she stands on it and rides it.
@@ -59,7 +60,21 @@ public:
     static constexpr float kBridgeAfter = 2.0f;
     static constexpr int kMiddleCloudZ = 1000;
 
-    enum Step : int { STEP_CLOUDS = 0, STEP_PILLAR = 1, STEP_EGG = 2, STEP_FLOWER = 3, STEP_PLACED = 4 };
+    // The clouds stand apart until one is tapped.
+    struct CloudsApart { };
+    // The clouds joined, the middle cloud rains and the water pillar lifts the egg.
+    struct Rising { };
+    // The egg stands on the raised water, its top to be tapped.
+    struct EggUp { };
+    // The flower has grown. Only a touch that began on it drags it and is dropped at its end: a touch claimed on
+    // the egg top and held past the growth is let go without a drop, which would set a second bob going on the
+    // flower over the one it never stopped.
+    struct FlowerGrown {
+        bool dragged = false;
+    };
+    // The flower sits on its ring; the bridge starts soon after.
+    struct Placed { };
+    using Step = std::variant<CloudsApart, Rising, EggUp, FlowerGrown, Placed>;
 
     void initWithValueArr(engine::ValueMap& values) override;
     bool onTouchBegan(engine::Touch* touch) override;
@@ -69,7 +84,7 @@ public:
     void ZhongYunChuXian();
     void animFrameCall();
 
-    int getStep() const { return step; }
+    template <class S> bool isIn() const { return std::holds_alternative<S>(step); }
     engine::Node* getLeftCloud() const { return leftCloud; }
     engine::Node* getRightCloud() const { return rightCloud; }
     engine::Node* getMiddleCloud() const { return middleCloud; }
@@ -97,8 +112,7 @@ private:
     engine::Node* eggBottom = nullptr;
     engine::Vec2 eggBottomHome;
     engine::Node* hint = nullptr;
-    int step = STEP_CLOUDS;
-    bool dragging = false;
+    Step step;
     engine::Vec2 flowerHome;
     engine::Vec2 flowerTargetPos;
     std::string bridgeName;

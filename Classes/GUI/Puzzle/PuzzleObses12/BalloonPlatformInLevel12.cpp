@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -57,19 +58,20 @@ void QiQiuLuDiInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
 
 bool QiQiuLuDiInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    switch (state) {
-    case State::WaitingForBalloon:
+    if (auto* waiting = std::get_if<WaitingForBalloon>(&state)) {
         if (!loose.picture || !loose.string || !drag::touchOnNode(loose.picture, touch))
             return false;
-        dragging = true;
+        waiting->held = true;
         return true;
-    case State::WaitingForTap:
+    }
+    if (isIn<WaitingForTap>()) {
         if (!board || !drag::touchOnNode(board, touch))
             return false;
         setTheTouchEnabled(false);
         moveLeftAct();
         return true;
-    case State::Popping:
+    }
+    if (isIn<Popping>())
         for (Balloon& balloon : balloons) {
             if (!balloon.picture || !drag::touchOnNode(balloon.picture, touch))
                 continue;
@@ -77,16 +79,13 @@ bool QiQiuLuDiInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
                 pop(balloon);
             return true;
         }
-        return false;
-    case State::Done:
-        break;
-    }
     return false;
 }
 
 void QiQiuLuDiInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (state != State::WaitingForBalloon || !dragging)
+    auto* waiting = std::get_if<WaitingForBalloon>(&state);
+    if (!waiting || !waiting->held)
         return;
     loose.picture->setPosition(loose.picture->getPosition() + touch->getDelta());
     loose.string->setPosition(loose.string->getPosition() + touch->getDelta());
@@ -96,7 +95,8 @@ void QiQiuLuDiInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
 
 void QiQiuLuDiInLevel12ObsControl::onTouchEnded(engine::Touch* touch)
 {
-    if (state != State::WaitingForBalloon || !dragging)
+    auto* waiting = std::get_if<WaitingForBalloon>(&state);
+    if (!waiting || !std::exchange(waiting->held, false))
         return;
     loose.picture->setPosition(loose.picture->getPosition() + touch->getDelta());
     loose.string->setPosition(loose.string->getPosition() + touch->getDelta());
@@ -120,7 +120,8 @@ bool QiQiuLuDiInLevel12ObsControl::looseOnItsPlace(float square) const
 void QiQiuLuDiInLevel12ObsControl::attach()
 {
     setTheTouchEnabled(false);
-    dragging = false;
+    if (auto* waiting = std::get_if<WaitingForBalloon>(&state))
+        waiting->held = false;
     loose.node->setVisible(false);
     if (balloons[2].node)
         balloons[2].node->setVisible(true);
@@ -145,7 +146,7 @@ void QiQiuLuDiInLevel12ObsControl::moveUpAct()
 {
     const float seconds = legSeconds(std::abs(getPositionY() - upTarget.y), moveupSpeed);
     runAction(engine::sequence(engine::delayTime(kRiseAfter), engine::moveTo(seconds, upTarget), engine::call([this] {
-        state = State::WaitingForTap;
+        state = WaitingForTap{};
         setTheTouchEnabled(true);
     })));
 }
@@ -155,7 +156,7 @@ void QiQiuLuDiInLevel12ObsControl::moveLeftAct()
     leftTarget = {getPositionX() - moveleftDis, getPositionY()};
     const float seconds = legSeconds(std::abs(getPositionX() - leftTarget.x), moveleftSpeed);
     runAction(engine::sequence(engine::delayTime(kLeftAfter), engine::moveTo(seconds, leftTarget), engine::call([this] {
-        state = State::Popping;
+        state = Popping{};
         setTheTouchEnabled(true);
     })));
 }
@@ -173,7 +174,7 @@ bool QiQiuLuDiInLevel12ObsControl::isAllKill()
         return false;
     }
     playLook(this, "stopAnim");
-    state = State::Done;
+    state = Done{};
     return true;
 }
 

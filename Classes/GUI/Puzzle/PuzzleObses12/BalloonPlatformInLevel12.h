@@ -4,6 +4,7 @@
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <array>
+#include <variant>
 
 // A board hanging from balloons that she rides. Two balloons hold it and a third floats loose: dragged onto
 // the empty place it lifts the board; a tap on the board sends it left; then each balloon popped sinks it a
@@ -17,7 +18,18 @@ public:
         lookneeds::Child<"QiQiuNode/TouchQiQiuNode/QiQiuImg">, lookneeds::Child<"QiQiuNode/TouchQiQiuNode/ShengZiImg">,
         lookneeds::Animation<"putongAnim">, lookneeds::Animation<"stopAnim">>;
 
-    enum class State { WaitingForBalloon, WaitingForTap, Popping, Done };
+    // The loose balloon waits to be dragged onto the empty place, held by a touch or not.
+    // (Value-initialised as the first step: no default member initialisers here.)
+    struct WaitingForBalloon {
+        bool held;
+    };
+    // Risen, the board waits for a tap to move left.
+    struct WaitingForTap { };
+    // Its balloons are tapped to pop.
+    struct Popping { };
+    // All popped: it has sunk and stays.
+    struct Done { };
+    using State = std::variant<WaitingForBalloon, WaitingForTap, Popping, Done>;
 
     static constexpr int kBalloons = 3;
     // The loose balloon takes its place within this square about it while dragged, and this one when let go.
@@ -41,7 +53,7 @@ public:
     void movedownAct();
     bool isAllKill();
 
-    State getState() const { return state; }
+    template <class S> bool isIn() const { return std::holds_alternative<S>(state); }
     engine::Node* getBoard() const { return board; }
     engine::Node* getBalloon(int index) const { return balloons[index].picture; }
     engine::Node* getBalloonNode(int index) const { return balloons[index].node; }
@@ -59,8 +71,7 @@ private:
     void attach();
     void pop(Balloon& balloon);
 
-    State state = State::WaitingForBalloon;
-    bool dragging = false;
+    State state;
     engine::Vec2 start;
     engine::Vec2 upTarget;
     engine::Vec2 leftTarget;

@@ -5,9 +5,7 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
 
@@ -71,9 +69,9 @@ void TheEndInLevel12ObsControl::startGameCall()
 bool TheEndInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 {
     switch (step) {
-    case STEP_DIAL:
+    case Step::Dial:
         return face.grabDial(this, touch);
-    case STEP_FIRST_TURN:
+    case Step::FirstTurn:
         if (face.grabHand(face.hourHand(), touch))
             return true;
         if (engine::Node* gem = witchGroup.getGem(); gem && gem->getOpacity() == 255 && drag::touchOnNode(gem, touch)) {
@@ -82,9 +80,9 @@ bool TheEndInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
             baoshixialuoCall();
         }
         return false;
-    case STEP_GEM:
+    case Step::Gem:
         return witchGroup.grabGem(touch);
-    case STEP_STORY:
+    case Step::Story:
         return face.grabHand(face.hourHand(), touch);
     default:
         return false;
@@ -94,10 +92,10 @@ bool TheEndInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 ClockFace::Direction TheEndInLevel12ObsControl::handDirection() const
 {
     switch (subStep) {
-    case SUB_LIGHT_GEM:
-    case SUB_TO_THREE:
+    case SubStep::LightGem:
+    case SubStep::ToThree:
         return ClockFace::Direction::Clockwise;
-    case SUB_BACK_TO_NINE:
+    case SubStep::BackToNine:
         return ClockFace::Direction::CounterClockwise;
     default:
         return ClockFace::Direction::Both;
@@ -107,14 +105,14 @@ ClockFace::Direction TheEndInLevel12ObsControl::handDirection() const
 void TheEndInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
 {
     switch (step) {
-    case STEP_DIAL:
+    case Step::Dial:
         if (face.turnDial(touch)) {
-            step = STEP_FIRST_TURN;
+            step = Step::FirstTurn;
             biaoZhiZhenChuXian();
         }
         break;
-    case STEP_FIRST_TURN:
-    case STEP_STORY: {
+    case Step::FirstTurn:
+    case Step::Story: {
         engine::Node* hour = face.hourHand();
         if (!hour)
             break;
@@ -127,7 +125,7 @@ void TheEndInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
         setTheFenZhenRotation(rotation + *turned);
         break;
     }
-    case STEP_GEM:
+    case Step::Gem:
         movedGem(touch);
         break;
     default:
@@ -139,11 +137,11 @@ void TheEndInLevel12ObsControl::onTouchEnded(engine::Touch* touch)
 {
     unscheduleUpdate();
     switch (step) {
-    case STEP_FIRST_TURN:
-    case STEP_STORY:
+    case Step::FirstTurn:
+    case Step::Story:
         face.setTouching(false);
         break;
-    case STEP_GEM:
+    case Step::Gem:
         witchGroup.releaseGem(this, gemPlace, touch);
         break;
     default:
@@ -169,28 +167,28 @@ void TheEndInLevel12ObsControl::setTheFenZhenRotation(float rotation)
     if (!hour)
         return;
     hour->setRotation(rotation);
-    if (step != STEP_FIRST_TURN && step != STEP_STORY)
+    if (step != Step::FirstTurn && step != Step::Story)
         return;
-    if (subStep == SUB_LIGHT_GEM && rotation >= kHourAtThree) {
+    if (subStep == SubStep::LightGem && rotation >= kHourAtThree) {
         if (engine::Node* gem = witchGroup.getGem())
             gem->runAction(engine::fadeTo(kMarkSeconds, 255));
         if (engine::Node* six = face.mark6())
             six->runAction(engine::fadeTo(kMarkSeconds, 0));
         face.setTouching(false);
         hour->setRotation(kHourAtThree);
-    } else if (subStep == SUB_BACK_TO_NINE && rotation <= kHourAtNine) {
+    } else if (subStep == SubStep::BackToNine && rotation <= kHourAtNine) {
         if (engine::Node* twelve = face.mark12())
             twelve->runAction(engine::fadeTo(kMarkSeconds, 0));
         face.setTouching(false);
-        subStep = SUB_TO_THREE;
+        subStep = SubStep::ToThree;
         setTheTouchEnabled(false);
         hour->setRotation(kHourAtNine);
         shakeWhileTalking(5);
-    } else if (subStep == SUB_TO_THREE && rotation >= kHourAtThree) {
+    } else if (subStep == SubStep::ToThree && rotation >= kHourAtThree) {
         if (engine::Node* six = face.mark6())
             six->runAction(engine::fadeTo(kMarkSeconds, 0));
         face.setTouching(false);
-        subStep = SUB_FREE;
+        subStep = SubStep::Free;
         setTheTouchEnabled(false);
         hour->setRotation(kHourAtThree);
         shakeWhileTalking(6);
@@ -200,20 +198,16 @@ void TheEndInLevel12ObsControl::setTheFenZhenRotation(float rotation)
 void TheEndInLevel12ObsControl::shakeWhileTalking(int id)
 {
     witchGroup.talk(this, id, kClockTalkAt);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->startSceneShake(false);
-    callAfter(this, kShakeSeconds, [] {
-        if (PuzzleBaseGame* runner = puzzleRunner())
-            runner->stopSceneShake();
-    });
+    stage().startShaking(false);
+    callAfter(this, kShakeSeconds, [this] { stage().stopShaking(); });
 }
 
 void TheEndInLevel12ObsControl::baoshixialuoCall()
 {
-    subStep = SUB_BACK_TO_NINE;
+    subStep = SubStep::BackToNine;
     witchGroup.dropGem(gemDrop, kGemFallSeconds, [this] {
         witchGroup.talk(this, 3, kGemTalkAt);
-        step = STEP_GEM;
+        step = Step::Gem;
     });
 }
 
@@ -221,7 +215,7 @@ void TheEndInLevel12ObsControl::movedGem(engine::Touch* touch)
 {
     if (!witchGroup.dragGem(this, gemPlace, touch))
         return;
-    step = STEP_STORY;
+    step = Step::Story;
     shentibianliangCall();
     if (engine::Node* host = witchGroup.getHost())
         host->runAction(engine::sequence(

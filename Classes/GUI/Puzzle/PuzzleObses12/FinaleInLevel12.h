@@ -21,10 +21,10 @@ public:
         lookneeds::Child<"BaseNode/ZhongBiaoNode">, lookneeds::Child<"BaseNode/ShiGuangNode">,
         lookneeds::Child<"BaseNode/NvWuNode">>;
 
-    enum Step : int { STEP_DIAL = 0, STEP_FIRST_TURN = 1, STEP_GEM = 2, STEP_STORY = 3 };
+    enum class Step { Dial, FirstTurn, Gem, Story };
     // How many of the hour hand's targets are reached: nine to three lights the gem, back to nine, to three
     // again, and then the hand turns freely.
-    enum SubStep : int { SUB_LIGHT_GEM = 0, SUB_BACK_TO_NINE = 1, SUB_TO_THREE = 2, SUB_FREE = 3 };
+    enum class SubStep { LightGem, BackToNine, ToThree, Free };
 
     static constexpr const char* kTimeLightLayout = "Map/map12/0.TheEndShiKongInLevel12Node.csb";
     using TimeLightLookNeeds = lookneeds::Needs<lookneeds::Animation<"putongAnim">>;
@@ -74,8 +74,8 @@ public:
     // The time light's frame events change nothing.
     void shikongmenFrameCall(engine::Frame* frame);
 
-    int getStep() const { return step; }
-    int getSubStep() const { return subStep; }
+    Step getStep() const { return step; }
+    SubStep getSubStep() const { return subStep; }
     const ClockFace& getFace() const { return face; }
     WitchGroup& getWitchGroup() { return witchGroup; }
     engine::Node* getGemPlace() const { return gemPlace; }
@@ -85,8 +85,8 @@ private:
     void shakeWhileTalking(int id);
     ClockFace::Direction handDirection() const;
 
-    int step = STEP_DIAL;
-    int subStep = SUB_LIGHT_GEM;
+    Step step = Step::Dial;
+    SubStep subStep = SubStep::LightGem;
     ClockFace face;
     WitchGroup witchGroup;
     LayoutWithTimeline clock;

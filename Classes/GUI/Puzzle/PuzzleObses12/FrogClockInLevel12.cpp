@@ -11,6 +11,7 @@
 #include "Ui/TimelineAction.h"
 
 #include <cmath>
+#include <utility>
 
 void QingWaInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -152,7 +153,7 @@ void QingWaInLevel12ObsControl::onTouchEnded(engine::Touch* touch)
         face.setTouching(false);
         break;
     case Step::BallToSocket:
-        if (!touching || !ball)
+        if (!std::exchange(touching, false) || !ball)
             break;
         ball->setPosition(ball->getPosition() + touch->getDelta());
         if (!socketBall || !drag::touchOnNode(socketBall, touch))

@@ -5,9 +5,7 @@
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Platforms.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 
 #include <cmath>
@@ -178,11 +176,9 @@ void ShiZhongInLevel12ObsControl::stepQuarter(int chosen)
 void ShiZhongInLevel12ObsControl::restWhileMoving()
 {
     setTheTouchEnabled(false);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->startSceneShake(false);
+    stage().startShaking(false);
     callAfter(this, kMoveRestSeconds, [this] {
         setTheTouchEnabled(true);
-        if (PuzzleBaseGame* runner = puzzleRunner())
-            runner->stopSceneShake();
+        stage().stopShaking();
     });
 }

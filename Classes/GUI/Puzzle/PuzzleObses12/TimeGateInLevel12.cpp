@@ -3,15 +3,16 @@
 #include "Actions/Actions.h"
 #include "Animation/SkeletonAnimation.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
 
 #include <string>
+#include <utility>
 
 ShiKongMenInLevel12ObsControl::ShiKongMenInLevel12ObsControl()
     : witchGroup(WitchGroup::GirlIn::Host)
@@ -86,76 +87,59 @@ void ShiKongMenInLevel12ObsControl::ChuangJianNvWu()
 
 bool ShiKongMenInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    switch (step) {
-    case STEP_PICTURE:
-        beganPicture(touch);
-        return dragging;
-    case STEP_DIAL:
+    if (auto* picture = std::get_if<Picture>(&step)) {
+        beganPicture(*picture, touch);
+        return picture->held.has_value();
+    }
+    if (isIn<Dial>())
         return face.grabDial(this, touch);
-    case STEP_MINUTE_HAND:
+    if (isIn<MinuteHand>())
         return face.grabHand(face.minuteHand(), touch);
-    case STEP_LOCK:
-        dragging = lock && drag::touchOnNode(lock, touch);
-        return dragging;
-    case STEP_WITCH:
+    if (auto* held = std::get_if<Lock>(&step)) {
+        held->held = lock && drag::touchOnNode(lock, touch);
+        return held->held;
+    }
+    if (isIn<WitchAwaited>()) {
         if (engine::Node* gem = witchGroup.getGem(); gem && drag::touchOnNode(gem, touch))
             gemTapped();
         return false;
-    case STEP_GEM:
-        return witchGroup.grabGem(touch);
-    default:
-        return false;
     }
+    if (isIn<Gem>())
+        return witchGroup.grabGem(touch);
+    return false;
 }
 
 void ShiKongMenInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    switch (step) {
-    case STEP_PICTURE:
-        movedPicture(touch);
-        break;
-    case STEP_DIAL:
+    if (auto* picture = std::get_if<Picture>(&step)) {
+        movedPicture(*picture, touch);
+    } else if (isIn<Dial>()) {
         if (face.turnDial(touch)) {
-            step = STEP_MINUTE_HAND;
+            step = MinuteHand{};
             biaoZhiZhenChuXian();
         }
-        break;
-    case STEP_MINUTE_HAND:
+    } else if (isIn<MinuteHand>()) {
         if (const std::optional<float> turned
             = face.handTurnedBy(face.minuteHand(), touch, ClockFace::Direction::CounterClockwise))
             setTheFenZhenRotation(*turned);
-        break;
-    case STEP_LOCK:
-        movedLock(touch);
-        break;
-    case STEP_GEM:
+    } else if (auto* held = std::get_if<Lock>(&step)) {
+        movedLock(*held, touch);
+    } else if (isIn<Gem>()) {
         movedGem(touch);
-        break;
-    default:
-        break;
     }
 }
 
 void ShiKongMenInLevel12ObsControl::onTouchEnded(engine::Touch* touch)
 {
     unscheduleUpdate();
-    switch (step) {
-    case STEP_PICTURE:
-        endedPicture();
-        break;
-    case STEP_DIAL:
-    case STEP_MINUTE_HAND:
+    if (auto* picture = std::get_if<Picture>(&step))
+        endedPicture(*picture);
+    else if (isIn<Dial>() || isIn<MinuteHand>())
         face.setTouching(false);
-        break;
-    case STEP_LOCK:
-        endedLock(touch);
-        break;
-    case STEP_GEM:
+    else if (auto* held = std::get_if<Lock>(&step))
+        endedLock(*held, touch);
+    else if (isIn<Gem>())
         witchGroup.releaseGem(this, gemPlace, touch);
-        break;
-    default:
-        break;
-    }
 }
 
 void ShiKongMenInLevel12ObsControl::update(float /*dt*/)
@@ -163,7 +147,7 @@ void ShiKongMenInLevel12ObsControl::update(float /*dt*/)
     face.showDial();
 }
 
-void ShiKongMenInLevel12ObsControl::beganPicture(engine::Touch* touch)
+void ShiKongMenInLevel12ObsControl::beganPicture(Picture& picture, engine::Touch* touch)
 {
     for (int i = 0; i < kPieces; ++i) {
         engine::Node* piece = pieces[i];
@@ -171,55 +155,56 @@ void ShiKongMenInLevel12ObsControl::beganPicture(engine::Touch* touch)
             continue;
         const engine::Vec2 at = piece->getParent()->convertToNodeSpace(touch->getLocation());
         if (piece->getBoundingBox().containsPoint(at)) {
-            selected = i;
-            dragging = true;
+            picture.held = i;
             return;
         }
     }
 }
 
 // The finger, not the piece, must reach the piece's own slot.
-void ShiKongMenInLevel12ObsControl::movedPicture(engine::Touch* touch)
+void ShiKongMenInLevel12ObsControl::movedPicture(Picture& picture, engine::Touch* touch)
 {
+    if (!picture.held)
+        return;
+    const int selected = *picture.held;
     engine::Node* piece = pieces[selected];
-    if (!dragging || !piece)
+    if (!piece)
         return;
     piece->setPosition(piece->getPosition() + touch->getDelta());
     engine::Node* slot = slots[selected];
     if (!slot || !drag::touchOnNode(slot, touch))
         return;
+    // Its touch off lets the finger go: the snap is the drag's end.
+    picture.held.reset();
     setTheTouchEnabled(false);
     piece->setTag(selected + kPlacedTag);
     piece->runAction(engine::sequence(engine::moveTo(kSnapSeconds, slot->getPosition()), engine::call([this] {
-        ++placed;
+        if (auto* stillPicture = std::get_if<Picture>(&step))
+            ++stillPicture->placed;
         if (isPinHeWanChen()) {
             if (completed)
                 completed->setVisible(true);
-            step = STEP_DIAL;
+            step = Dial{};
         }
         setTheTouchEnabled(true);
-        dragging = false;
     })));
 }
 
-void ShiKongMenInLevel12ObsControl::endedPicture()
+void ShiKongMenInLevel12ObsControl::endedPicture(Picture& picture)
 {
-    engine::Node* piece = pieces[selected];
-    if (!dragging || !piece)
+    const std::optional<int> held = std::exchange(picture.held, std::nullopt);
+    if (!held || !pieces[*held])
         return;
     setTheTouchEnabled(false);
-    piece->runAction(engine::sequence(engine::moveTo(kBackSeconds, pieceStarts[selected]), engine::call([this] {
-        setTheTouchEnabled(true);
-        selected = 0;
-        dragging = false;
-    })));
+    drop::slideTo(pieces[*held], pieceStarts[*held], kBackSeconds, [this] { setTheTouchEnabled(true); });
 }
 
 bool ShiKongMenInLevel12ObsControl::isPinHeWanChen()
 {
-    if (placed < kPieces)
+    auto* picture = std::get_if<Picture>(&step);
+    if (!picture || picture->placed < kPieces)
         return false;
-    placed = 0;
+    picture->placed = 0;
     return true;
 }
 
@@ -231,10 +216,10 @@ void ShiKongMenInLevel12ObsControl::biaoZhiZhenChuXian()
 void ShiKongMenInLevel12ObsControl::setTheFenZhenRotation(float rotation)
 {
     float minute = rotation;
-    if (step == STEP_MINUTE_HAND && rotation <= kFullCircleBack) {
+    if (isIn<MinuteHand>() && rotation <= kFullCircleBack) {
         minute = kFullCircleBack;
         face.setTouching(false);
-        step = STEP_LOCK;
+        step = Lock{};
         setTheTouchEnabled(false);
         snail.play("yizouAnim", false);
     }
@@ -242,15 +227,14 @@ void ShiKongMenInLevel12ObsControl::setTheFenZhenRotation(float rotation)
     face.setHands(minute, rotation);
 }
 
-void ShiKongMenInLevel12ObsControl::movedLock(engine::Touch* touch)
+void ShiKongMenInLevel12ObsControl::movedLock(Lock& held, engine::Touch* touch)
 {
-    if (!dragging || !lock)
+    if (!held.held || !lock)
         return;
     lock->setPosition(lock->getPosition() + touch->getDelta());
     if (!lockSlot || !drag::touchOnNode(lockSlot, touch))
         return;
-    step = STEP_WITCH;
-    dragging = false;
+    step = WitchAwaited{};
     setTheTouchEnabled(false);
     lock->runAction(engine::sequence(
         engine::moveTo(kBackSeconds, lockSlot->getPosition()), engine::delayTime(kLockOpensAfter), engine::call([this] {
@@ -267,23 +251,22 @@ void ShiKongMenInLevel12ObsControl::movedLock(engine::Touch* touch)
         })));
 }
 
-void ShiKongMenInLevel12ObsControl::endedLock(engine::Touch* touch)
+void ShiKongMenInLevel12ObsControl::endedLock(Lock& held, engine::Touch* touch)
 {
-    if (!dragging || !lock)
+    if (!std::exchange(held.held, false) || !lock)
         return;
     lock->setPosition(lock->getPosition() + touch->getDelta());
     if (lockSlot && drag::touchOnNode(lockSlot, touch))
         return;
     setTheTouchEnabled(false);
-    lock->runAction(
-        engine::sequence(engine::moveTo(kBackSeconds, lockStart), engine::call([this] { setTheTouchEnabled(true); })));
+    drop::slideTo(lock, lockStart, kBackSeconds, [this] { setTheTouchEnabled(true); });
 }
 
 void ShiKongMenInLevel12ObsControl::NvWuChuXian()
 {
     if (flash)
         flash->runAction(engine::sequence(engine::fadeTo(kFlashSeconds, 255), engine::fadeTo(kFlashSeconds, 0)));
-    if (PuzzleRole* heroine = puzzleRole())
+    if (PuzzleRole* heroine = stage().heroine())
         heroine->stopWalkAndBeControled();
     setTheTouchEnabled(false);
     witchGroup.appear(this, kWitchFadeSeconds, 255, kWitchDim);
@@ -299,7 +282,7 @@ void ShiKongMenInLevel12ObsControl::gemTapped()
     witchGroup.dropGem(gemDrop, kGemDropSeconds, [this] {
         witchGroup.fadeFigures(kFullFadeSeconds, 255);
         witchGroup.talk(this, 2, kSecondTalkAt);
-        step = STEP_GEM;
+        step = Gem{};
     });
 }
 
@@ -307,7 +290,7 @@ void ShiKongMenInLevel12ObsControl::movedGem(engine::Touch* touch)
 {
     if (!witchGroup.dragGem(this, gemPlace, touch))
         return;
-    step = STEP_DONE;
+    step = Done{};
     if (engine::Node* host = witchGroup.getHost())
         host->runAction(engine::sequence(engine::moveBy(kFlightSeconds, kWitchFliesOff), engine::call([this] {
             witchGroup.getHost()->setVisible(false);
@@ -325,7 +308,7 @@ void ShiKongMenStartNodeInLevel12ObsControl::initWithValueArr(engine::ValueMap& 
         if (kind == COLLISION_NONE || !getCanCol())
             return;
         auto* gate = findTrigger<ShiKongMenInLevel12ObsControl>(gateName);
-        if (gate && gate->getStepNum() == ShiKongMenInLevel12ObsControl::STEP_WITCH)
+        if (gate && gate->isIn<ShiKongMenInLevel12ObsControl::WitchAwaited>())
             colRoleCall();
     });
     setCanCol(true);

@@ -8,7 +8,9 @@
 #include "GUI/Puzzle/PuzzleObses12/WitchGroupInLevel12.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <variant>
 
 // The time gate: six picture pieces put together uncover a clock, whose dial and minute hand wound back a
 // whole turn send the snail away; the lock then dragged onto the gate opens it. At the gate the witch shows
@@ -28,18 +30,31 @@ public:
         lookneeds::Child<"BaseNode/NvWuNode1">, lookneeds::Child<"BaseNode/NvWuNode/MuDiDiImg">,
         lookneeds::Child<"BaseNode/NvWuNode/DiaoXiaNode">, lookneeds::Child<"BaseNode/GuangImage">>;
 
-    // The steps in the order they are played; the numbers are what the trigger reads.
-    enum Step : int {
-        STEP_DIAL = 0,
-        STEP_MINUTE_HAND = 1,
-        STEP_PICTURE = 2,
-        STEP_LOCK = 3,
-        STEP_WITCH = 4,
-        STEP_GEM = 5,
-        STEP_DONE = 6,
-    };
-
     static constexpr int kPieces = 6;
+
+    // The steps in the order they are played. The six pieces are put together, a touch holding one by its index.
+    // (Value-initialised as the first step: no default member initialisers here.)
+    struct Picture {
+        std::optional<int> held;
+        int placed;
+    };
+    // The clock's dial is turned open.
+    struct Dial { };
+    // The minute hand is wound back a whole turn.
+    struct MinuteHand { };
+    // The lock is dragged onto the gate while a touch holds it.
+    struct Lock {
+        bool held = false;
+    };
+    // The open gate waits for her at the trigger, then for the tap on the witch's gem.
+    struct WitchAwaited { };
+    // The gem is dragged onto its place.
+    struct Gem { };
+    // The witch has flown off and the platform moves.
+    struct Done { };
+    using Step = std::variant<Picture, Dial, MinuteHand, Lock, WitchAwaited, Gem, Done>;
+    // The number each step goes by, in the order above; the trigger reads it.
+    static constexpr std::array<int, std::variant_size_v<Step>> kStepNumbers{2, 0, 1, 3, 4, 5, 6};
     // A piece's tag from this on says it lies in its slot.
     static constexpr int kPlacedTag = 10;
     static constexpr float kFullCircleBack = -360;
@@ -72,8 +87,10 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void update(float dt) override;
 
-    int getStepNum() const { return step; }
+    int getStepNum() const { return kStepNumbers[step.index()]; }
+    template <class S> bool isIn() const { return std::holds_alternative<S>(step); }
     void NvWuChuXian();
+    // The picture's test, by its name in the game's rules: six pieces placed answer yes and start the count again.
     bool isPinHeWanChen();
     void biaoZhiZhenChuXian();
     void setTheFenZhenRotation(float rotation);
@@ -92,18 +109,15 @@ public:
     engine::Node* getCompleted() const { return completed; }
 
 private:
-    void beganPicture(engine::Touch* touch);
-    void movedPicture(engine::Touch* touch);
-    void endedPicture();
-    void movedLock(engine::Touch* touch);
-    void endedLock(engine::Touch* touch);
+    void beganPicture(Picture& picture, engine::Touch* touch);
+    void movedPicture(Picture& picture, engine::Touch* touch);
+    void endedPicture(Picture& picture);
+    void movedLock(Lock& held, engine::Touch* touch);
+    void endedLock(Lock& held, engine::Touch* touch);
     void gemTapped();
     void movedGem(engine::Touch* touch);
 
-    int step = STEP_PICTURE;
-    bool dragging = false;
-    int selected = 0;
-    int placed = 0;
+    Step step;
     ClockFace face;
     WitchGroup witchGroup;
     LayoutWithTimeline clock;

@@ -8,6 +8,8 @@
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "Input/Touch.h"
 
+#include <utility>
+
 void JingYuLuDiInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     ShakingJourneyObsControl::initWithValueArr(values);
@@ -49,7 +51,7 @@ void JingYuLuDiInLevel12ObsControl::initWithValueArr(engine::ValueMap& values)
         birdBody = childByPath(bird.root, "XiaoNiaoNode/ShenTiImg");
         bird.play("putongAnim", true);
         birdEvents = byFrameEvent({{"endxiadan", [this] {
-                                        phase = Phase::Egg;
+                                        phase = Egg{};
                                         setTheTouchEnabled(true);
                                         if (egg)
                                             egg->setVisible(true);
@@ -95,15 +97,15 @@ void JingYuLuDiInLevel12ObsControl::XiaoNiaoFeiZou()
 
 bool JingYuLuDiInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    if (phase == Phase::Bird) {
+    if (isIn<Bird>()) {
         if (!birdBody || !drag::touchOnNode(birdBody, touch))
             return false;
         bird.play("xiadanAnim", false);
         setTheTouchEnabled(false);
         return true;
     }
-    if (phase == Phase::Egg && egg && drag::touchOnNode(egg, touch)) {
-        touching = true;
+    if (auto* laid = std::get_if<Egg>(&phase); laid && egg && drag::touchOnNode(egg, touch)) {
+        laid->held = true;
         return true;
     }
     return false;
@@ -111,7 +113,7 @@ bool JingYuLuDiInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 
 void JingYuLuDiInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (phase != Phase::Egg || !touching || !egg)
+    if (auto* laid = std::get_if<Egg>(&phase); !laid || !laid->held || !egg)
         return;
     egg->setPosition(egg->getPosition() + touch->getDelta());
     // The finger, not the egg, must reach the place.
@@ -121,8 +123,7 @@ void JingYuLuDiInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
 
 void JingYuLuDiInLevel12ObsControl::eggPlaced()
 {
-    phase = Phase::Done;
-    touching = false;
+    phase = Done{};
     setTheTouchEnabled(false);
     if (spoutWater)
         spoutWater->setVisible(true);
@@ -137,9 +138,9 @@ void JingYuLuDiInLevel12ObsControl::eggPlaced()
 
 void JingYuLuDiInLevel12ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {
-    if (phase != Phase::Egg || !touching || !egg)
+    auto* laid = std::get_if<Egg>(&phase);
+    if (!laid || !std::exchange(laid->held, false) || !egg)
         return;
-    touching = false;
     setTheTouchEnabled(false);
     egg->runAction(engine::sequence(engine::moveTo(kEggHomeSeconds, eggStart), engine::delayTime(kEggHomeRest),
         engine::call([this] { setTheTouchEnabled(true); })));

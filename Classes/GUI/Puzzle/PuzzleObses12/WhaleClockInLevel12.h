@@ -7,6 +7,7 @@
 #include "GUI/Puzzle/Mechanisms/ShakingJourney.h"
 
 #include <string>
+#include <variant>
 
 // A whale that floats bobbing with a water spout on its back. When its clock is turned back, a bird flies
 // in and settles on it; a tap makes the bird lay an egg and fly off; the egg dragged onto its place stops
@@ -18,7 +19,15 @@ public:
         lookneeds::Child<"BaseNode/ShuiZhuNode">, lookneeds::Child<"BaseNode/XiaoNiaoNode">,
         lookneeds::Animation<"putongAnim">>;
 
-    enum class Phase { Bird, Egg, Done };
+    // The bird waits for its tap to lay.
+    struct Bird { };
+    // The egg is dragged onto its place while a touch holds it.
+    struct Egg {
+        bool held = false;
+    };
+    // The egg is placed: the spout stops and the whale swims.
+    struct Done { };
+    using Phase = std::variant<Bird, Egg, Done>;
 
     static constexpr const char* kSpoutLayout = "Map/map12/0.JingYuShuiZhuNode.csb";
     static constexpr const char* kBirdLayout = "Map/map12/0.JingYuXiaoNiaoInLevel12Node.csb";
@@ -54,7 +63,7 @@ public:
     // The bird's timeline: once it has laid its egg it flies off.
     void xiaoniaoFrameCall(engine::Frame* frame);
 
-    Phase getPhase() const { return phase; }
+    template <class P> bool isIn() const { return std::holds_alternative<P>(phase); }
     engine::Node* getBird() const { return bird.root; }
     engine::Node* getBirdBody() const { return birdBody; }
     engine::Node* getEgg() const { return egg; }
@@ -67,8 +76,7 @@ public:
 private:
     void eggPlaced();
 
-    Phase phase = Phase::Bird;
-    bool touching = false;
+    Phase phase;
     LayoutWithTimeline spout;
     LayoutWithTimeline bird;
     FrameCall spoutEvents;

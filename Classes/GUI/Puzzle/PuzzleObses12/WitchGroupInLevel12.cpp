@@ -4,9 +4,7 @@
 #include "Animation/SkeletonAnimation.h"
 #include "Common/VuqSingleton.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "Input/Touch.h"
 #include "Render/Sprite.h"
 #include "Spine/SpineCache.h"
@@ -165,8 +163,7 @@ engine::Vec2 WitchGroup::talkPoint(const engine::Node* owner) const
     return owner->getParent()->convertToNodeSpace(owner->convertToWorldSpace(host->getPosition()));
 }
 
-void WitchGroup::talk(const engine::Node* owner, int id, const engine::Vec2& offset) const
+void WitchGroup::talk(const BaseObsControl* owner, int id, const engine::Vec2& offset) const
 {
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->talk(id, talkPoint(owner) + offset);
+    owner->stage().talk(id, talkPoint(owner) + offset);
 }

@@ -71,7 +71,7 @@ public:
     // `owner`'s parent.
     engine::Vec2 talkPoint(const engine::Node* owner) const;
     // The stage's talk `id`, standing `offset` from the owner's talk point.
-    void talk(const engine::Node* owner, int id, const engine::Vec2& offset) const;
+    void talk(const BaseObsControl* owner, int id, const engine::Vec2& offset) const;
 
     // The witch and the girl fade together to `opacity`.
     void fadeFigures(float seconds, uint8_t opacity);
