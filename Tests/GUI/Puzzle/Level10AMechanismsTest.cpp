@@ -463,6 +463,19 @@ TEST_F(Level10AMechanismsTest, AnyCounterClockwiseTurnCompletesThePullAndRaisesT
     }
 }
 
+TEST_F(Level10AMechanismsTest, TheRaisedRoadsFirstTestSweepsFromWhereItStandsAtTheRaise)
+{
+    auto* road = place<Road>("road");
+    // Her feet inside the lowered slab (104 to 132): she walks through it while it is not there for her.
+    PuzzleRole* role = heroineAt({550, 120});
+    ASSERT_FALSE(road->getCanCol());
+    road->passJiGuanCall();
+    EXPECT_EQ(road->getMoveInDis(role), Vec2(0, 0)) << "it has not moved since it came on";
+    const ColStruct first = road->colWithRole(role, {550, 120});
+    EXPECT_EQ(first.colType, COLLISION_NONE) << "she was never clear above the slab, so it cannot land her";
+    EXPECT_FLOAT_EQ(first.rolePos.y, 120);
+}
+
 TEST_F(Level10AMechanismsTest, ThePlayersDeathSilencesTheLeverAndTheRoad)
 {
     auto* lever = place<Lever>("lever");

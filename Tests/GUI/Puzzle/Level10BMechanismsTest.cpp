@@ -246,14 +246,15 @@ TEST_F(Level10BMechanismsTest, TheShadowCopyStartsOnlyWithin50OfTheLeftPedestalA
     EXPECT_TRUE(waitFor([&] { return copier->isLightReady(); }, 1));
 
     const float pedestal = positionIn(copier->getLeftPedestal(), copier->getParent()).x;
+    form->setWinTouchEnabel(true);
     role->setPosition(pedestal + 51, 140);
     plate->CollisionWithRole(COLLISION_TOP);
-    EXPECT_TRUE(runner->controls.empty()) << "51 away starts nothing";
+    EXPECT_TRUE(form->isWinTouchEnabled()) << "51 away starts nothing";
     role->setPosition(pedestal - 50, 140);
     plate->CollisionWithRole(COLLISION_TOP);
-    EXPECT_EQ(runner->controls, std::vector<bool>{false}) << "her controls are off while the copy rises";
+    EXPECT_FALSE(form->isWinTouchEnabled()) << "her controls are off while the copy rises";
     EXPECT_TRUE(waitFor([&] { return copier->doesShadowStand(); }, 1));
-    EXPECT_EQ(runner->controls, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(form->isWinTouchEnabled());
     EXPECT_EQ(door->getLowerLimit(), 20 - Door::kExtraDrop);
     onRightPedestal(copier, false, 3);
     EXPECT_LT(door->getPositionY(), 20) << "the shadow keeps the door going down while she is away";

@@ -421,7 +421,7 @@ protected:
         shrine->getLeaf()->setRotation(30);
         tapAt(1, onLeaf(30));
         wait(0.15f);
-        ASSERT_EQ(shrine->getStep(), Shrine::STEP_LOOSE_BALL);
+        ASSERT_EQ(shrine->getStep(), Shrine::Step::LooseBall);
     }
     void dropLooseBallOn(int slot)
     {
@@ -447,13 +447,13 @@ protected:
         for (auto [a, b] : {std::pair{1, 2}, std::pair{3, 4}, std::pair{4, 5}})
             swap(a, b);
         wait(0.6f);
-        ASSERT_EQ(shrine->getStep(), Shrine::STEP_CRYSTAL);
+        ASSERT_EQ(shrine->getStep(), Shrine::Step::Crystal);
     }
     void setCrystal()
     {
         dragFinger(worldOf(shrine->getCrystal()), worldOf(shrine->getStandCrystal()));
         wait(0.2f);
-        ASSERT_EQ(shrine->getStep(), Shrine::STEP_LEVER);
+        ASSERT_EQ(shrine->getStep(), Shrine::Step::Lever);
     }
     // Presses the lever's knob, pulls it down by `distance` in steps of 5 and lets go.
     void pullLever(float distance)
@@ -475,7 +475,7 @@ TEST_F(ShrineTest, TheLeafTurnsOnlyClockwiseAndNoFurtherThanThirtyDegrees)
     shots::save(play, "level9-shrine-start");
     turnLeaf(0, -20);
     EXPECT_FLOAT_EQ(shrine->getLeaf()->getRotation(), 0) << "counter-clockwise does nothing";
-    EXPECT_EQ(shrine->getStep(), Shrine::STEP_LEAF);
+    EXPECT_EQ(shrine->getStep(), Shrine::Step::Leaf);
 
     press(1, onLeaf(0));
     for (int degrees = 2; degrees <= 20; degrees += 2)
@@ -492,20 +492,20 @@ TEST_F(ShrineTest, TheLeafTurnsOnlyClockwiseAndNoFurtherThanThirtyDegrees)
     lift(1, onLeaf(30));
     EXPECT_FALSE(playing(Shrine::kLeafSound));
     wait(0.15f);
-    EXPECT_EQ(shrine->getStep(), Shrine::STEP_LOOSE_BALL);
+    EXPECT_EQ(shrine->getStep(), Shrine::Step::LooseBall);
 }
 
 TEST_F(ShrineTest, ALeafLetGoWithinHalfADegreeOfItsEndSnapsThereAndOpensTheNextStep)
 {
     const struct {
         float at;
-        int step;
+        Shrine::Step step;
         float rests;
-    } releases[] = {{29.4f, Shrine::STEP_LEAF, 29.4f}, {29.6f, Shrine::STEP_LOOSE_BALL, 30}};
+    } releases[] = {{29.4f, Shrine::Step::Leaf, 29.4f}, {29.6f, Shrine::Step::LooseBall, 30}};
     for (const auto& r : releases) {
         shrine->getLeaf()->setRotation(r.at);
         tapAt(1, onLeaf(r.at));
-        if (r.step == Shrine::STEP_LOOSE_BALL) {
+        if (r.step == Shrine::Step::LooseBall) {
             EXPECT_FALSE(shrine->isTouchEnabled()) << "no touch while it snaps";
         }
         wait(0.15f);
@@ -542,7 +542,7 @@ TEST_F(ShrineTest, TheLooseBallGoesIntoTheSlotItIsDroppedOnAndTheBallThereMovesT
             dragFinger(centreOf(shrine->getLooseBall()), centreOf(shrine->getLooseBall()) + Vec2{0, 150});
         wait(0.5f);
         EXPECT_EQ(kinds(), d.kinds) << d.slot;
-        EXPECT_EQ(shrine->getStep(), Shrine::STEP_SWAP) << d.slot;
+        EXPECT_EQ(shrine->getStep(), Shrine::Step::Swap) << d.slot;
         EXPECT_FALSE(shrine->getLooseBall()->isVisible());
         const int placed = d.slot ? d.slot : 6;
         EXPECT_TRUE(shrine->getSlotBall(placed)->isVisible());
@@ -566,13 +566,13 @@ TEST_F(ShrineTest, SwapsIntoTheTabletsOrderBringTheCrystalAndABallDroppedBesideT
     EXPECT_EQ(kinds(), (std::array<int, 6>{4, 2, 1, 5, 3, 6}));
     EXPECT_EQ(shrine->getSlotBall(3)->getPosition().x + 100, shrine->getSlotBall(4)->getPosition().x)
         << "the balls changed places";
-    EXPECT_EQ(shrine->getStep(), Shrine::STEP_SWAP);
+    EXPECT_EQ(shrine->getStep(), Shrine::Step::Swap);
     EXPECT_EQ(shrine->getCrystal()->getOpacity(), 0);
     swap(4, 5);
     EXPECT_EQ(kinds(), (std::array<int, 6>{4, 2, 1, 3, 5, 6}));
     EXPECT_FALSE(shrine->isTouchEnabled()) << "while the crystal fades in";
     wait(0.6f);
-    EXPECT_EQ(shrine->getStep(), Shrine::STEP_CRYSTAL);
+    EXPECT_EQ(shrine->getStep(), Shrine::Step::Crystal);
     EXPECT_EQ(shrine->getCrystal()->getOpacity(), 255);
     EXPECT_TRUE(shrine->getStandCrystal()->isVisible());
     EXPECT_EQ(shrine->getStandCrystal()->getOpacity(), 50);
@@ -587,10 +587,10 @@ TEST_F(ShrineTest, ACrystalDroppedBesideItsStandGoesBackAndOneOnItIsSet)
     dragFinger(worldOf(shrine->getCrystal()), stand + Vec2{61, 0});
     wait(0.3f);
     EXPECT_EQ(shrine->getCrystal()->getPosition(), start);
-    EXPECT_EQ(shrine->getStep(), Shrine::STEP_CRYSTAL);
+    EXPECT_EQ(shrine->getStep(), Shrine::Step::Crystal);
     dragFinger(worldOf(shrine->getCrystal()), stand + Vec2{59, -59});
     wait(0.15f);
-    EXPECT_EQ(shrine->getStep(), Shrine::STEP_LEVER);
+    EXPECT_EQ(shrine->getStep(), Shrine::Step::Lever);
     EXPECT_FALSE(shrine->getCrystal()->isVisible());
     EXPECT_EQ(shrine->getStandCrystal()->getOpacity(), 255);
 }
@@ -622,7 +622,7 @@ TEST_F(ShrineTest, TheLeverLowersTheIslandByItsShareOfTheStrokeAndStaysWhereItIs
     pullLever(50);
     EXPECT_FLOAT_EQ(shrine->getLever()->getPositionY(), top - 70);
     EXPECT_FLOAT_EQ(island->getPositionY(), 360);
-    EXPECT_EQ(shrine->getStep(), Shrine::STEP_DONE);
+    EXPECT_EQ(shrine->getStep(), Shrine::Step::Done);
     EXPECT_FALSE(playing(Shrine::kIslandSound));
     shots::save(play, "level9-shrine-done");
 
@@ -640,7 +640,7 @@ TEST_F(ShrineTest, AShrineWithoutItsIslandIsLoggedAndItsLeverStillFinishes)
     solveBalls();
     setCrystal();
     pullLever(80);
-    EXPECT_EQ(shrine->getStep(), Shrine::STEP_DONE);
+    EXPECT_EQ(shrine->getStep(), Shrine::Step::Done);
     EXPECT_FALSE(playing(Shrine::kIslandSound));
     EXPECT_FLOAT_EQ(island->getPositionY(), 500) << "another shrine's island is left alone";
 }

@@ -303,11 +303,11 @@ private:
         // The leaf swept aside to the left, the finger going round its pivot, past its end.
         turnAbout(worldOf(shrine->getLeafNode()), 120, -90, -36);
         ASSERT_TRUE(play.waitUntil(
-            [&] { return shrine->getStep() == Shrine::STEP_LOOSE_BALL; }, kFramesPerSecond, "the leaf aside"));
+            [&] { return shrine->getStep() == Shrine::Step::LooseBall; }, kFramesPerSecond, "the leaf aside"));
         EXPECT_TRUE(play.isOnScreen(shrine->getLooseBall()));
         shot("level9_leaf");
         ASSERT_NO_FATAL_FAILURE(dragOnto(shrine->getLooseBall(), shrine->getSlotBall(Shrine::kMissingSlot),
-            [&] { return shrine->getStep() == Shrine::STEP_SWAP; }));
+            [&] { return shrine->getStep() == Shrine::Step::Swap; }));
 
         // Each slot in turn given the ball the tablet shows there, by a swap with the ball that has it.
         for (int slot = 1; slot <= Shrine::kSlots; ++slot) {
@@ -318,17 +318,17 @@ private:
                 ++from;
             ASSERT_LE(from, Shrine::kSlots);
             ASSERT_NO_FATAL_FAILURE(dragOnto(shrine->getSlotBall(from), shrine->getSlotBall(slot),
-                [&] { return shrine->isTouchEnabled() || shrine->getStep() != Shrine::STEP_SWAP; }));
+                [&] { return shrine->isTouchEnabled() || shrine->getStep() != Shrine::Step::Swap; }));
         }
         ASSERT_TRUE(play.waitUntil(
-            [&] { return shrine->getStep() == Shrine::STEP_CRYSTAL; }, kFramesPerSecond * 2, "the crystal shown"));
+            [&] { return shrine->getStep() == Shrine::Step::Crystal; }, kFramesPerSecond * 2, "the crystal shown"));
         // Nearer the water, the crystal, its stand, the lever and the island in sight.
         ASSERT_TRUE(walkRightTo(9400, kFramesPerSecond * 2)) << where();
         for (const engine::Node* part : {shrine->getCrystal(), shrine->getStandCrystal(), shrine->getLever()})
             EXPECT_TRUE(play.isOnScreen(part)) << part->getName();
         shot("level9_crystal");
         ASSERT_NO_FATAL_FAILURE(dragOnto(
-            shrine->getCrystal(), shrine->getStandCrystal(), [&] { return shrine->getStep() == Shrine::STEP_LEVER; }));
+            shrine->getCrystal(), shrine->getStandCrystal(), [&] { return shrine->getStep() == Shrine::Step::Lever; }));
 
         // The lever pulled down its whole stroke.
         const engine::Vec2 grip = play.centreOf(shrine->getLever()) + engine::Vec2{0, 20};
@@ -336,8 +336,8 @@ private:
         for (float down = 0; down <= Shrine::kLeverStroke + 10; down += 4)
             pull.push_back(grip - engine::Vec2{0, down});
         play.stroke(pull);
-        ASSERT_TRUE(
-            play.waitUntil([&] { return shrine->getStep() == Shrine::STEP_DONE; }, kFramesPerSecond, "the lever down"));
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return shrine->getStep() == Shrine::Step::Done; }, kFramesPerSecond, "the lever down"));
         EXPECT_NEAR(island->getPositionY(), island->getLoweredY(), 0.01) << "the island down";
         play.step(10);
         shot("level9_island");

@@ -1,28 +1,22 @@
 #include "GUI/Puzzle/PuzzleObses10/BalanceScaleInLevel10.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Ui/ImageView.h"
 #include "Ui/Timeline.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
-
-void playOnce(const char* sound)
-{
-    SoundManage::instance()->playSound(sound);
-}
 
 struct MarkRow {
     const char* name;
@@ -52,7 +46,7 @@ void TianPingDaNiaoInLevel10ObsControl::initWithValueArr(engine::ValueMap& value
     setActionTimeLineCallLinstener(byFrameEvent({
         {"onHitDiMian",
             [this] {
-                playOnce(kHitSound);
+                playSound(SoundRoad::Straight, kHitSound);
                 hitRole();
             }},
         {"endHitAnim",
@@ -76,26 +70,23 @@ void TianPingDaNiaoInLevel10ObsControl::startMoveDownAnim(bool away)
     if (away)
         return;
     state = State::Striking;
-    playOnce(kHitSound);
+    playSound(SoundRoad::Straight, kHitSound);
     playLook(this, "hitAnim");
 }
 
 void TianPingDaNiaoInLevel10ObsControl::hitRole()
 {
-    PuzzleGameForm* form = puzzleForm();
-    PuzzleRole* role = puzzleRole();
+    PuzzleRole* role = stage().heroine();
     // Without a heroine to push there is nothing to lock the controls for.
-    if (!form || !role)
+    if (!role)
         return;
-    form->setWinTouchEnabel(false);
+    // The push keeps her controls: they come back as it ends, or as it is cut short.
+    auto controls = std::make_shared<ControlsHold>(stage().holdControls(Stage::Held::Controls));
     const engine::Vec2 at = role->getPosition();
     role->stopWalkAndBeControled();
     role->stopActionByTag(ACTION_TAG_KNOCK_BACK);
-    engine::Action* push
-        = engine::sequence(engine::moveTo(kKnockBackSeconds, at + engine::Vec2{-knockBack, 0}), engine::call([] {
-              if (PuzzleGameForm* stage = puzzleForm())
-                  stage->setWinTouchEnabel(true);
-          }));
+    engine::Action* push = engine::sequence(engine::moveTo(kKnockBackSeconds, at + engine::Vec2{-knockBack, 0}),
+        engine::call([controls] { controls->release(); }));
     push->setTag(ACTION_TAG_KNOCK_BACK);
     role->runAction(push);
 }
@@ -104,7 +95,7 @@ void TianPingDaNiaoInLevel10ObsControl::passGameCall()
 {
     flownAway = true;
     state = State::FlyingAway;
-    playOnce(kFlySound);
+    playSound(SoundRoad::Straight, kFlySound);
     // A look that cannot fly away would block her way for good.
     if (!playLookUntil(this, "flyAwayAnim", "endFlyAnim")) {
         state = State::Gone;
@@ -278,7 +269,7 @@ void TiPingJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
     case Touched::SmallBird:
         if (drag::touchOnNode(smallBirdHit, touch)) {
             hintPlaying = true;
-            playOnce(kHintSound);
+            playSound(SoundRoad::Straight, kHintSound);
             if (!smallBird.play("showTiShiAnim", false)
                 || !carriesEvent(smallBird.timeline.get(), "showTiShiAnim", "endTiShiAnim")) {
                 logMapFault(std::string(kBirdLayout) + " cannot show its hint to its end");
@@ -288,14 +279,14 @@ void TiPingJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
         break;
     case Touched::Mark:
         if (selectedMark && drag::touchOnNode(selectedMark, touch)) {
-            playOnce(kMarkSound);
+            playSound(SoundRoad::Straight, kMarkSound);
             setTheTouchEnabled(false);
             touchFaMaCall(selectedMark);
         }
         break;
     case Touched::Pan:
         if (onFilledSlotOrPan(touch)) {
-            playOnce(kMarkSound);
+            playSound(SoundRoad::Straight, kMarkSound);
             touchTheKuangCall();
         }
         break;

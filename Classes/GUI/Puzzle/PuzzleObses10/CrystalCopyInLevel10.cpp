@@ -1,15 +1,12 @@
 #include "GUI/Puzzle/PuzzleObses10/CrystalCopyInLevel10.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Input/Touch.h"
 #include "Ui/TimelineAction.h"
@@ -18,11 +15,6 @@
 #include <cmath>
 
 namespace {
-
-void play(const char* sound)
-{
-    SoundManage::instance()->playSound(sound);
-}
 
 // The touch areas about a picture of content size w, h: the light's tap begins in the narrow one and counts
 // when it ends in the wide one; the crystal is gripped in the wide one.
@@ -76,19 +68,16 @@ void FuZhiShuiJingJiGuanDoorInLevel10ObsControl::update(float dt)
         next = lowerLimit;
         doorAtTop = false;
     }
-    SoundManage* sounds = SoundManage::instance();
-    if (std::fabs(next - y) >= 0.01f) {
-        if (!sounds->findPlaySound(kMoveSound))
-            sounds->playSound(kMoveSound);
-    } else {
-        sounds->stopSound(kMoveSound);
-    }
+    if (std::fabs(next - y) >= 0.01f)
+        playUnlessPlaying(SoundRoad::Straight, kMoveSound);
+    else
+        stopTheSound(kMoveSound);
     setPositionY(next);
 }
 
 void FuZhiShuiJingJiGuanDoorInLevel10ObsControl::roleDiedCall()
 {
-    SoundManage::instance()->stopSound(kMoveSound);
+    stopTheSound(kMoveSound);
 }
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -205,7 +194,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
     if (step == Step::DropTheCrystal) {
         if (!drag::touchInRect(cover, narrowArea(cover), touch))
             return;
-        play(kTapSound);
+        playSound(SoundRoad::Straight, kTapSound);
         light.tap(*this, lightPicture, [this] { judgeTheShuiJingLightIsCorrect(); });
         return;
     }
@@ -214,7 +203,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
     if (touchOnCover) {
         if (!drag::touchInRect(cover, wideArea(cover), touch))
             return;
-        play(kTapSound);
+        playSound(SoundRoad::Straight, kTapSound);
         // The light turns on under a finger that stays: touch is not taken away in this step.
         light.setState(light.nextState(light.state()), lightPicture, [this] { judgeTheShuiJingLightIsCorrect(); });
         return;
@@ -229,7 +218,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::crystalSettled(bool inSlot)
 {
-    play(kInsetSound);
+    playSound(SoundRoad::Straight, kInsetSound);
     if (!inSlot) {
         setTheTouchEnabled(true);
         return;
@@ -367,7 +356,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::crystalDown()
     if (crystalDropped)
         return;
     crystalDropped = true;
-    play(kDropSound);
+    playSound(SoundRoad::Straight, kDropSound);
     crystalHome = brightCrystal->getPosition();
     step = Step::LightAndSlot;
     slot->setVisible(true);
@@ -378,15 +367,14 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::roleOnLeftTaiZiCall()
 {
     if (!lightReady || shadowStands || copyStarted)
         return;
-    PuzzleRole* role = puzzleRole();
+    PuzzleRole* role = stage().heroine();
     if (!role || !getParent())
         return;
     const engine::Vec2 pedestal = positionIn(leftPedestal, getParent());
     if (std::fabs(pedestal.x - role->getNowPos().x) > kCopyDistance)
         return;
     copyStarted = true;
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->setTheWinTouchEnable(false);
+    copying = stage().holdControls(Stage::Held::Controls);
     role->stopWalkAndBeControled();
     role->SetDirection(DIRECTION_RIGHT);
     startFuZhiRole();
@@ -394,7 +382,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::roleOnLeftTaiZiCall()
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::startFuZhiRole()
 {
-    play(kCopySound);
+    playSound(SoundRoad::Straight, kCopySound);
     // Without a shadow that ends its show, the copy stands at once, so her controls never stay off.
     if (!shadow.root || !carriesEvent(shadow.timeline.get(), "showAnim", "endShow")) {
         logMapFault("has no shadow that ends \"showAnim\" in \"endShow\"");
@@ -411,8 +399,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::shadowStood()
         return;
     shadowStands = true;
     setTheRightShiTaiDown();
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->setTheWinTouchEnable(true);
+    copying.release();
 }
 
 void FuZhiShuiJingRightTaiZiColInLevel10ObsControl::initWithValueArr(engine::ValueMap& values)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Mechanisms/StateDial.h"
@@ -132,6 +133,8 @@ private:
     bool lightReady = false;
     bool shadowStands = false;
     bool copyStarted = false;
+    // Her controls, away from the copy's start until the shadow stands.
+    ControlsHold copying;
     engine::Vec2 rightPedestalHome;
     Step step = Step::DropTheCrystal;
     bool touchOnCover = false;

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses10/ElephantLeverInLevel10.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
@@ -15,22 +14,24 @@ void DaXiangJiGuanRoadInLevel10ObsControl::initWithValueArr(engine::ValueMap& va
     MoveObsControl::initWithValueArr(values);
     road = hitpicture::AnchoredBox(childByPath(getImageNode(), "roadImag/roadColImag"),
         hitpicture::AnchoredBox::Hang::AroundCentre, hitpicture::AnchoredBox::Scaling::Unscaled);
-    setSignalMoveEndCall([] { SoundManage::instance()->stopSound(kRoadSound); });
+    setSignalMoveEndCall([this] { stopTheSound(kRoadSound); });
     setCanCol(false);
 }
 
 void DaXiangJiGuanRoadInLevel10ObsControl::passJiGuanCall()
 {
+    // Never tested while lowered: its first test starts from where it stands now.
+    recardLastPos(getNowPos());
     setCanCol(true);
     // A road that cannot move, which the mover logs, stands where it lies without a rumble that never ends.
     if (canMove())
-        SoundManage::instance()->playSound(kRoadSound);
+        playSound(SoundRoad::Straight, kRoadSound);
     startMove();
 }
 
 void DaXiangJiGuanRoadInLevel10ObsControl::roleDiedCall()
 {
-    SoundManage::instance()->stopSound(kRoadSound);
+    stopTheSound(kRoadSound);
 }
 
 void DaXiangJiGuanInLevel10ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -81,16 +82,14 @@ void DaXiangJiGuanInLevel10ObsControl::update(float /*dt*/)
 {
     if (state != State::Dragging)
         return;
-    SoundManage* sounds = SoundManage::instance();
     const bool turned = targetRotation != lastRotation;
     lastRotation = targetRotation;
     handle->setRotation(lastRotation);
     if (!turned) {
-        sounds->stopSound(kLeverSound);
+        stopTheSound(kLeverSound);
         return;
     }
-    if (!sounds->findPlaySound(kLeverSound))
-        sounds->playSound(kLeverSound);
+    playUnlessPlaying(SoundRoad::Straight, kLeverSound);
     moved = true;
     if (targetRotation <= kEndAngle)
         afterTouchMoveCall();
@@ -105,7 +104,7 @@ void DaXiangJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 void DaXiangJiGuanInLevel10ObsControl::afterTouchMoveCall()
 {
     unscheduleUpdate();
-    SoundManage::instance()->stopSound(kLeverSound);
+    stopTheSound(kLeverSound);
     if (!moved) {
         state = State::Idle;
         return;
@@ -131,5 +130,5 @@ void DaXiangJiGuanInLevel10ObsControl::passJiGuanCall()
 
 void DaXiangJiGuanInLevel10ObsControl::roleDiedCall()
 {
-    SoundManage::instance()->stopSound(kLeverSound);
+    stopTheSound(kLeverSound);
 }

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses10/FogStatueInLevel10.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
@@ -15,11 +14,6 @@
 #include <cmath>
 
 namespace {
-
-void play(const char* sound)
-{
-    SoundManage::instance()->playSound(sound);
-}
 
 // A picture's content box scaled about its centre: 1.6 for 30 % more on each side, 2 for half as much again.
 engine::Rect grown(const engine::Node* picture, float factor)
@@ -59,7 +53,7 @@ engine::Rect MiWuInLevel10ObsControl::getCollisionRectByPosition(const engine::V
 
 void MiWuInLevel10ObsControl::passJiGuanCall()
 {
-    play(kDissolveSound);
+    playSound(SoundRoad::Straight, kDissolveSound);
     // A wall whose look cannot dissolve still opens the way.
     if (!playLookUntil(this, "xiaoSanAnim", "endXiaoSanAnim"))
         setCanCol(false);
@@ -104,7 +98,7 @@ void MiWuJiGuanInLevel10ObsControl::initWithValueArr(engine::ValueMap& values)
             eye->setVisible(false);
 
     setActionTimeLineCallLinstener(byFrameEvent({
-        {"playShouZhuanSound", [] { play(kHandSound); }},
+        {"playShouZhuanSound", [this] { playSound(SoundRoad::Straight, kHandSound); }},
         {"endFallShuiJingAnim", [this] { crystalFell(); }},
         {"endFaSheAnim",
             [this] {
@@ -124,7 +118,7 @@ bool MiWuJiGuanInLevel10ObsControl::complete() const
 
 void MiWuJiGuanInLevel10ObsControl::roleDiedCall()
 {
-    SoundManage::instance()->stopSound(kRustleSound);
+    stopTheSound(kRustleSound);
 }
 
 bool MiWuJiGuanInLevel10ObsControl::onTouchBegan(engine::Touch* touch)
@@ -179,13 +173,10 @@ void MiWuJiGuanInLevel10ObsControl::update(float /*dt*/)
 {
     if (!coverTouch)
         return;
-    SoundManage* sounds = SoundManage::instance();
-    if (coverTargetRotation != coverLastRotation) {
-        if (!sounds->findPlaySound(kRustleSound))
-            sounds->playSound(kRustleSound);
-    } else {
-        sounds->stopSound(kRustleSound);
-    }
+    if (coverTargetRotation != coverLastRotation)
+        playUnlessPlaying(SoundRoad::Straight, kRustleSound);
+    else
+        stopTheSound(kRustleSound);
     coverLastRotation = coverTargetRotation;
     cover->setRotation(coverTargetRotation);
 }
@@ -201,7 +192,7 @@ void MiWuJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
     case Stage::Hand:
         if (!drag::touchInRect(handBox, grown(handBox, kHandBox), touch))
             return;
-        play(kHandSound);
+        playSound(SoundRoad::Straight, kHandSound);
         setTheTouchEnabled(false);
         touchTheRightHandCall();
         return;
@@ -210,21 +201,21 @@ void MiWuJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
         drop::settle(
             crystal, crystalTarget, crystalStart, kSocketSide / 2, kSettleSeconds,
             [this] {
-                play(kInsetSound);
+                playSound(SoundRoad::Straight, kInsetSound);
                 crystal->setVisible(false);
                 setCrystal->setVisible(true);
                 crystalInset = true;
                 judgeShouldFaSheXiaoWuLight();
             },
             [this] {
-                play(kInsetSound);
+                playSound(SoundRoad::Straight, kInsetSound);
                 setTheTouchEnabled(true);
             });
         return;
     case Stage::FogLight:
         if (!drag::touchInRect(setCrystal, grown(setCrystal, kGrownBox), touch))
             return;
-        play(kTapSound);
+        playSound(SoundRoad::Straight, kTapSound);
         fogLight.tap(*this, fogLightImage, [this] { judgePassAllLiuCheng(); });
         return;
     }
@@ -233,7 +224,7 @@ void MiWuJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
 void MiWuJiGuanInLevel10ObsControl::judgeOpenTheCover()
 {
     setTheTouchEnabled(false);
-    SoundManage::instance()->stopSound(kRustleSound);
+    stopTheSound(kRustleSound);
     unscheduleUpdate();
     if (std::fabs(cover->getRotation() - kCoverOpenAngle) > kCoverOpenSlack) {
         setTheTouchEnabled(true);
@@ -285,7 +276,7 @@ void MiWuJiGuanInLevel10ObsControl::touchTheRightHandCall()
 
 void MiWuJiGuanInLevel10ObsControl::crystalFell()
 {
-    play(kDownSound);
+    playSound(SoundRoad::Straight, kDownSound);
     crystalStart = crystal->getPosition();
     stage = Stage::Crystal;
     setTheTouchEnabled(true);

@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses10/PeriodicHazardsInLevel10.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/Earshot.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
@@ -19,7 +18,7 @@ void QiuQianInLevel10ObsControl::initWithValueArr(engine::ValueMap& values)
     playLook(this, "normalAnim");
     setActionTimeLineCallLinstener(byFrameEvent({{"playSound", [this] {
                                                       if (getCanPlaySound())
-                                                          SoundManage::instance()->playSound(kSwaySound);
+                                                          playSound(SoundRoad::Straight, kSwaySound);
                                                   }}}));
     callAfter(this, startDelay, ACTION_TAG_SWING_START, [this] { startYaoHuang(); });
 }

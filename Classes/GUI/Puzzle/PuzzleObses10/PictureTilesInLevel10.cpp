@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses10/PictureTilesInLevel10.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
@@ -38,7 +37,7 @@ engine::Rect BigBirdInLevel10ObsControl::getCollisionRectByPosition(const engine
 
 void BigBirdInLevel10ObsControl::passBirdJiGuanCall()
 {
-    SoundManage::instance()->playSound(kFlySound);
+    playSound(SoundRoad::Straight, kFlySound);
     // A bird that cannot fly off still clears the way.
     if (!playLookUntil(this, "flyAnim", "endFlyAnim"))
         flownAway();
@@ -129,7 +128,7 @@ void BigBirdJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
     touchedTile = nullptr;
     if (!tile || !drag::touchOnNode(tile, touch))
         return;
-    SoundManage::instance()->playSound(kTapSound);
+    playSound(SoundRoad::Straight, kTapSound);
     const int n = tile->getTag();
     dials[static_cast<size_t>(n - 1)].tap(*this, tile, [this] { judgeIsPassJiGuan(); });
 }

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses10/RainbowInLevel10.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
@@ -13,27 +12,18 @@
 
 #include <string>
 
-namespace {
-
-void play(const char* sound)
-{
-    SoundManage::instance()->playSound(sound);
-}
-
-} // namespace
-
 void CaiHongJiGuanInLevel10ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
     setActionTimeLineCallLinstener(byFrameEvent({
-        {"heMiaoGrow", [] { play(kGrowSound); }},
-        {"wuguistand", [] { play(kUpSound); }},
-        {"wuguiStartMove", [] { play(kMoveSound); }},
-        {"wuguiEndMove", [] { SoundManage::instance()->stopSound(kMoveSound); }},
+        {"heMiaoGrow", [this] { playSound(SoundRoad::Straight, kGrowSound); }},
+        {"wuguistand", [this] { playSound(SoundRoad::Straight, kUpSound); }},
+        {"wuguiStartMove", [this] { playSound(SoundRoad::Straight, kMoveSound); }},
+        {"wuguiEndMove", [this] { stopTheSound(kMoveSound); }},
         {"wuguiDown",
-            [] {
-                SoundManage::instance()->stopSound(kMoveSound);
-                play(kDownSound);
+            [this] {
+                stopTheSound(kMoveSound);
+                playSound(SoundRoad::Straight, kDownSound);
             }},
         {"endMoveAnim",
             [this] {
@@ -99,7 +89,7 @@ engine::Rect CaiHongJiGuanInLevel10ObsControl::getCollisionRectByPosition(const 
 
 void CaiHongJiGuanInLevel10ObsControl::roleDiedCall()
 {
-    SoundManage::instance()->stopSound(kMoveSound);
+    stopTheSound(kMoveSound);
 }
 
 void CaiHongJiGuanInLevel10ObsControl::passWoNiuJiGuanCall(const engine::Vec2& world, int rune)
@@ -152,7 +142,7 @@ void CaiHongJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
         isTouchShuiJing = false;
         if (!drag::touchOnNode(crystal, touch))
             return;
-        play(kCrystalSound);
+        playSound(SoundRoad::Straight, kCrystalSound);
         beam.tap(*this, beamImage, [this] { judgeTheLightIsCorrect(); });
         return;
     }
@@ -190,7 +180,7 @@ void CaiHongJiGuanInLevel10ObsControl::changeTouchFuwenToXiangQian(int slotTag)
             engine::sequence(engine::moveTo(kPlaceSeconds, touchFuwenStartPos), engine::call([this, piece] {
                 piece->setLocalZOrder(kRestingZ);
                 setTheTouchEnabled(true);
-                play(kInsetSound);
+                playSound(SoundRoad::Straight, kInsetSound);
             })));
         back->setTag(ACTION_TAG_DROP_SETTLE);
         return;
@@ -218,7 +208,7 @@ void CaiHongJiGuanInLevel10ObsControl::changeTouchFuwenToXiangQian(int slotTag)
 void CaiHongJiGuanInLevel10ObsControl::pieceArrived(engine::Node* piece, int slot)
 {
     piece->setLocalZOrder(kRestingZ);
-    play(kInsetSound);
+    playSound(SoundRoad::Straight, kInsetSound);
     if (kRightTags[static_cast<size_t>(slot - 1)] == piece->getTag())
         if (engine::Node* glow = glowOf(piece))
             glow->setVisible(true);

@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses10/RuneGiversInLevel10.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
@@ -115,7 +114,7 @@ void CaiHongWoNiuJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
 void CaiHongWoNiuJiGuanInLevel10ObsControl::playSound(int frog)
 {
     if (frog >= 1 && frog <= kFrogs)
-        SoundManage::instance()->playSound(callSound(frog));
+        BaseObsControl::playSound(SoundRoad::Straight, callSound(frog));
 }
 
 void CaiHongWoNiuJiGuanInLevel10ObsControl::qingwaAnimFrameCall(int frog)
@@ -189,7 +188,7 @@ void CaiHongZhiZhuJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
     // One tap only: the spider never listens again.
     setTheTouchEnabled(false);
     state = State::Moving;
-    SoundManage::instance()->playSound(kMoveSound);
+    playSound(SoundRoad::Straight, kMoveSound);
     if (!playLookUntil(this, "moveAnim", "endMoveAnim"))
         afterShowFuWenCall();
 }

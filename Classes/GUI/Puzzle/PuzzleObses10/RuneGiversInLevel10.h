@@ -41,6 +41,7 @@ public:
     void judgeIsPassQingWaGame();
     void passQingWaGameCall();
     void passJiGuanCall();
+    using BaseObsControl::playSound;
     void playSound(int frog);
 
     State getState() const { return state; }

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses10/SnakeInLevel10.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
@@ -12,11 +11,6 @@
 #include "Input/Touch.h"
 
 namespace {
-
-void play(const char* sound)
-{
-    SoundManage::instance()->playSound(sound);
-}
 
 // Every touch box of the snake: the picture's content box grown by 30 % of its size on each side.
 engine::Rect grownBox(const engine::Node* picture)
@@ -116,7 +110,7 @@ void SheJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
     case Stage::Bud:
         if (!drag::touchInRect(budArea, grownBox(budArea), touch))
             return;
-        play(kBudSound);
+        playSound(SoundRoad::Straight, kBudSound);
         setTheTouchEnabled(false);
         if (!playLookUntil(this, "fallShuiJingAnim", "endFallShuiJingAnim"))
             crystalFell();
@@ -126,20 +120,20 @@ void SheJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
         drop::settle(
             crystal, correctShuiJingPos, shuiJingStartPos, kSocketSide / 2, kSettleSeconds,
             [this] {
-                play(kInsetSound);
+                playSound(SoundRoad::Straight, kInsetSound);
                 crystal->setVisible(false);
                 setCrystal->setVisible(true);
                 correctShuiJingCall();
             },
             [this] {
-                play(kInsetSound);
+                playSound(SoundRoad::Straight, kInsetSound);
                 setTheTouchEnabled(true);
             });
         return;
     case Stage::Beam:
         if (!drag::touchInRect(setCrystal, grownBox(setCrystal), touch))
             return;
-        play(kTapSound);
+        playSound(SoundRoad::Straight, kTapSound);
         beam.tap(*this, beamImage, [this] { judgeIsCorrectTheRota(); });
         return;
     }
@@ -147,7 +141,7 @@ void SheJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
 
 void SheJiGuanInLevel10ObsControl::crystalFell()
 {
-    play(kDownSound);
+    playSound(SoundRoad::Straight, kDownSound);
     touchStage = Stage::Crystal;
     shuiJingStartPos = crystal->getPosition();
     crystal->setLocalZOrder(kCrystalZ);
@@ -178,7 +172,7 @@ void SheJiGuanInLevel10ObsControl::closeGuangYuan()
 
 void SheJiGuanInLevel10ObsControl::changeSheToXiaoShe()
 {
-    play(kShrinkSound);
+    playSound(SoundRoad::Straight, kShrinkSound);
     if (!playLookUntil(this, "changeSheAnim", "endChangeSheAnim"))
         xiaoShe = true;
 }

@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses10/SpikesInLevel10.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/HitPictures.h"
@@ -55,7 +54,7 @@ void FeiXingDiCiInLevel10ObsControl::effectFeiXingCi()
 {
     state = State::Flying;
     setCanCol(true);
-    SoundManage::instance()->playSound(kFlightSound);
+    playSound(SoundRoad::Straight, kFlightSound);
     // Without its flight the spikes would stay deadly where they hang.
     if (!playLookUntil(this, "fasheAnim", "endFaSheAnim")) {
         state = State::Spent;

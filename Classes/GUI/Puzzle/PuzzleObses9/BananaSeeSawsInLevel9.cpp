@@ -1,11 +1,9 @@
 #include "GUI/Puzzle/PuzzleObses9/BananaSeeSawsInLevel9.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <algorithm>
@@ -23,7 +21,7 @@ void BananaSeeSaw::initWithValueArr(engine::ValueMap& values)
     if (boardBox)
         boardBox->setOpacity(0);
     setCollisionCallListener([this](int kind) {
-        PuzzleRole* role = puzzleRole();
+        PuzzleRole* role = stage().heroine();
         if (kind == COLLISION_TOP) {
             if (!landingStopsSwing())
                 startStanding();
@@ -139,19 +137,16 @@ void BananaSeeSaw::tilt(PuzzleRole* role)
     const float increment = width > 0 ? onBoard.x / width * rotaRate : 0;
     const float before = board->getRotation();
     const float after = std::clamp(before + increment, -rotaRange, rotaRange);
-    SoundManage* sounds = SoundManage::instance();
-    if (std::fabs(after - before) > kStillTurn) {
-        if (!sounds->findPlaySound(creakName))
-            sounds->playSound(creakName);
-    } else {
-        sounds->stopSound(creakName);
-    }
+    if (std::fabs(after - before) > kStillTurn)
+        playUnlessPlaying(SoundRoad::Straight, creakName);
+    else
+        stopTheSound(creakName);
     board->setRotation(after);
 }
 
 void BananaSeeSaw::stopCreak()
 {
-    SoundManage::instance()->stopSound(creakName);
+    stopTheSound(creakName);
 }
 
 void BananaSeeSaw::notCollisionWithRoleCall(float /*dt*/)

@@ -1,15 +1,11 @@
 #include "GUI/Puzzle/PuzzleObses9/BeehiveOrderInLevel9.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <string>
@@ -75,7 +71,7 @@ void MifenghuabanInLevel9ObsControl::onTouchEnded(engine::Touch* touch)
     if (!hive || state != State::Waiting || !drag::touchOnNode(hive, touch))
         return;
     setTheTouchEnabled(false);
-    SoundManage::instance()->playSound(kTapSound);
+    playSound(SoundRoad::Straight, kTapSound);
     const int tag = hive->getTag();
     fengChaoShake(hive);
     if (tag == kOrder[progress]) {
@@ -136,10 +132,9 @@ void MifenghuabanInLevel9ObsControl::huabanMoveUp()
 {
     state = State::Solving;
     ++rises;
-    SoundManage::instance()->playSound(kFlySound);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->setTheWinTouchEnable(false);
-    if (PuzzleRole* role = puzzleRole())
+    playSound(SoundRoad::Straight, kFlySound);
+    controls = stage().holdControls(Stage::Held::Controls);
+    if (PuzzleRole* role = stage().heroine())
         role->stopWalkAndBeControled();
     if (!playLookUntil(this, "beeMoveDownAnim", "endFengFly"))
         beesInside();
@@ -149,8 +144,8 @@ void MifenghuabanInLevel9ObsControl::beesInside()
 {
     if (state != State::Solving)
         return;
-    SoundManage::instance()->stopSound(kFlySound);
-    SoundManage::instance()->playSound(kRiseSound);
+    stopTheSound(kFlySound);
+    playSound(SoundRoad::Straight, kRiseSound);
     if (!playLookUntil(this, "huabanMoveUpAnim", "endMoveUp"))
         petalRisen();
 }
@@ -160,12 +155,11 @@ void MifenghuabanInLevel9ObsControl::petalRisen()
     if (state != State::Solving)
         return;
     state = State::Platform;
-    SoundManage::instance()->stopSound(kRiseSound);
+    stopTheSound(kRiseSound);
     // The petal was never tested while it rose: its first test starts from where it stands, not from a stale place.
     recardLastPos(getNowPos());
     setCanCol(true);
-    if (PuzzleGameForm* form = puzzleForm())
-        form->setWinTouchEnabel(true);
+    controls.release();
 }
 
 engine::Vec2 MifenghuabanInLevel9ObsControl::getNowPos()

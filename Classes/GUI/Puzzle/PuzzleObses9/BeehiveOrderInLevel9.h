@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
@@ -60,6 +61,8 @@ private:
 
     FrameCall frameEvents;
     State state = State::Waiting;
+    // Her controls, away while the puzzle is solving.
+    ControlsHold controls;
     std::array<engine::Node*, kHives> hives{};
     engine::Node* petalBox = nullptr;
     std::array<engine::Node*, kHives> bees{};

@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses9/FaceTilesInLevel9.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
@@ -17,8 +16,8 @@ void MainJuXiangJiaoJiGuanInLevel9ObsControl::initWithValueArr(engine::ValueMap&
     banana = hitpicture::AnchoredBox(childByPath(getImageNode(), "colXiangJiaoNode/colXiangJiaoImag"),
         hitpicture::AnchoredBox::Hang::FromBottomCentre, hitpicture::AnchoredBox::Scaling::Unscaled);
     frameEvents = byFrameEvent({
-        {"endOpenMouth", [] { SoundManage::instance()->stopSound(kOpenSound); }},
-        {"DownToAid", [] { SoundManage::instance()->playSound(kBananaSound); }},
+        {"endOpenMouth", [this] { stopTheSound(kOpenSound); }},
+        {"DownToAid", [this] { playSound(SoundRoad::Straight, kBananaSound); }},
         {"endMoveDown", [this] { setCanCol(true); }},
     });
     setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
@@ -46,7 +45,7 @@ void MainJuXiangJiaoJiGuanInLevel9ObsControl::playMoveDownAnim()
     setCanCol(true);
     // A mouth that cannot tell it has opened is not heard opening for ever.
     if (!playLookUntil(this, "moveDownAnim", "endOpenMouth"))
-        SoundManage::instance()->stopSound(kOpenSound);
+        stopTheSound(kOpenSound);
 }
 
 void XiaoLianJiGuanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -104,7 +103,7 @@ void XiaoLianJiGuanInLevel9ObsControl::onTouchEnded(engine::Touch* touch)
     }
     const int k = tile->getTag();
     int& state = states[k - 1];
-    SoundManage::instance()->playSound(state == 1 ? kCrySound : kSmileSound);
+    playSound(SoundRoad::Straight, state == 1 ? kCrySound : kSmileSound);
     state = state == 1 ? 0 : 1;
     showFace(k);
     if (judgePassTheLianJiGuan())
@@ -115,13 +114,11 @@ void XiaoLianJiGuanInLevel9ObsControl::onTouchEnded(engine::Touch* touch)
 
 void XiaoLianJiGuanInLevel9ObsControl::passJiGuanCall()
 {
-    SoundManage* sounds = SoundManage::instance();
-    if (!sounds->findPlaySound(MainJuXiangJiaoJiGuanInLevel9ObsControl::kOpenSound))
-        sounds->playSound(MainJuXiangJiaoJiGuanInLevel9ObsControl::kOpenSound);
+    playUnlessPlaying(SoundRoad::Straight, MainJuXiangJiaoJiGuanInLevel9ObsControl::kOpenSound);
     solved = true;
     setTheTouchEnabled(false);
     if (auto* mask = findSolid<MainJuXiangJiaoJiGuanInLevel9ObsControl>(maskName))
         mask->MianJuBeEffect();
     else
-        sounds->stopSound(MainJuXiangJiaoJiGuanInLevel9ObsControl::kOpenSound);
+        stopTheSound(MainJuXiangJiaoJiGuanInLevel9ObsControl::kOpenSound);
 }

@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses9/FruitAndFishInLevel9.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
@@ -55,16 +54,12 @@ void BigFishInLevel9ObsControl::animFrameCall(engine::Frame* frame)
 
 void BigFishInLevel9ObsControl::moveToPos(float x)
 {
-    SoundManage* sounds = SoundManage::instance();
-    if (!sounds->findPlaySound(kSwimSound))
-        sounds->playSound(kSwimSound);
     stopActionByTag(ACTION_TAG_SWIM);
-    swimming = true;
+    swim.setMoving(true);
     fishMoveAnim();
     swimTo(this, {x, getPositionY()}, moveSpeed, [this] {
-        swimming = false;
+        swim.stop();
         fishNormalAnim();
-        SoundManage::instance()->stopSound(kSwimSound);
     });
 }
 
@@ -78,8 +73,7 @@ void BigFishInLevel9ObsControl::eatFruit()
 void BigFishInLevel9ObsControl::backToStart()
 {
     stopActionByTag(ACTION_TAG_SWIM);
-    swimming = false;
-    SoundManage::instance()->stopSound(kSwimSound);
+    swim.stop();
     setPosition(startPos);
     fishNormalAnim();
 }
@@ -90,7 +84,7 @@ void ShuiGuoInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
     fishName = mapvalue::readText(values, "fishObsName");
     fruit = childByPath<engine::Widget>(getImageNode(), "shuiguoNode/shuiGuoImag");
     frameEvents = byFrameEvent({
-        {"startFallDown", [] { SoundManage::instance()->playSound(kFallSound); }},
+        {"startFallDown", [this] { playSound(SoundRoad::Straight, kFallSound); }},
         {"endMoveDown", [this] { landed(); }},
     });
     setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
@@ -182,7 +176,7 @@ void ShuiGuoInLevel9ObsControl::update(float /*dt*/)
     }
     if (!found->getCollisionRectByPosition(found->getNowPos()).containsPoint(getNowPos()))
         return;
-    SoundManage::instance()->playSound(kEatSound);
+    playSound(SoundRoad::Straight, kEatSound);
     if (fruit)
         fruit->setVisible(false);
     state = State::Eaten;

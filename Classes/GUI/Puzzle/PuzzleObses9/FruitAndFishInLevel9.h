@@ -4,6 +4,7 @@
 #include "GUI/Puzzle/Mechanisms/HitPictures.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
+#include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <string>
@@ -35,7 +36,7 @@ public:
     // The fruit reached its body: the fruit shows in its mouth and it snaps.
     void eatFruit();
 
-    bool isSwimming() const { return swimming; }
+    bool isSwimming() const { return swim.isOn(); }
     const engine::Vec2& getStartPos() const { return startPos; }
     engine::Node* getFruitInMouth() const { return fruitInMouth; }
 
@@ -53,7 +54,8 @@ private:
     hitpicture::AnchoredBox body;
     engine::Node* fruitInMouth = nullptr;
     engine::Vec2 startPos;
-    bool swimming = false;
+    // Heard while it swims.
+    LoopWhileMoving swim{this, SoundRoad::Straight, kSwimSound};
 };
 
 // A fruit hanging over the water. A tap on it (or near it: twice its picture's size around its middle) makes it

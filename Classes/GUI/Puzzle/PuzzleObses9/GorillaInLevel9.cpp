@@ -1,14 +1,11 @@
 #include "GUI/Puzzle/PuzzleObses9/GorillaInLevel9.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/Earshot.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Input/Touch.h"
 
@@ -70,7 +67,7 @@ void DaXingXingInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
     }
     setTheTouchEnabled(true);
     setCollisionCallListener([this](int kind) {
-        if (getCanCol() && !striking && state != State::Asleep && kind != COLLISION_NONE)
+        if (getCanCol() && !thrown && state != State::Asleep && kind != COLLISION_NONE)
             collisionWithRoleCall();
     });
     setCanCol(true);
@@ -100,7 +97,7 @@ bool DaXingXingInLevel9ObsControl::onTouchBegan(engine::Touch* touch)
     const LayoutWithTimeline& bird = birds[hit - 1];
     const bool sings = bird.timeline && carriesEvent(bird.timeline.get(), "soundAnim", "endSoundAnim");
     gorilla.play(reaction.face, false);
-    SoundManage::instance()->playSound(reaction.sound);
+    playSound(SoundRoad::Straight, reaction.sound);
     setTheTouchEnabled(false);
     if (sings) {
         bird.play("soundAnim", false);
@@ -146,28 +143,21 @@ void DaXingXingInLevel9ObsControl::moneySleepCall()
 // end, timed on the gorilla so that nothing done to her can keep them away.
 void DaXingXingInLevel9ObsControl::collisionWithRoleCall()
 {
-    striking = true;
-    SoundManage::instance()->playSound(kHitSound);
+    thrown.emplace(stage().holdControls(Stage::Held::Controls));
+    playSound(SoundRoad::Straight, kHitSound);
     gorilla.play("hitAnim", false);
-    PuzzleGameForm* form = puzzleForm();
-    if (form)
-        form->setWinTouchEnabel(false);
-    if (PuzzleRole* role = puzzleRole()) {
+    if (PuzzleRole* role = stage().heroine()) {
         const engine::Vec2 p = role->getPosition();
         role->stopWalkAndBeControled();
         role->runAction(engine::moveTo(kThrowSeconds, p + engine::Vec2{-roleBackDis, 0}));
     }
-    callAfter(this, kThrowSeconds, [this] {
-        if (PuzzleGameForm* form = puzzleForm())
-            form->setWinTouchEnabel(true);
-        striking = false;
-    });
+    callAfter(this, kThrowSeconds, [this] { thrown.reset(); });
 }
 
 void DaXingXingInLevel9ObsControl::hitEnded()
 {
-    if (PuzzleGameForm* form = puzzleForm())
-        form->runAction(engine::jumpBy(0.2f, {0, 0}, 5, 2));
+    if (engine::Node* screen = stage().screen())
+        screen->runAction(engine::jumpBy(0.2f, {0, 0}, 5, 2));
     gorilla.play("normalAnim", true);
 }
 
@@ -175,11 +165,8 @@ void DaXingXingInLevel9ObsControl::updateChange(float /*dt*/)
 {
     if (state != State::Asleep)
         return;
-    SoundManage* sounds = SoundManage::instance();
-    if (earshot::hears(*this, soundDis)) {
-        if (!sounds->findPlaySound(kSnore))
-            sounds->playSound(kSnore);
-    } else {
-        sounds->stopSound(kSnore);
-    }
+    if (earshot::hears(*this, soundDis))
+        playUnlessPlaying(SoundRoad::Straight, kSnore);
+    else
+        stopTheSound(kSnore);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <array>
+#include <optional>
 
 // A gorilla that bars her way: at her touch it strikes and throws her back "roleBackDis" towards smaller x,
 // with a small bump of the screen. Three birds sit on a rack beside it; a tapped bird sings and the gorilla
@@ -34,7 +36,7 @@ public:
 
     State getState() const { return state; }
     int getRightTaps() const { return rightTaps; }
-    bool isStriking() const { return striking; }
+    bool isStriking() const { return thrown.has_value(); }
     engine::Node* getBirdPicture(int tag) const { return birdPictures[tag - 1]; }
 
 private:
@@ -54,7 +56,8 @@ private:
     std::array<engine::Node*, kBirds> birdPictures{};
     int rightTaps = 0;
     int tappedBird = 0;
-    bool striking = false;
+    // While the strike throws her back: her controls, away meanwhile.
+    std::optional<ControlsHold> thrown;
     float roleBackDis = 0;
     float soundDis = 0;
 };

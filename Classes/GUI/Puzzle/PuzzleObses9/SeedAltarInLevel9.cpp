@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses9/SeedAltarInLevel9.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 
 #include <utility>
@@ -100,7 +99,7 @@ engine::Widget* ZhongzijitanInLevel9ObsControl::getButton(Side side, Button butt
 void ZhongzijitanInLevel9ObsControl::uiHandle(engine::Widget* sender, engine::Widget::TouchEventType event)
 {
     if (event == engine::Widget::TouchEventType::Began) {
-        SoundManage::instance()->playSound(kPressSound);
+        playSound(SoundRoad::Straight, kPressSound);
         return;
     }
     if (event != engine::Widget::TouchEventType::Ended || !sender)
@@ -134,7 +133,7 @@ void ZhongzijitanInLevel9ObsControl::onSeed(Plant& p)
 {
     setButtons(p, false, true, true);
     if (p.stage > STAGE_NONE) {
-        SoundManage::instance()->playSound(kWitherSound);
+        playSound(SoundRoad::Straight, kWitherSound);
         p.growth.play(p.stage == STAGE_SPROUTED ? "diaoxie2Ani" : "diaoxie1Ani", false);
     }
     p.stage = STAGE_NONE;
@@ -146,7 +145,7 @@ void ZhongzijitanInLevel9ObsControl::onSprout(Plant& p)
 {
     setButtons(p, true, false, true);
     ++p.stage;
-    SoundManage::instance()->playSound(kSproutSound);
+    playSound(SoundRoad::Straight, kSproutSound);
     p.growth.play("fayaAni", false);
     withered(p);
 }
@@ -159,7 +158,7 @@ void ZhongzijitanInLevel9ObsControl::onBloom(Plant& p)
     }
     setButtons(p, true, false, false);
     ++p.stage;
-    SoundManage::instance()->playSound(kBloomSound);
+    playSound(SoundRoad::Straight, kBloomSound);
     p.growth.play("fanrongAni", false);
 }
 

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses9/StatueShrineInLevel9.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
@@ -36,15 +35,6 @@ float flightSeconds(const engine::Vec2& from, const engine::Vec2& to)
     return std::fabs((to - from).length() / ShenXiangJiGuanInLevel9ObsControl::kBallSpeed);
 }
 
-void loopSound(const char* name, bool on)
-{
-    SoundManage* sounds = SoundManage::instance();
-    if (!on)
-        sounds->stopSound(name);
-    else if (!sounds->findPlaySound(name))
-        sounds->playSound(name);
-}
-
 } // namespace
 
 void PiaoFuIslandInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -62,14 +52,6 @@ void PiaoFuIslandInLevel9ObsControl::moveByPercent(float percent)
     setPositionY(startPos.y - (startPos.y - loweredY) * percent / 100);
 }
 
-bool ShenXiangJiGuanInLevel9ObsControl::init()
-{
-    if (!BaseObsControl::init())
-        return false;
-    step = STEP_LEAF;
-    return true;
-}
-
 void ShenXiangJiGuanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
@@ -77,7 +59,6 @@ void ShenXiangJiGuanInLevel9ObsControl::initWithValueArr(engine::ValueMap& value
     engine::Node* root = getImageNode();
     leafNode = childByPath(root, "shuyeNode/yeziNode");
     leafImage = childByPath(root, "shuyeNode/yeziNode/yeziImag");
-    leafHeld = false;
     looseBall = childByPath<engine::ImageView>(root, "shuyeNode/touchZhuZiImag");
     setTheQiuState(looseBall, kStartKinds[kMissingSlot - 1]);
     for (int slot = 1; slot <= kSlots; ++slot) {
@@ -105,9 +86,7 @@ void ShenXiangJiGuanInLevel9ObsControl::initWithValueArr(engine::ValueMap& value
     lever = childByPath(root, "shuijingtaiNode/caozhongganImag");
     if (lever)
         leverStart = lever->getPosition();
-    leverHeld = false;
     setTheTouchEnabled(true);
-    island = nullptr;
     setCanCol(false);
 }
 
@@ -136,7 +115,7 @@ void ShenXiangJiGuanInLevel9ObsControl::setTheXiaoDaoPercent(float percent)
         found->moveByPercent(percent);
 }
 
-void ShenXiangJiGuanInLevel9ObsControl::stepDone(int next)
+void ShenXiangJiGuanInLevel9ObsControl::stepDone(Step next)
 {
     step = next;
     setTheTouchEnabled(true);
@@ -145,15 +124,15 @@ void ShenXiangJiGuanInLevel9ObsControl::stepDone(int next)
 bool ShenXiangJiGuanInLevel9ObsControl::onTouchBegan(engine::Touch* touch)
 {
     switch (step) {
-    case STEP_LEAF:
+    case Step::Leaf:
         return beginLeaf(touch);
-    case STEP_LOOSE_BALL:
+    case Step::LooseBall:
         return touchOn(looseBall, touch) && hiddenBall;
-    case STEP_SWAP:
+    case Step::Swap:
         return beginSwap(touch);
-    case STEP_CRYSTAL:
+    case Step::Crystal:
         return touchOn(crystal, touch) && standCrystal;
-    case STEP_LEVER:
+    case Step::Lever:
         return beginLever(touch);
     default:
         return false;
@@ -164,20 +143,20 @@ void ShenXiangJiGuanInLevel9ObsControl::onTouchMoved(engine::Touch* touch)
 {
     const engine::Vec2 delta = touch->getLocation() - touch->getPreviousLocation();
     switch (step) {
-    case STEP_LEAF:
+    case Step::Leaf:
         moveLeaf(touch);
         break;
-    case STEP_LOOSE_BALL:
+    case Step::LooseBall:
         looseBall->setPosition(looseBall->getPosition() + delta);
         break;
-    case STEP_SWAP:
+    case Step::Swap:
         if (draggedBall)
             draggedBall->setPosition(draggedBall->getPosition() + delta);
         break;
-    case STEP_CRYSTAL:
+    case Step::Crystal:
         crystal->setPosition(crystal->getPosition() + delta);
         break;
-    case STEP_LEVER:
+    case Step::Lever:
         moveLever(touch);
         break;
     default:
@@ -188,22 +167,22 @@ void ShenXiangJiGuanInLevel9ObsControl::onTouchMoved(engine::Touch* touch)
 void ShenXiangJiGuanInLevel9ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {
     switch (step) {
-    case STEP_LEAF:
+    case Step::Leaf:
         endLeaf();
         break;
-    case STEP_LOOSE_BALL:
+    case Step::LooseBall:
         endLooseBall();
         break;
-    case STEP_SWAP:
+    case Step::Swap:
         endSwap();
         break;
-    case STEP_CRYSTAL:
+    case Step::Crystal:
         endCrystal();
         break;
-    case STEP_LEVER:
+    case Step::Lever:
         leverHeld = false;
         unscheduleUpdate();
-        loopSound(kIslandSound, false);
+        islandRumble.stop();
         break;
     default:
         break;
@@ -212,9 +191,9 @@ void ShenXiangJiGuanInLevel9ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 
 void ShenXiangJiGuanInLevel9ObsControl::update(float /*dt*/)
 {
-    if (step == STEP_LEAF)
+    if (step == Step::Leaf)
         showLeaf();
-    else if (step == STEP_LEVER)
+    else if (step == Step::Lever)
         showLever();
 }
 
@@ -224,7 +203,7 @@ bool ShenXiangJiGuanInLevel9ObsControl::beginLeaf(engine::Touch* touch)
     if (!leafNode || !touchOn(leafImage, touch))
         return false;
     leafHeld = true;
-    lastLeafAngle = wantedLeafAngle = leafImage->getRotation();
+    leafTurn.startFrom(leafImage->getRotation());
     scheduleUpdate();
     return true;
 }
@@ -245,21 +224,19 @@ void ShenXiangJiGuanInLevel9ObsControl::moveLeaf(engine::Touch* touch)
     float wanted = dial::wrap(leafImage->getRotation() + turn, dial::HalfTurn::AtMinus180);
     if (wanted >= kMaxLeafAngle)
         wanted = kMaxLeafAngle;
-    wantedLeafAngle = wanted;
+    leafTurn.want(wanted);
 }
 
 void ShenXiangJiGuanInLevel9ObsControl::showLeaf()
 {
-    loopSound(kLeafSound, wantedLeafAngle != lastLeafAngle);
-    lastLeafAngle = wantedLeafAngle;
-    leafImage->setRotation(wantedLeafAngle);
+    leafTurn.show(leafImage);
 }
 
 void ShenXiangJiGuanInLevel9ObsControl::endLeaf()
 {
     setTheTouchEnabled(false);
     leafHeld = false;
-    loopSound(kLeafSound, false);
+    leafTurn.stopCreak();
     unscheduleUpdate();
     if (std::fabs(leafImage->getRotation() - kMaxLeafAngle) > kLeafSnapReach) {
         setTheTouchEnabled(true);
@@ -267,7 +244,7 @@ void ShenXiangJiGuanInLevel9ObsControl::endLeaf()
     }
     leafImage->stopActionByTag(ACTION_TAG_LEAF_SNAP);
     engine::Action* snap = engine::sequence(
-        engine::rotateTo(kLeafSnapSeconds, kMaxLeafAngle), engine::call([this] { stepDone(STEP_LOOSE_BALL); }));
+        engine::rotateTo(kLeafSnapSeconds, kMaxLeafAngle), engine::call([this] { stepDone(Step::LooseBall); }));
     snap->setTag(ACTION_TAG_LEAF_SNAP);
     leafImage->runAction(snap);
 }
@@ -304,14 +281,14 @@ void ShenXiangJiGuanInLevel9ObsControl::endLooseBall()
         hiddenBall->setVisible(true);
         looseBall->setVisible(false);
         if (k == kMissingSlot || !displaced) {
-            stepDone(STEP_SWAP);
+            stepDone(Step::Swap);
             return;
         }
         slots[k - 1] = hiddenBall;
         slots[kMissingSlot - 1] = displaced;
         drop::slideTo(displaced, emptyPlace, flightSeconds(displaced->getPosition(), emptyPlace), [this] {
             playSound(SoundRoad::Straight, kBallSound);
-            stepDone(STEP_SWAP);
+            stepDone(Step::Swap);
         });
     });
 }
@@ -368,12 +345,12 @@ void ShenXiangJiGuanInLevel9ObsControl::endSwap()
                 return;
             }
             if (!crystal) {
-                stepDone(STEP_CRYSTAL);
+                stepDone(Step::Crystal);
                 return;
             }
             crystal->stopActionByTag(ACTION_TAG_CRYSTAL_FADE);
             engine::Action* fade = engine::sequence(engine::fadeIn(kCrystalFadeSeconds), engine::call([this] {
-                step = STEP_CRYSTAL;
+                step = Step::Crystal;
                 playSound(SoundRoad::Straight, kCrystalShowSound);
                 setTheTouchEnabled(true);
                 if (standCrystal)
@@ -394,7 +371,7 @@ void ShenXiangJiGuanInLevel9ObsControl::endCrystal()
             playSound(SoundRoad::Straight, kCrystalSetSound);
             crystal->setVisible(false);
             standCrystal->setOpacity(255);
-            stepDone(STEP_LEVER);
+            stepDone(Step::Lever);
         });
         return;
     }
@@ -421,14 +398,14 @@ void ShenXiangJiGuanInLevel9ObsControl::moveLever(engine::Touch* touch)
         return;
     if (!touchOn(lever, touch)) {
         leverHeld = false;
-        loopSound(kIslandSound, false);
+        islandRumble.stop();
         return;
     }
     const float dy = touch->getLocation().y - touch->getPreviousLocation().y;
     if (dy < 0)
         leverWanted = lever->getPosition() + engine::Vec2{0, dy};
     else
-        loopSound(kIslandSound, false);
+        islandRumble.stop();
 }
 
 void ShenXiangJiGuanInLevel9ObsControl::showLever()
@@ -441,12 +418,12 @@ void ShenXiangJiGuanInLevel9ObsControl::showLever()
         travel = kLeverStroke;
     }
     lever->setPosition(leverWanted);
-    loopSound(kIslandSound, std::fabs(leverLast.y - leverWanted.y) > 0.01f);
+    islandRumble.setMoving(std::fabs(leverLast.y - leverWanted.y) > 0.01f);
     setTheXiaoDaoPercent(travel * 100 / kLeverStroke);
     leverLast = leverWanted;
     if (finished) {
-        step = STEP_DONE;
-        loopSound(kIslandSound, false);
+        step = Step::Done;
+        islandRumble.stop();
         unscheduleUpdate();
     }
 }

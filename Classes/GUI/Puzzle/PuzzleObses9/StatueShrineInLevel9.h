@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/Ref.h"
+#include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
+#include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "Ui/ImageView.h"
 
@@ -65,16 +67,8 @@ public:
     static constexpr const char* kIslandSound = "shenxiangIslandDownLevel9";
 
     // What the player does now.
-    enum Step : int {
-        STEP_LEAF = 1,
-        STEP_LOOSE_BALL = 2,
-        STEP_SWAP = 3,
-        STEP_CRYSTAL = 4,
-        STEP_LEVER = 5,
-        STEP_DONE = 6,
-    };
+    enum class Step { Leaf = 1, LooseBall, Swap, Crystal, Lever, Done };
 
-    bool init() override;
     void initWithValueArr(engine::ValueMap& values) override;
     void update(float dt) override;
     bool onTouchBegan(engine::Touch* touch) override;
@@ -87,7 +81,7 @@ public:
     bool judgeIsPassQiuGame() const;
     void setTheXiaoDaoPercent(float percent);
 
-    int getStep() const { return step; }
+    Step getStep() const { return step; }
     engine::Node* getLeaf() const { return leafImage; }
     engine::Node* getLeafNode() const { return leafNode; }
     engine::Node* getLooseBall() const { return looseBall; }
@@ -110,16 +104,15 @@ private:
     void moveLever(engine::Touch* touch);
     void showLeaf();
     void showLever();
-    void stepDone(int next);
+    void stepDone(Step next);
     // The catch box of a slot's ball, in the space of the ball dropped on it.
     engine::Rect catchBoxIn(const engine::Node* ball, const engine::Node* dropped) const;
 
-    int step = STEP_LEAF;
+    Step step = Step::Leaf;
     engine::Node* leafNode = nullptr;
     engine::Node* leafImage = nullptr;
     bool leafHeld = false;
-    float lastLeafAngle = 0;
-    float wantedLeafAngle = 0;
+    DialTurn leafTurn{this, SoundRoad::Straight, kLeafSound};
     engine::ImageView* looseBall = nullptr;
     engine::ImageView* hiddenBall = nullptr;
     std::array<engine::ImageView*, kSlots> slots{};
@@ -132,6 +125,8 @@ private:
     engine::Node* lever = nullptr;
     engine::Vec2 leverStart;
     bool leverHeld = false;
+    // Heard while the lever moves the island.
+    LoopWhileMoving islandRumble{this, SoundRoad::Straight, kIslandSound};
     std::string islandName;
     engine::WeakPtr<PiaoFuIslandInLevel9ObsControl> island;
     engine::Vec2 leverLast;

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses9/SwampHazardsInLevel9.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/Earshot.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
@@ -9,7 +8,6 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
@@ -41,7 +39,7 @@ void FengChaoInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
             return;
         if (body)
             body->setVisible(false);
-        SoundManage::instance()->stopSound(kCreakBelow);
+        stopTheSound(kCreakBelow);
         hazard::killHeroine(this);
     });
     callAfter(this, startDelayTime, [this] { startMoveDown(); });
@@ -85,7 +83,7 @@ void FengChaoInLevel9ObsControl::burst()
 void FengChaoInLevel9ObsControl::playPoSuiSound()
 {
     if (earshot::hears(*this, soundDis, earshot::AtTheLimit::Heard, earshot::WhileDown::Silent))
-        SoundManage::instance()->playSound(kBurstSound);
+        playSound(SoundRoad::Straight, kBurstSound);
 }
 
 void FengChaoInLevel9ObsControl::rest()
@@ -127,7 +125,7 @@ void DuzhaozeInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
         if (kind == COLLISION_NONE)
             return;
         for (const char* creak : {"xiangjiaoXieLevel9_1", "xiangjiaoXieLevel9_2", "xiangjiaoXieLevel9_3"})
-            SoundManage::instance()->stopSound(creak);
+            stopTheSound(creak);
         hazard::killHeroine(this);
     });
     hazard::rearmOnEveryCheckPoint(this);
