@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleObsTables.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
-#include "GUI/Puzzle/RunningStage.h"
 
 #include <iterator>
 
@@ -46,10 +45,8 @@ BaseObsControl* PuzzlePublic::createObsWithValueArr(int gameLevel, const std::st
     if (!row || !row->create)
         return nullptr;
     BaseObsControl* obstacle = row->create();
-    if (obstacle) {
+    if (obstacle)
         obstacle->setBaseType(baseType);
-        obstacle->setStage(RunningStage::instance());
-    }
     return obstacle;
 }
 

@@ -22,6 +22,12 @@ void switchUpButton(PuzzleGameForm& form, bool on)
         up->setTouchEnabled(on);
 }
 
+// Every obstacle stands in the running adventure from its making, wherever it is made.
+[[maybe_unused]] const bool kRegistered = [] {
+    Stage::setRunning(RunningStage::instance());
+    return true;
+}();
+
 } // namespace
 
 RunningStage& RunningStage::instance()

@@ -7,7 +7,7 @@
 class PuzzleBaseGame;
 class PuzzleGameForm;
 
-// The stage of the adventure that runs now, as the factory hands it to every obstacle: each call looks the form up
+// The stage of the adventure that runs now, in which every obstacle stands from its making: each call looks the form up
 // in its window slot and reaches the runner and the heroine through it, so that an obstacle that outlives its
 // stage (while the form closes) finds nothing rather than a stage that is gone.
 class RunningStage final : public Stage {

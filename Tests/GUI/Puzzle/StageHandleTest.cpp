@@ -26,17 +26,17 @@ protected:
     obstest::RecordingStage recording;
 };
 
-TEST_F(StageHandleTest, TheFactoryGivesTheRunningStageAndACopyTakesItsTemplates)
+TEST_F(StageHandleTest, EveryObstacleStandsInTheRunningStageFromItsMakingAndACopyTakesItsTemplates)
 {
     BaseObsControl* made = make<GrondObsControl>("generics", "plain");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(&made->stage(), &RunningStage::instance());
+    auto* byHand = GrondObsControl::createInst();
+    EXPECT_EQ(&byHand->stage(), &RunningStage::instance()) << "made by a mechanism, outside the factory";
 
     made->setStage(recording);
-    auto* copy = GrondObsControl::createInst();
-    EXPECT_EQ(&copy->stage(), &Stage::none()) << "made outside the factory, it answers nothing";
-    copy->cloneWithObs(made);
-    EXPECT_EQ(&copy->stage(), &recording);
+    byHand->cloneWithObs(made);
+    EXPECT_EQ(&byHand->stage(), &recording);
 }
 
 TEST_F(StageHandleTest, PartnersAreFoundOnTheObstaclesOwnStage)

@@ -46,3 +46,23 @@ Stage& Stage::none()
     static NoStage stage;
     return stage;
 }
+
+namespace {
+
+Stage*& registered()
+{
+    static Stage* stage = &Stage::none();
+    return stage;
+}
+
+} // namespace
+
+Stage& Stage::running()
+{
+    return *registered();
+}
+
+void Stage::setRunning(Stage& stage)
+{
+    registered() = &stage;
+}

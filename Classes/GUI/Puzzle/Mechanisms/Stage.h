@@ -19,8 +19,8 @@ class PuzzleRole;
 enum class SoundRoad { Stage, Straight };
 
 // The adventure stage as a mechanism sees it: the heroine and the partners in the runner's lists, the player's
-// controls, sound, the story's talks, jolts and part changes, and the layers of the screen. The factory hands
-// every obstacle the running stage as it makes it, and a copy takes its template's; nothing else is reached by a
+// controls, sound, the story's talks, jolts and part changes, and the layers of the screen. Every obstacle
+// stands in the running stage from its making, and a copy takes its template's; nothing else is reached by a
 // mechanism. While no adventure stage is open (a panel test, a stage closing) questions answer null, 0 or false
 // and requests do nothing, so a mechanism skips what needs the stage. A test may hand a mechanism a recording
 // stage instead.
@@ -30,8 +30,12 @@ public:
 
     virtual ~Stage() = default;
 
-    // The stage that answers nothing: an obstacle's until the factory gives it the running one.
+    // The stage that answers nothing.
     static Stage& none();
+    // The stage every obstacle stands in from its making: the one the game registers as it starts (the
+    // adventure that runs now), else `none`.
+    static Stage& running();
+    static void setRunning(Stage& stage);
 
     // Whether a stage is there to ask at all; a partner missing from an open stage is a map fault.
     virtual bool isOpen() const = 0;

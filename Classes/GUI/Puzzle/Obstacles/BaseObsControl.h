@@ -154,8 +154,8 @@ public:
     bool getShouldRemove() const { return shouldRemove; }
     void setShouldRemove(bool remove) { shouldRemove = remove; }
 
-    // The stage this obstacle stands in; the factory sets it as it makes the obstacle, and a copy takes its
-    // template's. Partners, the controls, sound, talks and part changes go through it.
+    // The stage this obstacle stands in: the running adventure from its making, and a copy's is its template's;
+    // a test may set another. Partners, the controls, sound, talks and part changes go through it.
     Stage& stage() const { return *stageHandle; }
     void setStage(Stage& stage) { stageHandle = &stage; }
 
@@ -252,7 +252,7 @@ private:
     }
 
     int heldTouch = kNoTouch;
-    Stage* stageHandle = &Stage::none();
+    Stage* stageHandle = &Stage::running();
     std::vector<NamedPartner> namedPartners;
     std::array<const char*, static_cast<size_t>(CallSlot::Count)> slotOwners{};
 };
