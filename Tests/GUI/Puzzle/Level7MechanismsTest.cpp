@@ -89,14 +89,14 @@ TEST_F(Level7MechanismsTest, TheClockOpensForItsCoverHourHandAndTimeInTurnAndRai
     press(finger, hinge + Vec2(80, 0));
     turnAbout(finger, hinge, 80, 0, 40, 5);
     lift(finger++, circles::around(hinge, 80, 40));
-    EXPECT_EQ(clock->getStage(), ZhongBiaoPuzzleInLevel7ObsControl::Stage::Cover);
+    EXPECT_EQ(clock->getStep(), ZhongBiaoPuzzleInLevel7ObsControl::Step::Cover);
     EXPECT_FALSE(clock->isCoverCreaking());
     press(finger, circles::around(hinge, 80, 40));
     turnAbout(finger, hinge, 80, 40, 70, 5);
     EXPECT_TRUE(clock->isCoverCreaking());
     lift(finger++, circles::around(hinge, 80, 70));
     EXPECT_LE(clock->getCover()->getRotation(), -63);
-    ASSERT_EQ(clock->getStage(), ZhongBiaoPuzzleInLevel7ObsControl::Stage::LooseHand);
+    ASSERT_EQ(clock->getStep(), ZhongBiaoPuzzleInLevel7ObsControl::Step::LooseHand);
 
     // The loose hand dropped 16 from the hour hand goes home; 15 away it is placed.
     engine::Node* loose = clock->getLooseHand();
@@ -112,7 +112,7 @@ TEST_F(Level7MechanismsTest, TheClockOpensForItsCoverHourHandAndTimeInTurnAndRai
     pull(finger, grip, grip + (Vec2(15, 15) - looseStart));
     lift(finger++, grip + (Vec2(15, 15) - looseStart));
     wait(0.2f);
-    ASSERT_EQ(clock->getStage(), ZhongBiaoPuzzleInLevel7ObsControl::Stage::MinuteHand);
+    ASSERT_EQ(clock->getStep(), ZhongBiaoPuzzleInLevel7ObsControl::Step::MinuteHand);
     EXPECT_TRUE(clock->getHourHand()->isVisible());
     EXPECT_FALSE(loose->isVisible());
 
@@ -124,7 +124,7 @@ TEST_F(Level7MechanismsTest, TheClockOpensForItsCoverHourHandAndTimeInTurnAndRai
     press(finger, hub + Vec2(0, 60));
     turnAbout(finger, hub, 60, 90, 90 - 3 * 360 + 3, 4);
     lift(finger, circles::around(hub, 60, 90 - 3 * 360 + 3));
-    EXPECT_EQ(clock->getStage(), ZhongBiaoPuzzleInLevel7ObsControl::Stage::Solved) << "released near 3 o'clock";
+    EXPECT_EQ(clock->getStep(), ZhongBiaoPuzzleInLevel7ObsControl::Step::Solved) << "released near 3 o'clock";
     EXPECT_FALSE(clock->isTouchEnabled());
     wait(0.3f);
     EXPECT_FLOAT_EQ(clock->getMinuteHand()->getRotation(), 1080) << "crept onto the exact time";
