@@ -159,7 +159,7 @@ TEST_F(Level7MechanismsTest, TheMinuteHandKeepsWithinTwelveTurnsAndIsJudgedWitho
         auto* fresh = place<ZhongBiaoPuzzleInLevel7ObsControl>("emptyClock");
         fresh->setTheFenZhenRotation(reading.minute);
         fresh->judgeFenZhenIsToAidRota();
-        EXPECT_EQ(fresh->getStage() == ZhongBiaoPuzzleInLevel7ObsControl::Stage::Solved, reading.solved)
+        EXPECT_EQ(fresh->getStep() == ZhongBiaoPuzzleInLevel7ObsControl::Step::Solved, reading.solved)
             << reading.minute;
     }
 }
@@ -520,8 +520,8 @@ TEST_F(Level7MechanismsTest, TheFrameGearTurnsWithinItsLimitsAndItsPlatformFollo
     for (float radius : {9.f, 71.f}) {
         press(2, hub + Vec2(radius, 0));
         moveFinger(2, circles::around(hub, radius, -20));
-        lift(2, circles::around(hub, radius, -20));
         EXPECT_FALSE(frame->isGripped()) << radius;
+        lift(2, circles::around(hub, radius, -20));
     }
     // Counter-clockwise is held at its smallest angle; a clockwise quarter lowers the platform about 9.
     press(3, hub + Vec2(40, 0));
@@ -536,7 +536,9 @@ TEST_F(Level7MechanismsTest, TheFrameGearTurnsWithinItsLimitsAndItsPlatformFollo
     EXPECT_NEAR(deck->getPositionY(), 400 - 9, 0.05f);
     // Far past its largest angle it holds there, and so does the platform.
     turnAbout(3, hub, 40, -45, -400, 5);
+    EXPECT_TRUE(frame->isGripped());
     lift(3, circles::around(hub, 40, -400));
+    EXPECT_FALSE(frame->isGripped()) << "let go with the finger";
     EXPECT_FALSE(frame->isGearSoundOn());
     EXPECT_FLOAT_EQ(frame->getGear()->getRotation(), 300);
     EXPECT_FLOAT_EQ(deck->getPositionY(), 400 - 30);
