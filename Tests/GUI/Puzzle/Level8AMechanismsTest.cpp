@@ -19,6 +19,7 @@
 #include "Ui/TimelineAction.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -706,6 +707,51 @@ TEST_F(Level8AMechanismsTest, ALauncherWithNoIntervalOrATemplateThatCannotFlyIsL
     EXPECT_EQ(copiesOf<YuLeiInLevel8ObsControl>("torpedo").size(), 1u);
     EXPECT_TRUE(copiesOf<YuLeiInLevel8ObsControl>("stillTorpedo").empty());
     EXPECT_EQ(still->getLaunchCount(), 2) << "it keeps its rhythm";
+}
+
+} // namespace
+
+namespace {
+
+// The level's mechanisms sound through the stage: asked once the result form is up, a sound stays silent, and
+// asked in play it is heard.
+TEST_F(Level8AMechanismsTest, TheMechanismsSoundsAreSilentOnceTheResultFormIsUp)
+{
+    struct Row {
+        const char* mechanism;
+        std::string sound;
+        std::function<BaseObsControl*()> make;
+        std::function<void(BaseObsControl*)> ask;
+    };
+    const Row rows[] = {
+        {"turret rising", PaoTaiInLevel8ObsControl::kRiseSound,
+            [&] { return place<PaoTaiInLevel8ObsControl>("turret"); },
+            [](BaseObsControl* turret) { static_cast<PaoTaiInLevel8ObsControl*>(turret)->paoTaiMoveUp(); }},
+        {"cannon firing", DaPaoInLevel8ObsControl::kShotSound, [&] { return place<DaPaoInLevel8ObsControl>("cannon"); },
+            [](BaseObsControl* obstacle) {
+                auto* cannon = static_cast<DaPaoInLevel8ObsControl*>(obstacle);
+                cannon->setCanPlaySound(true);
+                cannon->startKaiPao();
+            }},
+        {"bubble base blowing", "paopaoLevel8_1", [&] { return place<TuPaoPaoJiZuoInLevel8ObsControl>("bubbleBase"); },
+            [](BaseObsControl* obstacle) {
+                auto* base = static_cast<TuPaoPaoJiZuoInLevel8ObsControl*>(obstacle);
+                base->setCanPlaySound(true);
+                base->startTuPaoPao();
+            }},
+    };
+    SoundManage* sounds = SoundManage::instance();
+    for (const Row& row : rows) {
+        for (bool resultShown : {false, true}) {
+            SCOPED_TRACE(std::string(row.mechanism) + (resultShown ? ", result form up" : ", in play"));
+            sounds->stopSound(row.sound);
+            BaseObsControl* asker = row.make();
+            ASSERT_NE(asker, nullptr);
+            asker->setHaveShowResultForm(resultShown);
+            row.ask(asker);
+            EXPECT_EQ(sounds->findPlaySound(row.sound), !resultShown);
+        }
+    }
 }
 
 } // namespace
