@@ -108,6 +108,7 @@ public:
     engine::Node* getLooseHand() const { return looseHand; }
     engine::Node* getHourHand() const { return hourHand; }
     engine::Node* getMinuteHand() const { return minuteHand; }
+    engine::Node* getHands() const { return hands; }
     bool isHoldingTheStage() const;
     bool isCoverCreaking() const { return coverTurn.isCreaking(); }
 

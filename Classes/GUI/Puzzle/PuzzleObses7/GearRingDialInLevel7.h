@@ -28,6 +28,7 @@ public:
     bool hasArrived() const { return rise == Rise::Up; }
     // The dial it tells when it is up.
     const std::string& getDialName() const { return dialName; }
+    float getTopY() const { return topY; }
     float getSpeedY() const { return speedY; }
 
 private:
