@@ -196,9 +196,14 @@ void PuzzleBaseGame::addObjects()
     for (const char* group : kGroups)
         addObjects(group, getContentHolder(group));
     // Partners may stand later in the map than the object that names them.
+    const BaseObsControl::PartLists lists{
+        [this](const std::string& name) { return getObsInColArr(name); },
+        [this](const std::string& name) { return getObsInPickArr(name); },
+        [this](const std::string& name) { return getDiXingByName(name) != nullptr; },
+    };
     for (ObstacleList* list : {&colArr, &pickArr})
         for (const engine::RefPtr<BaseObsControl>& obstacle : *list)
-            obstacle->checkPartners(*this);
+            obstacle->checkPartners(lists);
     // The map is only read while the part is built; its layers live on in the holders.
     if (tileMap) {
         tileMap->removeFromParentAndCleanup(true);

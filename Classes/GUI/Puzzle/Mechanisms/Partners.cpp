@@ -1,7 +1,6 @@
 #include "Common/ES_PubFunc.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 namespace {
 
@@ -68,18 +67,18 @@ void BaseObsControl::checkMapNeeds(const mapneeds::Table& needs, const engine::V
     }
 }
 
-void BaseObsControl::checkPartners(PuzzleBaseGame& runner)
+void BaseObsControl::checkPartners(const PartLists& lists)
 {
     for (const NamedPartner& named : namedPartners) {
         const std::string what = std::string("\"") + std::string(named.need->key) + "\" names ";
         const char* place = placeName(named.need->where);
         if (named.need->where == mapneeds::Where::Terrain) {
-            if (!runner.getDiXingByName(named.name))
+            if (!lists.hasTerrainEdge(named.name))
                 logMapFault(what + "no " + place + " \"" + named.name + "\"");
             continue;
         }
-        BaseObsControl* found = named.need->where == mapneeds::Where::Solid ? runner.getObsInColArr(named.name)
-                                                                            : runner.getObsInPickArr(named.name);
+        BaseObsControl* found
+            = named.need->where == mapneeds::Where::Solid ? lists.solid(named.name) : lists.trigger(named.name);
         if (!found)
             logMapFault(what + "no " + place + " \"" + named.name + "\"");
         else if (!named.need->fits(found))

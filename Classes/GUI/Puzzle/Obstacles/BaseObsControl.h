@@ -22,7 +22,6 @@ class TimelineAction;
 class Touch;
 } // namespace engine
 
-class PuzzleBaseGame;
 class PuzzleRole;
 
 // The one log of map faults: every fault of a map object's data, type name, partners or look goes through it,
@@ -173,7 +172,13 @@ public:
     // As the runner loads a part: a declared key the object lacks is a fault at once; the partner names are
     // kept until the whole part stands, when `checkPartners` looks each up as the mechanism will.
     void checkMapNeeds(const mapneeds::Table& needs, const engine::ValueMap& values);
-    void checkPartners(PuzzleBaseGame& runner);
+    // The lists of the part being built, as the load checks ask them.
+    struct PartLists {
+        std::function<BaseObsControl*(const std::string&)> solid;
+        std::function<BaseObsControl*(const std::string&)> trigger;
+        std::function<bool(const std::string&)> hasTerrainEdge;
+    };
+    void checkPartners(const PartLists& lists);
 
     int getImageType() const { return imageType; }
     const std::string& getImagPath() const { return imagPath; }
