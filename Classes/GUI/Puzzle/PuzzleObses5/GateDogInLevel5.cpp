@@ -228,12 +228,12 @@ void LaJiXiangInLevel5ObsControl::onTouchEnded(engine::Touch* touch)
     })));
 }
 
-void LaJiXiangInLevel5ObsControl::sendBottleHome(const engine::Vec2& home)
+void LaJiXiangInLevel5ObsControl::sendBottleHome(const engine::Vec2& to)
 {
     setTheTouchEnabled(false);
     bottle->stopAllActionsByTag(ACTION_TAG_RETURN_HOME);
     engine::Action* home = bottle->runAction(
-        engine::sequence(engine::moveTo(kHomeSeconds, home), engine::call([this] { setTheTouchEnabled(true); })));
+        engine::sequence(engine::moveTo(kHomeSeconds, to), engine::call([this] { setTheTouchEnabled(true); })));
     home->setTag(ACTION_TAG_RETURN_HOME);
 }
 

@@ -88,7 +88,7 @@ private:
     void setSuiPianCanNotCol();
     void showJiuPing();
     void bottleOut();
-    void sendBottleHome(const engine::Vec2& home);
+    void sendBottleHome(const engine::Vec2& to);
     // Inside the band the bottle is held by: a bottle width and a half to either side.
     bool onBottle(const engine::Touch* touch) const;
     // The chip, when the map names one.
