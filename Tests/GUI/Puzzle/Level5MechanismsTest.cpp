@@ -807,6 +807,31 @@ TEST_F(Level5RuneCartTest, TheWrenchFitsOnlyWithinFifteenOfTheSocketAndThenTurns
     EXPECT_FALSE(cart->isTouchEnabled()) << "and then the cart is done for good";
 }
 
+// A drag adds its steps up in float, so a wrench let go on the square's edge may lie a hair beyond it: it is on
+// the edge all the same. A hundredth beyond is off.
+TEST_F(Level5RuneCartTest, TheWrenchLetGoOnTheEdgeOfTheSocketSquareFitsWhateverTheDragsFloatSums)
+{
+    auto* cart = place<FuWenCheInLevel5ObsControl>("cart");
+    ASSERT_NO_FATAL_FAILURE(solveRunes(cart));
+    engine::Node* wrench = cart->getLooseWrench();
+    const Vec2 socket = cart->getSocket();
+    const float reach = FuWenCheInLevel5ObsControl::kSocketReach;
+    const Vec2 grip = kWrenchFoot + Vec2(0, 30);
+    const auto letGoAt = [&](Vec2 at) {
+        press(1, grip);
+        wrench->setPosition(at);
+        lift(1, grip);
+        wait(0.2f);
+    };
+    for (const Vec2 off : {Vec2(reach + 0.01f, 0), Vec2(0, -reach - 0.01f)}) {
+        letGoAt(socket + off);
+        EXPECT_EQ(cart->getStage(), FuWenCheInLevel5ObsControl::Stage::Wrench) << off.x << ", " << off.y;
+    }
+    letGoAt(socket + Vec2(reach + 5e-4f, -reach - 5e-4f));
+    EXPECT_EQ(cart->getStage(), FuWenCheInLevel5ObsControl::Stage::Turning);
+    EXPECT_FALSE(wrench->isVisible());
+}
+
 TEST_F(Level5RuneCartTest, TheLanternLightsOnceAndShowsTheSignWithTheRunesOrder)
 {
     auto* cart = place<FuWenCheInLevel5ObsControl>("cart");

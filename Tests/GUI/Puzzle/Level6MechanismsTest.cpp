@@ -627,6 +627,22 @@ TEST_F(Level6MechanismsTest, TheRunesReadingTwoOneThreeDropTheBasketWhichSheLand
     EXPECT_TRUE(controltest::near(balloon->getPosition(), {300, 100}));
 }
 
+// The basket hangs above the balloon's own place: its first test, as its collision comes on, sweeps from where the
+// basket is then, so she who stands in the basket's box is not lifted onto it as if she had come from above.
+TEST_F(Level6MechanismsTest, TheBasketsFirstTestAfterTheDropStartsFromWhereTheBasketHangs)
+{
+    auto* balloon = place<QingQiQiuInLevel6ObsControl>("balloon");
+    PuzzleRole* role = heroine();
+    tapAt(1, {136, 420});
+    tapAt(2, {264, 420});
+    tapAt(3, {264, 420});
+    wait(0.8f);
+    ASSERT_TRUE(balloon->getCanCol());
+    ASSERT_TRUE(controltest::near(balloon->getNowPos(), {200, 124}));
+    role->setPosition({200, 145}); // her feet inside the basket's box, 124 to 161
+    EXPECT_EQ(balloon->colWithRole(role, {200, 140}).colType, COLLISION_NONE);
+}
+
 TEST_F(Level6MechanismsTest, ATapClearsTheSnowPileAndTheCrankThenRaisesTheIcePlatformToItsTop)
 {
     auto* crank = place<XueDuiJiGuanInLevel6ObsControl>("snowCrank");

@@ -4,8 +4,6 @@
 #include "Entity/Player.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 void JiTanInLevel5ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -21,7 +19,7 @@ void JiTanInLevel5ObsControl::initWithValueArr(engine::ValueMap& values)
 
 bool JiTanInLevel5ObsControl::onMiddle() const
 {
-    PuzzleRole* role = puzzleRole();
+    PuzzleRole* role = stage().heroine();
     if (!role)
         return false;
     const engine::Vec2 at = getPosition();
@@ -38,6 +36,5 @@ void JiTanInLevel5ObsControl::passLevelCall(int kind)
     if (!prop || !player || !player->getPropIsGainByIndex(prop->getPropTag() - 1))
         return;
     setCanCol(false);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->passGameCall();
+    stage().passGame();
 }

@@ -9,6 +9,9 @@
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "Input/Touch.h"
 
+#include <algorithm>
+#include <utility>
+
 void ColorGameInLevel5ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
@@ -49,14 +52,14 @@ engine::Rect ColorGameInLevel5ObsControl::centredBox(const engine::Node* node)
 
 bool ColorGameInLevel5ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    if (phase == Phase::Crank)
+    if (std::holds_alternative<Crank>(phase))
         return crank.grab(touch);
-    if (phase != Phase::Flowers)
+    auto* planting = std::get_if<Flowers>(&phase);
+    if (!planting)
         return false;
     for (engine::Node* flower : flowers)
         if (onFlower(flower, touch)) {
-            dragging = true;
-            dragged = flower;
+            *planting = Flowers{flower, true};
             flower->setLocalZOrder(kDraggedZ);
             int& place = flowerPlaces[flower->getTag() - 1];
             if (place)
@@ -69,14 +72,16 @@ bool ColorGameInLevel5ObsControl::onTouchBegan(engine::Touch* touch)
 
 void ColorGameInLevel5ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (phase == Phase::Crank) {
+    if (std::holds_alternative<Crank>(phase)) {
         auto* door = findSolid<ColorGameTieMenInLevel5ObsControl>(doorName);
         if (crank.turn(touch, [door](float step) { return door && door->TieMenMoveUp(step); }))
-            phase = Phase::Done;
+            phase = Done{};
         return;
     }
-    if (phase != Phase::Flowers || !dragging || !dragged)
+    auto* planting = std::get_if<Flowers>(&phase);
+    if (!planting || !planting->following || !planting->dragged)
         return;
+    engine::Node* dragged = planting->dragged;
     engine::Vec2 next = dragged->getPosition() + touch->getDelta();
     next.y = std::max(next.y, flowerHomes[dragged->getTag() - 1].y);
     engine::Node* parent = dragged->getParent();
@@ -94,17 +99,17 @@ void ColorGameInLevel5ObsControl::onTouchMoved(engine::Touch* touch)
     }
     dragged->setPosition(next);
     if (!onFlower(dragged, touch))
-        dragging = false;
+        planting->following = false;
 }
 
 void ColorGameInLevel5ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {
-    if (phase == Phase::Crank) {
+    if (std::holds_alternative<Crank>(phase)) {
         crank.release();
         return;
     }
-    if (phase == Phase::Flowers && dragged)
-        drop();
+    if (auto* planting = std::get_if<Flowers>(&phase); planting && planting->dragged)
+        drop(std::exchange(*planting, Flowers{}).dragged);
 }
 
 void ColorGameInLevel5ObsControl::onTouchCancelled(engine::Touch* touch)
@@ -112,11 +117,8 @@ void ColorGameInLevel5ObsControl::onTouchCancelled(engine::Touch* touch)
     onTouchEnded(touch);
 }
 
-void ColorGameInLevel5ObsControl::drop()
+void ColorGameInLevel5ObsControl::drop(engine::Node* flower)
 {
-    engine::Node* flower = dragged;
-    dragged = nullptr;
-    dragging = false;
     setTheTouchEnabled(false);
     const int number = flower->getTag();
     const engine::Rect box = centredBox(flower);
@@ -154,7 +156,7 @@ void ColorGameInLevel5ObsControl::panduanIsColorPassGame()
 
 void ColorGameInLevel5ObsControl::passColorGameCall()
 {
-    phase = Phase::Showing;
+    phase = Showing{};
     // A look without the crank's show has the crank at once.
     if (!playLook(this, "JiGuanShowAnim"))
         crankShown();
@@ -162,9 +164,9 @@ void ColorGameInLevel5ObsControl::passColorGameCall()
 
 void ColorGameInLevel5ObsControl::crankShown()
 {
-    if (phase != Phase::Showing)
+    if (!std::holds_alternative<Showing>(phase))
         return;
-    phase = Phase::Crank;
+    phase = Crank{};
     setTheTouchEnabled(true);
 }
 

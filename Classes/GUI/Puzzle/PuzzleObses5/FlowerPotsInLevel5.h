@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 
 // Four flowers dragged into four pots, each pot wanting the flower of its colour. With every pot holding its
 // own flower a crank shows itself, and turning it counter-clockwise raises the iron door ("tieMenName"). A
@@ -28,6 +29,7 @@ public:
     static constexpr const char* kPlantSound = "chahuaLevel5";
     static constexpr const char* kGearSound = "chilunLevel5";
 
+    // In the order of the state's steps below.
     enum class Phase { Flowers, Showing, Crank, Done };
 
     void initWithValueArr(engine::ValueMap& values) override;
@@ -37,7 +39,7 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
 
-    Phase getPhase() const { return phase; }
+    Phase getPhase() const { return static_cast<Phase>(phase.index()); }
     // The flower in pot 1 to 4, 0 for none.
     int flowerInPot(int pot) const { return pot >= 1 && pot <= kPots ? potFlowers[pot - 1] : 0; }
     engine::Node* getFlower(int flower) const { return flower >= 1 && flower <= kPots ? flowers[flower - 1] : nullptr; }
@@ -48,19 +50,26 @@ private:
     void panduanIsColorPassGame();
     void passColorGameCall();
     void crankShown();
-    void drop();
+    void drop(engine::Node* flower);
     bool onFlower(const engine::Node* flower, const engine::Touch* touch) const;
     static engine::Rect centredBox(const engine::Node* node);
 
+    // Planting; the flower a touch holds, which follows the finger while the finger stays on it.
+    struct Flowers {
+        engine::Node* dragged = nullptr;
+        bool following = false;
+    };
+    struct Showing { };
+    struct Crank { };
+    struct Done { };
+
     std::string doorName;
-    Phase phase = Phase::Flowers;
+    std::variant<Flowers, Showing, Crank, Done> phase = Flowers{};
     // Children of the look; a missing one is logged and left out.
     std::array<engine::Node*, kPots> pots{};
     std::array<int, kPots> potFlowers{};
     std::array<engine::Node*, kPots> flowers{};
     std::array<engine::Vec2, kPots> flowerHomes{};
     std::array<int, kPots> flowerPlaces{};
-    engine::Node* dragged = nullptr;
-    bool dragging = false;
     CrankRule crank{this, kGearSound, CrankRule::GripEdge::Inside, CrankRule::LetGo::AfterStep};
 };

@@ -147,18 +147,26 @@ bool LaJiXiangInLevel5ObsControl::onBottle(const engine::Touch* touch) const
 
 bool LaJiXiangInLevel5ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    if (state == State::Standing)
+    if (std::holds_alternative<Standing>(state))
         return drag::touchOnNode(box, touch);
-    if (state == State::BottleOut && onBottle(touch)) {
-        dragging = true;
+    auto* out = std::get_if<BottleOut>(&state);
+    if (out && onBottle(touch)) {
+        out->dragging = true;
         return true;
     }
     return false;
 }
 
+bool LaJiXiangInLevel5ObsControl::isDragging() const
+{
+    const auto* out = std::get_if<BottleOut>(&state);
+    return out && out->dragging;
+}
+
 void LaJiXiangInLevel5ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (state != State::BottleOut || !dragging)
+    auto* out = std::get_if<BottleOut>(&state);
+    if (!out || !out->dragging)
         return;
     engine::Vec2 next = bottle->getPosition() + touch->getDelta();
     // Half the bottle stays on the screen at every edge.
@@ -179,14 +187,14 @@ void LaJiXiangInLevel5ObsControl::onTouchMoved(engine::Touch* touch)
     }
     bottle->setPosition(next);
     if (!onBottle(touch)) {
-        dragging = false;
-        sendBottleHome();
+        out->dragging = false;
+        sendBottleHome(out->home);
     }
 }
 
 void LaJiXiangInLevel5ObsControl::onTouchEnded(engine::Touch* touch)
 {
-    if (state == State::Standing) {
+    if (std::holds_alternative<Standing>(state)) {
         if (!drag::touchOnNode(box, touch))
             return;
         setTheTouchEnabled(false);
@@ -195,9 +203,10 @@ void LaJiXiangInLevel5ObsControl::onTouchEnded(engine::Touch* touch)
             found->setCanCol(true);
         return;
     }
-    if (state != State::BottleOut || !dragging)
+    auto* out = std::get_if<BottleOut>(&state);
+    if (!out || !out->dragging)
         return;
-    dragging = false;
+    out->dragging = false;
     auto* dog = findTrigger<DogInLevel5ObsControl>(dogName);
     bool onDog = false;
     if (dog && dog->getParent()) {
@@ -207,10 +216,10 @@ void LaJiXiangInLevel5ObsControl::onTouchEnded(engine::Touch* touch)
         onDog = held.intersectsRect(dog->getCollisionRectByPosition(dogAt));
     }
     if (!onDog) {
-        sendBottleHome();
+        sendBottleHome(out->home);
         return;
     }
-    state = State::Served;
+    state = Served{};
     setTheTouchEnabled(false);
     engine::WeakPtr<DogInLevel5ObsControl> served(dog);
     bottle->runAction(engine::sequence(engine::fadeOut(kServeFadeSeconds), engine::call([served] {
@@ -219,18 +228,18 @@ void LaJiXiangInLevel5ObsControl::onTouchEnded(engine::Touch* touch)
     })));
 }
 
-void LaJiXiangInLevel5ObsControl::sendBottleHome()
+void LaJiXiangInLevel5ObsControl::sendBottleHome(const engine::Vec2& to)
 {
     setTheTouchEnabled(false);
     bottle->stopAllActionsByTag(ACTION_TAG_RETURN_HOME);
     engine::Action* home = bottle->runAction(
-        engine::sequence(engine::moveTo(kHomeSeconds, bottleHome), engine::call([this] { setTheTouchEnabled(true); })));
+        engine::sequence(engine::moveTo(kHomeSeconds, to), engine::call([this] { setTheTouchEnabled(true); })));
     home->setTag(ACTION_TAG_RETURN_HOME);
 }
 
 void LaJiXiangInLevel5ObsControl::showJiuPing()
 {
-    state = State::Tipping;
+    state = Tipping{};
     stopAllActionsByTag(ACTION_TAG_IDLE_LOOK);
     stopAllActionsByTag(ACTION_TAG_CHIP_LOCK);
     if (!playLook(this, "fanZhuanAnim"))
@@ -239,10 +248,8 @@ void LaJiXiangInLevel5ObsControl::showJiuPing()
 
 void LaJiXiangInLevel5ObsControl::bottleOut()
 {
-    if (state != State::Tipping)
+    if (!std::holds_alternative<Tipping>(state))
         return;
-    state = State::BottleOut;
-    if (bottle)
-        bottleHome = bottle->getPosition();
+    state = BottleOut{bottle ? bottle->getPosition() : engine::Vec2{}};
     setTheTouchEnabled(true);
 }

@@ -8,6 +8,7 @@
 #include "GUI/Puzzle/PuzzleObses5/GardenGateInLevel5.h"
 
 #include <string>
+#include <variant>
 
 namespace engine {
 class SkeletonAnimation;
@@ -69,6 +70,7 @@ public:
     static constexpr float kHomeSeconds = 0.1f;
     static constexpr float kServeFadeSeconds = 0.2f;
 
+    // In the order of the state's steps below.
     enum class State { Standing, Tipping, BottleOut, Served };
 
     void initWithValueArr(engine::ValueMap& values) override;
@@ -76,30 +78,37 @@ public:
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
 
-    State getState() const { return state; }
-    bool isDragging() const { return dragging; }
+    State getState() const { return static_cast<State>(state.index()); }
+    // Whether a touch drags the bottle now.
+    bool isDragging() const;
     engine::Node* getBottle() const { return bottle; }
-    const engine::Vec2& getBottleHome() const { return bottleHome; }
 
 private:
     void lajixiangNormalAct();
     void setSuiPianCanNotCol();
     void showJiuPing();
     void bottleOut();
-    void sendBottleHome();
+    void sendBottleHome(const engine::Vec2& to);
     // Inside the band the bottle is held by: a bottle width and a half to either side.
     bool onBottle(const engine::Touch* touch) const;
     // The chip, when the map names one.
     SuiPianObsControl* chip() const;
 
-    State state = State::Standing;
+    struct Standing { };
+    struct Tipping { };
+    // The bottle out, where it came to lie, and whether a touch drags it.
+    struct BottleOut {
+        engine::Vec2 home;
+        bool dragging = false;
+    };
+    struct Served { };
+
+    std::variant<Standing, Tipping, BottleOut, Served> state = Standing{};
     std::string dogName;
     std::string chipName;
     // Children of the can's own look.
     engine::Node* box = nullptr;
     engine::Node* bottle = nullptr;
-    bool dragging = false;
-    engine::Vec2 bottleHome;
 };
 
 // Where the sleeping dog's snoring is heard: while the heroine is inside it and the dog ("weibingName")

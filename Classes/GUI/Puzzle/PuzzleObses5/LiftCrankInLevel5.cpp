@@ -1,13 +1,10 @@
 #include "GUI/Puzzle/PuzzleObses5/LiftCrankInLevel5.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Platforms.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
@@ -40,18 +37,16 @@ ColStruct LiftInStep2InLevel5ObsControl::colWithRole(PuzzleRole* role, const eng
 
 void LiftInStep2InLevel5ObsControl::otherRelationWithRoleInUpdate(float /*dt*/)
 {
-    PuzzleRole* role = puzzleRole();
-    PuzzleGameForm* form = puzzleForm();
-    if (switchedPart || !role || !form)
+    PuzzleRole* role = stage().heroine();
+    if (boarded || !role)
         return;
     const engine::Vec2 at = getPosition();
     const engine::Rect boarding{
         at.x - kBoardingWidth / 2, at.y + getCollisionSize().height, kBoardingWidth, kBoardingHeight};
     if (!boarding.intersectsRect(role->getCollisionRectByPos(role->getPosition())))
         return;
-    switchedPart = true;
-    form->setWinTouchEnabel(false);
-    form->goToNextPart(kNextPart);
+    boarded = stage().holdControls(Stage::Held::Controls);
+    stage().goToNextPart(kNextPart);
 }
 
 void LiftControlInStep2InLevel5ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -68,8 +63,7 @@ void LiftControlInStep2InLevel5ObsControl::showControl()
     if (state != State::Waiting)
         return;
     state = State::Showing;
-    if (!SoundManage::instance()->findPlaySound(kShowSound))
-        playTheSound(kShowSound);
+    playUnlessPlaying(SoundRoad::Stage, kShowSound);
     // A look without its show is logged, and the crank is simply there.
     if (!playLook(this, kShowAnimation))
         shown();

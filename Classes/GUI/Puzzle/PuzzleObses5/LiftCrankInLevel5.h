@@ -1,9 +1,11 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/CrankRaised.h"
 #include "GUI/Puzzle/Mechanisms/CrankRule.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 
+#include <optional>
 #include <string>
 
 // The lift of the second part: the crank lowers it a tenth of a point a degree down to its lowest height
@@ -25,11 +27,11 @@ public:
     bool LiftMoveDown(float step);
 
     float getLowestPosY() const { return lowestPosY; }
-    bool hasSwitchedPart() const { return switchedPart; }
 
 private:
     float lowestPosY = 0;
-    bool switchedPart = false;
+    // The controls, taken as she boards and kept while the stage goes on, so it goes on once.
+    std::optional<ControlsHold> boarded;
 };
 
 // The iron door that the flower-pot puzzle's crank raises.

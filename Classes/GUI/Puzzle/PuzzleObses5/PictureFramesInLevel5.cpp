@@ -25,18 +25,22 @@ void XuanZhuanHuaKuangGameInLevel5ObsControl::initWithValueArr(engine::ValueMap&
     setTheTouchEnabled(true);
 }
 
+bool XuanZhuanHuaKuangGameInLevel5ObsControl::isDragging() const
+{
+    const auto* held = std::get_if<Held>(&state);
+    return held && held->following;
+}
+
 bool XuanZhuanHuaKuangGameInLevel5ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    if (solved)
+    if (std::holds_alternative<Solved>(state))
         return false;
     for (int i = 0; i < kFrames; ++i) {
         if (!frames[i] || !pictures[i])
             continue;
         if (drag::touchOnNode(pictures[i], touch) || drag::touchIn(frames[i], touch).length() < kPinRadius) {
-            dragging = true;
-            chosenFrame = frames[i];
-            chosenPicture = pictures[i];
-            turn.startFrom(chosenPicture->getRotation());
+            state = Held{frames[i], pictures[i]};
+            turn.startFrom(pictures[i]->getRotation());
             scheduleUpdate();
             return true;
         }
@@ -46,24 +50,26 @@ bool XuanZhuanHuaKuangGameInLevel5ObsControl::onTouchBegan(engine::Touch* touch)
 
 void XuanZhuanHuaKuangGameInLevel5ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (!dragging || !chosenPicture)
+    auto* held = std::get_if<Held>(&state);
+    if (!held || !held->following)
         return;
-    const engine::Size size = chosenPicture->getContentSize();
-    const engine::Vec2 p = drag::touchIn(chosenFrame, touch);
+    const engine::Size size = held->picture->getContentSize();
+    const engine::Vec2 p = drag::touchIn(held->frame, touch);
     const bool near
-        = drag::touchInRect(chosenPicture, {-size.width, -size.height, 3 * size.width, 3 * size.height}, touch);
+        = drag::touchInRect(held->picture, {-size.width, -size.height, 3 * size.width, 3 * size.height}, touch);
     if (!near || p.length() < kPinRadius) {
-        dragging = false;
+        held->following = false;
         return;
     }
     const float turned
-        = chosenPicture->getRotation() + fingerturn::turnOf(p, touch->getDelta(), dial::HalfTurn::AtMinus180);
+        = held->picture->getRotation() + fingerturn::turnOf(p, touch->getDelta(), dial::HalfTurn::AtMinus180);
     turn.want(dial::wrap(turned, dial::HalfTurn::AtMinus180));
 }
 
 void XuanZhuanHuaKuangGameInLevel5ObsControl::update(float /*dt*/)
 {
-    turn.show(chosenPicture);
+    if (const auto* held = std::get_if<Held>(&state))
+        turn.show(held->picture);
 }
 
 bool XuanZhuanHuaKuangGameInLevel5ObsControl::allUpright() const
@@ -76,16 +82,14 @@ bool XuanZhuanHuaKuangGameInLevel5ObsControl::allUpright() const
 
 void XuanZhuanHuaKuangGameInLevel5ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {
-    if (!chosenPicture)
+    if (!std::holds_alternative<Held>(state))
         return;
     turn.stopCreak();
     unscheduleUpdate();
-    dragging = false;
-    chosenPicture = nullptr;
-    chosenFrame = nullptr;
+    state = Free{};
     if (!allUpright())
         return;
-    solved = true;
+    state = Solved{};
     setTheTouchEnabled(false);
     for (engine::Node* picture : pictures)
         picture->runAction(engine::rotateTo(kSnapSeconds, 0));

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 
 // Three picture frames hanging askew, each turned either way by a finger going round its pin. When a finger
 // lifts with all three within 10 degrees of upright, they snap upright and the lift crank
@@ -32,9 +33,9 @@ public:
     void onTouchCancelled(engine::Touch* touch) override;
 
     engine::Node* getPicture(int frame) const { return frame >= 1 && frame <= kFrames ? pictures[frame - 1] : nullptr; }
-    engine::Node* getChosen() const { return chosenPicture; }
-    bool isDragging() const { return dragging; }
-    bool isSolved() const { return solved; }
+    // Whether a touch turns a frame now.
+    bool isDragging() const;
+    bool isSolved() const { return std::holds_alternative<Solved>(state); }
     bool isTurnSoundOn() const { return turn.isCreaking(); }
 
 private:
@@ -44,9 +45,14 @@ private:
     // Children of the look; a frame the look lacks takes no touch and keeps the puzzle unsolved.
     std::array<engine::Node*, kFrames> frames{};
     std::array<engine::Node*, kFrames> pictures{};
-    engine::Node* chosenFrame = nullptr;
-    engine::Node* chosenPicture = nullptr;
-    bool dragging = false;
-    bool solved = false;
+    struct Free { };
+    // A frame a touch holds; its picture turns with the finger while the finger stays near it and off its pin.
+    struct Held {
+        engine::Node* frame = nullptr;
+        engine::Node* picture = nullptr;
+        bool following = true;
+    };
+    struct Solved { };
+    std::variant<Free, Held, Solved> state = Free{};
     DialTurn turn{this, SoundRoad::Stage, kTurnSound};
 };

@@ -2,6 +2,7 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
@@ -13,7 +14,7 @@
 #include "Ui/TimelineAction.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr float kRewardDelay = 0.5f;
 constexpr float kPulseStep = 0.3f;
 constexpr float kPulseSeconds = 6 * kPulseStep;
 constexpr float kLaunchDelay = 1;
-constexpr float kWrenchSeconds = 0.1f;
 
 void showIf(engine::Node* node, bool visible)
 {
@@ -112,29 +112,34 @@ bool FuWenCheInLevel5ObsControl::onWrench(const engine::Node* wrench, const engi
     return drag::touchInRect(wrench, {-0.5f * size.width, 0, 2 * size.width, size.height}, touch);
 }
 
+engine::Vec2 FuWenCheInLevel5ObsControl::getSocket() const
+{
+    const auto* wrench = std::get_if<Wrench>(&state);
+    return wrench ? wrench->socket : engine::Vec2{};
+}
+
 bool FuWenCheInLevel5ObsControl::onTouchBegan(engine::Touch* touch)
 {
     lampPressed = !lampLit && onLamp(touch);
     if (lampPressed)
         return true;
-    switch (stage) {
-    case Stage::Runes:
-        pressedRune = runeUnder(touch);
-        return pressedRune != nullptr;
-    case Stage::Wrench:
+    if (auto* runesStep = std::get_if<Runes>(&state)) {
+        runesStep->pressed = runeUnder(touch);
+        return runesStep->pressed != nullptr;
+    }
+    if (std::holds_alternative<Wrench>(state)) {
         if (!onWrench(looseWrench, touch))
             return false;
         looseWrench->setRotation(0);
         return true;
-    case Stage::Turning:
+    }
+    if (auto* turning = std::get_if<Turning>(&state)) {
         if (!gear || !onWrench(fittedWrench, touch))
             return false;
-        turning = true;
-        shownDegrees = wantedDegrees = gear->getRotation();
+        turning->gripped = true;
+        turn.startFrom(gear->getRotation());
         scheduleUpdate();
         return true;
-    case Stage::Done:
-        return false;
     }
     return false;
 }
@@ -143,11 +148,12 @@ void FuWenCheInLevel5ObsControl::onTouchMoved(engine::Touch* touch)
 {
     if (lampPressed)
         return;
-    if (stage == Stage::Wrench && looseWrench) {
+    if (std::holds_alternative<Wrench>(state) && looseWrench) {
         looseWrench->setPosition(looseWrench->getPosition() + touch->getDelta());
         return;
     }
-    if (stage != Stage::Turning || !turning)
+    auto* turning = std::get_if<Turning>(&state);
+    if (!turning || !turning->gripped)
         return;
     if (!onWrench(fittedWrench, touch)) {
         stopTurning();
@@ -157,7 +163,7 @@ void FuWenCheInLevel5ObsControl::onTouchMoved(engine::Touch* touch)
     const float current = gear->getRotation();
     // Clockwise only, and never past the target.
     const float turned = current + fingerturn::turnOf(p, touch->getDelta(), dial::HalfTurn::AtMinus180);
-    wantedDegrees = std::min(std::max(turned, current), kTargetDegrees);
+    turn.want(std::min(std::max(turned, current), kTargetDegrees));
 }
 
 void FuWenCheInLevel5ObsControl::onTouchEnded(engine::Touch* touch)
@@ -171,14 +177,12 @@ void FuWenCheInLevel5ObsControl::onTouchEnded(engine::Touch* touch)
         showIf(sign1, false);
         showIf(sign2, true);
         lampLit = true;
-        if (stage == Stage::Done)
+        if (std::holds_alternative<Done>(state))
             setTheTouchEnabled(false);
         return;
     }
-    switch (stage) {
-    case Stage::Runes: {
-        engine::ImageView* rune = pressedRune;
-        pressedRune = nullptr;
+    if (auto* runesStep = std::get_if<Runes>(&state)) {
+        engine::ImageView* rune = std::exchange(runesStep->pressed, nullptr);
         // The pressed rune turns wherever in its grown tile the finger lifts, even where a neighbour's overlaps.
         if (!onRune(rune, touch))
             return;
@@ -190,19 +194,10 @@ void FuWenCheInLevel5ObsControl::onTouchEnded(engine::Touch* touch)
             setTheTouchEnabled(false);
             callAfter(this, kRewardDelay, [this] { corectAllFuWenCall(); });
         }
-        return;
-    }
-    case Stage::Wrench:
-        dropWrench();
-        return;
-    case Stage::Turning:
-        if (turning) {
-            turnSound.stop();
-            unscheduleUpdate();
-        }
-        return;
-    case Stage::Done:
-        return;
+    } else if (const auto* wrench = std::get_if<Wrench>(&state)) {
+        dropWrench(wrench->socket);
+    } else if (auto* turning = std::get_if<Turning>(&state); turning && turning->gripped) {
+        stopTurning();
     }
 }
 
@@ -229,65 +224,66 @@ void FuWenCheInLevel5ObsControl::corectAllFuWenCall()
 
 void FuWenCheInLevel5ObsControl::launched()
 {
-    if (stage != Stage::Runes)
+    if (!std::holds_alternative<Runes>(state))
         return;
-    stage = Stage::Wrench;
+    Wrench out;
     if (fittedWrench && looseWrench && looseWrench->getParent())
-        socket = positionIn(fittedWrench, looseWrench->getParent());
+        out.socket = positionIn(fittedWrench, looseWrench->getParent());
+    state = out;
     playTheSound("fuwencheBanShouDownLevel5");
     setTheTouchEnabled(true);
 }
 
-void FuWenCheInLevel5ObsControl::dropWrench()
+void FuWenCheInLevel5ObsControl::dropWrench(const engine::Vec2& socket)
 {
     if (!looseWrench)
         return;
     setTheTouchEnabled(false);
-    const engine::Vec2 at = looseWrench->getPosition();
-    if (std::fabs(at.x - socket.x) <= kSocketReach && std::fabs(at.y - socket.y) <= kSocketReach) {
-        playTheSound("fuwencheBanShouCorectLevel5");
-        looseWrench->runAction(engine::sequence(engine::moveTo(kWrenchSeconds, socket), engine::call([this] {
+    const bool fitted = drop::settle(
+        looseWrench, socket, wrenchHome, kSocketReach, drop::kSettleSeconds,
+        [this] {
             looseWrench->setVisible(false);
             showIf(fittedWrench, true);
-            stage = Stage::Turning;
+            state = Turning{};
             setTheTouchEnabled(true);
-        })));
-        return;
-    }
-    looseWrench->runAction(engine::sequence(engine::moveTo(kWrenchSeconds, wrenchHome), engine::call([this] {
-        looseWrench->setRotation(wrenchHomeRotation);
-        setTheTouchEnabled(true);
-    })));
+        },
+        [this] {
+            looseWrench->setRotation(wrenchHomeRotation);
+            setTheTouchEnabled(true);
+        });
+    if (fitted)
+        playTheSound("fuwencheBanShouCorectLevel5");
 }
 
+// Ends a turn of the gear: the creak stops and the gear waits for the next touch on the wrench.
 void FuWenCheInLevel5ObsControl::stopTurning()
 {
-    turning = false;
-    turnSound.stop();
+    if (auto* turning = std::get_if<Turning>(&state))
+        turning->gripped = false;
+    turn.stopCreak();
     unscheduleUpdate();
 }
 
 void FuWenCheInLevel5ObsControl::update(float /*dt*/)
 {
-    if (stage != Stage::Turning || !gear)
+    if (!std::holds_alternative<Turning>(state) || !gear)
         return;
-    turnSound.setMoving(std::fabs(shownDegrees - wantedDegrees) > 0);
-    if (wantedDegrees >= kTargetDegrees - kSnapDegrees) {
-        wantedDegrees = shownDegrees = kTargetDegrees;
-        gear->setRotation(kTargetDegrees);
-        stopTurning();
-        setTheTouchEnabled(false);
-        passAllFuWenCheJiGuanCall();
+    // Near enough, the gear snaps to its target.
+    const bool reached = turn.wanted() >= kTargetDegrees - kSnapDegrees;
+    if (reached)
+        turn.want(kTargetDegrees);
+    turn.show(gear);
+    if (!reached)
         return;
-    }
-    shownDegrees = wantedDegrees;
-    gear->setRotation(wantedDegrees);
+    stopTurning();
+    setTheTouchEnabled(false);
+    passAllFuWenCheJiGuanCall();
 }
 
 void FuWenCheInLevel5ObsControl::passAllFuWenCheJiGuanCall()
 {
     if (auto* bridge = findSolid<DiaoQiaoInLevel5ObsControl>(bridgeName))
         bridge->DiaoQiaoFallDownAnim();
-    stage = Stage::Done;
+    state = Done{};
     setTheTouchEnabled(true);
 }

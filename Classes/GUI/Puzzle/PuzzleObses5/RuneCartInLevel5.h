@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Core/Ref.h"
+#include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
-#include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
 #include "GUI/Puzzle/PuzzleObses5/DrawbridgeInLevel5.h"
 
 #include <array>
 #include <string>
+#include <variant>
 
 namespace engine {
 class ImageView;
@@ -38,6 +39,7 @@ public:
     static constexpr float kSocketReach = 15;
     static constexpr const char* kTurnSound = "fuwencheBanShouRotaLevel5";
 
+    // The stage as the game numbers it, in the order of the state's steps below.
     enum class Stage { Runes = 1, Wrench, Turning, Done };
 
     void initWithValueArr(engine::ValueMap& values) override;
@@ -50,18 +52,18 @@ public:
     void setTheTuBiaoTexture(int rune, int symbol);
     bool haveCorectAllFuWen() const { return runes == kAnswer; }
 
-    Stage getStage() const { return stage; }
+    Stage getStage() const { return static_cast<Stage>(state.index() + 1); }
     int getRune(int rune) const { return rune >= 1 && rune <= kRunes ? runes[rune - 1] : 0; }
     bool isLampLit() const { return lampLit; }
-    bool isTurning() const { return turning; }
     engine::Node* getGear() const { return gear; }
     engine::Node* getLooseWrench() const { return looseWrench; }
-    const engine::Vec2& getSocket() const { return socket; }
+    // Where the loose wrench fits, in its parent's space, while it is out; the zero point before and after.
+    engine::Vec2 getSocket() const;
 
 private:
     void corectAllFuWenCall();
     void launched();
-    void dropWrench();
+    void dropWrench(const engine::Vec2& socket);
     void stopTurning();
     void passAllFuWenCheJiGuanCall();
     bool onLamp(const engine::Touch* touch) const;
@@ -72,8 +74,22 @@ private:
     // On a wrench, by the band half its width to its left and a width to its right.
     static bool onWrench(const engine::Node* wrench, const engine::Touch* touch);
 
+    // Tapping the runes; the rune the touch began on.
+    struct Runes {
+        engine::ImageView* pressed = nullptr;
+    };
+    // The wrench launched, dragged to the socket taken as it landed.
+    struct Wrench {
+        engine::Vec2 socket;
+    };
+    // The wrench fitted; gripped while a touch holds it on the fitted wrench.
+    struct Turning {
+        bool gripped = false;
+    };
+    struct Done { };
+
     std::string bridgeName;
-    Stage stage = Stage::Runes;
+    std::variant<Runes, Wrench, Turning, Done> state = Runes{};
     // Children of the cart's look; any may be missing, and what needs it does nothing.
     engine::Node* lampGlow = nullptr;
     engine::Node* lampTouch = nullptr;
@@ -87,15 +103,11 @@ private:
     engine::Node* fittedWrench = nullptr;
     engine::Node* looseWrench = nullptr;
     engine::RefPtr<engine::TimelineAction> bulbs;
+    // The lantern stands apart from the stages: lit once for good, by a touch that began on it.
     bool lampLit = false;
     bool lampPressed = false;
     std::array<int, kRunes> runes{1, 1, 1, 1};
-    engine::ImageView* pressedRune = nullptr;
-    bool turning = false;
-    float shownDegrees = 0;
-    float wantedDegrees = 0;
     engine::Vec2 wrenchHome;
     float wrenchHomeRotation = 0;
-    engine::Vec2 socket;
-    LoopWhileMoving turnSound{this, SoundRoad::Stage, kTurnSound};
+    DialTurn turn{this, SoundRoad::Stage, kTurnSound};
 };

@@ -30,6 +30,8 @@ void QingQiQiuInLevel6ObsControl::initWithValueArr(engine::ValueMap& values)
                 setCanTouchMove();
                 state = State::Dropped;
                 setCanCol(true);
+                // Never tested while it hung: its first test starts from where the basket is now.
+                recardLastPos(getNowPos());
             }},
     });
     setActionTimeLineCallLinstener([this](engine::Frame* frame) { frameCall(frame); });
