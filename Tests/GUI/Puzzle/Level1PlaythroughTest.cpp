@@ -83,6 +83,28 @@ TEST_F(Level1PlaythroughTest, TheMeadowIsPlayedFromHerStartPastTheCloudBarrier)
     EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrProp(), 1) << "the meadow's star";
 }
 
+// However far the wheel is turned either way, its plank stops where she walks onto it and across the gap.
+TEST_F(Level1PlaythroughTest, TheWindmillsPlankIsWalkedAcrossAtEitherEndOfItsWheelsRange)
+{
+    openStage(LEVEL_ID_1, 1);
+    auto* wheel = hands.solid<FengLunObsInLevel1Control>("fengLun2");
+    auto* plank = hands.solid<FengLunObsInLevel1Control>("fengLunBan1");
+    ASSERT_TRUE(wheel && plank);
+    for (float turns : {3.f, -3.f}) {
+        SCOPED_TRACE(turns);
+        // Set down on the meadow before the windmill, with the camera free to follow her.
+        heroine()->setPosition({4650, 360});
+        runner()->setSaveNode(runner()->getCheckPointTag(), at(), runner()->getMapSize().width - at().x);
+        play.step(kFramesPerSecond * 4);
+        hands.turnAbout(play.centreOf(wheel), 60, 0, turns * 360, 6);
+        play.step(10);
+        EXPECT_FLOAT_EQ(std::abs(plank->getRotation()), std::abs(wheel->getRotateNum()) * 0.05f);
+        EXPECT_GT(std::abs(plank->getRotation()), 4) << "turned to the end of its range";
+        ASSERT_TRUE(walkRightTo(5400, kFramesPerSecond * 5)) << "over the plank";
+        EXPECT_TRUE(standing());
+    }
+}
+
 // A fresh save meets every step of the tutorial in their order along the one map, and dies once on the way.
 class Level1FreshSaveTest : public PuzzleStageTest { };
 

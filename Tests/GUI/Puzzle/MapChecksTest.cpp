@@ -7,51 +7,19 @@
 #include "GUI/Puzzle/PuzzlePublic.h"
 
 #include <algorithm>
-#include <regex>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using puzzletest::MapPart;
 using puzzletest::PuzzleStageTest;
-
-struct MapPart {
-    int gameLevel = 0;
-    int part = 0;
-};
-
-// The adventure map parts the resource build made, by their file names: what a new level's maps add is found
-// without a list to keep.
-std::vector<MapPart> shippedParts()
-{
-    std::vector<MapPart> parts;
-    const std::regex mapName(R"(Puzzle_map_(\d\d)_(\d+)\.tmx)");
-    for (const auto& entry : fs::directory_iterator(fs::path(QUILLMAR_TEST_RESOURCES) / "res" / "Map")) {
-        const std::string file = entry.path().filename().string();
-        std::smatch found;
-        if (std::regex_match(file, found, mapName))
-            parts.push_back({std::stoi(found[1].str()), std::stoi(found[2].str())});
-    }
-    std::sort(parts.begin(), parts.end(), [](const MapPart& a, const MapPart& b) {
-        return std::pair(a.gameLevel, a.part) < std::pair(b.gameLevel, b.part);
-    });
-    return parts;
-}
 
 class MapChecksTest : public PuzzleStageTest {
 protected:
-    // Builds the part in a new adventure form on the play scene, as the stage opens, and steps until it plays.
-    void load(const MapPart& map)
-    {
-        const auto level = static_cast<ELevelID>(PuzzlePublic::getGuanQiaLevelByGameLevel(map.gameLevel) - 1);
-        ASSERT_TRUE(
-            stages::prepare(play, {"Adventure" + std::to_string(level + 1), LEVEL_TYPE_PUZZLE, level, map.part}));
-        PuzzleGameForm* stage = PuzzleGameForm::createInst();
-        ASSERT_TRUE(stage);
-        SceneManager::instance()->getCurrScene()->addChild(stage);
-        ASSERT_TRUE(play.waitUntil(
-            [&] { return form() && form()->hasStarted(); }, kFramesPerSecond * 3, "the part hands over to the player"));
-    }
+    MapChecksTest() = default;
+    explicit MapChecksTest(driver::GameDriver::Setup setup)
+        : PuzzleStageTest(std::move(setup))
+    { }
 
     std::vector<std::string> mapFaults() const
     {
@@ -63,14 +31,22 @@ protected:
     }
 };
 
-TEST_F(MapChecksTest, EveryShippedMapPartLoadsWithoutAMapFault)
+// The shipped resources alone: the test overlay stands in for level 9's first part.
+class ShippedMapChecksTest : public MapChecksTest {
+protected:
+    ShippedMapChecksTest()
+        : MapChecksTest(shippedSetup())
+    { }
+};
+
+TEST_F(ShippedMapChecksTest, EveryShippedMapPartLoadsWithoutAMapFault)
 {
-    const std::vector<MapPart> parts = shippedParts();
+    const std::vector<MapPart> parts = puzzletest::shippedParts();
     ASSERT_GE(parts.size(), 4u) << "the adventure parts of levels 1 to 4 at least";
     ASSERT_NO_FATAL_FAILURE(launchToHome(window));
     for (const MapPart& map : parts) {
-        SCOPED_TRACE("Puzzle_map_" + std::to_string(map.gameLevel) + "_" + std::to_string(map.part));
-        ASSERT_NO_FATAL_FAILURE(load(map));
+        SCOPED_TRACE(puzzletest::mapFileOf(map));
+        ASSERT_NO_FATAL_FAILURE(openPart(map));
         EXPECT_EQ(form()->getLevelPart(), map.part);
         EXPECT_EQ(mapFaults(), std::vector<std::string>{});
     }
@@ -91,7 +67,7 @@ TEST_F(MapChecksTest, APartReportsEachOfItsMapFaultsAsItLoads)
     for (const std::string& fault : faults)
         play.expectLog(fault);
     ASSERT_NO_FATAL_FAILURE(launchToHome(window));
-    ASSERT_NO_FATAL_FAILURE(load({1, 8}));
+    ASSERT_NO_FATAL_FAILURE(openPart({1, 8}));
     std::vector<std::string> sorted = faults;
     std::vector<std::string> logged = mapFaults();
     std::sort(sorted.begin(), sorted.end());

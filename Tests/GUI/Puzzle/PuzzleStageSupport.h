@@ -12,15 +12,20 @@
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Ui/Panel.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace puzzletest {
 
@@ -36,6 +41,38 @@ inline const std::string& stageResources()
     static const std::string root = driver::overlaySampleResources(
         "puzzle-stage", std::filesystem::path(QUILLMAR_SOURCE_DIR) / "Tests/GUI/Puzzle/Resources");
     return root;
+}
+
+// One adventure map part, by game level: what the map's file name says.
+struct MapPart {
+    int gameLevel = 0;
+    int part = 0;
+};
+
+// The adventure map parts the resource build made, by their file names, in order: what a new level's maps add
+// is found without a list to keep.
+inline std::vector<MapPart> shippedParts()
+{
+    std::vector<MapPart> parts;
+    const std::regex mapName(R"(Puzzle_map_(\d\d)_(\d+)\.tmx)");
+    for (const auto& entry :
+        std::filesystem::directory_iterator(std::filesystem::path(QUILLMAR_TEST_RESOURCES) / "res" / "Map")) {
+        const std::string file = entry.path().filename().string();
+        std::smatch found;
+        if (std::regex_match(file, found, mapName))
+            parts.push_back({std::stoi(found[1].str()), std::stoi(found[2].str())});
+    }
+    std::sort(parts.begin(), parts.end(), [](const MapPart& a, const MapPart& b) {
+        return std::pair(a.gameLevel, a.part) < std::pair(b.gameLevel, b.part);
+    });
+    return parts;
+}
+
+inline std::string mapFileOf(const MapPart& map)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "Puzzle_map_%02d_%d", map.gameLevel, map.part);
+    return name;
 }
 
 // The real game on the stage's resources, with the test part open in an adventure form.
@@ -80,6 +117,20 @@ protected:
         ASSERT_TRUE(play.waitUntil([&] { return form() && form()->hasStarted(); }, kFramesPerSecond * 3,
             "the stage hands over to the player"));
         play.step();
+    }
+
+    // Builds a part in a new adventure form on the play scene, as the stage opens, and steps until it plays; the
+    // game must stand at its home scene.
+    void openPart(const MapPart& map)
+    {
+        const auto level = static_cast<ELevelID>(PuzzlePublic::getGuanQiaLevelByGameLevel(map.gameLevel) - 1);
+        ASSERT_TRUE(
+            stages::prepare(play, {"Adventure" + std::to_string(level + 1), LEVEL_TYPE_PUZZLE, level, map.part}));
+        PuzzleGameForm* stage = PuzzleGameForm::createInst();
+        ASSERT_TRUE(stage);
+        SceneManager::instance()->getCurrScene()->addChild(stage);
+        ASSERT_TRUE(play.waitUntil(
+            [&] { return form() && form()->hasStarted(); }, kFramesPerSecond * 3, "the part hands over to the player"));
     }
 
     PuzzleGameForm* form() const { return hands.form(); }
