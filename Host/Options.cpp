@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "Entity/PlayerTypes.h"
+
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -40,7 +42,8 @@ ParseResult parseOptions(int argc, const char* const* argv, const std::string& e
     app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT");
     app.add_option("--platform", options.platform, "Platform code reported by the SDK");
     app.add_option("--language", options.language, "Language: zh, en or ko")->check(CLI::IsMember({"zh", "en", "ko"}));
-    app.add_option("--stage", stage, "Open one stage directly: LEVEL:puzzle|parkour|dispel, LEVEL 1 to 12");
+    const std::string levels = "1 to " + std::to_string(kLevelCount);
+    app.add_option("--stage", stage, "Open one stage directly: LEVEL:puzzle|parkour|dispel, LEVEL " + levels);
 
     ParseResult result;
     try {
@@ -76,8 +79,8 @@ ParseResult parseOptions(int argc, const char* const* argv, const std::string& e
             return fail("--stage must be LEVEL:puzzle, LEVEL:parkour or LEVEL:dispel");
         options.stageLevel = std::stoi(m[1]);
         options.stageKind = m[2];
-        if (options.stageLevel < 1 || options.stageLevel > 12)
-            return fail("--stage: the level must be 1 to 12");
+        if (options.stageLevel < 1 || options.stageLevel > kLevelCount)
+            return fail("--stage: the level must be " + levels);
     }
     if (options.language.empty())
         options.language = languageFromLocale(systemLocale);

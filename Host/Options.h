@@ -13,7 +13,7 @@ struct Options {
     int height = 0;
     int platform = 0; // The code the platform SDK reports at start-up.
     std::string language; // "zh", "en" or "ko"; the system's by default.
-    int stageLevel = 0; // 1 to 12 with --stage, else 0.
+    int stageLevel = 0; // The level number, 1 to kLevelCount, with --stage, else 0.
     std::string stageKind; // "puzzle", "parkour" or "dispel".
 };
 

@@ -56,7 +56,7 @@ public:
     void startShowTextureMemeryInfo();
 
 private:
-    // A stage of level 1 to 12 of a kind ("puzzle", "parkour" or "dispel") at once, on the save a player
+    // A stage of level 1 to kLevelCount of a kind ("puzzle", "parkour" or "dispel") at once, on the save a player
     // reaching it has.
     void startStage(int level, const std::string& kind);
 

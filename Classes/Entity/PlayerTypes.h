@@ -9,7 +9,8 @@ enum ELevelType : int {
 constexpr int kLevelTypeCount = 3;
 
 // The levels: ids 0 to 9 are on the selection ring, 10 and 11 carry the end of the story. The id is the
-// decimal suffix of the per-level save keys and the bit of the chip masks.
+// decimal suffix of the per-level save keys and the bit of the chip masks. The level number, which the
+// player sees, is the id plus one.
 enum ELevelID : int {
     LEVEL_ID_1 = 0,
     LEVEL_ID_2,
@@ -23,7 +24,14 @@ enum ELevelID : int {
     LEVEL_ID_10,
     LEVEL_ID_11,
     LEVEL_ID_12,
+    // Not a level: one past the last, which the count below must equal.
+    LEVEL_ID_END,
 };
+// How many levels the game has. The level ids, the game levels with their obstacle tables and runner
+// classes, and the stage a launch may open are each checked against it where they are written.
+constexpr int kLevelCount = 12;
+static_assert(LEVEL_ID_END == kLevelCount, "one level id for each level");
+// The levels on the selection ring; the others come after them.
 constexpr int kRingLevelCount = 10;
 
 // The part of an adventure level; every run starts in the first.

@@ -5,7 +5,7 @@
 // What the program that starts the game decides for it beyond the platform SDK: on a phone nothing, so
 // every value has its phone meaning by default.
 struct LaunchSettings {
-    // A stage to open at once, level 1 to 12, with its kind "puzzle", "parkour" or "dispel"; 0 for the
+    // A stage to open at once, level 1 to kLevelCount, with its kind "puzzle", "parkour" or "dispel"; 0 for the
     // usual road from the logo.
     int stageLevel = 0;
     std::string stageKind;

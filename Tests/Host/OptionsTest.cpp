@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "Entity/PlayerTypes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,15 +36,18 @@ protected:
 
 TEST_F(OptionsTest, AcceptsGoodOptionsAndRefusesBadOnesWithOneLine)
 {
+    // The last level, and the one a level past it.
+    const std::string lastStage = std::to_string(kLevelCount) + ":dispel";
+    const std::string pastTheLast = std::to_string(kLevelCount + 1) + ":puzzle";
     const Row rows[] = {
         {{}, true},
         {{"--size", "1136x640"}, true},
-        {{"--stage", "12:dispel"}, true},
+        {{"--stage", lastStage.c_str()}, true},
         {{"--platform", "4", "--language", "ko"}, true},
         {{"--size", "big"}, false},
         {{"--size", "10x10"}, false},
         {{"--stage", "0:puzzle"}, false},
-        {{"--stage", "13:puzzle"}, false},
+        {{"--stage", pastTheLast.c_str()}, false},
         {{"--stage", "3:race"}, false},
         {{"--language", "fr"}, false},
         {{"--platform", "four"}, false},

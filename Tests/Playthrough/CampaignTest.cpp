@@ -420,8 +420,9 @@ TEST_F(CampaignTest, ANewPlayerPlaysEveryListedStageInOrderAndFindsTheProgressAf
     EXPECT_EQ(played, 3 * kRingLevelCount);
     EXPECT_TRUE(restarted);
 
-    // The end of the story, each level started on its own as --stage 11:puzzle and 12:puzzle start it.
-    for (ELevelID level : {LEVEL_ID_11, LEVEL_ID_12}) {
+    // The end of the story past the ring, each level started on its own as --stage 11:puzzle starts level 11.
+    for (int past = kRingLevelCount; past < kLevelCount; ++past) {
+        const auto level = static_cast<ELevelID>(past);
         const stages::Stage& stage = *stagesOf(level).front();
         SCOPED_TRACE(stage.name);
         ASSERT_NO_FATAL_FAILURE(startOnItsOwn(stage));

@@ -23,23 +23,10 @@ constexpr int kFramesToSettle = kFramesPerSecond;
 std::vector<Stage> listed()
 {
     std::vector<Stage> list;
-    // Each adventure level is played from its first part, where every run of it starts.
-    const ELevelID adventures[] = {
-        LEVEL_ID_1,
-        LEVEL_ID_2,
-        LEVEL_ID_3,
-        LEVEL_ID_4,
-        LEVEL_ID_5,
-        LEVEL_ID_6,
-        LEVEL_ID_7,
-        LEVEL_ID_8,
-        LEVEL_ID_9,
-        LEVEL_ID_10,
-        LEVEL_ID_11,
-        LEVEL_ID_12,
-    };
-    for (ELevelID level : adventures)
-        list.push_back({"Adventure" + std::to_string(level + 1), LEVEL_TYPE_PUZZLE, level, LEVEL_PART_FIRST});
+    // Every level has an adventure, played from its first part, where every run of it starts.
+    for (int level = LEVEL_ID_1; level < kLevelCount; ++level)
+        list.push_back({"Adventure" + std::to_string(level + 1), LEVEL_TYPE_PUZZLE, static_cast<ELevelID>(level),
+            LEVEL_PART_FIRST});
     for (int level = LEVEL_ID_1; level < kRingLevelCount; ++level)
         list.push_back(
             {"Runner" + std::to_string(level + 1), LEVEL_TYPE_PARKOUR, static_cast<ELevelID>(level), LEVEL_PART_FIRST});

@@ -1,6 +1,9 @@
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleObsTables.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
+#include "GUI/Puzzle/RunningStage.h"
+
+#include <iterator>
 
 namespace {
 
@@ -15,16 +18,19 @@ const ObsTypeRow* findIn(ObsTypeTable table, std::string_view typeName)
     return nullptr;
 }
 
+// Each game level's own table, from game level 1 on.
+constexpr ObsTypeTable (*kLevelTables[])()
+    = {level1ObsTypes, level2ObsTypes, level3ObsTypes, level4ObsTypes, level5ObsTypes, level6ObsTypes, level7ObsTypes,
+        level8ObsTypes, level9ObsTypes, level10ObsTypes, level11ObsTypes, level12ObsTypes};
+static_assert(std::size(kLevelTables) == PuzzlePublic::kLastGameLevel, "one obstacle table for each game level");
+
 } // namespace
 
 ObsTypeTable levelObsTypes(int gameLevel)
 {
-    static ObsTypeTable (*const kLevels[PuzzlePublic::kLastGameLevel])()
-        = {level1ObsTypes, level2ObsTypes, level3ObsTypes, level4ObsTypes, level5ObsTypes, level6ObsTypes,
-            level7ObsTypes, level8ObsTypes, level9ObsTypes, level10ObsTypes, level11ObsTypes, level12ObsTypes};
     if (gameLevel < 1 || gameLevel > PuzzlePublic::kLastGameLevel)
         return {};
-    return kLevels[gameLevel - 1]();
+    return kLevelTables[gameLevel - 1]();
 }
 
 const ObsTypeRow* findObsType(int gameLevel, std::string_view typeName)
@@ -40,8 +46,10 @@ BaseObsControl* PuzzlePublic::createObsWithValueArr(int gameLevel, const std::st
     if (!row || !row->create)
         return nullptr;
     BaseObsControl* obstacle = row->create();
-    if (obstacle)
+    if (obstacle) {
         obstacle->setBaseType(baseType);
+        obstacle->setStage(RunningStage::instance());
+    }
     return obstacle;
 }
 

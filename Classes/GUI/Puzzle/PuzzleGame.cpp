@@ -15,6 +15,8 @@
 #include "Ui/LayoutLoader.h"
 
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -58,36 +60,17 @@ constexpr HolderRow kContentHolders[] = {
 constexpr const char* kBlockLayers[PuzzleBaseGame::kBlockLayerCount] = {"BackBlock1", "BackBlock2", "BackBlock3",
     "MidBlock1", "MidBlock2", "MidBlock3", "FrontBlock1", "FrontBlock2", "FrontBlock3"};
 
-PuzzleBaseGame* newRunner(int gameLevel)
+template <class Runner> PuzzleBaseGame* makeRunner()
 {
-    switch (gameLevel) {
-    case 1:
-        return new PuzzleGame1;
-    case 2:
-        return new PuzzleGame2;
-    case 3:
-        return new PuzzleGame3;
-    case 4:
-        return new PuzzleGame4;
-    case 5:
-        return new PuzzleGame5;
-    case 6:
-        return new PuzzleGame6;
-    case 7:
-        return new PuzzleGame7;
-    case 8:
-        return new PuzzleGame8;
-    case 9:
-    case 10:
-        return new PuzzleGame9;
-    case 11:
-        return new PuzzleGame11;
-    case 12:
-        return new PuzzleGame12;
-    default:
-        return nullptr;
-    }
+    return new Runner;
 }
+
+// The runner class of each game level, from game level 1 on. Game level 10 plays with the runner of 9.
+constexpr PuzzleBaseGame* (*kRunners[])()
+    = {makeRunner<PuzzleGame1>, makeRunner<PuzzleGame2>, makeRunner<PuzzleGame3>, makeRunner<PuzzleGame4>,
+        makeRunner<PuzzleGame5>, makeRunner<PuzzleGame6>, makeRunner<PuzzleGame7>, makeRunner<PuzzleGame8>,
+        makeRunner<PuzzleGame9>, makeRunner<PuzzleGame9>, makeRunner<PuzzleGame11>, makeRunner<PuzzleGame12>};
+static_assert(std::size(kRunners) == PuzzlePublic::kLastGameLevel, "one runner class for each game level");
 
 // Moves a node from wherever it is into a new parent, keeping it alive on the way.
 void moveInto(engine::Node* node, engine::Node* parent, int z)
@@ -101,9 +84,17 @@ void moveInto(engine::Node* node, engine::Node* parent, int z)
 
 PuzzleBaseGame* PuzzleBaseGame::create(int levelNumber, int part)
 {
-    PuzzleBaseGame* game = newRunner(PuzzlePublic::getGameLevelByGuanQiaLevel(levelNumber));
-    if (!game)
+    const int level = PuzzlePublic::getGameLevelByGuanQiaLevel(levelNumber);
+    PuzzleBaseGame* game = nullptr;
+    if (level >= 1 && level <= PuzzlePublic::kLastGameLevel) {
+        game = kRunners[level - 1]();
+    } else {
+        // The plain runner builds the map but has no pass: a stage that nothing could ever win.
+        const std::string problem
+            = "PuzzleBaseGame::create game level " + std::to_string(level) + " has no runner class";
+        engine::logAssert(false, problem.c_str());
         game = new PuzzleBaseGame;
+    }
     game->init(levelNumber, part);
     return game;
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Geometry.h"
 #include "Core/Value.h"
+#include "Entity/PlayerTypes.h"
 #include "GUI/Puzzle/Obstacles/ColStruct.h"
 
 #include <functional>
@@ -29,8 +30,8 @@ enum EObjectCategory : int {
 // node-tree walks, the two level numberings and the saved flag of a stage won.
 class PuzzlePublic {
 public:
-    // The highest game level the runner carries.
-    static constexpr int kLastGameLevel = 12;
+    // The highest game level the runner carries: the game levels are the level numbers in another order.
+    static constexpr int kLastGameLevel = kLevelCount;
     // Above this game level each map object names its own category in "returnNum".
     static constexpr int kLastFixedCategoryLevel = 10;
 

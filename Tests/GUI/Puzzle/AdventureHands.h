@@ -8,6 +8,7 @@
 #include "Entity/Player.h"
 
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/Obstacles/HintBalloon.h"
 #include "GUI/Puzzle/PuzzleDialogue.h"
 #include "GUI/Puzzle/PuzzleDialogueManager.h"
@@ -201,6 +202,29 @@ public:
         }
         return false;
     }
+
+    // Whether the copies a mechanism made under a name prefix (shells, torpedoes) have all burst: each is out of
+    // the runner's triggers or marked to go.
+    bool copiesGone(const std::string& prefix) const
+    {
+        for (const auto& obstacle : runner()->getPickArr())
+            if (obstacle->getName().rfind(prefix, 0) == 0 && !obstacle->getShouldRemove())
+                return false;
+        return true;
+    }
+    // Where a node's own position lies on the screen.
+    static engine::Vec2 worldOf(const engine::Node* node)
+    {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+    // Where she is and how she stands, for a failure's message.
+    std::string where() const
+    {
+        return " (at " + std::to_string(at().x) + ", " + std::to_string(at().y) + ", state "
+            + std::to_string(heroine()->getRoleState()) + ")";
+    }
+    // A picture of the stage for a person to look at, when pictures are asked for.
+    void shot(const std::string& name) { shots::save(play, name); }
 
     // The bubble on the stage that takes touches, or null.
     PuzzleDialogue* readyBubble() const

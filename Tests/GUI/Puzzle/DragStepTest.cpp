@@ -5,6 +5,7 @@
 #include "PuzzleStageSupport.h"
 
 #include "GUI/Puzzle/Mechanisms/DragStep.h"
+#include "GUI/Puzzle/RunningStage.h"
 
 using namespace puzzletest;
 
@@ -46,7 +47,7 @@ TEST_F(DragStepTest, ADraggedPictureStaysInsideTheWindowAndAboveItsFloor)
     for (const auto heightIn : {dragstep::HeightIn::Form, dragstep::HeightIn::WorldHolder})
         for (const Drag& drag : drags) {
             piece->setPosition({300, 400});
-            dragstep::follow(piece, drag.delta, heightIn);
+            dragstep::follow(RunningStage::instance(), piece, drag.delta, heightIn);
             EXPECT_NEAR(piece->getPositionX(), drag.lands.x, 0.05f) << drag.what;
             EXPECT_NEAR(piece->getPositionY(), drag.lands.y, 0.05f) << drag.what;
         }

@@ -467,17 +467,6 @@ private:
         const engine::Size window = engine::Director::instance().getWinSize();
         return engine::Rect{0, 0, window.width, window.height}.containsPoint(play.centreOf(node));
     }
-    static engine::Vec2 worldOf(const engine::Node* node)
-    {
-        return node->getParent()->convertToWorldSpace(node->getPosition());
-    }
-    // Where she is and how she stands, for a failure's message.
-    std::string where() const
-    {
-        return " (at " + std::to_string(at().x) + ", " + std::to_string(at().y) + ", state "
-            + std::to_string(heroine()->getRoleState()) + ")";
-    }
-    void shot(const char* name) { shots::save(play, name); }
 };
 
 } // namespace puzzletest

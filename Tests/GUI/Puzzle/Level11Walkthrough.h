@@ -499,15 +499,6 @@ private:
         ADD_FAILURE() << "limb " << limb << " lies under another everywhere";
         return node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
     }
-
-    // Where she is and how she stands, for a failure's message.
-    std::string where() const
-    {
-        return " (at " + std::to_string(at().x) + ", " + std::to_string(at().y) + ", state "
-            + std::to_string(heroine()->getRoleState()) + ")";
-    }
-
-    void shot(const std::string& name) { shots::save(play, name); }
 };
 
 } // namespace puzzletest

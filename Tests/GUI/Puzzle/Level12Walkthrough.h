@@ -491,17 +491,6 @@ private:
 
     // The deadly box of a hazard where the runner tests it now.
     static engine::Rect box(BaseObsControl* hazard) { return hazard->getCollisionRectByPosition(hazard->getNowPos()); }
-    static engine::Vec2 worldOf(const engine::Node* node)
-    {
-        return node->getParent()->convertToWorldSpace(node->getPosition());
-    }
-    // Where she is and how she stands, for a failure's message.
-    std::string where() const
-    {
-        return " (at " + std::to_string(at().x) + ", " + std::to_string(at().y) + ", state "
-            + std::to_string(heroine()->getRoleState()) + ")";
-    }
-    void shot(const char* name) { shots::save(play, name); }
 };
 
 } // namespace puzzletest

@@ -8,7 +8,6 @@
 
 #include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/OneShotHazard.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleObses3/FallingStoneInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/MovingIslandInLevel3.h"
 #include "GUI/Puzzle/PuzzleObses3/PressurePlateInLevel3.h"
@@ -40,8 +39,7 @@ public:
     void startZhuanPanIslandEffect() override
     {
         ++starts;
-        if (PuzzleBaseGame* runner = puzzleRunner())
-            runner->startSceneShake(false);
+        stage().startShaking(false);
     }
     int starts = 0;
 };

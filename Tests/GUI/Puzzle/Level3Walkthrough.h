@@ -363,7 +363,6 @@ private:
         }
         EXPECT_LT(std::abs(node->getRotation()), 5) << "ring " << ring;
     }
-    void shot(const char* name) { shots::save(play, name); }
 };
 
 } // namespace puzzletest

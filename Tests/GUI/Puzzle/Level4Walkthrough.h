@@ -314,7 +314,6 @@ private:
         play.step(kFramesPerSecond);
         play.releaseKey(engine::KeyCode::D);
     }
-    void shot(const char* name) { shots::save(play, name); }
 };
 
 } // namespace puzzletest

@@ -336,12 +336,13 @@ TEST_F(Level6MechanismsTest, TheBranchFallsForATapBeginningJustBelowItAndThenDip
     // Begun below it, ended on it: it falls.
     press(2, middle - Vec2(0, 40));
     lift(2, middle);
-    EXPECT_EQ(branch->getState(), TouchDownShuZhiTreeInLevel6ObsControl::State::Fallen);
+    EXPECT_EQ(branch->getState(), TouchDownShuZhiTreeInLevel6ObsControl::State::Falling);
     EXPECT_FALSE(branch->isTouchEnabled());
     wait(0.3f);
     EXPECT_FALSE(branch->getCanCol()) << "she passes through it while it falls";
     wait(0.6f);
     ASSERT_TRUE(branch->getCanCol());
+    EXPECT_EQ(branch->getState(), TouchDownShuZhiTreeInLevel6ObsControl::State::Lying);
     const Vec2 rest = branch->getNowPos();
     EXPECT_TRUE(controltest::near(rest, {600, 120}));
     EXPECT_EQ(branch->getCollisionRectByPosition(rest), engine::Rect(500, 100, 200, 20));

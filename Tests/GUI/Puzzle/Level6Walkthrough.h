@@ -399,13 +399,6 @@ private:
         return nullptr;
     }
 
-    // Where she is and how she stands, for a failure's message.
-    std::string where() const
-    {
-        return " (at " + std::to_string(at().x) + ", " + std::to_string(at().y) + ", state "
-            + std::to_string(heroine()->getRoleState()) + ")";
-    }
-
     // A running jump from past x that may end in her death; true once she has jumped.
     bool runAndJumpOrDie(float x)
     {
@@ -418,7 +411,6 @@ private:
         play.releaseKey(engine::KeyCode::D);
         return ok;
     }
-    void shot(const char* name) { shots::save(play, name); }
 };
 
 } // namespace puzzletest

@@ -403,15 +403,6 @@ private:
             EXPECT_EQ(bead->getSelfMapPos(), cell + way);
         }
     }
-
-    // Where she is and how she stands, for a failure's message.
-    std::string where() const
-    {
-        return " (at " + std::to_string(at().x) + ", " + std::to_string(at().y) + ", state "
-            + std::to_string(heroine()->getRoleState()) + ")";
-    }
-
-    void shot(const char* name) { shots::save(play, name); }
 };
 
 } // namespace puzzletest

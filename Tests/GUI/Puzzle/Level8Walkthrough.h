@@ -634,18 +634,6 @@ private:
         EXPECT_EQ(starsTaken(), 3) << "every prop of both parts lies on her way";
     }
 
-    bool copiesGone(const std::string& prefix) const
-    {
-        for (const auto& obstacle : runner()->getPickArr())
-            if (obstacle->getName().rfind(prefix, 0) == 0 && !obstacle->getShouldRemove())
-                return false;
-        return true;
-    }
-    static engine::Vec2 worldOf(const engine::Node* node)
-    {
-        return node->getParent()->convertToWorldSpace(node->getPosition());
-    }
-
     LockBoxGameInLevel8Class* lockPanel() const
     {
         for (engine::Node* child : form()->getUiLayer2()->getChildren())
@@ -653,15 +641,6 @@ private:
                 return found;
         return nullptr;
     }
-
-    // Where she is and how she stands, for a failure's message.
-    std::string where() const
-    {
-        return " (at " + std::to_string(at().x) + ", " + std::to_string(at().y) + ", state "
-            + std::to_string(heroine()->getRoleState()) + ")";
-    }
-
-    void shot(const char* name) { shots::save(play, name); }
 };
 
 } // namespace puzzletest

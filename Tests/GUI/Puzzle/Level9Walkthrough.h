@@ -367,27 +367,6 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return resultShown(); }, kFramesPerSecond * 15, "the result form"));
         EXPECT_EQ(starsTaken(), 3) << "every prop lies on her way";
     }
-
-    bool copiesGone(const std::string& prefix) const
-    {
-        for (const auto& obstacle : runner()->getPickArr())
-            if (obstacle->getName().rfind(prefix, 0) == 0 && !obstacle->getShouldRemove())
-                return false;
-        return true;
-    }
-    static engine::Vec2 worldOf(const engine::Node* node)
-    {
-        return node->getParent()->convertToWorldSpace(node->getPosition());
-    }
-
-    // Where she is and how she stands, for a failure's message.
-    std::string where() const
-    {
-        return " (at " + std::to_string(at().x) + ", " + std::to_string(at().y) + ", state "
-            + std::to_string(heroine()->getRoleState()) + ")";
-    }
-
-    void shot(const char* name) { shots::save(play, name); }
 };
 
 } // namespace puzzletest

@@ -13,6 +13,7 @@
 #include "GUI/Puzzle/PuzzleObses12/FrogClockInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/TimeGateInLevel12.h"
 #include "GUI/Puzzle/PuzzleObses12/WhaleClockInLevel12.h"
+#include "GUI/Puzzle/PuzzlePublic.h"
 #include "Ui/LayoutLoader.h"
 #include "Ui/Timeline.h"
 
@@ -32,7 +33,7 @@ const ObsTypeRow* rowOf(int gameLevel, const std::string& type)
 {
     if (gameLevel)
         return findObsType(gameLevel, type);
-    for (int level = 1; level <= 12; ++level)
+    for (int level = 1; level <= PuzzlePublic::kLastGameLevel; ++level)
         if (const ObsTypeRow* row = findObsType(level, type))
             return row;
     return nullptr;

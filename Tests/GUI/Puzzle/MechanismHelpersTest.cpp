@@ -395,7 +395,7 @@ TEST_F(MechanismHelpersTest, ADialShowsTheWantedTurnInTheNextUpdateAndCreaksWhil
     SoundManage* sound = SoundManage::instance();
     BaseObsControl* owner = make<GrondObsControl>("generics", "plain");
     engine::Node* wheel = nodeIn(layer, {0, 0});
-    DialTurn turn(owner, "m_level_1");
+    DialTurn turn(owner, SoundRoad::Stage, "m_level_1");
     turn.startFrom(30);
     turn.want(50);
     EXPECT_EQ(wheel->getRotation(), 0) << "the finger's handler only wants";
@@ -454,7 +454,7 @@ TEST_F(MechanismHelpersTest, ALoopSoundRunsWhileSomethingMovesAndStopsWithItsOwn
     SoundManage* sound = SoundManage::instance();
     BaseObsControl* owner = make<GrondObsControl>("generics", "plain");
     {
-        LoopWhileMoving creak(owner, "m_level_1");
+        LoopWhileMoving creak(owner, SoundRoad::Stage, "m_level_1");
         creak.setMoving(true);
         EXPECT_TRUE(sound->findPlaySound("m_level_1"));
         creak.setMoving(true);

@@ -391,8 +391,6 @@ TEST_F(PuzzleRunnerChoiceTest, TheLevelNumberChoosesTheRunnerOfItsGameLevelWithF
         {10, 10, typeid(PuzzleGame9)},
         {11, 11, typeid(PuzzleGame11)},
         {12, 12, typeid(PuzzleGame12)},
-        {0, 0, typeid(PuzzleBaseGame)},
-        {13, 13, typeid(PuzzleBaseGame)},
     };
     for (const Row& row : rows) {
         // No adventure form is open, so nothing is built; the runner comes back all the same.
@@ -400,6 +398,27 @@ TEST_F(PuzzleRunnerChoiceTest, TheLevelNumberChoosesTheRunnerOfItsGameLevelWithF
         ASSERT_TRUE(game) << row.levelNumber;
         EXPECT_EQ(std::type_index(typeid(*game)), row.runner) << "level number " << row.levelNumber;
         EXPECT_EQ(game->getGameLevel(), row.gameLevel) << "level number " << row.levelNumber;
+        game->removeSelf();
+    }
+}
+
+TEST_F(PuzzleRunnerChoiceTest, EveryLevelHasARunnerThatPassesItAndOneBeyondThemIsAFailedCheck)
+{
+    ASSERT_NO_FATAL_FAILURE(launchToHome(window));
+    play.expectLog("the adventure form is not open");
+    for (int levelNumber = 1; levelNumber <= kLevelCount; ++levelNumber) {
+        PuzzleBaseGame* game = PuzzleBaseGame::create(levelNumber, 1);
+        EXPECT_TRUE(dynamic_cast<PuzzleLevelGame*>(game)) << "level number " << levelNumber;
+        game->removeSelf();
+    }
+
+    // Past either end the stage cannot be won, and says so; it is built all the same, with the plain runner.
+    play.expectLog("has no runner class");
+    for (int levelNumber : {0, kLevelCount + 1}) {
+        PuzzleBaseGame* game = PuzzleBaseGame::create(levelNumber, 1);
+        EXPECT_EQ(std::type_index(typeid(*game)), std::type_index(typeid(PuzzleBaseGame))) << levelNumber;
+        EXPECT_EQ(game->getGameLevel(), levelNumber);
+        EXPECT_TRUE(play.logged("game level " + std::to_string(levelNumber) + " has no runner class")) << levelNumber;
         game->removeSelf();
     }
 }

@@ -11,7 +11,7 @@ CrankRule::CrankRule(BaseObsControl* owner, std::string gearSound, GripEdge edge
     : owner(owner)
     , edge(edge)
     , letGo(letGo)
-    , dial(owner, std::move(gearSound))
+    , dial(owner, SoundRoad::Stage, std::move(gearSound))
 { }
 
 void CrankRule::setParts(engine::Node* hubNode, engine::Node* handleNode)

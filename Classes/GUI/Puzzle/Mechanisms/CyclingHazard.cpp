@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/Mechanisms/CyclingHazard.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/Earshot.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
@@ -33,10 +32,10 @@ bool CyclingHazard::isCanPlaySound() const
     return earshot::hears(*this, soundDistance, earshot::AtTheLimit::Heard, earshot::WhileDown::Silent);
 }
 
-void CyclingHazard::soundIfHeard(const char* sound) const
+void CyclingHazard::soundIfHeard(const char* sound)
 {
     if (sound && *sound && isCanPlaySound())
-        SoundManage::instance()->playSound(sound);
+        playSound(SoundRoad::Straight, sound);
 }
 
 void CyclingHazard::startAction()

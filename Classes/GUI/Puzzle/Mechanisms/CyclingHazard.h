@@ -63,7 +63,7 @@ protected:
     // Events of the look beyond the rules' two, for an action of several phases.
     virtual std::map<std::string, std::function<void()>> moreEvents() { return {}; }
     // Plays a sound when she hears it here.
-    void soundIfHeard(const char* sound) const;
+    void soundIfHeard(const char* sound);
 
 private:
     void actionEnded();

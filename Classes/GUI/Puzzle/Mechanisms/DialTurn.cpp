@@ -2,18 +2,18 @@
 
 #include "Scene/Node.h"
 
-DialTurn::DialTurn(BaseObsControl* owner, std::string sound)
+DialTurn::DialTurn(BaseObsControl* owner, SoundRoad road, std::string sound)
     : owner(owner)
 {
-    setCreak(std::move(sound));
+    setCreak(road, std::move(sound));
 }
 
-void DialTurn::setCreak(std::string sound)
+void DialTurn::setCreak(SoundRoad road, std::string sound)
 {
     stopCreak();
     creak.reset();
     if (!sound.empty())
-        creak.emplace(owner, std::move(sound));
+        creak.emplace(owner, road, std::move(sound));
 }
 
 void DialTurn::startFrom(float degrees)

@@ -16,12 +16,15 @@ class Node;
 // without a creak turns silently.
 class DialTurn {
 public:
-    explicit DialTurn(BaseObsControl* owner, std::string creak = {});
+    explicit DialTurn(BaseObsControl* owner)
+        : owner(owner)
+    { }
+    DialTurn(BaseObsControl* owner, SoundRoad road, std::string creak);
     DialTurn(const DialTurn&) = delete;
     DialTurn& operator=(const DialTurn&) = delete;
 
     // The creak, for a dial whose sound is known only once it is set up.
-    void setCreak(std::string sound);
+    void setCreak(SoundRoad road, std::string sound);
     // Shown and wanted both: nothing creaks until the finger turns it.
     void startFrom(float degrees);
     void want(float degrees) { wantedDegrees = degrees; }

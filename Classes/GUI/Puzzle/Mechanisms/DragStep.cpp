@@ -1,22 +1,19 @@
 #include "GUI/Puzzle/Mechanisms/DragStep.h"
 
 #include "Core/Director.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/Puzzle/Mechanisms/Stage.h"
 #include "Scene/Node.h"
 
 namespace dragstep {
 
-void follow(engine::Node* picture, const engine::Vec2& delta, HeightIn heightIn)
+void follow(const Stage& stage, engine::Node* picture, const engine::Vec2& delta, HeightIn heightIn)
 {
     if (!picture)
         return;
     engine::Vec2 next = picture->getPosition() + delta;
     engine::Node* parent = picture->getParent();
-    PuzzleGameForm* form = puzzleForm();
-    PuzzleBaseGame* runner = puzzleRunner();
-    engine::Node* holder = runner ? runner->getWorldHolder() : nullptr;
+    engine::Node* form = stage.screen();
+    engine::Node* holder = stage.world();
     if (!parent || !form || !holder) {
         picture->setPosition(next);
         return;
@@ -26,7 +23,7 @@ void follow(engine::Node* picture, const engine::Vec2& delta, HeightIn heightIn)
     const engine::Vec2 world = parent->convertToWorldSpace(next);
     const engine::Vec2 inForm = form->convertToNodeSpace(world);
     const engine::Vec2 inHolder = holder->convertToNodeSpace(world);
-    const float floor = runner->getPosyByPosx(inHolder.x) - kFloorBelowTerrain;
+    const float floor = stage.groundHeightAt(inHolder.x) - kFloorBelowTerrain;
     const float height = heightIn == HeightIn::Form ? inForm.y : inHolder.y;
     const auto fromForm
         = [&](const engine::Vec2& p) { return parent->convertToNodeSpace(form->convertToWorldSpace(p)); };

@@ -6,6 +6,8 @@ namespace engine {
 class Node;
 }
 
+class Stage;
+
 // How a dragged picture of the volcano and the clock tower follows the finger: by the finger's last
 // movement, but never out of the window sideways, above its top, or lower than a floor some way below the
 // terrain under it. The limits are tested on the picture's middle, half its size from each edge; which space
@@ -22,7 +24,7 @@ enum class HeightIn {
     WorldHolder,
 };
 
-// Moves `picture` by `delta`, held inside the window. Without a running stage it moves freely.
-void follow(engine::Node* picture, const engine::Vec2& delta, HeightIn heightIn);
+// Moves `picture` by `delta`, held inside the window of the stage. Without a running stage it moves freely.
+void follow(const Stage& stage, engine::Node* picture, const engine::Vec2& delta, HeightIn heightIn);
 
 } // namespace dragstep

@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/Mechanisms/Earshot.h"
 
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
@@ -10,7 +9,7 @@ namespace earshot {
 
 bool hears(const BaseObsControl& obstacle, float reach, AtTheLimit limit, WhileDown down)
 {
-    const PuzzleRole* role = puzzleRole();
+    const PuzzleRole* role = obstacle.stage().heroine();
     if (!role)
         return false;
     if (down == WhileDown::Silent && role->getRoleState() != PUZZLE_ROLE_PLAYING)

@@ -1,8 +1,6 @@
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 using CallSlot = BaseObsControl::CallSlot;
 
@@ -13,8 +11,7 @@ void killHeroine(BaseObsControl* hazard, float reviveDelay)
     if (!hazard)
         return;
     hazard->setCanCol(false);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->roleDiedColImmediatelyObs(reviveDelay);
+    hazard->stage().killHeroine(reviveDelay);
 }
 
 void rearmOnEveryCheckPoint(BaseObsControl* obstacle)

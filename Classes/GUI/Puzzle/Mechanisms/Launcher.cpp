@@ -1,9 +1,7 @@
 #include "GUI/Puzzle/Mechanisms/Launcher.h"
 
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 #include <string>
 
@@ -17,9 +15,8 @@ bool launch(BaseObsControl& emitter, std::string_view what, MoveObsControl& shot
         emitter.logMapFault("fires nothing: its " + quoted + " cannot fly its path");
         return false;
     }
-    PuzzleBaseGame* runner = puzzleRunner();
     engine::Node* parent = shotTemplate.getParent();
-    if (!copy || !runner || !parent)
+    if (!copy || !parent)
         return false;
     if (shot.points)
         copy->setPoints(*shot.points);
@@ -37,7 +34,7 @@ bool launch(BaseObsControl& emitter, std::string_view what, MoveObsControl& shot
         copy->startMove();
     copy->showTheRectImage(false);
     copy->setName(shotTemplate.getName() + "_" + std::to_string(count));
-    runner->addObsToPickArr(copy);
+    emitter.stage().addTrigger(copy);
     return true;
 }
 

@@ -1,13 +1,12 @@
 #include "GUI/Puzzle/Mechanisms/LoopWhileMoving.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 LoopWhileMoving::~LoopWhileMoving()
 {
-    // The owner is being destroyed: no virtual call on it, only the sound itself.
-    if (on && SoundManage::exists())
-        SoundManage::instance()->stopSound(sound);
+    // The owner is being destroyed: no virtual call on it, only its stage.
+    if (on)
+        owner->stage().stopSound(sound);
 }
 
 void LoopWhileMoving::setMoving(bool moving)
@@ -17,8 +16,7 @@ void LoopWhileMoving::setMoving(bool moving)
         return;
     }
     // The guard knows only loops it remembers, so a sound that is not a loop starts again each time.
-    if (!SoundManage::instance()->findPlaySound(sound))
-        owner->playTheSound(sound);
+    owner->playUnlessPlaying(road, sound);
     on = true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/Stage.h"
+
 #include <string>
 
 class BaseObsControl;
@@ -9,8 +11,9 @@ class BaseObsControl;
 // and it is stopped when its owner goes, so that a restart never leaves it running.
 class LoopWhileMoving {
 public:
-    LoopWhileMoving(BaseObsControl* owner, std::string sound)
+    LoopWhileMoving(BaseObsControl* owner, SoundRoad road, std::string sound)
         : owner(owner)
+        , road(road)
         , sound(std::move(sound))
     { }
     ~LoopWhileMoving();
@@ -24,6 +27,7 @@ public:
 private:
     // The obstacle that holds this as a member.
     BaseObsControl* owner = nullptr;
+    SoundRoad road = SoundRoad::Stage;
     std::string sound;
     bool on = false;
 };

@@ -1,5 +1,6 @@
 #include "GUI/Puzzle/Mechanisms/MiniGamePanel.h"
 
+#include "Common/SoundManage.h"
 #include "Common/VuqLayout.h"
 #include "Core/Director.h"
 #include "Core/Log.h"
@@ -85,4 +86,14 @@ void MiniGamePanel::closeAndReport(const std::function<void()>& report)
     removeFromParentAndCleanup(true);
     if (report)
         report();
+}
+
+void MiniGamePanel::playSound(const std::string& name)
+{
+    SoundManage::instance()->playSound(name);
+}
+
+void MiniGamePanel::resumeSounds()
+{
+    SoundManage::instance()->resumeSound();
 }

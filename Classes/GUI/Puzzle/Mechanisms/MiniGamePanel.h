@@ -50,6 +50,11 @@ protected:
     // Takes the panel away and then tells its owner, once however often it is asked: the owner may open the
     // next panel at once.
     void closeAndReport(const std::function<void()>& report);
+    // A panel's own sounds go straight to the sound manager: a panel stands over the stage, outside its rule for
+    // the result form.
+    static void playSound(const std::string& name);
+    // Lets every sound that was paused go on.
+    static void resumeSounds();
 
     engine::Node* layout = nullptr;
     engine::RefPtr<engine::TimelineAction> timeline;

@@ -1,8 +1,6 @@
 #include "GUI/Puzzle/Mechanisms/NextPartTrigger.h"
 
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 
 void NextPartTrigger::initWithValueArr(engine::ValueMap& values)
 {
@@ -12,6 +10,5 @@ void NextPartTrigger::initWithValueArr(engine::ValueMap& values)
 
 void NextPartTrigger::gotoNextPart()
 {
-    if (PuzzleGameForm* form = puzzleForm())
-        form->goToNextPart(nextPart);
+    stage().goToNextPart(nextPart);
 }

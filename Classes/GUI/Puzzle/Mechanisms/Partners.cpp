@@ -1,6 +1,5 @@
 #include "Common/ES_PubFunc.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 
@@ -34,10 +33,9 @@ BaseObsControl* BaseObsControl::findPartner(ObsList list, const std::string& nam
         logMapFault(std::string("names no ") + listName(list) + " partner");
         return nullptr;
     }
-    PuzzleBaseGame* runner = puzzleRunner();
-    if (!runner)
+    if (!stage().isOpen())
         return nullptr;
-    BaseObsControl* found = list == ObsList::Solid ? runner->getObsInColArr(name) : runner->getObsInPickArr(name);
+    BaseObsControl* found = list == ObsList::Solid ? stage().solid(name) : stage().trigger(name);
     if (!found)
         logMapFault(std::string("finds no ") + listName(list) + " \"" + name + "\"");
     return found;

@@ -27,7 +27,7 @@ void RingPicturePuzzle::initWithValueArr(engine::ValueMap& values)
     readPartners(values);
     setCanCol(false);
     const Look& parts = look();
-    turn.setCreak(parts.turnSound);
+    turn.setCreak(SoundRoad::Stage, parts.turnSound);
     if (!getImageNode()) {
         logMapFault("has no ring picture");
         return;

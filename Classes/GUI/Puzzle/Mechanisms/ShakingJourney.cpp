@@ -1,15 +1,11 @@
 #include "GUI/Puzzle/Mechanisms/ShakingJourney.h"
 
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-
 void ShakingJourneyObsControl::initWithValueArr(engine::ValueMap& values)
 {
     MoveObsControl::initWithValueArr(values);
     setSignalMoveEndCall([this] {
         journey = State::Arrived;
-        if (PuzzleBaseGame* runner = puzzleRunner())
-            runner->stopSceneShake();
+        stage().stopShaking();
     });
 }
 
@@ -26,6 +22,5 @@ void ShakingJourneyObsControl::MyStartMove()
     }
     journey = State::Travelling;
     startMove();
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->startSceneShake(false);
+    stage().startShaking(false);
 }

@@ -8,7 +8,7 @@ SinkingPlatformObsControl::SinkingPlatformObsControl(Rule rule)
     : rule(rule)
 {
     if (rule.creak)
-        creak.emplace(this, rule.creak);
+        creak.emplace(this, SoundRoad::Stage, rule.creak);
 }
 
 void SinkingPlatformObsControl::initWithValueArr(engine::ValueMap& values)

@@ -1,7 +1,5 @@
 #include "GUI/Puzzle/Mechanisms/SlidingGate.h"
 
-#include "Common/SoundManage.h"
-
 void SlidingGateObsControl::initWithValueArr(engine::ValueMap& values)
 {
     MoveObsControl::initWithValueArr(values);
@@ -21,7 +19,6 @@ void SlidingGateObsControl::open()
     }
     state = State::Sliding;
     // Another gate grinding the same loop already makes the sound.
-    if (!SoundManage::instance()->findPlaySound(doorSound))
-        playTheSound(doorSound);
+    playUnlessPlaying(SoundRoad::Stage, doorSound);
     startMove();
 }

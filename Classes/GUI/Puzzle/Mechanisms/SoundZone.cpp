@@ -1,12 +1,10 @@
 #include "GUI/Puzzle/Mechanisms/SoundZone.h"
 
-#include "Common/SoundManage.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 void SoundZone::otherRelationWithRoleInUpdate(float /*dt*/)
 {
-    PuzzleRole* role = puzzleRole();
+    PuzzleRole* role = stage().heroine();
     if (!role)
         return;
     const engine::Rect zone = getCollisionRectByPosition(getPosition());
@@ -29,21 +27,10 @@ void LoopSoundZone::heroineInside(bool inside)
 
 void LoopSoundZone::playLoop()
 {
-    if (afterResult == AfterTheResult::Heard) {
-        if (!SoundManage::instance()->findPlaySound(soundName))
-            SoundManage::instance()->playSound(soundName);
-        return;
-    }
-    keepPlaying(soundName);
+    playUnlessPlaying(afterResult == AfterTheResult::Heard ? SoundRoad::Straight : SoundRoad::Stage, soundName);
 }
 
 void LoopSoundZone::stopLoop()
 {
     stopTheSound(soundName);
-}
-
-void SoundZone::keepPlaying(const std::string& sound)
-{
-    if (!SoundManage::instance()->findPlaySound(sound))
-        playTheSound(sound);
 }

@@ -17,8 +17,6 @@ public:
 
 protected:
     virtual void heroineInside(bool inside) = 0;
-    // Starts the sound unless it plays already, so that entering again does not restart it.
-    void keepPlaying(const std::string& sound);
 };
 
 // A zone with a loop of its own, named by a prefix and the zone's number key ("<prefix><number>"), so that
@@ -125,7 +123,8 @@ public:
             stopLoop();
             return;
         }
-        keepPlaying(soundName);
+        // Through the stage, and not again while it plays, so that entering again does not restart it.
+        playUnlessPlaying(SoundRoad::Stage, soundName);
     }
     void stopLoop() { stopTheSound(soundName); }
     const std::string& getSoundName() const { return soundName; }

@@ -17,7 +17,7 @@ public:
 
 protected:
     explicit SwingSeat(std::string pushSound)
-        : creak(this, std::move(pushSound))
+        : creak(this, SoundRoad::Stage, std::move(pushSound))
     { }
 
 private:

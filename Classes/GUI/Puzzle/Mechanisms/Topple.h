@@ -1,6 +1,7 @@
 #pragma once
 
 class BaseObsControl;
+class Stage;
 
 namespace engine {
 class FiniteTimeAction;
@@ -12,4 +13,4 @@ class FiniteTimeAction;
 void pivotOnLowerRight(BaseObsControl* obstacle);
 // The fall to the right about that corner: down to lying in a fifth of a second, a jolt of the stage as it
 // first lands, and two small bounces; 0.36 s in all.
-engine::FiniteTimeAction* toppleRight();
+engine::FiniteTimeAction* toppleRight(Stage& stage);

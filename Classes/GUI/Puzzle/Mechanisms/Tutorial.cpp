@@ -1,9 +1,7 @@
 #include "GUI/Puzzle/Mechanisms/Tutorial.h"
 
 #include "Data/SaveManager.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 namespace tutorial {
 
@@ -20,10 +18,9 @@ void gateTouchBySavedFlag(BaseObsControl* mechanism, const std::string& flag)
 
 bool endStep(const BaseObsControl* mechanism, int step)
 {
-    PuzzleBaseGame* runner = puzzleRunner();
-    if (!runner || !mechanism || runner->guideStep != step || mechanism->getGameLevel() != kTutorialLevel)
+    if (!mechanism || mechanism->stage().guideStep() != step || mechanism->getGameLevel() != kTutorialLevel)
         return false;
-    runner->endGuideStep();
+    mechanism->stage().endGuideStep();
     return true;
 }
 

@@ -29,7 +29,7 @@ bool insideBox(const engine::Rect& box, const engine::Vec2& p, float slack)
 void WindmillObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
-    turn.setCreak(turnSound());
+    turn.setCreak(SoundRoad::Stage, turnSound());
     fengLunType = mapvalue::readInt(values, "fengLunType");
     const engine::Size box = getCollisionSize();
     // Turning about the centre leaves the picture where it stands.

@@ -2,8 +2,6 @@
 
 #include "Actions/Actions.h"
 #include "Animation/SkeletonAnimation.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Spine/SpineCache.h"
 
@@ -42,8 +40,7 @@ void PassLevelJiTanObsControl::jiTanJiHuo()
 void PassLevelJiTanObsControl::passLevelCall(int /*kind*/)
 {
     playTheSound(kPassSound);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->passGameCall();
+    stage().passGame();
 }
 
 engine::Rect PassLevelJiTanObsControl::strip(float leftOfCentre)
@@ -54,7 +51,7 @@ engine::Rect PassLevelJiTanObsControl::strip(float leftOfCentre)
 
 bool PassLevelJiTanObsControl::roleMeets(const engine::Rect& area) const
 {
-    PuzzleRole* role = puzzleRole();
+    PuzzleRole* role = stage().heroine();
     return role && role->getCollisionRectByPos(role->getNowPos()).intersectsRect(area);
 }
 
@@ -63,6 +60,6 @@ void PassLevelJiTanObsControl::otherRelationWithRoleInUpdate(float /*dt*/)
     if (roleFaded || !roleMeets(strip(kFadeStripLeft)))
         return;
     roleFaded = true;
-    if (PuzzleRole* role = puzzleRole(); role && role->getSkeleton())
+    if (PuzzleRole* role = stage().heroine(); role && role->getSkeleton())
         role->getSkeleton()->runAction(engine::fadeOut(kRoleFadeSeconds));
 }

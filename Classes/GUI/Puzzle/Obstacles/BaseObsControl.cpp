@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
-#include "Common/SoundManage.h"
 #include "Core/Director.h"
 #include "Core/Log.h"
 #include "Core/Notifications.h"
@@ -96,6 +95,7 @@ void BaseObsControl::cloneWithObs(BaseObsControl* source)
 {
     if (!source)
         return;
+    stageHandle = &source->stage();
     placeAt(source->getNowPos());
     collisionSize = source->getCollisionSize();
     setContentSize(source->getContentSize());
@@ -239,15 +239,27 @@ void BaseObsControl::onTouchEnded(engine::Touch* touch)
     }
 }
 
+int BaseObsControl::playSound(SoundRoad road, const std::string& name, SoundFinish finish)
+{
+    if (road == SoundRoad::Stage && haveShowResultForm)
+        return 0;
+    return stage().playSound(name, std::move(finish));
+}
+
+void BaseObsControl::playUnlessPlaying(SoundRoad road, const std::string& name)
+{
+    if (!isSoundPlaying(name))
+        playSound(road, name);
+}
+
 void BaseObsControl::playTheSound(const std::string& name, SoundFinish finish)
 {
-    if (!haveShowResultForm)
-        SoundManage::instance()->playSound(name, std::move(finish));
+    playSound(SoundRoad::Stage, name, std::move(finish));
 }
 
 void BaseObsControl::stopTheSound(const std::string& name)
 {
-    SoundManage::instance()->stopSound(name);
+    stage().stopSound(name);
 }
 
 void reportMapFault(const std::string& name, const std::string& type, const std::string& fault)

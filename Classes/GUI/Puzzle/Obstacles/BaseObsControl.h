@@ -6,6 +6,7 @@
 #include "Core/Value.h"
 #include "GUI/Controls/BaseControl.h"
 #include "GUI/Puzzle/Mechanisms/MapNeeds.h"
+#include "GUI/Puzzle/Mechanisms/Stage.h"
 #include "GUI/Puzzle/Obstacles/ColStruct.h"
 
 #include <array>
@@ -153,7 +154,17 @@ public:
     bool getShouldRemove() const { return shouldRemove; }
     void setShouldRemove(bool remove) { shouldRemove = remove; }
 
-    // Silent once the result form is up.
+    // The stage this obstacle stands in; the factory sets it as it makes the obstacle, and a copy takes its
+    // template's. Partners, the controls, sound, talks and part changes go through it.
+    Stage& stage() const { return *stageHandle; }
+    void setStage(Stage& stage) { stageHandle = &stage; }
+
+    // A sound by its road (Stage.h); 0 for one the road keeps silent.
+    int playSound(SoundRoad road, const std::string& name, SoundFinish finish = {});
+    // Starts the sound only when it is not playing already, as a step that runs again and again does.
+    void playUnlessPlaying(SoundRoad road, const std::string& name);
+    bool isSoundPlaying(const std::string& name) const { return stage().isSoundPlaying(name); }
+    // Through the stage: silent once the result form is up.
     void playTheSound(const std::string& name, SoundFinish finish = {});
     void stopTheSound(const std::string& name);
     void puzzleRoleDiedCall();
@@ -242,6 +253,7 @@ private:
     }
 
     int heldTouch = kNoTouch;
+    Stage* stageHandle = &Stage::none();
     std::vector<NamedPartner> namedPartners;
     std::array<const char*, static_cast<size_t>(CallSlot::Count)> slotOwners{};
 };

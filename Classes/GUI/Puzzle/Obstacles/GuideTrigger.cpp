@@ -5,7 +5,6 @@
 #include "Data/SaveManager.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Obstacles/Altar.h"
 #include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
@@ -28,10 +27,7 @@ void GuideNodeObsControl::initWithValueArr(engine::ValueMap& values)
         && SaveManager::instance()->GetDataBoolForKey(PuzzlePublic::passedGuideKey(gameLevel), false))
         setCanCol(false);
 
-    fireOnce(this, [this] {
-        if (PuzzleBaseGame* runner = puzzleRunner())
-            runner->doGuide(guideTag, this);
-    });
+    fireOnce(this, [this] { stage().reachGuide(guideTag, this); });
 }
 
 void GuideNodeObsControl::makeJiTanEffected()

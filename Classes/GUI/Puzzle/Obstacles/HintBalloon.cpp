@@ -7,9 +7,7 @@
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Ui/ImageView.h"
 #include "Ui/TimelineAction.h"
@@ -54,7 +52,7 @@ bool TipShowObsControl::showsTouchHint() const
 
 void TipShowObsControl::otherRelationWithRoleInUpdate(float /*dt*/)
 {
-    PuzzleRole* role = puzzleRole();
+    PuzzleRole* role = stage().heroine();
     if (!role || !actionTimeLine)
         return;
     const bool near
@@ -104,8 +102,7 @@ void TipShowObsControl::onTouchEnded(engine::Touch* touch)
     if (!inBalloon(touch))
         return;
     setTheTouchEnabled(false);
-    if (PuzzleGameForm* form = puzzleForm())
-        form->addTipLayer(tipId);
+    stage().showTip(tipId);
     if (tipId == kFirstTipId && touchHint)
         touchHint->setVisible(false);
     // The hint layer pauses the game, this balloon with it, so the delay runs once the game goes on. A

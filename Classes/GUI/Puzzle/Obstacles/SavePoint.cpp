@@ -2,8 +2,6 @@
 
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 void SaveNodeObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -17,7 +15,6 @@ void SaveNodeObsControl::initWithValueArr(engine::ValueMap& values)
 void SaveNodeObsControl::collisionSaveNode()
 {
     // Her revive position is the bottom centre of the box.
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->setSaveNode(saveTag, getPosition(), rangDis);
+    stage().setCheckPoint(saveTag, getPosition(), rangDis);
     setCanCol(false);
 }

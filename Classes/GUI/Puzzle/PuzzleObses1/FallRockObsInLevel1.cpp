@@ -5,7 +5,6 @@
 #include "GUI/Puzzle/Mechanisms/PathWalk.h"
 #include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
 #include "GUI/Puzzle/Mechanisms/Shove.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
@@ -16,9 +15,9 @@ namespace {
 
 constexpr const char* kLandSound = "stone_down";
 
-engine::FiniteTimeAction* shakeScene()
+engine::FiniteTimeAction* shakeScene(Stage& stage)
 {
-    return engine::call(shakeTheStage);
+    return engine::call([&stage] { stage.jolt(); });
 }
 
 } // namespace
@@ -66,10 +65,10 @@ void FallRockObsInLevel1Control::land()
     playTheSound(kLandSound);
     state = State::Landed;
     // The bounce rises 10 and sinks 5 at its end, so the rock rests 5 above where it landed.
-    runAction(engine::sequence(engine::spawn(engine::delayTime(0.01f), shakeScene()), engine::moveBy(0.1f, {0, 20}),
-        engine::delayTime(0.05f), engine::spawn(engine::moveBy(0.1f, {0, -20}), shakeScene()),
-        engine::moveBy(0.02f, {0, 10}), engine::delayTime(0.03f),
-        engine::spawn(engine::moveBy(0.02f, {0, -5}), shakeScene())));
+    runAction(engine::sequence(engine::spawn(engine::delayTime(0.01f), shakeScene(stage())),
+        engine::moveBy(0.1f, {0, 20}), engine::delayTime(0.05f),
+        engine::spawn(engine::moveBy(0.1f, {0, -20}), shakeScene(stage())), engine::moveBy(0.02f, {0, 10}),
+        engine::delayTime(0.03f), engine::spawn(engine::moveBy(0.02f, {0, -5}), shakeScene(stage()))));
 }
 
 ColStruct FallRockObsInLevel1Control::colWithRole(PuzzleRole* role, const engine::Vec2& next)

@@ -5,8 +5,6 @@
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 void RunRockObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
 {
@@ -92,8 +90,7 @@ void RunRockObsSwitchInLevel1Control::initWithValueArr(engine::ValueMap& values)
 void RunRockObsSwitchInLevel1Control::collisionCall()
 {
     rumble.setMoving(true);
-    PuzzleBaseGame* runner = puzzleRunner();
-    if (runner && runner->getCheckPointTag() < getEffectCheckTag())
+    if (stage().checkPointTag() < getEffectCheckTag())
         return;
     setCanCol(false);
     for (const std::string& name : rockNames)

@@ -53,5 +53,5 @@ public:
 
 private:
     std::vector<std::string> rockNames;
-    LoopWhileMoving rumble{this, kRumbleSound};
+    LoopWhileMoving rumble{this, SoundRoad::Stage, kRumbleSound};
 };

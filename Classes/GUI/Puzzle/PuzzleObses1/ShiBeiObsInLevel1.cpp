@@ -2,9 +2,7 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Topple.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 namespace {
 
@@ -40,8 +38,7 @@ void ShiBeiObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
 
 void ShiBeiObsInLevel1Control::shibeiRotaAct()
 {
-    PuzzleBaseGame* runner = puzzleRunner();
-    if (state != State::Standing || (runner && runner->getCheckPointTag() < getEffectCheckTag()))
+    if (state != State::Standing || stage().checkPointTag() < getEffectCheckTag())
         return;
     state = State::Toppling;
     setTheTouchEnabled(false);
@@ -52,7 +49,7 @@ void ShiBeiObsInLevel1Control::shibeiRotaAct()
     const float t = toppleSeconds;
     auto landed = [this] {
         playTheSound(kFallSound);
-        shakeTheStage();
+        stage().jolt();
     };
     runAction(engine::sequence(engine::rotateTo(share(kFallShare, t), r),
         engine::spawn(engine::rotateTo(share(kReboundShare, t), r - kFirstRebound), engine::call(landed)),
@@ -66,11 +63,8 @@ void ShiBeiObsInLevel1Control::lieDown(const engine::Vec2& pivot)
     setPosition(pivot);
     recardLastPos(pivot);
     setCanCol(false);
-    PuzzleBaseGame* runner = puzzleRunner();
-    if (!runner)
-        return;
-    if (engine::Node* edge = runner->getDiXingByName(edgeName))
-        runner->setDiXingEffect(edge, true);
+    if (engine::Node* edge = stage().terrainEdge(edgeName))
+        stage().setTerrainEdgeOn(edge, true);
     else
         logMapFault("finds no terrain edge \"" + edgeName + "\"");
 }

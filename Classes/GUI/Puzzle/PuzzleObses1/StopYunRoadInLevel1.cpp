@@ -2,8 +2,6 @@
 
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 void StopYunRoadObsInLevel1Control::initWithValueArr(engine::ValueMap& values)
 {
@@ -21,8 +19,7 @@ void StopYunRoadSwitchObsInLevel1Control::initWithValueArr(engine::ValueMap& val
     BaseObsControl::initWithValueArr(values);
     barrierName = mapvalue::readText(values, "stopYunRoadObsName");
     fireOnce(this, [this] {
-        if (PuzzleBaseGame* runner = puzzleRunner())
-            runner->parallaxOn = true;
+        stage().setParallax(true);
         if (auto* barrier = findSolid<StopYunRoadObsInLevel1Control>(barrierName))
             barrier->startStopRoad();
     });

@@ -2,7 +2,6 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Topple.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
@@ -76,7 +75,7 @@ void TreeBridgeObsInLevel1Control::fallDownAct()
         state = State::Falling;
         playTheSound(kFallSound);
         pivotOnLowerRight(this);
-        runAction(engine::sequence(toppleRight(), engine::call([this] { settle(); })));
+        runAction(engine::sequence(toppleRight(stage()), engine::call([this] { settle(); })));
     } else if (bridgeType == FALLS_LEFT) {
         state = State::Falling;
         playTheSound(kFallSound);
@@ -125,7 +124,7 @@ ColStruct TreeBridgeObsInLevel1Control::colWithRole(PuzzleRole* role, const engi
 
 void TreeBridgeObsInLevel1Control::fallDwonResetRolePos()
 {
-    PuzzleRole* role = puzzleRole();
+    PuzzleRole* role = stage().heroine();
     if (!role)
         return;
     const engine::Vec2 q = role->getPosition();

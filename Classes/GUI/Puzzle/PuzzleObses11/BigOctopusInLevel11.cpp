@@ -7,7 +7,6 @@
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 

@@ -260,7 +260,7 @@ void LongJiGuanInLevel11ObsControl::dragFire(engine::Touch* touch)
         fireDragging = false;
         return;
     }
-    dragstep::follow(fire.root, touch->getDelta(), dragstep::HeightIn::WorldHolder);
+    dragstep::follow(stage(), fire.root, touch->getDelta(), dragstep::HeightIn::WorldHolder);
     if (fireMeetsJaw())
         bite();
 }

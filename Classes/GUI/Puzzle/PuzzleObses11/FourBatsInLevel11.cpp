@@ -109,7 +109,7 @@ bool BianFuJiGuanInLevel11ObsControl::onTouchBegan(engine::Touch* touch)
 void BianFuJiGuanInLevel11ObsControl::onTouchMoved(engine::Touch* touch)
 {
     if (pickedBall && dragState == DRAG_BALL)
-        dragstep::follow(pickedBall, touch->getDelta(), dragstep::HeightIn::Form);
+        dragstep::follow(stage(), pickedBall, touch->getDelta(), dragstep::HeightIn::Form);
 }
 
 void BianFuJiGuanInLevel11ObsControl::onTouchEnded(engine::Touch* touch)

@@ -156,7 +156,7 @@ void WeiBaQiaoJiGuanInLevel11ObsControl::animFrameCall()
 void WeiBaQiaoJiGuanInLevel11ObsControl::onTouchMoved(engine::Touch* touch)
 {
     if (dragging)
-        dragstep::follow(flower, touch->getDelta(), dragstep::HeightIn::WorldHolder);
+        dragstep::follow(stage(), flower, touch->getDelta(), dragstep::HeightIn::WorldHolder);
 }
 
 void WeiBaQiaoJiGuanInLevel11ObsControl::onTouchEnded(engine::Touch* /*touch*/)

@@ -4,7 +4,6 @@
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
@@ -25,7 +24,7 @@ engine::Rect CrushingStoneInLevel2::crushBand()
 
 void CrushingStoneInLevel2::otherRelationWithRoleInUpdate(float /*dt*/)
 {
-    PuzzleRole* role = puzzleRole();
+    PuzzleRole* role = stage().heroine();
     if (!role || !getCanCol())
         return;
     if (crushBand().intersectsRect(role->getCollisionRectByPos(role->getNowPos())))
@@ -37,7 +36,7 @@ void CrushingStoneInLevel2::thud(const char* sound)
     if (!canPlaySound)
         return;
     playTheSound(sound);
-    shakeTheStage();
+    stage().jolt();
 }
 
 void CrushingStoneInLevel2::moveStraight(const engine::Vec2& target, float speed, std::function<void()> then)

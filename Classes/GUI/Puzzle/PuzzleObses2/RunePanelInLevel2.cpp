@@ -1,17 +1,13 @@
 #include "GUI/Puzzle/PuzzleObses2/RunePanelInLevel2.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "Core/Director.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses2/RuneDoorInLevel2.h"
 #include "Input/Touch.h"
 
@@ -127,19 +123,18 @@ engine::Vec2 ZiFuGameInLevel2::limitedStep(engine::Node* piece, engine::Vec2 wan
     const float halfH = size.height / 2;
     auto inParent = [parent](const engine::Node* space, const engine::Vec2& p) { return pointIn(space, p, parent); };
 
-    PuzzleBaseGame* runner = puzzleRunner();
-    engine::Node* world = runner ? runner->getWorldHolder() : nullptr;
+    engine::Node* world = stage().world();
     bool heldAtBottom = false;
     if (world) {
         const engine::Vec2 inWorld = pointIn(parent, wanted, world);
         // The 224 is taken off the terrain once, so a stone may sink that far under the ground line.
-        const float floor = runner->getPosyByPosx(inWorld.x) - kBelowTerrain;
+        const float floor = stage().groundHeightAt(inWorld.x) - kBelowTerrain;
         if (inWorld.y - halfH < floor) {
             wanted.y = inParent(world, {0, floor + halfH}).y;
             heldAtBottom = true;
         }
     }
-    PuzzleGameForm* form = puzzleForm();
+    engine::Node* form = stage().screen();
     if (!form)
         return wanted;
     const engine::Size window = engine::Director::instance().getWinSize();
@@ -252,8 +247,7 @@ void ZiFuGameInLevel2::wrongSlot(engine::Node* piece, int slot)
 void ZiFuGameInLevel2::undoAll()
 {
     placedCount = 0;
-    if (!SoundManage::instance()->findPlaySound(kErrorSound))
-        playTheSound(kErrorSound);
+    playUnlessPlaying(SoundRoad::Stage, kErrorSound);
     // The panel rattles as a loose stone does, then every stone goes home.
     auto sendHome = [this] {
         stopTheSound(kErrorSound);

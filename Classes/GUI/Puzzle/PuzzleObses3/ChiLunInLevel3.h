@@ -109,5 +109,5 @@ private:
     bool isHolding = false;
     bool isStoneAtTop = false;
     bool isNestHit = false;
-    DialTurn gearTurn{this, kGearSound};
+    DialTurn gearTurn{this, SoundRoad::Stage, kGearSound};
 };

@@ -4,7 +4,6 @@
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/ShakeLoose.h"
 #include "GUI/Puzzle/Mechanisms/Shove.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleObses3/PressurePlateInLevel3.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 
@@ -59,7 +58,7 @@ void DownStoneInLevel3ObsControl::updateChange(float /*dt*/)
 void DownStoneInLevel3ObsControl::hitThePlate()
 {
     playTheSound(kImpactSound);
-    shakeTheStage();
+    stage().jolt();
     if (auto* plate = findSolid<OpenStoneDoorSwitchInLevel3ObsControl>(plateName))
         plate->effectByFallRock();
 }

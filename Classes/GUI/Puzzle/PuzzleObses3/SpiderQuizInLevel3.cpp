@@ -6,9 +6,6 @@
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Ui/TimelineAction.h"
 
@@ -92,6 +89,9 @@ engine::TimelineAction* TiWenGameInLevel3ObsControl::timelineWith(const char* an
 
 void TiWenGameInLevel3ObsControl::showTiWenObs()
 {
+    descentHold = stage().holdControls(Stage::Held::Controls);
+    if (PuzzleRole* role = stage().heroine())
+        role->stopWalkAndBeControled();
     engine::TimelineAction* timeline = timelineWith(kFallAnim);
     if (!timeline) {
         // Without its descent the spider is simply there, so the controls come back.
@@ -109,8 +109,7 @@ void TiWenGameInLevel3ObsControl::downEnded()
         timeline->setTimeSpeed(1);
     if (auto* trigger = findTrigger<ChuFaTiWenGameInLevel3ObsControl>(triggerName))
         trigger->setCanCol(false);
-    if (PuzzleGameForm* form = puzzleForm())
-        form->setWinTouchEnabel(true);
+    descentHold.release();
     zhizhuNormalAnim();
     if (!hasParts()) {
         logMapFault("lacks a part of its quiz: it hangs there for good");
@@ -286,9 +285,5 @@ void ChuFaTiWenGameInLevel3ObsControl::reached()
     // Without its spider the path is simply free: her controls are never taken.
     if (!quiz)
         return;
-    if (PuzzleGameForm* form = puzzleForm())
-        form->setWinTouchEnabel(false);
-    if (PuzzleRole* role = puzzleRole())
-        role->stopWalkAndBeControled();
     quiz->showTiWenObs();
 }

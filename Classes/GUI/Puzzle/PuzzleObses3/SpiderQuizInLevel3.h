@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
 #include <array>
@@ -77,6 +78,8 @@ private:
     std::array<engine::Node*, kAnswerCount> answerNodes{};
     engine::Node* chosenAnswer = nullptr;
     int quizState = QUIZ_NONE;
+    // Her controls, from the start of the spider's descent until it hangs before her.
+    ControlsHold descentHold;
 };
 
 // The place on the path that lowers the spider: she stops there, her controls go until the spider is down.

@@ -31,5 +31,5 @@ private:
     engine::Vec2 doorOpenPos;
     bool isEffected = false;
     Slide slide = Slide::Still;
-    LoopWhileMoving sliding{this, kSlideSound};
+    LoopWhileMoving sliding{this, SoundRoad::Stage, kSlideSound};
 };

@@ -3,8 +3,6 @@
 #include "Common/ES_PubFunc.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleObses3/UpDownStoneInLevel3.h"
 
 #include <algorithm>
@@ -62,6 +60,5 @@ void UpDownStoneStartMoveInLevel3ObsControl::setOneStoneHasEffected(BaseObsContr
         return;
     rumbling = false;
     stopTheSound(kRumbleSound);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->stopSceneShake();
+    stage().stopShaking();
 }

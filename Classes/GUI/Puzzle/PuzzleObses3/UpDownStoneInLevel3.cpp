@@ -1,8 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses3/UpDownStoneInLevel3.h"
 
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleObses3/StoneLiftTriggerInLevel3.h"
 
 #include <algorithm>
@@ -29,8 +27,7 @@ void UpDownStoneInLevel3ObsControl::beEffected()
     startMove();
     // A stone that cannot arrive would leave the scene shaking.
     if (!startNodeName.empty() && canRise())
-        if (PuzzleBaseGame* runner = puzzleRunner())
-            runner->startSceneShake(false);
+        stage().startShaking(false);
 }
 
 void UpDownStoneInLevel3ObsControl::moveEnded()

@@ -68,5 +68,5 @@ private:
     engine::Node* jiGuanNode = nullptr;
     engine::Node* coverImag = nullptr;
     engine::Node* jiGuanImag = nullptr;
-    DialTurn turn{this, kTurnSound};
+    DialTurn turn{this, SoundRoad::Stage, kTurnSound};
 };

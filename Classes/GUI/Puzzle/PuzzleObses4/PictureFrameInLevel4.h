@@ -70,5 +70,5 @@ private:
     engine::Node* slider = nullptr;
     float sliderLowestY = 0;
     float sliderHighestY = 0;
-    DialTurn turn{this, kTurnSound};
+    DialTurn turn{this, SoundRoad::Stage, kTurnSound};
 };

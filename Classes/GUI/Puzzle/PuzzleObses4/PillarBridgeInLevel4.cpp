@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses4/PillarBridgeInLevel4.h"
 
 #include "Actions/Actions.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Topple.h"
 
 void ShiZhuBridgeInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -29,13 +28,13 @@ void ShiZhuBridgeInLevel4ObsControl::onTouchCall()
         return;
     state = State::Falling;
     pivotOnLowerRight(this);
-    runAction(engine::sequence(toppleRight(), engine::call([this] { lieDown(); })));
+    runAction(engine::sequence(toppleRight(stage()), engine::call([this] { lieDown(); })));
 }
 
 void ShiZhuBridgeInLevel4ObsControl::lieDown()
 {
     playTheSound(kLandSound);
-    shakeTheStage();
+    stage().jolt();
     // Back to the bottom-centre anchor without a visible move: the pivot is now the lying box's left end.
     const engine::Vec2 q = getPosition();
     const engine::Vec2 centred{q.x, q.y + getCollisionSize().width / 2};

@@ -2,8 +2,6 @@
 
 #include "Common/ES_PubFunc.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 #include <algorithm>
 
@@ -47,6 +45,5 @@ void ZhuanPanPinTuGameInLevel4ObsControl::endWhenAllArrived()
         return;
     ended = true;
     stopTheSound(kRiseSound);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->stopSceneShake();
+    stage().stopShaking();
 }

@@ -4,7 +4,6 @@
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "Ui/TimelineAction.h"
 
 void RollShiZhuTopInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -42,7 +41,7 @@ void RollShiZhuInLevel4ObsControl::land()
     state = State::Landed;
     setCanCol(false);
     playTheSound(kLandSound);
-    shakeTheStage();
+    stage().jolt();
     if (auto* top = findSolid<BaseObsControl>(topName))
         top->setCanCol(true);
 }

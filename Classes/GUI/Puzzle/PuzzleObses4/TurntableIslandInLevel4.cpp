@@ -1,8 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses4/TurntableIslandInLevel4.h"
 
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 
 void ZhanPanIslandInLevel4ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -25,8 +23,7 @@ void ZhanPanIslandInLevel4ObsControl::startZhuanPanIslandEffect()
         return;
     }
     startMove();
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->startSceneShake(false);
+    stage().startShaking(false);
 }
 
 void ZhanPanIslandInLevel4ObsControl::arrived()
@@ -36,6 +33,5 @@ void ZhanPanIslandInLevel4ObsControl::arrived()
         return;
     }
     // Without its picture nothing would end the shake.
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->stopSceneShake();
+    stage().stopShaking();
 }

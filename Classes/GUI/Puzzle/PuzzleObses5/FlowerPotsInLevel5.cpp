@@ -7,8 +7,6 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "Input/Touch.h"
 
 void ColorGameInLevel5ObsControl::initWithValueArr(engine::ValueMap& values)
@@ -82,7 +80,7 @@ void ColorGameInLevel5ObsControl::onTouchMoved(engine::Touch* touch)
     engine::Vec2 next = dragged->getPosition() + touch->getDelta();
     next.y = std::max(next.y, flowerHomes[dragged->getTag() - 1].y);
     engine::Node* parent = dragged->getParent();
-    if (engine::Node* screen = puzzleForm(); screen && parent) {
+    if (engine::Node* screen = stage().screen(); screen && parent) {
         const engine::Size half = dragged->getContentSize() * 0.5f;
         const engine::Size window = engine::Director::instance().getWinSize();
         engine::Vec2 onScreen = screen->convertToNodeSpace(parent->convertToWorldSpace(next));

@@ -8,9 +8,7 @@
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "Input/Touch.h"
 #include "Spine/SpineCache.h"
 #include "Ui/TimelineAction.h"
@@ -165,7 +163,7 @@ void LaJiXiangInLevel5ObsControl::onTouchMoved(engine::Touch* touch)
     engine::Vec2 next = bottle->getPosition() + touch->getDelta();
     // Half the bottle stays on the screen at every edge.
     engine::Node* parent = bottle->getParent();
-    if (engine::Node* screen = puzzleForm(); screen && parent) {
+    if (engine::Node* screen = stage().screen(); screen && parent) {
         const engine::Size half = bottle->getContentSize() * 0.5f;
         const engine::Size window = engine::Director::instance().getWinSize();
         const engine::Vec2 onScreen = screen->convertToNodeSpace(parent->convertToWorldSpace(next));

@@ -48,5 +48,5 @@ private:
     engine::Node* chosenPicture = nullptr;
     bool dragging = false;
     bool solved = false;
-    DialTurn turn{this, kTurnSound};
+    DialTurn turn{this, SoundRoad::Stage, kTurnSound};
 };

@@ -97,5 +97,5 @@ private:
     engine::Vec2 wrenchHome;
     float wrenchHomeRotation = 0;
     engine::Vec2 socket;
-    LoopWhileMoving turnSound{this, kTurnSound};
+    LoopWhileMoving turnSound{this, SoundRoad::Stage, kTurnSound};
 };

@@ -2,13 +2,10 @@
 
 #include "Actions/Actions.h"
 #include "Core/Clock.h"
-#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "Ui/ImageView.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -28,9 +25,9 @@ void GameDownIceInLevel6ObsControl::initWithValueArr(engine::ValueMap& values)
 
 void GameDownIceInLevel6ObsControl::gameDownIceFallDown()
 {
-    if (dropped)
+    if (state == State::Dropped)
         return;
-    dropped = true;
+    state = State::Dropped;
     startMove();
 }
 
@@ -39,7 +36,6 @@ void ControlDownIceGameInLevel6ObsControl::initWithValueArr(engine::ValueMap& va
     BaseObsControl::initWithValueArr(values);
     downIceName = mapvalue::readText(values, "downIceName");
     initThePonitAndImag();
-    selectedBall = 0;
     setCanCol(false);
     setTheTouchEnabled(true);
 }
@@ -85,14 +81,9 @@ void ControlDownIceGameInLevel6ObsControl::createPonitStruct(
 
 void ControlDownIceGameInLevel6ObsControl::createPonitImagStruct(int index, int state, const engine::Vec2& position)
 {
-    if (state == Cell::EMPTY)
+    // Every cell but the gap holds a ball of one of the two colours.
+    if (state != Cell::FIRST_COLOUR && state != Cell::SECOND_COLOUR)
         return;
-    if (state != Cell::FIRST_COLOUR && state != Cell::SECOND_COLOUR) {
-        char message[96];
-        std::snprintf(message, sizeof message, "createPonitImagStruct: have get wrong ponitstate %d", state);
-        engine::logAssert(false, message);
-        return;
-    }
     auto* ball = engine::ImageView::create(kBallPictures[state]);
     ball->setPosition(position);
     if (getImageNode())

@@ -20,7 +20,8 @@ public:
     void gameDownIceFallDown();
 
 private:
-    bool dropped = false;
+    enum class State { Waiting, Dropped };
+    State state = State::Waiting;
 };
 
 // One cell of the ball-slide board.
@@ -69,6 +70,8 @@ public:
     int getKongPosTag() const;
     // Slides the ball at that 1-based place of the ball list into the gap, when the gap is next to it.
     void changeTheImagPos(int ball);
+    // The check after each slide, under the game's name: solved, it drops the pillar; not yet, the board takes
+    // taps again. Gives whether it is solved.
     bool isPassGame();
     void passGameCall();
 

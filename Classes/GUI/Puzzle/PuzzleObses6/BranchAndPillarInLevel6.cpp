@@ -15,12 +15,12 @@ void TouchDownShuZhiTreeInLevel6ObsControl::initWithValueArr(engine::ValueMap& v
             [this] {
                 if (branch)
                     restPos = branch->getPosition();
-                landed = true;
+                state = State::Lying;
                 setCanCol(true);
             }},
     }));
     setCollisionCallListener([this](int kind) {
-        if (state == State::Fallen && landed)
+        if (state == State::Lying)
             rest(kind == COLLISION_TOP ? kDip : 0);
     });
     setCanCol(false);
@@ -48,7 +48,7 @@ engine::Rect TouchDownShuZhiTreeInLevel6ObsControl::getCollisionRectByPosition(c
 
 void TouchDownShuZhiTreeInLevel6ObsControl::notCollisionWithRoleCall(float /*dt*/)
 {
-    if (landed)
+    if (state == State::Lying)
         rest(0);
 }
 
@@ -65,7 +65,7 @@ void TouchDownShuZhiTreeInLevel6ObsControl::onTouchEnded(engine::Touch* touch)
 {
     if (state != State::Hanging || !branch || !drag::touchOnNode(branch, touch))
         return;
-    state = State::Fallen;
+    state = State::Falling;
     setTheTouchEnabled(false);
     playLook(this, kFallAnimation);
 }

@@ -10,7 +10,8 @@ class TouchDownShuZhiTreeInLevel6ObsControl
 public:
     using LookNeeds = lookneeds::Needs<lookneeds::Child<"shuzhiImag">, lookneeds::Animation<"shuzhiFallAnim">,
         lookneeds::Event<"endFallAnim">>;
-    enum class State { Hanging, Fallen };
+    // Lying, it rests where its fall ended.
+    enum class State { Hanging, Falling, Lying };
 
     static constexpr const char* kFallAnimation = "shuzhiFallAnim";
     static constexpr const char* kImpactSound = "shuzhiDownLevel6";
@@ -35,7 +36,6 @@ private:
     State state = State::Hanging;
     engine::Node* branch = nullptr;
     engine::Vec2 restPos;
-    bool landed = false;
 };
 
 // An ice pillar that a tap sets off along its path, once; solid all the while.

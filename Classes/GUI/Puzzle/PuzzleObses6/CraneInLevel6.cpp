@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
@@ -20,7 +21,6 @@ constexpr engine::Vec2 kNowhere{-10000, -10000};
 void HengMuJiQiInLevel6ObsControl::initWithValueArr(engine::ValueMap& values)
 {
     BaseObsControl::initWithValueArr(values);
-    state = GEAR_LOOSE;
     gear = childByPath(getImageNode(), "chilunImag3");
     leverPivot = childByPath(getImageNode(), "gangGanNode");
     lever = leverPivot ? childByPath(leverPivot, "gangGanImag") : nullptr;
@@ -76,30 +76,31 @@ bool HengMuJiQiInLevel6ObsControl::touchOnGear(engine::Touch* touch) const
 
 bool HengMuJiQiInLevel6ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    if (state == GEAR_LOOSE) {
-        dragging = gear && touchOnGear(touch);
-        return dragging;
+    if (auto* loose = std::get_if<GearLoose>(&state)) {
+        loose->gripped = gear && touchOnGear(touch);
+        return loose->gripped;
     }
-    if (state != GEAR_SEATED || !lever || !drag::touchOnNode(lever, touch))
+    auto* seated = std::get_if<GearSeated>(&state);
+    if (!seated || !lever || !drag::touchOnNode(lever, touch))
         return false;
     leverTurn.startFrom(lever->getRotation());
-    dragging = true;
+    seated->gripped = true;
     scheduleUpdate();
     return true;
 }
 
 void HengMuJiQiInLevel6ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (!dragging)
-        return;
-    if (state == GEAR_LOOSE) {
+    if (auto* loose = std::get_if<GearLoose>(&state); loose && loose->gripped) {
         gear->setPosition(getOnLinePos(gear->getPosition() + touch->getDelta(), gearStart, kGearSeat));
-        if (!touchOnGear(touch))
-            dragging = false;
-        return;
+        loose->gripped = touchOnGear(touch);
+    } else if (auto* seated = std::get_if<GearSeated>(&state); seated && seated->gripped) {
+        pullLever(*seated, touch);
     }
-    if (state != GEAR_SEATED)
-        return;
+}
+
+void HengMuJiQiInLevel6ObsControl::pullLever(GearSeated& seated, engine::Touch* touch)
+{
     // The lever's step wraps into (-180, 180], unlike most dials.
     const engine::Vec2 p = leverPivot->convertToNodeSpace(touch->getLocation());
     const float turn = fingerturn::turnOf(p, touch->getDelta(), dial::HalfTurn::AtPlus180);
@@ -114,29 +115,26 @@ void HengMuJiQiInLevel6ObsControl::onTouchMoved(engine::Touch* touch)
     leverTurn.want(wanted);
     if (!pulled)
         return;
-    dragging = false;
-    state = LEVER_PULLED;
+    seated.gripped = false;
+    state = LeverPulled{};
     setTheTouchEnabled(false);
     playLook(this, "moveAnim");
 }
 
 void HengMuJiQiInLevel6ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {
-    if (state == GEAR_LOOSE) {
-        dragging = false;
-        const engine::Rect seat{kGearSeat.x - kSeatReach, kGearSeat.y - kSeatReach, 2 * kSeatReach, 2 * kSeatReach};
-        if (!gear || !seat.containsPoint(gear->getPosition()))
+    if (auto* loose = std::get_if<GearLoose>(&state)) {
+        loose->gripped = false;
+        if (!gear || !drop::withinSquare(gear->getPosition(), kGearSeat, kSeatReach))
             return;
         setTheTouchEnabled(false);
         playTheSound(kSeatSound);
-        gear->runAction(engine::sequence(engine::moveTo(kSeatSeconds, kGearSeat), engine::call([this] {
-            state = GEAR_SEATED;
+        drop::slideTo(gear, kGearSeat, kSeatSeconds, [this] {
+            state = GearSeated{};
             setTheTouchEnabled(true);
-        })));
-        return;
-    }
-    if (state == GEAR_SEATED) {
-        dragging = false;
+        });
+    } else if (auto* seated = std::get_if<GearSeated>(&state)) {
+        seated->gripped = false;
         leverTurn.stopCreak();
         unscheduleUpdate();
     }
@@ -147,7 +145,7 @@ void HengMuJiQiInLevel6ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 void HengMuJiQiInLevel6ObsControl::update(float /*dt*/)
 {
     leverTurn.show(lever);
-    if (state == LEVER_PULLED) {
+    if (std::holds_alternative<LeverPulled>(state)) {
         leverTurn.stopCreak();
         unscheduleUpdate();
     }

@@ -4,6 +4,8 @@
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
+#include <variant>
+
 // A crane that starts with its gear out of the drive: the player drags the gear along its short track into
 // its seat, then pulls the lever round to its stop, and the crane carries its hanging platform across the
 // gap. She can stand on the platform, from above only, before and while it travels.
@@ -14,6 +16,8 @@ public:
         lookneeds::Animation<"normalAnim">, lookneeds::Animation<"moveAnim">, lookneeds::Event<"startMove">,
         lookneeds::Event<"endMove">>;
 
+    // The crane's steps by their numbers in the game: the gear loose, the gear seated with the lever free, the
+    // lever pulled for good.
     enum State : int { GEAR_LOOSE = 1, GEAR_SEATED = 2, LEVER_PULLED = 3 };
 
     static constexpr engine::Vec2 kGearSeat{54.12f, 176.47f};
@@ -41,24 +45,32 @@ public:
     static engine::Vec2 getOnLinePos(const engine::Vec2& candidate, const engine::Vec2& start, const engine::Vec2& end);
     void animFrameCall(engine::Frame* frame);
 
-    int getState() const { return state; }
+    int getState() const { return static_cast<int>(state.index()) + GEAR_LOOSE; }
     engine::Node* getGear() const { return gear; }
     engine::Node* getLever() const { return lever; }
-    engine::Node* getPlatform() const { return platform; }
     float getLeverStart() const { return leverStart; }
     bool isLeverSoundOn() const { return leverTurn.isCreaking(); }
 
 private:
-    bool touchOnGear(engine::Touch* touch) const;
+    // A finger grips the gear, and once it is seated the lever, until it slips off the gear or lets go.
+    struct GearLoose {
+        bool gripped = false;
+    };
+    struct GearSeated {
+        bool gripped = false;
+    };
+    struct LeverPulled { };
 
-    int state = GEAR_LOOSE;
+    bool touchOnGear(engine::Touch* touch) const;
+    void pullLever(GearSeated& seated, engine::Touch* touch);
+
+    std::variant<GearLoose, GearSeated, LeverPulled> state = GearLoose{};
     engine::Node* gear = nullptr;
     engine::Node* leverPivot = nullptr;
     engine::Node* lever = nullptr;
     engine::Node* platform = nullptr;
     engine::Vec2 gearStart;
     float leverStart = 0;
-    bool dragging = false;
-    DialTurn leverTurn{this, kLeverSound};
+    DialTurn leverTurn{this, SoundRoad::Stage, kLeverSound};
     FrameCall frameEvents;
 };

@@ -113,7 +113,7 @@ void ZhaoHuanChuanInLevel6ObsControl::initWithValueArr(engine::ValueMap& values)
     if (!(speed > 0))
         logMapFault("has a moveSpeed that is not above 0; the boat's trips take no time");
     setCollisionCallListener([this](int kind) {
-        if (kind == COLLISION_TOP && state == WAITING_FAR)
+        if (kind == COLLISION_TOP && trip == Trip::WaitingFar)
             startBack();
     });
 }
@@ -123,22 +123,34 @@ float ZhaoHuanChuanInLevel6ObsControl::tripSeconds() const
     return legSeconds(std::fabs(farStop.x - home.x), speed);
 }
 
+int ZhaoHuanChuanInLevel6ObsControl::getState() const
+{
+    switch (trip) {
+    case Trip::WaitingFar:
+        return WAITING_FAR;
+    case Trip::GoingHome:
+        return GOING_HOME;
+    case Trip::AtRest:
+    case Trip::SailingOut:
+        break;
+    }
+    return AT_REST;
+}
+
 void ZhaoHuanChuanInLevel6ObsControl::startKaiChuan()
 {
-    if (sailingOut || state != AT_REST)
+    if (trip != Trip::AtRest)
         return;
-    sailingOut = true;
-    runAction(engine::sequence(engine::moveTo(tripSeconds(), farStop), engine::call([this] {
-        sailingOut = false;
-        state = WAITING_FAR;
-    })));
+    trip = Trip::SailingOut;
+    runAction(
+        engine::sequence(engine::moveTo(tripSeconds(), farStop), engine::call([this] { trip = Trip::WaitingFar; })));
 }
 
 void ZhaoHuanChuanInLevel6ObsControl::startBack()
 {
-    state = GOING_HOME;
+    trip = Trip::GoingHome;
     runAction(engine::sequence(engine::moveTo(tripSeconds(), home), engine::call([this] {
-        state = AT_REST;
+        trip = Trip::AtRest;
         if (auto* horns = findTrigger<CallChuanJiGuanInLevel6ObsControl>(hornsName))
             horns->reInitTheCallJiGuan();
     })));

@@ -14,13 +14,14 @@ class CallChuanJiGuanInLevel6ObsControl;
 class ZhaoHuanChuanInLevel6ObsControl : public vuq::Creatable<ZhaoHuanChuanInLevel6ObsControl, BaseObsControl> {
 public:
     using MapNeeds = mapneeds::Needs<mapneeds::Trigger<"callChuanJiGuanName", CallChuanJiGuanInLevel6ObsControl>>;
+    // The boat's state by its numbers in the game; on the way out it still reads at rest.
     enum State : int { AT_REST = 0, WAITING_FAR = 1, GOING_HOME = 2 };
 
     void initWithValueArr(engine::ValueMap& values) override;
     void startKaiChuan();
     void startBack();
 
-    int getState() const { return state; }
+    int getState() const;
     const engine::Vec2& getHome() const { return home; }
     const engine::Vec2& getFarStop() const { return farStop; }
 
@@ -31,9 +32,9 @@ private:
     engine::Vec2 home;
     engine::Vec2 farStop;
     float speed = 0;
-    int state = AT_REST;
-    // On the way out the state still reads at rest; a second call then is ignored.
-    bool sailingOut = false;
+    // A call while it sails out is ignored.
+    enum class Trip { AtRest, SailingOut, WaitingFar, GoingHome };
+    Trip trip = Trip::AtRest;
 };
 
 // Four horns; blown yellow, red, blue, green, they call the boat. A wrong horn, or yellow again, starts the

@@ -23,7 +23,6 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override { onTouchEnded(touch); }
 
-    float getRestY() const { return restY; }
     float getLeftLimit() const { return leftLimit; }
     float getRightLimit() const { return rightLimit; }
 

@@ -54,7 +54,7 @@ void DownTouchMoveIceInLevel6ObsControl::onTouchCancelled(engine::Touch* touch)
 void DownTouchMoveIceInLevel6ObsControl::callDownTouchMoveIceGame()
 {
     CorrectImagGameLevel6Class* board = CorrectImagGameLevel6Class::createInst(this);
-    if (!board || !panel::open(board)) {
+    if (!board || !panel::open(stage(), board)) {
         // Without its board, or without a stage to show it on, the block stays as it was.
         setTheTouchEnabled(true);
         return;
@@ -67,7 +67,7 @@ void DownTouchMoveIceInLevel6ObsControl::exitIceGameCall()
 {
     if (state != State::PanelOpen)
         return;
-    panel::closed();
+    panel::closed(stage());
     state = State::Closed;
     setTheTouchEnabled(true);
 }
@@ -76,7 +76,7 @@ void DownTouchMoveIceInLevel6ObsControl::passIceGameCall()
 {
     if (state != State::PanelOpen)
         return;
-    panel::closed();
+    panel::closed(stage());
     downTouchMoveIceFallDownAct();
 }
 

@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses6/PictureGameLevel6.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/PuzzleObses6/IceBlockInLevel6.h"
 #include "Input/Touch.h"
@@ -82,9 +81,9 @@ void CorrectImagGameLevel6Class::frameCall(engine::Frame* frame)
 void CorrectImagGameLevel6Class::onExitBtnTouched(engine::Widget* /*sender*/, engine::Widget::TouchEventType event)
 {
     if (event == engine::Widget::TouchEventType::Began) {
-        SoundManage::instance()->playSound("button");
+        playSound("button");
     } else if (event == engine::Widget::TouchEventType::Ended) {
-        SoundManage::instance()->resumeSound();
+        resumeSounds();
         setTakingTouches(false);
         hideGameCall();
     }
@@ -111,7 +110,7 @@ void CorrectImagGameLevel6Class::onTouchEnded(engine::Touch* touch)
     touchedPicture = 0;
     if (picture == 0 || pictureUnder(touch) != picture)
         return;
-    SoundManage::instance()->playSound("button");
+    playSound("button");
     picStates[picture - 1] = picStates[picture - 1] % kStates + 1;
     changeGameImag(picture, picStates[picture - 1]);
     if (picStates != targetStates)

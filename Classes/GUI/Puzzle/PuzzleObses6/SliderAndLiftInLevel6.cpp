@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses6/SliderAndLiftInLevel6.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
@@ -164,8 +163,7 @@ void HuaKuaiJiGuanInLevel6ObsControl::solve()
     solved = true;
     block->runAction(engine::moveTo(kSnapSeconds, exitPoint));
     const std::string sound = moveOutSound();
-    if (!SoundManage::instance()->findPlaySound(sound))
-        playTheSound(sound);
+    playUnlessPlaying(SoundRoad::Stage, sound);
     const float seconds = legSeconds(std::fabs(getPositionY() - outY), speed);
     runAction(engine::sequence(
         engine::moveTo(seconds, {getPositionX(), outY}), engine::call([this, sound] { stopTheSound(sound); })));

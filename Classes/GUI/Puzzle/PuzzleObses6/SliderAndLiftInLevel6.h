@@ -25,7 +25,6 @@ public:
     void liftColBack();
 
     int getState() const { return state; }
-    engine::Node* getLiftNode() const { return liftNode; }
 
 private:
     engine::Node* liftNode = nullptr;

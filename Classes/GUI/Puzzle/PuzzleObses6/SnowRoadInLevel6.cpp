@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses6/SnowRoadInLevel6.h"
 
 #include "GUI/Puzzle/Mechanisms/Platforms.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
@@ -26,7 +25,7 @@ engine::Rect XueQiaoLuMianInLevel6ObsControl::slowZone() const
 // it a frame later.
 void XueQiaoLuMianInLevel6ObsControl::otherRelationWithRoleInUpdate(float /*dt*/)
 {
-    PuzzleRole* role = puzzleRole();
+    PuzzleRole* role = stage().heroine();
     if (role && slowZone().containsPoint(role->getNowPos()))
         role->setshouldBeSlowed(true);
 }

@@ -2,6 +2,7 @@
 
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "Input/Touch.h"
@@ -94,31 +95,29 @@ void XueRenGameInLevel6ObsControl::judgeTheTouchNodeIsCorrectPos()
     const int number = dragged;
     engine::Node* piece = pieces[number - 1];
     const engine::Vec2& target = kTargets[number - 1];
-    const engine::Rect spot{target.x - kPlaceReach, target.y - kPlaceReach, 2 * kPlaceReach, 2 * kPlaceReach};
-    if (!spot.containsPoint(piece->getPosition())) {
+    if (!drop::withinSquare(piece->getPosition(), target, kPlaceReach)) {
         touchNotCorrectCall();
         return;
     }
     playTheSound(kPlacedSound);
-    piece->runAction(engine::sequence(engine::moveTo(kSnapSeconds, target), engine::call([this, number] {
+    drop::slideTo(piece, target, kSnapSeconds, [this, number] {
         placed[number - 1] = true;
         pieces[number - 1]->setLocalZOrder(kPlacedZ[number - 1]);
         if (panduanIsPassGame())
             passXueRenGameCall();
         else
             setTheTouchEnabled(true);
-    })));
+    });
 }
 
 void XueRenGameInLevel6ObsControl::touchNotCorrectCall()
 {
     const int number = dragged;
-    pieces[number - 1]->runAction(
-        engine::sequence(engine::moveTo(kSnapSeconds, startPositions[number - 1]), engine::call([this, number] {
-            pieces[number - 1]->setLocalZOrder(kBodyZ);
-            images[number - 1]->setRotation(startAngles[number - 1]);
-            setTheTouchEnabled(true);
-        })));
+    drop::slideTo(pieces[number - 1], startPositions[number - 1], kSnapSeconds, [this, number] {
+        pieces[number - 1]->setLocalZOrder(kBodyZ);
+        images[number - 1]->setRotation(startAngles[number - 1]);
+        setTheTouchEnabled(true);
+    });
 }
 
 bool XueRenGameInLevel6ObsControl::panduanIsPassGame() const

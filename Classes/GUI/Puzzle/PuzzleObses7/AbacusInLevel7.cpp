@@ -31,7 +31,7 @@ void SuanZhuGameInLevel7ObsControl::onTouchEnded(engine::Touch* touch)
 void SuanZhuGameInLevel7ObsControl::startSuanPanGame()
 {
     SuanPanGameLevel7* board = SuanPanGameLevel7::createInst(this);
-    if (!board || !panel::open(board)) {
+    if (!board || !panel::open(stage(), board)) {
         // Without its board, or without a stage to show it on, the abacus stays as it was.
         setTheTouchEnabled(true);
         return;
@@ -45,7 +45,7 @@ void SuanZhuGameInLevel7ObsControl::passGameCall()
         return;
     state = State::Solved;
     setTheTouchEnabled(false);
-    panel::closed();
+    panel::closed(stage());
     if (auto* door = findSolid<SuanZhuDoorInLevel7ObsControl>(doorName))
         door->openTheDoor();
 }
@@ -55,6 +55,6 @@ void SuanZhuGameInLevel7ObsControl::exitSuanPanGameCall()
     if (state != State::PanelOpen)
         return;
     state = State::Idle;
-    panel::closed();
+    panel::closed(stage());
     setTheTouchEnabled(true);
 }

@@ -127,5 +127,5 @@ private:
     PartnerArrivals furniture;
     // Input off and the stage shaking while furniture is on its way.
     bool holding = false;
-    DialTurn coverTurn{this, kCoverSound};
+    DialTurn coverTurn{this, SoundRoad::Stage, kCoverSound};
 };

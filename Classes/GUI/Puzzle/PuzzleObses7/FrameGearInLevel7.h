@@ -62,5 +62,5 @@ private:
     bool gripped = false;
     float minAngle = 0;
     float maxAngle = 0;
-    DialTurn turn{this, kGearSound};
+    DialTurn turn{this, SoundRoad::Stage, kGearSound};
 };

@@ -13,7 +13,6 @@
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGame.h"
 #include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses8/SeahorsesInLevel8.h"
 #include "GUI/Puzzle/PuzzleRole.h"

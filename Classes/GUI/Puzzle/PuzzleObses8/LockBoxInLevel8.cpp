@@ -65,7 +65,7 @@ void ShowPaoTaiJiGuanInLevel8ObsControl::onTouchCancelled(engine::Touch* /*touch
 void ShowPaoTaiJiGuanInLevel8ObsControl::playLockBoxGameCall()
 {
     LockBoxGameInLevel8Class* lockPanel = LockBoxGameInLevel8Class::createInst(this);
-    if (!lockPanel || !panel::open(lockPanel)) {
+    if (!lockPanel || !panel::open(stage(), lockPanel)) {
         // Without its panel, or without a stage to show it on, the box stays locked and takes taps.
         setTheTouchEnabled(true);
         return;
@@ -78,7 +78,7 @@ void ShowPaoTaiJiGuanInLevel8ObsControl::lockBoxGameResultCall(bool opened)
 {
     if (state != State::PanelOpen)
         return;
-    panel::closed();
+    panel::closed(stage());
     if (!opened) {
         state = State::Locked;
         setTheTouchEnabled(true);

@@ -126,7 +126,7 @@ void ZhangYuJiGuanInLevel8ObsControl::openPanel()
 {
     playLook(this, "endDuiHuaAnim");
     JiuGongGameInLevel8Class* board = JiuGongGameInLevel8Class::createInst(this);
-    if (!board || !panel::open(board)) {
+    if (!board || !panel::open(stage(), board)) {
         logMapFault("cannot open its nine-grid board; the octopus waits for another tap");
         waitForTapAgain();
         return;
@@ -147,7 +147,7 @@ void ZhangYuJiGuanInLevel8ObsControl::jiuGongGameResultCall(bool solved)
 {
     if (state != State::Playing)
         return;
-    panel::closed();
+    panel::closed(stage());
     if (!solved) {
         waitForTapAgain();
         return;

@@ -113,5 +113,5 @@ private:
     Rope first;
     Rope second;
     engine::Vec2 gearStart;
-    DialTurn gearTurn{this, kGearSound};
+    DialTurn gearTurn{this, SoundRoad::Stage, kGearSound};
 };

@@ -36,11 +36,6 @@ float flightSeconds(const engine::Vec2& from, const engine::Vec2& to)
     return std::fabs((to - from).length() / ShenXiangJiGuanInLevel9ObsControl::kBallSpeed);
 }
 
-void playSound(const char* name)
-{
-    SoundManage::instance()->playSound(name);
-}
-
 void loopSound(const char* name, bool on)
 {
     SoundManage* sounds = SoundManage::instance();
@@ -301,7 +296,7 @@ void ShenXiangJiGuanInLevel9ObsControl::endLooseBall()
     engine::ImageView* target = slots[k - 1] ? slots[k - 1] : hiddenBall;
     const engine::Vec2 to = positionIn(target, looseBall->getParent());
     drop::slideTo(looseBall, to, flightSeconds(looseBall->getPosition(), to), [this, k] {
-        playSound(kBallSound);
+        playSound(SoundRoad::Straight, kBallSound);
         engine::ImageView* displaced = slots[k - 1];
         const engine::Vec2 emptyPlace = hiddenBall->getPosition();
         if (displaced)
@@ -315,7 +310,7 @@ void ShenXiangJiGuanInLevel9ObsControl::endLooseBall()
         slots[k - 1] = hiddenBall;
         slots[kMissingSlot - 1] = displaced;
         drop::slideTo(displaced, emptyPlace, flightSeconds(displaced->getPosition(), emptyPlace), [this] {
-            playSound(kBallSound);
+            playSound(SoundRoad::Straight, kBallSound);
             stepDone(STEP_SWAP);
         });
     });
@@ -353,7 +348,7 @@ void ShenXiangJiGuanInLevel9ObsControl::endSwap()
     const engine::Vec2 home = draggedStart;
     if (!k) {
         drop::slideTo(dragged, home, flightSeconds(dragged->getPosition(), home), [this, dragged] {
-            playSound(kBallSound);
+            playSound(SoundRoad::Straight, kBallSound);
             dragged->setLocalZOrder(1);
             setTheTouchEnabled(true);
         });
@@ -363,11 +358,11 @@ void ShenXiangJiGuanInLevel9ObsControl::endSwap()
     const int from = draggedSlot;
     const engine::Vec2 to = target->getPosition();
     drop::slideTo(dragged, to, flightSeconds(dragged->getPosition(), to), [this, dragged, target, from, k, home] {
-        playSound(kBallSound);
+        playSound(SoundRoad::Straight, kBallSound);
         dragged->setLocalZOrder(1);
         std::swap(slots[from - 1], slots[k - 1]);
         drop::slideTo(target, home, flightSeconds(target->getPosition(), home), [this] {
-            playSound(kBallSound);
+            playSound(SoundRoad::Straight, kBallSound);
             if (!judgeIsPassQiuGame()) {
                 setTheTouchEnabled(true);
                 return;
@@ -379,7 +374,7 @@ void ShenXiangJiGuanInLevel9ObsControl::endSwap()
             crystal->stopActionByTag(ACTION_TAG_CRYSTAL_FADE);
             engine::Action* fade = engine::sequence(engine::fadeIn(kCrystalFadeSeconds), engine::call([this] {
                 step = STEP_CRYSTAL;
-                playSound(kCrystalShowSound);
+                playSound(SoundRoad::Straight, kCrystalShowSound);
                 setTheTouchEnabled(true);
                 if (standCrystal)
                     standCrystal->setVisible(true);
@@ -396,7 +391,7 @@ void ShenXiangJiGuanInLevel9ObsControl::endCrystal()
     const engine::Vec2 target = positionIn(standCrystal, crystal->getParent());
     if (drop::withinSquare(crystal->getPosition(), target, kCrystalReach)) {
         drop::slideTo(crystal, target, drop::kSettleSeconds, [this] {
-            playSound(kCrystalSetSound);
+            playSound(SoundRoad::Straight, kCrystalSetSound);
             crystal->setVisible(false);
             standCrystal->setOpacity(255);
             stepDone(STEP_LEVER);
@@ -404,7 +399,7 @@ void ShenXiangJiGuanInLevel9ObsControl::endCrystal()
         return;
     }
     drop::slideTo(crystal, crystalStart, kCrystalHomeSeconds, [this] {
-        playSound(kCrystalSetSound);
+        playSound(SoundRoad::Straight, kCrystalSetSound);
         setTheTouchEnabled(true);
     });
 }
