@@ -133,19 +133,20 @@ bool DBUtil::openFile(const std::string& name, int flags)
 
 DBUtil::Health DBUtil::checkHealth()
 {
-    // quick_check reads every page, which is cheap for a few hundred values and catches a file that only
-    // begins like a database. A file that is merely busy is not taken for a damaged one.
-    Statement check;
-    int code = prepare(db, "PRAGMA quick_check", {}, check);
-    if (code == SQLITE_OK)
-        code = sqlite3_step(check.handle);
-    if (code == SQLITE_ROW) {
-        const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
-        return answer && std::string(answer) == "ok" ? Health::Sound : Health::Damaged;
-    }
-    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+    const engine::sqlitefiles::IntegrityReport report = engine::sqlitefiles::checkIntegrity(db);
+    switch (report.integrity) {
+    case engine::sqlitefiles::Integrity::Sound:
+        return Health::Sound;
+    case engine::sqlitefiles::Integrity::Repaired:
+        engine::logResourceError(path, "an index was damaged (" + report.fault + "); it is built again from the rows");
+        return Health::Sound;
+    case engine::sqlitefiles::Integrity::Damaged:
         return Health::Damaged;
-    logError(kSelectDbError, code);
+    case engine::sqlitefiles::Integrity::Unknown:
+        break;
+    }
+    // A file that is merely busy is not taken for a damaged one.
+    logError(kSelectDbError, report.code);
     return Health::Unknown;
 }
 

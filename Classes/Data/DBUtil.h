@@ -20,7 +20,8 @@ public:
     DBUtil(const DBUtil&) = delete;
     DBUtil& operator=(const DBUtil&) = delete;
 
-    // Opens the file; a damaged one is logged, kept aside and replaced by a new one, a read-only one (or one in a
+    // Opens the file after its full integrity check; damage confined to an index is logged and mended from the
+    // rows, any other damage is logged, kept aside and replaced by a new file, a read-only one (or one in a
     // folder that cannot be written) is logged and read as it is. One that cannot be read for a reason that may
     // pass (a lock another program holds, an I/O error) is logged, left as it is, and not opened.
     bool openDB();

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+using sqlitefiles::isDamage;
+
 namespace {
 constexpr const char* kMemory = ":memory:";
 // A second writer (another copy of the game) waits this long for the lock before a write gives up.
@@ -23,12 +25,6 @@ constexpr int kBusyMillis = 2000;
 constexpr int kRetryBusyMillis = 50;
 constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-
-bool isDamage(int code)
-{
-    int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
 
 } // namespace
 
@@ -69,27 +65,25 @@ UserDefault::Health UserDefault::connect(int flags, const std::string& name)
     if (failureCode != SQLITE_OK)
         return isDamage(failureCode) ? Health::Damaged : Health::Unavailable;
     sqlite3_busy_timeout(db, kBusyMillis);
-    // quick_check reads every page, which is cheap for a store of a few hundred values and catches a file that
-    // only begins like one. It answers with a row even for damage; a failure to run is about the file's state.
-    sqlite3_stmt* check = nullptr;
-    failureCode = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-    Health health = Health::Unavailable;
-    if (failureCode == SQLITE_OK) {
-        failureCode = sqlite3_step(check);
-        if (failureCode == SQLITE_ROW) {
-            const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-            health = answer && std::string(answer) == "ok" ? Health::Sound : Health::Damaged;
-            failureCode = health == Health::Sound ? SQLITE_OK : SQLITE_CORRUPT;
-        }
-    }
-    sqlite3_finalize(check);
-    if (health == Health::Unavailable && isDamage(failureCode))
-        health = Health::Damaged;
     // WAL keeps the last commit intact whatever moment the process dies at; FULL makes each commit wait for
-    // the disk, which is what flush() promises. Neither writes anything until the first commit.
-    if (health == Health::Sound)
-        sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    return health;
+    // the disk, which is what flush() promises, and covers the repair of a damaged index below. WAL is taken
+    // at the first commit.
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    const sqlitefiles::IntegrityReport report = sqlitefiles::checkIntegrity(db);
+    failureCode = report.code;
+    switch (report.integrity) {
+    case sqlitefiles::Integrity::Sound:
+        return Health::Sound;
+    case sqlitefiles::Integrity::Repaired:
+        logResourceError(
+            path, "the store's index was damaged (" + report.fault + "); it is built again from the stored values");
+        return Health::Sound;
+    case sqlitefiles::Integrity::Damaged:
+        break;
+    case sqlitefiles::Integrity::Unknown:
+        return Health::Unavailable;
+    }
+    return Health::Damaged;
 }
 
 void UserDefault::moveAside()

@@ -14,8 +14,9 @@ namespace engine {
 // synchronous write, so a process killed at any moment leaves a readable store holding every value whose
 // flush returned true; what was set after that may be lost.
 //
-// Only a file that is no database, or fails its integrity check, is damage: it is kept aside as ".broken" and
-// a new store is started. A full disk, a lock held by another program, an I/O error or a read-only folder
+// Only a file that is no database, or fails its full integrity check, is damage. Damage confined to the key
+// index is mended from the stored values, with a log line; any other is kept aside as ".broken" and a new
+// store is started. A full disk, a lock held by another program, an I/O error or a read-only folder
 // leave the files as they are. While the store is readable but cannot be written, what was set stays in
 // memory, reads see it, and every later flush tries again. A store that cannot be read at all is left for the
 // next start: nothing is read from it or written to it in this run, since values the game derives from the

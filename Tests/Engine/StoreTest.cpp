@@ -14,7 +14,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <linux/fs.h>
+#include <string>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -196,6 +198,101 @@ TEST_F(StoreTest, FileThatIsNoStoreIsLoggedByNameAndReplacedByAnEmptyOne)
         }
     }
 }
+
+// Damage that only the full integrity check finds: one copy of a key, in the table's rows or in its key index,
+// gets another last letter on the file, as a few flipped bits leave it.
+struct HiddenDamage {
+    const char* name;
+    // The table or index whose page holds the copy that is changed.
+    const char* btree;
+    const char* key;
+    char lastLetter;
+    // What "GameGold" reads once the store is open, and whether the file went aside.
+    int gold;
+    bool keptAside;
+
+    friend void PrintTo(const HiddenDamage& d, std::ostream* out) { *out << d.name; }
+};
+
+class StoreDamageTest : public StoreTest, public ::testing::WithParamInterface<HiddenDamage> {
+protected:
+    void damage(const HiddenDamage& how) const
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                      "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value);"
+                      "INSERT INTO store VALUES('Screen',1),('GameGold',4321),('GameGolx',5);",
+                      nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        const long long pageSize = number(db, "PRAGMA page_size");
+        const long long page
+            = number(db, "SELECT rootpage FROM sqlite_master WHERE name = '" + std::string(how.btree) + "'");
+        sqlite3_close(db);
+        ASSERT_GT(page, 0);
+
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        std::string content((std::istreambuf_iterator<char>(bytes)), std::istreambuf_iterator<char>());
+        const size_t at = content.find(how.key, static_cast<size_t>((page - 1) * pageSize));
+        ASSERT_LT(at, static_cast<size_t>(page * pageSize)) << how.key << " is on its page";
+        bytes.seekp(static_cast<std::streamoff>(at + std::string(how.key).size() - 1));
+        bytes.put(how.lastLetter);
+    }
+
+    static long long number(sqlite3* db, const std::string& query)
+    {
+        sqlite3_stmt* statement = nullptr;
+        long long value = -1;
+        if (sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            value = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+    std::string check(const char* pragma) const
+    {
+        sqlite3* db = nullptr;
+        std::string answer;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK
+                && sqlite3_step(statement) == SQLITE_ROW)
+                answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return answer;
+    }
+};
+
+TEST_P(StoreDamageTest, AStoreThatFailsTheFullCheckIsMendedFromItsRowsOrKeptAsideAndSaysSo)
+{
+    const HiddenDamage& how = GetParam();
+    ASSERT_NO_FATAL_FAILURE(damage(how));
+    ASSERT_EQ(check("PRAGMA quick_check"), "ok") << "the damage is one the quick check misses";
+    ASSERT_NE(check("PRAGMA integrity_check"), "ok");
+    {
+        UserDefault store(file);
+        EXPECT_EQ(store.getIntegerForKey("GameGold", 7), how.gold);
+        ASSERT_EQ(errors.size(), 1u) << "the damage is said once";
+        EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
+        EXPECT_EQ(fs::exists(file + ".broken"), how.keptAside);
+        store.setIntegerForKey("level", 2);
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(check("PRAGMA integrity_check"), "ok");
+    errors.clear();
+    UserDefault again(file);
+    EXPECT_EQ(again.getIntegerForKey("GameGold", 7), how.gold);
+    EXPECT_EQ(again.getIntegerForKey("level"), 2);
+    EXPECT_TRUE(errors.empty()) << "the store is sound from then on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, StoreDamageTest,
+    ::testing::Values(HiddenDamage{"KeyIndexLostAnEntry", "sqlite_autoindex_store_1", "GameGold", 'e', 4321, false},
+        HiddenDamage{"TwoRowsHoldOneKey", "store", "GameGolx", 'd', 7, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, SharedStoreLivesInTheWritablePathAndFollowsIt)
 {

@@ -50,14 +50,26 @@ BaseObsControl* PuzzlePublic::createObsWithValueArr(int gameLevel, const std::st
     return obstacle;
 }
 
-int PuzzlePublic::getTypeByTypeName(int gameLevel, const std::string& baseType, engine::ValueMap& values)
+int PuzzlePublic::getTypeByTypeName(
+    int gameLevel, const std::string& baseType, engine::ValueMap& values, std::string* fault)
 {
     if (baseType == kRoleType)
         return OBJECT_ROLE;
     if (const ObsTypeRow* common = findIn(commonObsTypes(), baseType))
         return common->category;
-    if (gameLevel > kLastFixedCategoryLevel)
-        return engine::valueAt(values, kCategoryKey).asInt();
+    if (gameLevel > kLastFixedCategoryLevel) {
+        // Only the heroine's own object makes her, so an object names one of the two lists or is left out.
+        const engine::Value& named = engine::valueAt(values, kCategoryKey);
+        const int category = named.asInt();
+        if (category == OBJECT_SOLID || category == OBJECT_TRIGGER)
+            return category;
+        if (fault)
+            *fault = (engine::hasKey(values, kCategoryKey)
+                             ? std::string("\"") + kCategoryKey + "\" is \"" + named.asString() + "\""
+                             : std::string("lacks the key \"") + kCategoryKey + "\"")
+                + ", which must name its list, 2 (solid) or 3 (trigger); it is left out";
+        return OBJECT_NONE;
+    }
     if (gameLevel < 1)
         return OBJECT_NONE;
     const ObsTypeRow* row = findIn(levelObsTypes(gameLevel), baseType);

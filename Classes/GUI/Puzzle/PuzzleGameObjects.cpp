@@ -71,7 +71,12 @@ void PuzzleBaseGame::addObjects(const char* group, engine::Node* holder)
 void PuzzleBaseGame::addObject(engine::ValueMap& values, engine::Node* holder)
 {
     std::string type = engine::valueAt(values, "baseType").asString();
-    int category = PuzzlePublic::getTypeByTypeName(gameLevel, type, values);
+    std::string categoryFault;
+    int category = PuzzlePublic::getTypeByTypeName(gameLevel, type, values, &categoryFault);
+    if (!categoryFault.empty()) {
+        reportMapFault(engine::valueAt(values, "name").asString(), type, categoryFault);
+        return;
+    }
     if (category == OBJECT_NONE) {
         logUnknown(gameLevel, type, values);
         return;
@@ -100,6 +105,10 @@ void PuzzleBaseGame::addObject(engine::ValueMap& values, engine::Node* holder)
     obstacle->initWithValueArr(values);
     if (const ObsTypeRow* row = findObsType(gameLevel, type))
         obstacle->checkMapNeeds(row->needs, values);
+    // An obstacle that its own map data leaves nothing to be (a star the stage does not count) said so as it
+    // read it, and stays out of the part.
+    if (obstacle->getShouldRemove())
+        return;
     holder->addChild(obstacle);
     (category == OBJECT_SOLID ? colArr : pickArr).emplace_back(obstacle);
 }

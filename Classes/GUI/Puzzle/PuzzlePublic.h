@@ -38,7 +38,11 @@ public:
     // A new obstacle of the class that the type name stands for at that game level, with its base type
     // set, not yet configured; null for a name the common list and the level's list do not hold.
     static BaseObsControl* createObsWithValueArr(int gameLevel, const std::string& baseType);
-    static int getTypeByTypeName(int gameLevel, const std::string& baseType, engine::ValueMap& values);
+    // The list a map object goes into, or OBJECT_NONE. On the levels whose objects name their own list, an
+    // object that names neither (which would otherwise be dropped, or made a second heroine) gives OBJECT_NONE
+    // and, in `fault`, what is wrong with it.
+    static int getTypeByTypeName(
+        int gameLevel, const std::string& baseType, engine::ValueMap& values, std::string* fault = nullptr);
 
     // The swept test of the heroine's wanted position against an obstacle's last and current boxes.
     static ColStruct roleColWithObs(PuzzleRole* role, const engine::Vec2& next, BaseObsControl* obstacle);

@@ -3,6 +3,7 @@
 #include "Animation/SkeletonAnimation.h"
 #include "Common/SoundManage.h"
 #include "Data/ConfigDataCenter.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "Spine/SpineCache.h"
 #include "Ui/ImageView.h"
 
@@ -21,11 +22,6 @@ constexpr const char* kDie = "die";
 constexpr const char* kCurled = "die_qiu";
 constexpr const char* kRevive = "die_fuhuo";
 constexpr const char* kRectPicture = "Puzzle/Home_bg.png";
-
-float readNumber(const engine::ValueMap& values, const char* key)
-{
-    return engine::valueAt(values, key).asFloat();
-}
 
 bool inAir(const std::string& animation)
 {
@@ -72,12 +68,12 @@ bool PuzzleRole::init()
 
 void PuzzleRole::initWithValueArr(engine::ValueMap& values)
 {
-    setPosition(std::max(0.f, readNumber(values, "x")), readNumber(values, "y"));
-    collisionSize = {readNumber(values, "width"), readNumber(values, "height")};
-    initBaseSpeed = {readNumber(values, "speedx"), readNumber(values, "speedy")};
-    zouSpeedx = readNumber(values, "zouSpeedx");
-    upSpeedy = readNumber(values, "upSpeedy");
-    downSpeedy = readNumber(values, "downSpeedy");
+    setPosition(std::max(0.f, mapvalue::readFloat(values, "x")), mapvalue::readFloat(values, "y"));
+    collisionSize = mapvalue::readSize(values, "width", "height");
+    initBaseSpeed = mapvalue::readPoint(values, "speedx", "speedy");
+    zouSpeedx = mapvalue::readFloat(values, "zouSpeedx");
+    upSpeedy = mapvalue::readFloat(values, "upSpeedy");
+    downSpeedy = mapvalue::readFloat(values, "downSpeedy");
     baseSpeed = initBaseSpeed;
 
     rectImage = engine::ImageView::create(kRectPicture);

@@ -2,6 +2,7 @@
 
 #include "Common/ES_PubFunc.h"
 #include "Common/VuqUtils.h"
+#include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <cerrno>
 #include <cmath>
@@ -16,7 +17,13 @@ int readInt(const engine::ValueMap& values, const std::string& key)
 
 float readFloat(const engine::ValueMap& values, const std::string& key)
 {
-    return engine::valueAt(values, key).asFloat();
+    const engine::Value& value = engine::valueAt(values, key);
+    const float number = value.asFloat();
+    if (std::isfinite(number))
+        return number;
+    reportMapFault(readText(values, "name"), readText(values, "baseType"),
+        "\"" + key + "\" is \"" + value.asString() + "\", not a finite number; it reads as 0");
+    return 0;
 }
 
 std::string readText(const engine::ValueMap& values, const std::string& key)

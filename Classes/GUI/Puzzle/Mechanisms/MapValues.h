@@ -10,6 +10,8 @@
 namespace mapvalue {
 
 int readInt(const engine::ValueMap& values, const std::string& key);
+// A value that is no finite number (a text such as "nan" or "inf", or one past the float range) is a map fault
+// of the object, and reads as 0, as a missing key does.
 float readFloat(const engine::ValueMap& values, const std::string& key);
 std::string readText(const engine::ValueMap& values, const std::string& key);
 // A point of two keys, such as "maxMovex" and "maxMovey".

@@ -2,6 +2,8 @@
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* listName(ObsList list)
@@ -51,6 +53,9 @@ void BaseObsControl::checkMapNeeds(const mapneeds::Table& needs, const engine::V
     for (const mapneeds::KeyNeed& need : needs.keys)
         if (ofThisKind(need.kind) && !values.count(std::string(need.key)))
             logMapFault("lacks the key \"" + std::string(need.key) + "\"");
+    for (const mapneeds::Choice& need : needs.choices)
+        if (ofThisKind(need.kind))
+            checkChoice(need, values);
     namedPartners.clear();
     for (const mapneeds::Partner& need : needs.partners) {
         if (!ofThisKind(need.kind))
@@ -65,6 +70,21 @@ void BaseObsControl::checkMapNeeds(const mapneeds::Table& needs, const engine::V
         for (const std::string& name : ES_PubFunc::split(text, "|", ""))
             namedPartners.push_back({&need, name});
     }
+}
+
+void BaseObsControl::checkChoice(const mapneeds::Choice& need, const engine::ValueMap& values) const
+{
+    const std::string key(need.key);
+    // The object's XML type arrives as an empty text when the map gives none.
+    const std::string text = engine::valueAt(values, key).asString();
+    if (std::find(need.values.begin(), need.values.end(), mapvalue::readInt(values, key)) != need.values.end()
+        && !text.empty())
+        return;
+    std::string allowed;
+    for (int value : need.values)
+        allowed += (allowed.empty() ? "" : ", ") + std::to_string(value);
+    logMapFault(text.empty() ? "lacks the key \"" + key + "\", which picks what it does (" + allowed + ")"
+                             : "\"" + key + "\" is \"" + text + "\", none of what it does (" + allowed + ")");
 }
 
 void BaseObsControl::checkPartners(const PartLists& lists)

@@ -205,6 +205,7 @@ protected:
 
     BaseObsControl* findPartner(ObsList list, const std::string& name) const;
     void reportWrongPartner(ObsList list, const std::string& name) const;
+    void checkChoice(const mapneeds::Choice& need, const engine::ValueMap& values) const;
     template <class T> T* partnerAs(BaseObsControl* found, ObsList list, const std::string& name) const
     {
         if (!found)

@@ -16,6 +16,16 @@ void PropObsControl::initWithValueArr(engine::ValueMap& values)
     BaseObsControl::initWithValueArr(values);
     propTag = mapvalue::readInt(values, "propTag");
     passProp = mapvalue::readInt(values, "isPassProp");
+    const int stars = starsOfStage();
+    if (propTag < 1 || propTag > stars) {
+        // A star the stage does not count could never be kept; a missing number is reported with the needs.
+        if (engine::hasKey(values, "propTag"))
+            logMapFault("\"propTag\" is " + mapvalue::readText(values, "propTag")
+                + ", not one of the stage's stars (1 to " + std::to_string(stars) + "); the star is left out");
+        setCanCol(false);
+        setShouldRemove(true);
+        return;
+    }
     if (isPassProp()) {
         setCanCol(false);
         // The fade of a pass prop reaches its whole look.
@@ -30,6 +40,12 @@ void PropObsControl::initWithValueArr(engine::ValueMap& values)
         playTheSound(kPropSound);
         collisionShiQuProp();
     });
+}
+
+int PropObsControl::starsOfStage()
+{
+    Player* player = EntityMgr::instance()->pPlayer();
+    return player ? player->getCurrLevelPropTota() : 0;
 }
 
 bool PropObsControl::collectedInRun() const

@@ -6,7 +6,7 @@
 
 // A collectible prop of the stage ("Prop"). Whether it was collected lives in the player's run, so a prop
 // taken earlier in the run, or in a won run of the stage, starts hidden. A pass prop starts invisible and
-// out of play.
+// out of play. One whose number is none of the stage's stars is a map fault and stays out of the part.
 class PropObsControl : public vuq::Creatable<PropObsControl, BaseObsControl> {
 public:
     // Its number is the one place the run remembers it by.
@@ -22,6 +22,8 @@ public:
     bool isPassProp() const { return passProp == 1; }
 
 private:
+    // How many stars the current stage counts, which numbers its props 1 to that.
+    static int starsOfStage();
     bool collectedInRun() const;
 
     // 1-based within the stage.

@@ -59,7 +59,8 @@ private:
 // turn the rock arms or disarms its fire box by how many turns it has made. It turns once as it loads.
 class DuoMianPenHuoYanInLevel11ObsControl : public vuq::Creatable<DuoMianPenHuoYanInLevel11ObsControl, BaseObsControl> {
 public:
-    using MapNeeds = mapneeds::Needs<mapneeds::Trigger<"needFindName", HuoYanPengZhuangInLevel11ObsControl>>;
+    using MapNeeds = mapneeds::Needs<mapneeds::OneOf<"huoZhuType", 1, 2, 3>,
+        mapneeds::Trigger<"needFindName", HuoYanPengZhuangInLevel11ObsControl>>;
     using LookNeeds = lookneeds::Needs<lookneeds::Child<"PenHuoShiNode/Image_23">,
         lookneeds::Child<"PenHuoShiNode/PenHuoKouNode_1">, lookneeds::Child<"PenHuoShiNode/PenHuoKouNode_2">,
         lookneeds::Child<"PenHuoShiNode/PenHuoKouNode_3">, lookneeds::Child<"PenHuoShiNode/PenHuoKouNode_4">>;

@@ -6,6 +6,7 @@
 // start it and jolts up and down all the way.
 class YiDongPingTaiInLevel12ObsControl : public vuq::Creatable<YiDongPingTaiInLevel12ObsControl, MoveObsControl> {
 public:
+    using MapNeeds = mapneeds::Needs<MoveObsControl::MapNeeds, mapneeds::OneOf<"type", 1, 2>>;
     enum Kind : int { KIND_SETS_OFF = 1, KIND_STARTED_AND_SHAKING = 2 };
 
     static constexpr float kShakeDepth = 3;

@@ -11,8 +11,8 @@
 // tapped kind rests until the player taps the pot, then pours once and starts its moving platform.
 class ChaHuInLevel12ObsControl : public vuq::Creatable<ChaHuInLevel12ObsControl, PictureHazardObsControl> {
 public:
-    using MapNeeds
-        = mapneeds::Needs<mapneeds::When<"type", 2, mapneeds::Solid<"needFindName", YiDongPingTaiInLevel12ObsControl>>>;
+    using MapNeeds = mapneeds::Needs<mapneeds::OneOf<"type", 1, 2>,
+        mapneeds::When<"type", 2, mapneeds::Solid<"needFindName", YiDongPingTaiInLevel12ObsControl>>>;
     using LookNeeds = lookneeds::Needs<lookneeds::Child<"Node_1/shuizhu/bitiColImag">, lookneeds::Child<"Node_1/hu">,
         lookneeds::Child<"Node_1/shuihua1">, lookneeds::Child<"Node_1/shuihua2">, lookneeds::Animation<"ping">,
         lookneeds::Animation<"daoshui">, lookneeds::Animation<"xunhuan">, lookneeds::Animation<"shou">,

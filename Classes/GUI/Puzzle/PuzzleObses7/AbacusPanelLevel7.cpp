@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
+#include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/PuzzleObses7/AbacusInLevel7.h"
 #include "Map/TMXLayer.h"
 #include "Map/TMXObjectGroup.h"
@@ -33,7 +34,7 @@ void SphereItem::extraInit(SuanPanGameLevel7* panel, engine::ValueMap& values)
     board = panel;
     beadName = engine::valueAt(values, "name").asInt();
     beadType = engine::valueAt(values, "type").asInt();
-    const engine::Vec2 at{engine::valueAt(values, "x").asFloat(), engine::valueAt(values, "y").asFloat()};
+    const engine::Vec2 at = mapvalue::readPoint(values, "x", "y");
     beadImage = engine::ImageView::create(pictureOfType(beadType));
     addChild(beadImage);
     setContentSize(beadImage->getContentSize());
@@ -149,8 +150,7 @@ void SuanPanGameLevel7::initProp()
     if (engine::TMXObjectGroup* results = tileMap->getObjectGroup("Result"))
         for (const engine::Value& object : results->getObjects()) {
             const engine::ValueMap& values = object.asValueMap();
-            targetCells.push_back(
-                positionToTileCoord({engine::valueAt(values, "x").asFloat(), engine::valueAt(values, "y").asFloat()}));
+            targetCells.push_back(positionToTileCoord(mapvalue::readPoint(values, "x", "y")));
         }
     if (engine::TMXObjectGroup* objects = tileMap->getObjectGroup("Object"))
         for (const engine::Value& object : objects->getObjects()) {
