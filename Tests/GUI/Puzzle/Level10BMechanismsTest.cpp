@@ -178,7 +178,7 @@ TEST_F(Level10BMechanismsTest, ThreeTapsDropTheCrystalOnceNobodyStandsOnTheRight
     EXPECT_EQ(copier->getLightState(), 1);
     EXPECT_FALSE(copier->isTouchEnabled()) << "touch waits for the crystal to drop";
     onRightPedestal(copier, false, 0.6f);
-    EXPECT_TRUE(copier->hasCrystalDropped());
+    EXPECT_TRUE(copier->getCrystal()->isVisible()) << "the bright crystal has come down from its holder";
     EXPECT_EQ(copier->getStep(), Copier::Step::LightAndSlot);
     EXPECT_TRUE(copier->isTouchEnabled());
     EXPECT_TRUE(copier->getSlot()->isVisible());
@@ -206,8 +206,12 @@ TEST_F(Level10BMechanismsTest, TheCrystalSnapsToWhereTheSlotStandsWhenItIsLetGo)
     EXPECT_LT(copier->getCrystalNode()->getPositionY(), top - 10) << "the holder is still on its way up";
     lift(1, to);
     wait(0.15f);
-    EXPECT_TRUE(copier->isCrystalInset());
     EXPECT_EQ(crystal->getPosition(), slotNow);
+    EXPECT_FALSE(crystal->isVisible()) << "the crystal shows as set in its slot";
+    EXPECT_EQ(copier->getSlot()->getOpacity(), 255);
+    dragFrom(1, to, to + Vec2{80, 0});
+    wait(0.15f);
+    EXPECT_EQ(crystal->getPosition(), slotNow) << "a set crystal is not taken up again";
 }
 
 // The door grinds on every frame it moves a hundredth or more, and falls silent on the first it does not.
@@ -253,9 +257,7 @@ TEST_F(Level10BMechanismsTest, TheShadowCopyStartsOnlyWithin50OfTheLeftPedestalA
     role->setPosition(pedestal - 50, 140);
     plate->CollisionWithRole(COLLISION_TOP);
     EXPECT_FALSE(form->isWinTouchEnabled()) << "her controls are off while the copy rises";
-    EXPECT_TRUE(waitFor([&] { return copier->doesShadowStand(); }, 1));
-    EXPECT_TRUE(form->isWinTouchEnabled());
-    EXPECT_EQ(door->getLowerLimit(), 20 - Door::kExtraDrop);
+    EXPECT_TRUE(waitFor([&] { return form->isWinTouchEnabled(); }, 1)) << "the shadow stands: her controls are back";
     onRightPedestal(copier, false, 3);
     EXPECT_LT(door->getPositionY(), 20) << "the shadow keeps the door going down while she is away";
 }

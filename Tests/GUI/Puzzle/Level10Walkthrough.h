@@ -274,11 +274,10 @@ private:
 
         // On the left pedestal, her shadow rises on the right one and the door sinks for good.
         ASSERT_TRUE(jumpTo(8190)) << "onto the left pedestal" << where();
-        ASSERT_TRUE(play.waitUntil([&] { return copier->doesShadowStand() && form()->isWinTouchEnabled(); },
-            kFramesPerSecond * 3, "her shadow"))
-            << where();
+        // Only the standing shadow takes the door this far down.
         ASSERT_TRUE(play.waitUntil(
-            [&] { return door->getPositionY() + 300 < kLowGround; }, kFramesPerSecond * 6, "the door sunk"));
+            [&] { return door->getPositionY() + 300 < kLowGround; }, kFramesPerSecond * 9, "the door sunk"));
+        ASSERT_TRUE(form()->isWinTouchEnabled()) << "her controls are back once her shadow stands" << where();
         shot("level10_copy_shadow");
         ASSERT_TRUE(hop(engine::KeyCode::D)) << "off the pedestal" << where();
         ASSERT_TRUE(walkRightTo(8800, kFramesPerSecond * 3)) << "over the sunk door" << where();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -96,10 +97,8 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::initWithValueArr(engine::ValueMap& 
     brightCrystal = childByPath(look, "fuZhiShuiJingNode/initFuZhiShuiJingImag_Liang");
     if (darkCrystal)
         darkCrystal->setVisible(true);
-    if (brightCrystal) {
+    if (brightCrystal)
         brightCrystal->setVisible(false);
-        crystalHome = brightCrystal->getPosition();
-    }
 
     leftPedestal = childByPath(look, "fuZhiShuiJingTaiNode/taiZiImag_L");
     rightPedestal = childByPath(look, "fuZhiShuiJingTaiNode/taiZiImag_R");
@@ -111,7 +110,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::initWithValueArr(engine::ValueMap& 
         holder->addChild(copyLight.root);
         copyLight.root->setVisible(false);
         if (copyLight.timeline)
-            copyLight.timeline->setFrameEventCallFunc(byFrameEvent({{"endLightAnim", [this] { lightReady = true; }}}));
+            copyLight.timeline->setFrameEventCallFunc(byFrameEvent({{"endLightAnim", [this] { lightLit(); }}}));
         copyLight.play("normalAnim", false);
     }
     if (engine::Node* holder = childByPath(look, "fuZhiShuiJingTaiNode/yingziNode"); holder && shadow.root) {
@@ -161,46 +160,60 @@ engine::Rect FuZhiShuiJingJiGuanInLevel10ObsControl::getCollisionRectByPosition(
     return {position.x - size.width / 2, position.y - size.height / 2, size.width, size.height};
 }
 
+FuZhiShuiJingJiGuanInLevel10ObsControl::Step FuZhiShuiJingJiGuanInLevel10ObsControl::getStep() const
+{
+    if (std::holds_alternative<Dropping>(state))
+        return Step::DropTheCrystal;
+    if (std::holds_alternative<LightAndSlot>(state))
+        return Step::LightAndSlot;
+    return Step::Copy;
+}
+
+bool FuZhiShuiJingJiGuanInLevel10ObsControl::isLightReady() const
+{
+    return std::holds_alternative<CopyWaits>(state) || std::holds_alternative<Copying>(state)
+        || std::holds_alternative<ShadowStands>(state);
+}
+
 bool FuZhiShuiJingJiGuanInLevel10ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    switch (step) {
-    case Step::DropTheCrystal:
+    if (std::holds_alternative<Dropping>(state))
         return drag::touchInRect(cover, narrowArea(cover), touch);
-    case Step::LightAndSlot:
-        if (drag::touchInRect(cover, narrowArea(cover), touch)) {
-            touchOnCover = true;
-            return true;
-        }
-        if (!crystalInset && drag::touchInRect(brightCrystal, wideArea(brightCrystal), touch)) {
-            touchOnCover = false;
-            return true;
-        }
+    auto* slotting = std::get_if<LightAndSlot>(&state);
+    if (!slotting)
         return false;
-    case Step::Copy:
-        return false;
+    if (drag::touchInRect(cover, narrowArea(cover), touch)) {
+        slotting->grip = LightAndSlot::Grip::Cover;
+        return true;
+    }
+    if (!slotting->crystalInset && drag::touchInRect(brightCrystal, wideArea(brightCrystal), touch)) {
+        slotting->grip = LightAndSlot::Grip::Crystal;
+        return true;
     }
     return false;
 }
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (step != Step::LightAndSlot || touchOnCover)
+    auto* slotting = std::get_if<LightAndSlot>(&state);
+    if (!slotting || slotting->grip != LightAndSlot::Grip::Crystal)
         return;
     brightCrystal->setPosition(brightCrystal->getPosition() + (touch->getLocation() - touch->getPreviousLocation()));
 }
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
 {
-    if (step == Step::DropTheCrystal) {
+    if (std::holds_alternative<Dropping>(state)) {
         if (!drag::touchInRect(cover, narrowArea(cover), touch))
             return;
         playSound(SoundRoad::Straight, kTapSound);
         light.tap(*this, lightPicture, [this] { judgeTheShuiJingLightIsCorrect(); });
         return;
     }
-    if (step != Step::LightAndSlot)
+    auto* slotting = std::get_if<LightAndSlot>(&state);
+    if (!slotting)
         return;
-    if (touchOnCover) {
+    if (slotting->grip == LightAndSlot::Grip::Cover) {
         if (!drag::touchInRect(cover, wideArea(cover), touch))
             return;
         playSound(SoundRoad::Straight, kTapSound);
@@ -212,18 +225,19 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
     // The slot is found where it stands now, in the crystal's own parent, which rides with the holder.
     const engine::Vec2 slotPoint = positionIn(slot, brightCrystal->getParent());
     drop::settle(
-        brightCrystal, slotPoint, crystalHome, kSlotSide / 2, kSettleSeconds, [this] { crystalSettled(true); },
-        [this] { crystalSettled(false); });
+        brightCrystal, slotPoint, slotting->crystalHome, kSlotSide / 2, kSettleSeconds,
+        [this] { crystalSettled(true); }, [this] { crystalSettled(false); });
 }
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::crystalSettled(bool inSlot)
 {
     playSound(SoundRoad::Straight, kInsetSound);
-    if (!inSlot) {
+    auto* slotting = std::get_if<LightAndSlot>(&state);
+    if (!inSlot || !slotting) {
         setTheTouchEnabled(true);
         return;
     }
-    crystalInset = true;
+    slotting->crystalInset = true;
     brightCrystal->setVisible(false);
     slot->setOpacity(255);
     judgeIsPassStep2();
@@ -231,44 +245,48 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::crystalSettled(bool inSlot)
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::judgeTheShuiJingLightIsCorrect()
 {
-    switch (step) {
-    case Step::DropTheCrystal:
+    if (std::holds_alternative<Dropping>(state)) {
         // At the first state with nobody on the right pedestal, touch waits for the crystal to drop.
         if (!(light.state() == kLight.target && rightPedestalUp))
             setTheTouchEnabled(true);
         return;
-    case Step::LightAndSlot:
-        lightCorrect = light.state() == kSecondTarget;
-        if (lightCorrect)
+    }
+    if (auto* slotting = std::get_if<LightAndSlot>(&state)) {
+        slotting->lightCorrect = light.state() == kSecondTarget;
+        if (slotting->lightCorrect)
             judgeIsPassStep2();
         else
             setTheTouchEnabled(true);
-        return;
-    case Step::Copy:
-        return;
     }
 }
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::judgeIsPassStep2()
 {
-    if (!(lightCorrect && crystalInset)) {
+    const auto* slotting = std::get_if<LightAndSlot>(&state);
+    if (!slotting || !(slotting->lightCorrect && slotting->crystalInset)) {
         setTheTouchEnabled(true);
         return;
     }
-    step = Step::Copy;
+    state = CopyLighting{};
     setTheTouchEnabled(false);
     if (!copyLight.root || !carriesEvent(copyLight.timeline.get(), "lightAnim", "endLightAnim")) {
         logMapFault(std::string("has no copy light that ends \"lightAnim\" in \"endLightAnim\""));
-        lightReady = true;
+        lightLit();
         return;
     }
     copyLight.root->setVisible(true);
     copyLight.play("lightAnim", false);
 }
 
+void FuZhiShuiJingJiGuanInLevel10ObsControl::lightLit()
+{
+    if (std::holds_alternative<CopyLighting>(state))
+        state = CopyWaits{};
+}
+
 void FuZhiShuiJingJiGuanInLevel10ObsControl::pressRightPedestal(int kind)
 {
-    if (shadowStands || !rightPedestalUp || kind != COLLISION_TOP || !complete())
+    if (std::holds_alternative<ShadowStands>(state) || !rightPedestalUp || kind != COLLISION_TOP || !complete())
         return;
     rightPedestalUp = false;
     scheduleUpdate();
@@ -278,14 +296,14 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::pressRightPedestal(int kind)
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::notCollisionWithRoleCall(float /*dt*/)
 {
-    if (shadowStands || !complete())
+    if (std::holds_alternative<ShadowStands>(state) || !complete())
         return;
     if (!rightPedestalUp) {
         rightPedestalUp = true;
         movePedestal(rightPedestalHome);
     }
     setTheRightShiTaiUp();
-    if (!crystalDropped)
+    if (std::holds_alternative<Dropping>(state))
         setShuijingMoveUp();
 }
 
@@ -297,6 +315,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::movePedestal(const engine::Vec2& to
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::setTheRightShiTaiDown()
 {
+    const bool shadowStands = std::holds_alternative<ShadowStands>(state);
     if (shadowStands) {
         movePedestal(rightPedestalHome - engine::Vec2{0, kPedestalSink});
         if (shadow.root)
@@ -304,7 +323,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::setTheRightShiTaiDown()
     }
     if (auto* found = theDoor())
         found->setDoorStateMoveDown(shadowStands);
-    if (!crystalDropped)
+    if (std::holds_alternative<Dropping>(state))
         setShuijingMoveDown(shadowStands);
 }
 
@@ -312,7 +331,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::setTheRightShiTaiUp()
 {
     if (auto* found = theDoor())
         found->setDoorStateMoveUp();
-    if (!crystalDropped) {
+    if (std::holds_alternative<Dropping>(state)) {
         setShuijingMoveUp();
         renovateshuijingDown();
     }
@@ -336,15 +355,16 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::update(float dt)
 void FuZhiShuiJingJiGuanInLevel10ObsControl::renovateshuijingDown()
 {
     auto* found = theDoor();
-    if (!found)
+    auto* dropping = std::get_if<Dropping>(&state);
+    if (!found || !dropping)
         return;
     if (!found->isDoorAtTop()) {
-        dropStarted = false;
+        dropping->dropStarted = false;
         return;
     }
-    if (dropStarted || light.state() != kLight.target)
+    if (dropping->dropStarted || light.state() != kLight.target)
         return;
-    dropStarted = true;
+    dropping->dropStarted = true;
     darkCrystal->setVisible(false);
     brightCrystal->setVisible(true);
     if (!playLookUntil(this, "fuZhiShuiJingDownAnim", "endFuZhiShuiJingDownAnim"))
@@ -353,19 +373,19 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::renovateshuijingDown()
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::crystalDown()
 {
-    if (crystalDropped)
+    if (!std::holds_alternative<Dropping>(state))
         return;
-    crystalDropped = true;
     playSound(SoundRoad::Straight, kDropSound);
-    crystalHome = brightCrystal->getPosition();
-    step = Step::LightAndSlot;
+    LightAndSlot slotting;
+    slotting.crystalHome = brightCrystal->getPosition();
+    state = slotting;
     slot->setVisible(true);
     setTheTouchEnabled(true);
 }
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::roleOnLeftTaiZiCall()
 {
-    if (!lightReady || shadowStands || copyStarted)
+    if (!std::holds_alternative<CopyWaits>(state))
         return;
     PuzzleRole* role = stage().heroine();
     if (!role || !getParent())
@@ -373,8 +393,7 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::roleOnLeftTaiZiCall()
     const engine::Vec2 pedestal = positionIn(leftPedestal, getParent());
     if (std::fabs(pedestal.x - role->getNowPos().x) > kCopyDistance)
         return;
-    copyStarted = true;
-    copying = stage().holdControls(Stage::Held::Controls);
+    state = Copying{stage().holdControls(Stage::Held::Controls)};
     role->stopWalkAndBeControled();
     role->SetDirection(DIRECTION_RIGHT);
     startFuZhiRole();
@@ -395,11 +414,14 @@ void FuZhiShuiJingJiGuanInLevel10ObsControl::startFuZhiRole()
 
 void FuZhiShuiJingJiGuanInLevel10ObsControl::shadowStood()
 {
-    if (shadowStands)
+    auto* copying = std::get_if<Copying>(&state);
+    if (!copying)
         return;
-    shadowStands = true;
+    // Her controls come back once the shadow has pressed the pedestal down.
+    ControlsHold controls = std::move(copying->controls);
+    state = ShadowStands{};
     setTheRightShiTaiDown();
-    copying.release();
+    controls.release();
 }
 
 void FuZhiShuiJingRightTaiZiColInLevel10ObsControl::initWithValueArr(engine::ValueMap& values)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 
 // The door of the crystal copy: it slides down while the right pedestal is pressed and back up when it is
 // let go, grinding while it moves. The shadow's press lowers its floor by a further 300, out of her way.
@@ -26,8 +27,6 @@ public:
     void setDoorStateMoveDown(bool extend);
     void setDoorStateMoveUp();
     bool isDoorAtTop() const { return doorAtTop; }
-    float getLowerLimit() const { return lowerLimit; }
-    float getUpperLimit() const { return upperLimit; }
 
 private:
     float moveSpeed = 0;
@@ -95,12 +94,10 @@ public:
     void setTheRightShiTaiUp();
     void renovateshuijingDown();
 
-    Step getStep() const { return step; }
+    Step getStep() const;
     int getLightState() const { return light.state(); }
-    bool hasCrystalDropped() const { return crystalDropped; }
-    bool isCrystalInset() const { return crystalInset; }
-    bool doesShadowStand() const { return shadowStands; }
-    bool isLightReady() const { return lightReady; }
+    // The copy light has finished lighting up: her stand at the left pedestal may start the copy.
+    bool isLightReady() const;
     engine::Node* getLightCover() const { return cover; }
     engine::Node* getCrystal() const { return brightCrystal; }
     engine::Node* getCrystalNode() const { return crystalNode; }
@@ -108,6 +105,28 @@ public:
     engine::Node* getLeftPedestal() const { return leftPedestal; }
 
 private:
+    // Step 1: the crystal waits in its holder; its drop is started once the door stood at its top.
+    struct Dropping {
+        bool dropStarted = false;
+    };
+    // Step 2: the light and the crystal's slot. `grip` is what the touch in hand began on.
+    struct LightAndSlot {
+        enum class Grip { Cover, Crystal };
+        Grip grip = Grip::Cover;
+        engine::Vec2 crystalHome;
+        bool lightCorrect = false;
+        bool crystalInset = false;
+    };
+    // Step 3, in its turns: the copy light lighting up, waiting for her at the left pedestal, her shadow rising
+    // while her controls are away, and the shadow standing on the right pedestal for good.
+    struct CopyLighting { };
+    struct CopyWaits { };
+    struct Copying {
+        ControlsHold controls;
+    };
+    struct ShadowStands { };
+    using State = std::variant<Dropping, LightAndSlot, CopyLighting, CopyWaits, Copying, ShadowStands>;
+
     bool complete() const;
     FuZhiShuiJingJiGuanDoorInLevel10ObsControl* theDoor();
     void pressRightPedestal(int kind);
@@ -117,6 +136,7 @@ private:
     void crystalDown();
     void shadowStood();
     void crystalSettled(bool inSlot);
+    void lightLit();
 
     std::string doorName;
     engine::Node* lightPicture = nullptr;
@@ -130,24 +150,15 @@ private:
     LayoutWithTimeline copyLight;
     LayoutWithTimeline shadow;
     StateDial light{kLight};
-    bool lightReady = false;
-    bool shadowStands = false;
-    bool copyStarted = false;
-    // Her controls, away from the copy's start until the shadow stands.
-    ControlsHold copying;
     engine::Vec2 rightPedestalHome;
-    Step step = Step::DropTheCrystal;
-    bool touchOnCover = false;
-    bool lightCorrect = false;
-    bool crystalInset = false;
-    engine::Vec2 crystalHome;
+    State state = Dropping{};
+    // Nobody presses the right pedestal; it stays down once the shadow stands.
     bool rightPedestalUp = true;
+    // The holder keeps the speed it last had after the crystal has left it.
     float crystalTop = 0;
     float crystalVelocity = 0;
     float crystalSpeed = 0;
     float crystalFloor = 0;
-    bool crystalDropped = false;
-    bool dropStarted = false;
 };
 
 // An unseen box at the left pedestal that tells the crystal copy whether she stands on it.

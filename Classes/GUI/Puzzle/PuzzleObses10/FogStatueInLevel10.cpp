@@ -79,8 +79,6 @@ void MiWuJiGuanInLevel10ObsControl::initWithValueArr(engine::ValueMap& values)
         coverHub = childByPath(lightSource.root, "CoverNode");
         cover = coverHub ? childByPath(coverHub, "CoverImag/coverRotaImag") : nullptr;
     }
-    if (cover)
-        coverLastRotation = coverTargetRotation = cover->getRotation();
 
     hand = childByPath(look, "DiaoXiangBaseNode/RightBGImag/RightHandImag");
     handBox = childByPath(look, "DiaoXiangBaseNode/RightBGImag/RightHandImag/RightHandColImag");
@@ -123,11 +121,10 @@ void MiWuJiGuanInLevel10ObsControl::roleDiedCall()
 
 bool MiWuJiGuanInLevel10ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    coverDrag = coverTouch = false;
+    grip = OnStage{};
     // The cover turns in any stage until the light has been shown.
     if (!lightShown && drag::touchOnNode(cover, touch)) {
-        coverLastRotation = coverTargetRotation = cover->getRotation();
-        coverDrag = coverTouch = true;
+        grip = TurningCover{cover->getRotation(), cover->getRotation()};
         scheduleUpdate();
         return true;
     }
@@ -144,12 +141,12 @@ bool MiWuJiGuanInLevel10ObsControl::onTouchBegan(engine::Touch* touch)
 
 void MiWuJiGuanInLevel10ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (coverTouch) {
-        if (!coverDrag)
-            return;
+    if (std::holds_alternative<CoverSlidOff>(grip))
+        return;
+    if (auto* turning = std::get_if<TurningCover>(&grip)) {
         if (!drag::touchInRect(cover, grown(cover, kGrownBox), touch)) {
             judgeOpenTheCover();
-            coverDrag = false;
+            grip = CoverSlidOff{};
             return;
         }
         // The finger's angle is measured about the cover node's origin.
@@ -162,7 +159,7 @@ void MiWuJiGuanInLevel10ObsControl::onTouchMoved(engine::Touch* touch)
         float rotation = dial::wrap(cover->getRotation() + step, dial::HalfTurn::AtMinus180);
         if (rotation >= kCoverOpenAngle)
             rotation = kCoverOpenAngle;
-        coverTargetRotation = rotation;
+        turning->targetRotation = rotation;
         return;
     }
     if (stage == Stage::Crystal)
@@ -171,20 +168,23 @@ void MiWuJiGuanInLevel10ObsControl::onTouchMoved(engine::Touch* touch)
 
 void MiWuJiGuanInLevel10ObsControl::update(float /*dt*/)
 {
-    if (!coverTouch)
+    auto* turning = std::get_if<TurningCover>(&grip);
+    if (!turning)
         return;
-    if (coverTargetRotation != coverLastRotation)
+    if (turning->targetRotation != turning->lastRotation)
         playUnlessPlaying(SoundRoad::Straight, kRustleSound);
     else
         stopTheSound(kRustleSound);
-    coverLastRotation = coverTargetRotation;
-    cover->setRotation(coverTargetRotation);
+    turning->lastRotation = turning->targetRotation;
+    cover->setRotation(turning->targetRotation);
 }
 
 void MiWuJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
 {
-    if (coverTouch) {
-        if (coverDrag)
+    if (!std::holds_alternative<OnStage>(grip)) {
+        const bool turning = std::holds_alternative<TurningCover>(grip);
+        grip = OnStage{};
+        if (turning)
             judgeOpenTheCover();
         return;
     }

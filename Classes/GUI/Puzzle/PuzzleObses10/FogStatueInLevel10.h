@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 
 // A wall of fog that blocks her way until the fog statue's light dissolves it.
 class MiWuInLevel10ObsControl : public vuq::Creatable<MiWuInLevel10ObsControl, BaseObsControl> {
@@ -104,11 +105,16 @@ private:
     engine::Vec2 crystalStart;
     engine::Vec2 crystalTarget;
     bool lightShown = false;
-    bool coverTouch = false;
-    bool coverDrag = false;
+    // What the touch in hand holds: the stage's own part, the cover turning under the finger, or the cover
+    // the finger slid off (judged already; the rest of that touch does nothing).
+    struct OnStage { };
+    struct TurningCover {
+        float lastRotation = 0;
+        float targetRotation = 0;
+    };
+    struct CoverSlidOff { };
+    std::variant<OnStage, TurningCover, CoverSlidOff> grip = OnStage{};
     Stage stage = Stage::Hand;
-    float coverLastRotation = 0;
-    float coverTargetRotation = 0;
     bool crystalInset = false;
     StateDial fogLight{kFogLight};
     std::array<engine::Node*, 2> closedEyes{};

@@ -55,7 +55,7 @@ void CaiHongJiGuanInLevel10ObsControl::initWithValueArr(engine::ValueMap& values
     if (shellBox)
         shellBox->setOpacity(0);
     beam.setState(kBeam.start, beamImage, nullptr);
-    isLightRight = beam.atTarget();
+    state = Solving{beam.atTarget(), false};
     // The turtle is only touched until it walks.
     setCanCol(false);
     setTheTouchEnabled(complete());
@@ -108,19 +108,17 @@ void CaiHongJiGuanInLevel10ObsControl::passWoNiuJiGuanCall(const engine::Vec2& w
 
 bool CaiHongJiGuanInLevel10ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    isTouchShuiJing = false;
-    touchFuwen = nullptr;
+    grip = NoGrip{};
     // The crystal is tested first, so it wins over a rune lying on top of it.
     if (drag::touchOnNode(crystal, touch)) {
-        isTouchShuiJing = true;
+        grip = OnCrystal{};
         return true;
     }
     for (size_t i = 0; i < kPieces; ++i) {
         engine::Node* piece = pieces[i];
         if (!fuWenCanTouch[i] || !drag::touchOnNode(piece, touch))
             continue;
-        touchFuwen = piece;
-        touchFuwenStartPos = piece->getPosition();
+        grip = HoldingRune{piece, piece->getPosition()};
         piece->setLocalZOrder(kHeldZ);
         if (engine::Node* glow = glowOf(piece))
             glow->setVisible(false);
@@ -131,27 +129,33 @@ bool CaiHongJiGuanInLevel10ObsControl::onTouchBegan(engine::Touch* touch)
 
 void CaiHongJiGuanInLevel10ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (isTouchShuiJing || !touchFuwen)
-        return;
-    touchFuwen->setPosition(touchFuwen->getPosition() + (touch->getLocation() - touch->getPreviousLocation()));
+    if (auto* held = std::get_if<HoldingRune>(&grip))
+        held->piece->setPosition(held->piece->getPosition() + (touch->getLocation() - touch->getPreviousLocation()));
+}
+
+engine::Node* CaiHongJiGuanInLevel10ObsControl::getHeldPiece() const
+{
+    const auto* held = std::get_if<HoldingRune>(&grip);
+    return held ? held->piece : nullptr;
 }
 
 void CaiHongJiGuanInLevel10ObsControl::onTouchEnded(engine::Touch* touch)
 {
-    if (isTouchShuiJing) {
-        isTouchShuiJing = false;
+    if (std::holds_alternative<OnCrystal>(grip)) {
+        grip = NoGrip{};
         if (!drag::touchOnNode(crystal, touch))
             return;
         playSound(SoundRoad::Straight, kCrystalSound);
         beam.tap(*this, beamImage, [this] { judgeTheLightIsCorrect(); });
         return;
     }
-    if (!touchFuwen)
+    const auto* held = std::get_if<HoldingRune>(&grip);
+    if (!held)
         return;
     setTheTouchEnabled(false);
     int slotTag = 0;
     for (int slot = 1; slot <= kPieces && slotTag == 0; ++slot)
-        if (drop::withinSquare(touchFuwen->getPosition(), slotPlace(slot, touchFuwen), kSlotSide / 2))
+        if (drop::withinSquare(held->piece->getPosition(), slotPlace(slot, held->piece), kSlotSide / 2))
             slotTag = slot;
     changeTouchFuwenToXiangQian(slotTag);
 }
@@ -169,19 +173,21 @@ engine::Vec2 CaiHongJiGuanInLevel10ObsControl::slotPlace(int slot, const engine:
 
 void CaiHongJiGuanInLevel10ObsControl::changeTouchFuwenToXiangQian(int slotTag)
 {
-    engine::Node* piece = touchFuwen;
-    touchFuwen = nullptr;
-    if (!piece)
+    const auto* held = std::get_if<HoldingRune>(&grip);
+    if (!held)
         return;
+    engine::Node* piece = held->piece;
+    const engine::Vec2 takenFrom = held->takenFrom;
+    grip = NoGrip{};
     piece->stopAllActionsByTag(ACTION_TAG_DROP_SETTLE);
     if (slotTag == 0) {
         // Dropped beside every slot: back where it was taken, keeping the slot it lay in.
-        engine::Action* back = piece->runAction(
-            engine::sequence(engine::moveTo(kPlaceSeconds, touchFuwenStartPos), engine::call([this, piece] {
-                piece->setLocalZOrder(kRestingZ);
-                setTheTouchEnabled(true);
-                playSound(SoundRoad::Straight, kInsetSound);
-            })));
+        engine::Action* back
+            = piece->runAction(engine::sequence(engine::moveTo(kPlaceSeconds, takenFrom), engine::call([this, piece] {
+                  piece->setLocalZOrder(kRestingZ);
+                  setTheTouchEnabled(true);
+                  playSound(SoundRoad::Straight, kInsetSound);
+              })));
         back->setTag(ACTION_TAG_DROP_SETTLE);
         return;
     }
@@ -240,8 +246,11 @@ void CaiHongJiGuanInLevel10ObsControl::placeDisplaced(int tag)
 
 void CaiHongJiGuanInLevel10ObsControl::judgePassTheFuWenGame()
 {
-    isFuWenRight = slotFuWenTags == kRightTags;
-    if (isFuWenRight)
+    auto* solving = std::get_if<Solving>(&state);
+    if (!solving)
+        return;
+    solving->runesRight = slotFuWenTags == kRightTags;
+    if (solving->runesRight)
         judgeIsPassTheGame();
     else
         setTheTouchEnabled(true);
@@ -249,8 +258,11 @@ void CaiHongJiGuanInLevel10ObsControl::judgePassTheFuWenGame()
 
 void CaiHongJiGuanInLevel10ObsControl::judgeTheLightIsCorrect()
 {
-    isLightRight = beam.atTarget();
-    if (isLightRight)
+    auto* solving = std::get_if<Solving>(&state);
+    if (!solving)
+        return;
+    solving->lightRight = beam.atTarget();
+    if (solving->lightRight)
         judgeIsPassTheGame();
     else
         setTheTouchEnabled(true);
@@ -258,7 +270,8 @@ void CaiHongJiGuanInLevel10ObsControl::judgeTheLightIsCorrect()
 
 void CaiHongJiGuanInLevel10ObsControl::judgeIsPassTheGame()
 {
-    if (isLightRight && isFuWenRight)
+    const auto* solving = std::get_if<Solving>(&state);
+    if (solving && solving->lightRight && solving->runesRight)
         passTheJiGuanCall();
     else
         setTheTouchEnabled(true);
@@ -266,7 +279,7 @@ void CaiHongJiGuanInLevel10ObsControl::judgeIsPassTheGame()
 
 void CaiHongJiGuanInLevel10ObsControl::passTheJiGuanCall()
 {
-    solved = true;
+    state = Solved{};
     setTheTouchEnabled(false);
     // A look that cannot walk still lets her ride the shell where it stands.
     if (!playLookUntil(this, "MoveAnim", "endMoveAnim"))

@@ -5,6 +5,7 @@
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <array>
+#include <variant>
 
 // The turtle of the rainbow: three rune pieces belong in the three slots of its shell, slot 1 rune 2, slot 2
 // rune 1, slot 3 rune 3, and a tapped crystal turns its beam through six directions to the third. Rune 3
@@ -58,11 +59,11 @@ public:
 
     int getLightState() const { return beam.state(); }
     int slotHolding(int slot) const { return slotFuWenTags[static_cast<size_t>(slot - 1)]; }
-    bool isSolved() const { return solved; }
+    bool isSolved() const { return std::holds_alternative<Solved>(state); }
     engine::Node* getPiece(int rune) const { return pieces[static_cast<size_t>(rune - 1)]; }
     engine::Node* getSlot(int slot) const { return slots[static_cast<size_t>(slot - 1)]; }
     engine::Node* getCrystal() const { return crystal; }
-    engine::Node* getHeldPiece() const { return touchFuwen; }
+    engine::Node* getHeldPiece() const;
 
 private:
     bool complete() const;
@@ -79,10 +80,19 @@ private:
     std::array<int, kPieces> slotFuWenTags{};
     std::array<bool, kPieces> fuWenCanTouch{false, false, true};
     StateDial beam{kBeam};
-    bool isLightRight = false;
-    bool isFuWenRight = false;
-    bool isTouchShuiJing = false;
-    bool solved = false;
-    engine::Node* touchFuwen = nullptr;
-    engine::Vec2 touchFuwenStartPos;
+    // The two halves of the puzzle, each judged as its last move ends, until both are right.
+    struct Solving {
+        bool lightRight = false;
+        bool runesRight = false;
+    };
+    struct Solved { };
+    std::variant<Solving, Solved> state = Solving{};
+    // What the touch in hand began on: nothing of the turtle, the crystal, or a rune taken from where it lay.
+    struct NoGrip { };
+    struct OnCrystal { };
+    struct HoldingRune {
+        engine::Node* piece = nullptr;
+        engine::Vec2 takenFrom;
+    };
+    std::variant<NoGrip, OnCrystal, HoldingRune> grip = NoGrip{};
 };

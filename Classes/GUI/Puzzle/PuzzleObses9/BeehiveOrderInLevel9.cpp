@@ -1,5 +1,7 @@
 #include "GUI/Puzzle/PuzzleObses9/BeehiveOrderInLevel9.h"
 
+#include <utility>
+
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
@@ -43,9 +45,10 @@ void MifenghuabanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
     setActionTimeLineCallLinstener([this](engine::Frame* frame) { animFrameCall(frame); });
     setTheTouchEnabled(true);
     setCollisionCallListener([this](int kind) {
-        if (kind != COLLISION_TOP || !dipArmed || !petal)
+        auto* platform = std::get_if<Platform>(&state);
+        if (kind != COLLISION_TOP || !platform || !platform->dipArmed || !petal)
             return;
-        dipArmed = false;
+        platform->dipArmed = false;
         petal->runAction(
             engine::sequence(engine::moveBy(kDipSeconds, {0, -kDip}), engine::moveBy(kDipSeconds, {0, kDip})));
     });
@@ -55,7 +58,7 @@ void MifenghuabanInLevel9ObsControl::initWithValueArr(engine::ValueMap& values)
 // A hive whose bee is out takes no tap; the finger must come up on the hive it went down on.
 bool MifenghuabanInLevel9ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    if (state != State::Waiting)
+    if (!std::holds_alternative<Waiting>(state))
         return false;
     for (int tag = 1; tag <= kHives; ++tag)
         if (hives[tag - 1] && !sent[tag - 1] && drag::touchOnNode(hives[tag - 1], touch)) {
@@ -68,7 +71,7 @@ bool MifenghuabanInLevel9ObsControl::onTouchBegan(engine::Touch* touch)
 void MifenghuabanInLevel9ObsControl::onTouchEnded(engine::Touch* touch)
 {
     engine::Node* hive = std::exchange(touchedHive, nullptr);
-    if (!hive || state != State::Waiting || !drag::touchOnNode(hive, touch))
+    if (!hive || !std::holds_alternative<Waiting>(state) || !drag::touchOnNode(hive, touch))
         return;
     setTheTouchEnabled(false);
     playSound(SoundRoad::Straight, kTapSound);
@@ -77,7 +80,7 @@ void MifenghuabanInLevel9ObsControl::onTouchEnded(engine::Touch* touch)
     if (tag == kOrder[progress]) {
         sent[tag - 1] = true;
         ++progress;
-        state = State::BeeFlying;
+        state = BeeFlying{};
         if (engine::Node* bee = bees[tag - 1]) {
             bee->stopActionByTag(ACTION_TAG_BEE_FLIGHT);
             bee->setPosition(kBeeHome);
@@ -111,13 +114,13 @@ void MifenghuabanInLevel9ObsControl::animFrameCall(engine::Frame* frame)
 
 void MifenghuabanInLevel9ObsControl::judgeTheMiFengTouch()
 {
-    if (state != State::BeeFlying)
+    if (!std::holds_alternative<BeeFlying>(state))
         return;
     if (progress >= kHives) {
         huabanMoveUp();
         return;
     }
-    state = State::Waiting;
+    state = Waiting{};
     setTheTouchEnabled(true);
 }
 
@@ -130,10 +133,9 @@ void MifenghuabanInLevel9ObsControl::fengChaoShake(engine::Node* hive)
 
 void MifenghuabanInLevel9ObsControl::huabanMoveUp()
 {
-    state = State::Solving;
     ++rises;
     playSound(SoundRoad::Straight, kFlySound);
-    controls = stage().holdControls(Stage::Held::Controls);
+    state = Solving{stage().holdControls(Stage::Held::Controls)};
     if (PuzzleRole* role = stage().heroine())
         role->stopWalkAndBeControled();
     if (!playLookUntil(this, "beeMoveDownAnim", "endFengFly"))
@@ -142,7 +144,7 @@ void MifenghuabanInLevel9ObsControl::huabanMoveUp()
 
 void MifenghuabanInLevel9ObsControl::beesInside()
 {
-    if (state != State::Solving)
+    if (!std::holds_alternative<Solving>(state))
         return;
     stopTheSound(kFlySound);
     playSound(SoundRoad::Straight, kRiseSound);
@@ -152,14 +154,28 @@ void MifenghuabanInLevel9ObsControl::beesInside()
 
 void MifenghuabanInLevel9ObsControl::petalRisen()
 {
-    if (state != State::Solving)
+    auto* solving = std::get_if<Solving>(&state);
+    if (!solving)
         return;
-    state = State::Platform;
+    ControlsHold controls = std::move(solving->controls);
+    state = Platform{};
     stopTheSound(kRiseSound);
     // The petal was never tested while it rose: its first test starts from where it stands, not from a stale place.
     recardLastPos(getNowPos());
     setCanCol(true);
     controls.release();
+}
+
+MifenghuabanInLevel9ObsControl::State MifenghuabanInLevel9ObsControl::getState() const
+{
+    static constexpr State kStates[] = {State::Waiting, State::BeeFlying, State::Solving, State::Platform};
+    return kStates[state.index()];
+}
+
+void MifenghuabanInLevel9ObsControl::notCollisionWithRoleCall(float /*dt*/)
+{
+    if (auto* platform = std::get_if<Platform>(&state))
+        platform->dipArmed = true;
 }
 
 engine::Vec2 MifenghuabanInLevel9ObsControl::getNowPos()

@@ -5,6 +5,7 @@
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
 #include <array>
+#include <variant>
 
 // Three beehives above a closed flower. A tap on the right hive sends its bee out to the flower; a wrong one
 // calls every bee back and starts over. Once the hives are tapped in the order 3, 1, 2 the bees fly down into
@@ -36,11 +37,11 @@ public:
     void initWithValueArr(engine::ValueMap& values) override;
     engine::Rect getCollisionRectByPosition(const engine::Vec2& position) override;
     engine::Vec2 getNowPos() override;
-    void notCollisionWithRoleCall(float /*dt*/) override { dipArmed = true; }
+    void notCollisionWithRoleCall(float /*dt*/) override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
 
-    State getState() const { return state; }
+    State getState() const;
     int getProgress() const { return progress; }
     // The hive of tag 1 to 3, and its bee.
     engine::Node* getHive(int tag) const { return hives[tag - 1]; }
@@ -60,9 +61,17 @@ private:
     void fengChaoShake(engine::Node* hive);
 
     FrameCall frameEvents;
-    State state = State::Waiting;
-    // Her controls, away while the puzzle is solving.
-    ControlsHold controls;
+    struct Waiting { };
+    struct BeeFlying { };
+    // Her controls are away while the puzzle is solving.
+    struct Solving {
+        ControlsHold controls;
+    };
+    // The raised platform dips once each time she lands on it from off it.
+    struct Platform {
+        bool dipArmed = false;
+    };
+    std::variant<Waiting, BeeFlying, Solving, Platform> state = Waiting{};
     std::array<engine::Node*, kHives> hives{};
     engine::Node* petalBox = nullptr;
     std::array<engine::Node*, kHives> bees{};
@@ -70,6 +79,5 @@ private:
     engine::Node* touchedHive = nullptr;
     int progress = 0;
     engine::Node* petal = nullptr;
-    bool dipArmed = false;
     int rises = 0;
 };

@@ -34,7 +34,7 @@ public:
     enum class Side { Left, Right };
     enum class Button { Seed, Sprout, Bloom };
     // How far a plant has grown.
-    enum Stage : int { STAGE_NONE = 0, STAGE_SPROUTED = 1, STAGE_BLOOMING = 2 };
+    enum Growth : int { STAGE_NONE = 0, STAGE_SPROUTED = 1, STAGE_BLOOMING = 2 };
 
     void initWithValueArr(engine::ValueMap& values) override;
     engine::Rect getCollisionRectByPosition(const engine::Vec2& position) override;

@@ -180,7 +180,7 @@ void ShenXiangJiGuanInLevel9ObsControl::onTouchEnded(engine::Touch* /*touch*/)
         endCrystal();
         break;
     case Step::Lever:
-        leverHeld = false;
+        held = Held::Nothing;
         unscheduleUpdate();
         islandRumble.stop();
         break;
@@ -202,7 +202,7 @@ bool ShenXiangJiGuanInLevel9ObsControl::beginLeaf(engine::Touch* touch)
 {
     if (!leafNode || !touchOn(leafImage, touch))
         return false;
-    leafHeld = true;
+    held = Held::Leaf;
     leafTurn.startFrom(leafImage->getRotation());
     scheduleUpdate();
     return true;
@@ -210,11 +210,11 @@ bool ShenXiangJiGuanInLevel9ObsControl::beginLeaf(engine::Touch* touch)
 
 void ShenXiangJiGuanInLevel9ObsControl::moveLeaf(engine::Touch* touch)
 {
-    if (!leafHeld)
+    if (held != Held::Leaf)
         return;
     const engine::Size size = leafImage->getContentSize();
     if (!drag::touchInRect(leafImage, {0, -size.height, size.width, 3 * size.height}, touch)) {
-        leafHeld = false;
+        held = Held::Nothing;
         return;
     }
     const engine::Vec2 delta = touch->getLocation() - touch->getPreviousLocation();
@@ -235,7 +235,7 @@ void ShenXiangJiGuanInLevel9ObsControl::showLeaf()
 void ShenXiangJiGuanInLevel9ObsControl::endLeaf()
 {
     setTheTouchEnabled(false);
-    leafHeld = false;
+    held = Held::Nothing;
     leafTurn.stopCreak();
     unscheduleUpdate();
     if (std::fabs(leafImage->getRotation() - kMaxLeafAngle) > kLeafSnapReach) {
@@ -386,7 +386,7 @@ bool ShenXiangJiGuanInLevel9ObsControl::beginLever(engine::Touch* touch)
 {
     if (!touchOn(lever, touch))
         return false;
-    leverHeld = true;
+    held = Held::Lever;
     leverLast = leverWanted = lever->getPosition();
     scheduleUpdate();
     return true;
@@ -394,10 +394,10 @@ bool ShenXiangJiGuanInLevel9ObsControl::beginLever(engine::Touch* touch)
 
 void ShenXiangJiGuanInLevel9ObsControl::moveLever(engine::Touch* touch)
 {
-    if (!leverHeld)
+    if (held != Held::Lever)
         return;
     if (!touchOn(lever, touch)) {
-        leverHeld = false;
+        held = Held::Nothing;
         islandRumble.stop();
         return;
     }
@@ -414,7 +414,7 @@ void ShenXiangJiGuanInLevel9ObsControl::showLever()
     const bool finished = travel >= kLeverStroke;
     if (finished) {
         leverWanted.y = leverStart.y - kLeverStroke;
-        leverHeld = false;
+        held = Held::Nothing;
         travel = kLeverStroke;
     }
     lever->setPosition(leverWanted);

@@ -109,9 +109,12 @@ private:
     engine::Rect catchBoxIn(const engine::Node* ball, const engine::Node* dropped) const;
 
     Step step = Step::Leaf;
+    // What the finger in hand turns or pulls: the leaf in its step, the lever in its own, or nothing once it
+    // slid off, let go or reached the end.
+    enum class Held { Nothing, Leaf, Lever };
+    Held held = Held::Nothing;
     engine::Node* leafNode = nullptr;
     engine::Node* leafImage = nullptr;
-    bool leafHeld = false;
     DialTurn leafTurn{this, SoundRoad::Straight, kLeafSound};
     engine::ImageView* looseBall = nullptr;
     engine::ImageView* hiddenBall = nullptr;
@@ -124,7 +127,6 @@ private:
     engine::Vec2 crystalStart;
     engine::Node* lever = nullptr;
     engine::Vec2 leverStart;
-    bool leverHeld = false;
     // Heard while the lever moves the island.
     LoopWhileMoving islandRumble{this, SoundRoad::Straight, kIslandSound};
     std::string islandName;
