@@ -51,7 +51,6 @@ public:
 
     State getState() const { return state; }
     engine::Node* getHandle() const { return handle; }
-    engine::Node* getHandleHit() const { return handleHit; }
     engine::Node* getHub() const { return hub; }
 
 private:

@@ -77,7 +77,6 @@ public:
     void passJiGuanCall();
 
     Stage getStage() const { return stage; }
-    int getFogLightState() const { return fogLight.state(); }
     bool isLightShown() const { return lightShown; }
     bool isCrystalInset() const { return crystalInset; }
     engine::Node* getCover() const { return cover; }

@@ -26,7 +26,6 @@ public:
     void DiaoQiaoFallDownAnim();
 
     State getState() const { return state; }
-    engine::Node* getBridgePicture() const { return bridge; }
 
 private:
     void landed();

@@ -35,7 +35,6 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
 
     State getState() const { return state; }
-    int getRightTaps() const { return rightTaps; }
     bool isStriking() const { return thrown.has_value(); }
     engine::Node* getBirdPicture(int tag) const { return birdPictures[tag - 1]; }
 
