@@ -237,7 +237,7 @@ TEST_F(Level8AMechanismsTest, TheGearStaysInItsBoundsSlidesBackOffItsSeatAndSeat
     for (int step = 1; step <= 12; ++step)
         moveFinger(finger, grip + Vec2(10.f * step, 0));
     EXPECT_FLOAT_EQ(box->getGear()->getPositionX(), 57);
-    EXPECT_EQ(box->getState(), ShowPaoTaiJiGuanInLevel8ObsControl::State::GearLoose);
+    EXPECT_EQ(box->getState(), ShowPaoTaiJiGuanInLevel8ObsControl::State::GearHeld);
     moveFinger(finger, grip + Vec2(130, 0));
     EXPECT_EQ(box->getState(), ShowPaoTaiJiGuanInLevel8ObsControl::State::GearReturning);
     EXPECT_FALSE(box->isTouchEnabled());
