@@ -4,6 +4,7 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
@@ -122,10 +123,7 @@ void ShowPaoTaiJiGuanInLevel8ObsControl::judgeChiLunPos()
         return;
     }
     state = State::GearReturning;
-    drop::slideTo(gear, gearStart, kReturnSeconds, [this] {
-        state = State::GearLoose;
-        setTheTouchEnabled(true);
-    });
+    goHome(this, gear, gearStart, kReturnSeconds, [this] { state = State::GearLoose; });
 }
 
 void ShowPaoTaiJiGuanInLevel8ObsControl::passTheJiGuanAndMoveUpPaoTai()
