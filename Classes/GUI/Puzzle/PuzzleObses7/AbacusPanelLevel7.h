@@ -41,7 +41,6 @@ public:
 
     // It takes a swipe unless it is sliding.
     bool getCanMove() const { return !slidingInto; }
-    int getBeadType() const { return beadType; }
     // A gold bead on a target cell.
     bool isOnTarget() const;
     engine::ImageView* getImage() const { return beadImage; }
@@ -85,9 +84,7 @@ public:
     void setCountItem(int delta);
     void onCloseClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
 
-    engine::TMXTiledMap* getTileMap() const { return tileMap; }
     const std::vector<SphereItem*>& getBeads() const { return beads; }
-    const std::vector<engine::Vec2>& getTargetCells() const { return targetCells; }
     int getBeadsOnTarget() const { return beadsOnTarget; }
     engine::ImageView* getCloseImage() const { return closeImage; }
 
