@@ -237,7 +237,7 @@ TEST_F(Level8AMechanismsTest, TheGearStaysInItsBoundsSlidesBackOffItsSeatAndSeat
     for (int step = 1; step <= 12; ++step)
         moveFinger(finger, grip + Vec2(10.f * step, 0));
     EXPECT_FLOAT_EQ(box->getGear()->getPositionX(), 57);
-    EXPECT_EQ(box->getState(), ShowPaoTaiJiGuanInLevel8ObsControl::State::GearLoose);
+    EXPECT_EQ(box->getState(), ShowPaoTaiJiGuanInLevel8ObsControl::State::GearHeld);
     moveFinger(finger, grip + Vec2(130, 0));
     EXPECT_EQ(box->getState(), ShowPaoTaiJiGuanInLevel8ObsControl::State::GearReturning);
     EXPECT_FALSE(box->isTouchEnabled());
@@ -392,13 +392,13 @@ TEST_F(Level8AMechanismsTest, TheTreesShowTheCodeOneSymbolAShakeAndThenOnlyShake
     EXPECT_FALSE(trees->getCanCol());
     using T = ShowPaoTaiJiGuanTipInLevel8ObsControl;
     const TreeTap taps[] = {
-        {T::SMALL_TREE, {false, false, false, true}, 170},
-        {T::SMALL_TREE, {false, false, false, true}, 210},
-        {T::BIG_TREE, {true, false, false, true}, 10},
-        {T::BIG_TREE, {true, true, false, true}, 50},
-        {T::BIG_TREE, {true, true, true, true}, 90},
-        {T::BIG_TREE, {true, true, true, true}, 130},
-        {T::BIG_TREE, {true, true, true, true}, 130},
+        {T::Tree::Small, {false, false, false, true}, 170},
+        {T::Tree::Small, {false, false, false, true}, 210},
+        {T::Tree::Big, {true, false, false, true}, 10},
+        {T::Tree::Big, {true, true, false, true}, 50},
+        {T::Tree::Big, {true, true, true, true}, 90},
+        {T::Tree::Big, {true, true, true, true}, 130},
+        {T::Tree::Big, {true, true, true, true}, 130},
     };
     // A tap begun on a tree and let go off it does nothing.
     press(finger, centreOf(trees->getBigTree()));
@@ -407,7 +407,7 @@ TEST_F(Level8AMechanismsTest, TheTreesShowTheCodeOneSymbolAShakeAndThenOnlyShake
     EXPECT_TRUE(trees->isTouchEnabled());
     for (size_t i = 0; i < std::size(taps); ++i) {
         const TreeTap& treeTap = taps[i];
-        tap(centreOf(treeTap.tree == T::BIG_TREE ? trees->getBigTree() : trees->getSmallTree()));
+        tap(centreOf(treeTap.tree == T::Tree::Big ? trees->getBigTree() : trees->getSmallTree()));
         EXPECT_FALSE(trees->isTouchEnabled()) << "tap " << i;
         play.step();
         const int frame = trees->getActionTimeLine()->getCurrentFrame();

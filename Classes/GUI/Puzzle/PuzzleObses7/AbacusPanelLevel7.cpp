@@ -44,8 +44,11 @@ void SphereItem::extraInit(SuanPanGameLevel7* panel, engine::ValueMap& values)
     mapPos = board->positionToTileCoord(at);
     const float half = SuanPanGameLevel7::kCellSide / 2;
     setPosition(board->tilecoordToPosition(mapPos) + engine::Vec2(half, half));
-    if (beadType == kCountingType)
-        onTarget = board->getTileIsResult(mapPos);
+}
+
+bool SphereItem::isOnTarget() const
+{
+    return beadType == kCountingType && board->getTileIsResult(mapPos);
 }
 
 // The angle of (dy, dx), so that 0 is straight up and 90 is right, in degrees by 3.14.
@@ -66,7 +69,7 @@ engine::Vec2 SphereItem::stepOfSwipe(const engine::Vec2& delta)
 // Only the end of a slide lets the bead take a swipe again, so each slide starts from the cell it is in.
 void SphereItem::onImgClicked(engine::Widget* sender, engine::Widget::TouchEventType event)
 {
-    if (!canMove)
+    if (slidingInto)
         return;
     if (event == engine::Widget::TouchEventType::Began) {
         lastTouchPos = sender->getTouchBeganPosition();
@@ -87,7 +90,6 @@ void SphereItem::onImgClicked(engine::Widget* sender, engine::Widget::TouchEvent
 
 void SphereItem::moveToTole(const engine::Vec2& step)
 {
-    canMove = false;
     slidingInto = mapPos + step;
     SuanPanGameLevel7::playSound(kSlideSound);
     const float side = SuanPanGameLevel7::kCellSide;
@@ -97,17 +99,13 @@ void SphereItem::moveToTole(const engine::Vec2& step)
 
 void SphereItem::slid(const engine::Vec2& step)
 {
-    canMove = true;
+    const bool wasOn = isOnTarget();
+    // Written before the count, which may end the board and take this bead with it.
     mapPos += step;
     slidingInto.reset();
-    if (beadType != kCountingType)
-        return;
-    const bool isOn = board->getTileIsResult(mapPos);
-    if (isOn == onTarget)
-        return;
-    // Written before the count, which may end the board and take this bead with it.
-    onTarget = isOn;
-    board->setCountItem(isOn ? 1 : -1);
+    const bool isOn = isOnTarget();
+    if (isOn != wasOn)
+        board->setCountItem(isOn ? 1 : -1);
 }
 
 SuanPanGameLevel7::SuanPanGameLevel7(SuanZhuGameInLevel7ObsControl* owner)
@@ -194,9 +192,9 @@ bool SuanPanGameLevel7::getTileIsResult(const engine::Vec2& cell) const
 void SuanPanGameLevel7::setCountItem(int delta)
 {
     beadsOnTarget += delta;
-    if (finished || beadsOnTarget != static_cast<int>(targetCells.size()))
+    // A board closes and reports once: a later count or close finds it done.
+    if (beadsOnTarget != static_cast<int>(targetCells.size()))
         return;
-    finished = true;
     closeAndReport([this] {
         if (SuanZhuGameInLevel7ObsControl* abacus = owner.get())
             abacus->passGameCall();
@@ -209,9 +207,8 @@ void SuanPanGameLevel7::onCloseClicked(engine::Widget* /*sender*/, engine::Widge
         playSound("button");
         return;
     }
-    if (event != engine::Widget::TouchEventType::Ended || finished)
+    if (event != engine::Widget::TouchEventType::Ended)
         return;
-    finished = true;
     closeAndReport([this] {
         if (SuanZhuGameInLevel7ObsControl* abacus = owner.get())
             abacus->exitSuanPanGameCall();

@@ -39,15 +39,15 @@ public:
     // exact diagonals.
     static engine::Vec2 stepOfSwipe(const engine::Vec2& delta);
 
-    bool getCanMove() const { return canMove; }
-    int getBeadType() const { return beadType; }
-    bool isOnTarget() const { return onTarget; }
+    // It takes a swipe unless it is sliding.
+    bool getCanMove() const { return !slidingInto; }
+    // A gold bead on a target cell.
+    bool isOnTarget() const;
     engine::ImageView* getImage() const { return beadImage; }
 
 private:
     void slid(const engine::Vec2& step);
 
-    bool canMove = true;
     engine::ImageView* beadImage = nullptr;
     engine::Vec2 mapPos;
     std::optional<engine::Vec2> slidingInto;
@@ -56,7 +56,6 @@ private:
     // The panel that holds the board this bead is on.
     SuanPanGameLevel7* board = nullptr;
     int beadName = 0;
-    bool onTarget = false;
 };
 
 // The bead board that the abacus opens over the stage: a small tile map with walls, target cells marked on
@@ -85,9 +84,7 @@ public:
     void setCountItem(int delta);
     void onCloseClicked(engine::Widget* sender, engine::Widget::TouchEventType event);
 
-    engine::TMXTiledMap* getTileMap() const { return tileMap; }
     const std::vector<SphereItem*>& getBeads() const { return beads; }
-    const std::vector<engine::Vec2>& getTargetCells() const { return targetCells; }
     int getBeadsOnTarget() const { return beadsOnTarget; }
     engine::ImageView* getCloseImage() const { return closeImage; }
 
@@ -101,5 +98,4 @@ private:
     std::vector<SphereItem*> beads;
     std::vector<engine::Vec2> targetCells;
     int beadsOnTarget = 0;
-    bool finished = false;
 };

@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "Common/ES_PubFunc.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
@@ -163,16 +164,15 @@ void StartDaDaoRunGameInLevel7ObsControl::dropRune()
     dragged = 0;
     engine::Node* rune = runes[i];
     const engine::Vec2 slot = slots[i]->getPosition();
-    const engine::Rect square{slot.x - kSlotReach, slot.y - kSlotReach, 2 * kSlotReach, 2 * kSlotReach};
-    setTheTouchEnabled(false);
-    if (!square.containsPoint(rune->getPosition())) {
+    if (!drop::withinSquare(rune->getPosition(), slot, kSlotReach)) {
         playTheSound(kWrongSound);
         goHome(this, rune, runeStarts[i], kRuneMoveSeconds);
         return;
     }
+    setTheTouchEnabled(false);
     playTheSound(kRightSound);
     placed[i] = true;
-    rune->runAction(engine::sequence(engine::moveTo(kRuneMoveSeconds, slot), engine::call([this] {
+    drop::slideTo(rune, slot, kRuneMoveSeconds, [this] {
         if (!isPassGame()) {
             setTheTouchEnabled(true);
             return;
@@ -183,7 +183,7 @@ void StartDaDaoRunGameInLevel7ObsControl::dropRune()
             state = State::Finished;
             passGameCall();
         }
-    })));
+    });
 }
 
 bool StartDaDaoRunGameInLevel7ObsControl::isPassGame() const

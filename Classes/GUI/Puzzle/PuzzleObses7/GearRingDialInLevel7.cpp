@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "Common/ES_PubFunc.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
@@ -134,16 +135,14 @@ void ZhunLunPinTuGameInLevel7ObsControl::onTouchEnded(engine::Touch* touch)
     }
     if (gemState != GemState::Dragged)
         return;
-    const engine::Rect slot{kGemSlot.x - kSlotReach, kGemSlot.y - kSlotReach, 2 * kSlotReach, 2 * kSlotReach};
-    if (!slot.containsPoint(gem->getPosition())) {
+    if (!drop::withinSquare(gem->getPosition(), kGemSlot, kSlotReach)) {
         gemHome();
         return;
     }
     gemState = GemState::Set;
     setTheTouchEnabled(false);
     playTheSound(kGemSetSound);
-    gem->runAction(
-        engine::sequence(engine::moveTo(kGemMoveSeconds, kGemSlot), engine::call([this] { passThePinTuGameCall(); })));
+    drop::slideTo(gem, kGemSlot, kGemMoveSeconds, [this] { passThePinTuGameCall(); });
 }
 
 void ZhunLunPinTuGameInLevel7ObsControl::onTouchCancelled(engine::Touch* touch)

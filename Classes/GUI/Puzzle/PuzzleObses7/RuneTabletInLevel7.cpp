@@ -47,19 +47,29 @@ void FuWenShiBeiInLevel7ObsControl::effectOneFuWen(int index)
 {
     setTheTouchEnabled(false);
     lit[index] = true;
-    ++progress;
+    if (auto* lighting = std::get_if<Lighting>(&state))
+        ++lighting->progress;
     engine::Node* rune = runes[index];
     rune->setVisible(true);
     const int tag = rune->getTag();
     rune->runAction(engine::sequence(engine::fadeIn(kFadeSeconds), engine::call([this, tag] { judge(tag); })));
 }
 
+int FuWenShiBeiInLevel7ObsControl::getProgress() const
+{
+    const auto* lighting = std::get_if<Lighting>(&state);
+    return lighting ? lighting->progress : kRuneCount;
+}
+
 void FuWenShiBeiInLevel7ObsControl::judge(int tag)
 {
     // The progress is read as it stands when the fade ends: a wrong rune lit by the same tap may have put it
     // back to 0 meanwhile, which counts as out of order too.
-    const bool inOrder = progress >= 1 && progress <= kRuneCount && kOrder[progress - 1] == tag;
-    if (inOrder)
+    const auto* lighting = std::get_if<Lighting>(&state);
+    if (!lighting)
+        return;
+    const int progress = lighting->progress;
+    if (progress >= 1 && progress <= kRuneCount && kOrder[progress - 1] == tag)
         rightTouchCall();
     else
         wrongTouchCall();
@@ -67,7 +77,7 @@ void FuWenShiBeiInLevel7ObsControl::judge(int tag)
 
 void FuWenShiBeiInLevel7ObsControl::rightTouchCall()
 {
-    if (progress < kRuneCount) {
+    if (std::get<Lighting>(state).progress < kRuneCount) {
         setTheTouchEnabled(true);
         return;
     }
@@ -76,7 +86,7 @@ void FuWenShiBeiInLevel7ObsControl::rightTouchCall()
 
 void FuWenShiBeiInLevel7ObsControl::wrongTouchCall()
 {
-    progress = 0;
+    state = Lighting{};
     for (int i = 0; i < kRuneCount; ++i) {
         lit[i] = false;
         engine::Node* rune = runes[i];
@@ -89,7 +99,8 @@ void FuWenShiBeiInLevel7ObsControl::noEffectOneFuWen(int index)
 {
     setTheTouchEnabled(false);
     lit[index] = false;
-    progress = std::max(0, progress - 1);
+    if (auto* lighting = std::get_if<Lighting>(&state))
+        lighting->progress = std::max(0, lighting->progress - 1);
     engine::Node* rune = runes[index];
     rune->runAction(engine::sequence(
         engine::fadeOut(kFadeSeconds), engine::hide(), engine::call([this] { setTheTouchEnabled(true); })));
@@ -97,9 +108,7 @@ void FuWenShiBeiInLevel7ObsControl::noEffectOneFuWen(int index)
 
 void FuWenShiBeiInLevel7ObsControl::passFuwenGuiZeCall()
 {
-    if (solved)
-        return;
-    solved = true;
+    state = Moving{};
     setTheTouchEnabled(false);
     startMove();
 }

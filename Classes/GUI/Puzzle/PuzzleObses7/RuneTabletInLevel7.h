@@ -4,6 +4,7 @@
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
 #include <array>
+#include <variant>
 
 // A stone tablet across the way with four runes carved in it, dark at first. A tap lights a rune, and a lit
 // one tapped again goes out; lit in the order 2, 4, 3, 1 they move the tablet off along its path. A rune lit
@@ -29,8 +30,9 @@ public:
 
     engine::Node* getRune(int number) const { return runes[number - 1]; }
     bool isLit(int number) const { return lit[number - 1]; }
-    int getProgress() const { return progress; }
-    bool isSolved() const { return solved; }
+    // The runes lit in order so far; all of them once it is solved.
+    int getProgress() const;
+    bool isSolved() const { return std::holds_alternative<Moving>(state); }
 
 private:
     // Whether the rune lit last keeps the order, read once its fade has ended.
@@ -40,7 +42,13 @@ private:
     void passFuwenGuiZeCall();
 
     std::array<engine::Node*, kRuneCount> runes{};
+    // The runes take taps while it lights them, counting those lit; solved, it goes its way and takes no tap
+    // again, whatever fade was still running.
+    struct Lighting {
+        int progress = 0;
+    };
+    struct Moving { };
+
     std::array<bool, kRuneCount> lit{};
-    int progress = 0;
-    bool solved = false;
+    std::variant<Lighting, Moving> state{Lighting{}};
 };

@@ -35,7 +35,6 @@ public:
     // a track point.
     void setShouldPos(const engine::Vec2& want);
 
-    engine::Node* getBlade() const { return blade; }
     engine::Node* getSpinner() const { return spinner; }
     const std::vector<engine::Vec2>& getTrack() const { return track.getVertices(); }
     bool isOnVertex() const { return track.isOnVertex(); }

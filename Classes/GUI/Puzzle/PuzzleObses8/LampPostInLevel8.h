@@ -120,7 +120,6 @@ public:
     const std::vector<LinPianImagStruct>& getSlots() const { return slots; }
     const std::vector<engine::Node*>& getCellNodes() const { return cellNodes; }
     engine::Node* getFishPicture() const { return fishPicture; }
-    float getHeroineTargetX() const { return heroineTargetX; }
 
 private:
     struct Lamp {

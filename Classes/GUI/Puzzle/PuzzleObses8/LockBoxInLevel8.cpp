@@ -4,6 +4,7 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
@@ -30,23 +31,23 @@ void ShowPaoTaiJiGuanInLevel8ObsControl::initWithValueArr(engine::ValueMap& valu
 
 bool ShowPaoTaiJiGuanInLevel8ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    if (state == State::Locked)
-        gripped = drag::touchOnNode(lock, touch);
-    else if (state == State::GearLoose)
-        gripped = drag::touchOnNode(gear, touch);
+    if (state == State::Locked && drag::touchOnNode(lock, touch))
+        state = State::LockPressed;
+    else if (state == State::GearLoose && drag::touchOnNode(gear, touch))
+        state = State::GearHeld;
     else
-        gripped = false;
-    return gripped;
+        return false;
+    return true;
 }
 
 void ShowPaoTaiJiGuanInLevel8ObsControl::onTouchEnded(engine::Touch* touch)
 {
-    if (!gripped)
-        return;
-    gripped = false;
-    if (state == State::GearLoose) {
+    if (state == State::GearHeld) {
         judgeChiLunPos();
-    } else if (state == State::Locked && drag::touchOnNode(lock, touch)) {
+    } else if (state == State::LockPressed) {
+        state = State::Locked;
+        if (!drag::touchOnNode(lock, touch))
+            return;
         setTheTouchEnabled(false);
         playTheSound(kLockSound);
         playLockBoxGameCall();
@@ -55,10 +56,10 @@ void ShowPaoTaiJiGuanInLevel8ObsControl::onTouchEnded(engine::Touch* touch)
 
 void ShowPaoTaiJiGuanInLevel8ObsControl::onTouchCancelled(engine::Touch* /*touch*/)
 {
-    const bool holdingGear = gripped && state == State::GearLoose;
-    gripped = false;
-    if (holdingGear)
+    if (state == State::GearHeld)
         judgeChiLunPos();
+    else if (state == State::LockPressed)
+        state = State::Locked;
 }
 
 void ShowPaoTaiJiGuanInLevel8ObsControl::playLockBoxGameCall()
@@ -101,10 +102,9 @@ void ShowPaoTaiJiGuanInLevel8ObsControl::lidOpened()
 // The gear follows the finger within its bounds; a finger that leaves the gear drops it there.
 void ShowPaoTaiJiGuanInLevel8ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (state != State::GearLoose || !gripped)
+    if (state != State::GearHeld)
         return;
     if (!drag::touchOnNode(gear, touch)) {
-        gripped = false;
         judgeChiLunPos();
         return;
     }
@@ -123,10 +123,7 @@ void ShowPaoTaiJiGuanInLevel8ObsControl::judgeChiLunPos()
         return;
     }
     state = State::GearReturning;
-    drop::slideTo(gear, gearStart, kReturnSeconds, [this] {
-        state = State::GearLoose;
-        setTheTouchEnabled(true);
-    });
+    goHome(this, gear, gearStart, kReturnSeconds, [this] { state = State::GearLoose; });
 }
 
 void ShowPaoTaiJiGuanInLevel8ObsControl::passTheJiGuanAndMoveUpPaoTai()

@@ -16,7 +16,8 @@ public:
         lookneeds::Animation<"normalAnim">, lookneeds::Animation<"openCoverAnim">, lookneeds::Event<"endOpenCover">,
         lookneeds::Animation<"zhuandongAnim">>;
 
-    enum class State { Locked, PanelOpen, LidOpening, GearLoose, GearReturning, Done };
+    // LockPressed and GearHeld last while a finger is down on the lock or on the gear.
+    enum class State { Locked, LockPressed, PanelOpen, LidOpening, GearLoose, GearHeld, GearReturning, Done };
 
     static constexpr engine::Vec2 kGearSeat{0, 90};
     static constexpr float kSeatReach = 15;
@@ -47,7 +48,6 @@ private:
     void lidOpened();
 
     State state = State::Locked;
-    bool gripped = false;
     engine::Node* lock = nullptr;
     engine::Node* gear = nullptr;
     engine::Vec2 gearStart;

@@ -50,17 +50,16 @@ bool FuWenBeiKeInLevel8ObsControl::onTouchBegan(engine::Touch* touch)
     }
     if (state != State::PearlFree || !drag::touchOnNode(pearl, touch))
         return false;
-    dragging = true;
+    state = State::Dragged;
     lastTouch = pearl->getParent()->convertToNodeSpace(touch->getLocation());
     return true;
 }
 
 void FuWenBeiKeInLevel8ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (state != State::PearlFree || !dragging)
+    if (state != State::Dragged)
         return;
     if (!drag::touchOnNode(pearl, touch)) {
-        dragging = false;
         judgeTheZhenZhupos();
         return;
     }
@@ -71,7 +70,7 @@ void FuWenBeiKeInLevel8ObsControl::onTouchMoved(engine::Touch* touch)
 
 void FuWenBeiKeInLevel8ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {
-    if (state == State::PearlFree && dragging)
+    if (state == State::Dragged)
         judgeTheZhenZhupos();
 }
 

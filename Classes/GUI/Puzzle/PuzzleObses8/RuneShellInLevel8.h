@@ -30,7 +30,8 @@ public:
         = lookneeds::Needs<lookneeds::Child<"beikeNode/beikeImag3">, lookneeds::Child<"beikeNode/zhenzhuImag">,
             lookneeds::Animation<"normalAnim">, lookneeds::Animation<"openAnim">, lookneeds::Event<"endOpenAnim">>;
 
-    enum class State { Shut, Opening, PearlFree, Snapping, Placed };
+    // Dragged: a finger holds the pearl, and `lastTouch` is where it was last seen.
+    enum class State { Shut, Opening, PearlFree, Dragged, Snapping, Placed };
 
     // The slot, in the space of the shell's node "beikeNode".
     static constexpr engine::Vec2 kSlot{-435, 392};
@@ -59,7 +60,6 @@ private:
     engine::Node* shell = nullptr;
     engine::Node* pearl = nullptr;
     engine::Vec2 pearlHome;
-    bool dragging = false;
     engine::Vec2 lastTouch;
     State state = State::Shut;
     std::string jiguanName;

@@ -78,7 +78,6 @@ public:
     void judgeKillTheShaRenYu();
 
     State getState() const { return state; }
-    bool isHeroineOnTop() const { return heroineOnTop; }
     engine::Node* getUpperShell() const { return upperShell; }
 
 private:

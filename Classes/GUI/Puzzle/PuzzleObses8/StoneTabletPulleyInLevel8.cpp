@@ -100,28 +100,28 @@ bool ShiTouJiGuanLunHuaInLevel8ObsControl::onTouchBegan(engine::Touch* touch)
 {
     switch (step) {
     case Step::Gear:
-        dragging = nearGear(touch, kGearReach);
+        grip(nearGear(touch, kGearReach));
         break;
     case Step::FirstRope:
-        dragging = onRopeHead(first, touch);
+        grip(onRopeHead(first, touch));
         break;
     case Step::SecondRope:
-        dragging = onRopeHead(second, touch);
+        grip(onRopeHead(second, touch));
         break;
     case Step::Turning:
-        dragging = nearGear(touch, kGearReach);
-        if (dragging)
+        grip(nearGear(touch, kGearReach));
+        if (held())
             scheduleUpdate();
         break;
     case Step::Lifted:
         return false;
     }
-    return dragging;
+    return held();
 }
 
 void ShiTouJiGuanLunHuaInLevel8ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (!dragging)
+    if (!held())
         return;
     switch (step) {
     case Step::Gear:
@@ -146,12 +146,12 @@ void ShiTouJiGuanLunHuaInLevel8ObsControl::onTouchEnded(engine::Touch* /*touch*/
     if (step == Step::Turning) {
         unscheduleUpdate();
         gearTurn.stopCreak();
-        dragging = false;
+        grip(false);
         return;
     }
-    if (!dragging)
+    if (!held())
         return;
-    dragging = false;
+    grip(false);
     if (step == Step::Gear)
         judgeTheChilunNodePos1();
     else if (step == Step::FirstRope)
@@ -163,7 +163,6 @@ void ShiTouJiGuanLunHuaInLevel8ObsControl::onTouchEnded(engine::Touch* /*touch*/
 void ShiTouJiGuanLunHuaInLevel8ObsControl::touchmoveCallStep1(engine::Touch* touch)
 {
     if (!nearGear(touch, kGearReach)) {
-        dragging = false;
         judgeTheChilunNodePos1();
         return;
     }
@@ -178,7 +177,7 @@ void ShiTouJiGuanLunHuaInLevel8ObsControl::touchmoveCallStep1(engine::Touch* tou
 void ShiTouJiGuanLunHuaInLevel8ObsControl::judgeTheChilunNodePos1()
 {
     setTheTouchEnabled(false);
-    dragging = false;
+    grip(false);
     const bool placed = drop::settle(
         gear, kAxle, gearStart, kAxleReach, drop::kSettleSeconds,
         [this] {
@@ -195,7 +194,7 @@ void ShiTouJiGuanLunHuaInLevel8ObsControl::judgeTheChilunNodePos1()
 bool ShiTouJiGuanLunHuaInLevel8ObsControl::dragRope(Rope& rope, engine::Touch* touch)
 {
     if (!onRopeHead(rope, touch)) {
-        dragging = false;
+        grip(false);
         return false;
     }
     rope.head->setPosition(rope.head->getPosition() + touch->getDelta());
@@ -221,7 +220,6 @@ bool ShiTouJiGuanLunHuaInLevel8ObsControl::hooked(Rope& rope, engine::Node* targ
     const engine::Vec2 head = pointIn(rope.head->getParent(), rope.head->getPosition(), target);
     if (!(head.length() <= kHookReach))
         return false;
-    dragging = false;
     showRope(rope, false);
     rest(rope);
     return true;
@@ -277,7 +275,7 @@ void ShiTouJiGuanLunHuaInLevel8ObsControl::touchmoveCallStep4(engine::Touch* tou
 {
     const engine::Vec2 at = drag::touchIn(gear, touch);
     if (at.length() > kTurnReach) {
-        dragging = false;
+        grip(false);
         return;
     }
     // The finger's earlier place about the hub against its place now: counter-clockwise comes out negative.
@@ -315,7 +313,6 @@ void ShiTouJiGuanLunHuaInLevel8ObsControl::judgeTheShiBeiPosAndRota(float diff)
         float y = tablet->getPositionY() + turned / kTurnPerUnit;
         if (y >= kLiftEnd.y) {
             y = kLiftEnd.y;
-            dragging = false;
             step = Step::Lifted;
             setTheTouchEnabled(false);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
@@ -53,11 +55,11 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* touch) override { onTouchEnded(touch); }
     void update(float dt) override;
 
     Step getStep() const { return step; }
     TabletPhase getTabletPhase() const { return phase; }
-    bool isDragging() const { return dragging; }
     engine::Node* getGear() const { return gear; }
     engine::Node* getGearPicture() const { return gearPicture; }
     engine::Node* getTablet() const { return tablet; }
@@ -90,6 +92,8 @@ private:
     void judgeTheShiBeiPosAndRota(float diff);
 
     bool lookComplete() const;
+    bool held() const { return heldIn == step; }
+    void grip(bool taken) { heldIn = taken ? std::optional<Step>(step) : std::nullopt; }
     bool nearGear(engine::Touch* touch, float reach) const;
     bool onRopeHead(const Rope& rope, engine::Touch* touch) const;
     // Follows the finger with the rope's head; false when the finger has slipped off it.
@@ -101,7 +105,9 @@ private:
 
     Step step = Step::Gear;
     TabletPhase phase = TabletPhase::Slide;
-    bool dragging = false;
+    // The step in which the finger took hold of the gear or a rope's head: the hold counts only in that step,
+    // so moving on to the next step lets go.
+    std::optional<Step> heldIn;
     engine::Node* firstRopePiece = nullptr;
     engine::Node* hookedRope1 = nullptr;
     engine::Node* hookedRope2 = nullptr;

@@ -48,7 +48,6 @@ public:
     bool isChasing() const { return chasing; }
     engine::Node* getGem() const { return gem; }
     engine::Node* getFish() const { return fish; }
-    engine::Node* getFishLookRoot() const { return fishLook.root; }
 
 private:
     void chaseEnded();

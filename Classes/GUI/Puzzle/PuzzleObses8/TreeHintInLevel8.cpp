@@ -62,27 +62,27 @@ ShowPaoTaiJiGuanTipInLevel8ObsControl::Tree ShowPaoTaiJiGuanTipInLevel8ObsContro
     const engine::Touch* touch) const
 {
     if (bigTree && drag::touchOnNode(bigTree, touch))
-        return BIG_TREE;
+        return Tree::Big;
     if (smallTree && drag::touchOnNode(smallTree, touch))
-        return SMALL_TREE;
-    return NO_TREE;
+        return Tree::Small;
+    return Tree::None;
 }
 
 bool ShowPaoTaiJiGuanTipInLevel8ObsControl::onTouchBegan(engine::Touch* touch)
 {
     touchedTree = treeUnder(touch);
-    return touchedTree != NO_TREE;
+    return touchedTree != Tree::None;
 }
 
 void ShowPaoTaiJiGuanTipInLevel8ObsControl::onTouchEnded(engine::Touch* touch)
 {
     const Tree tree = touchedTree;
-    touchedTree = NO_TREE;
-    engine::Node* picture = tree == BIG_TREE ? bigTree : tree == SMALL_TREE ? smallTree : nullptr;
+    touchedTree = Tree::None;
+    engine::Node* picture = tree == Tree::Big ? bigTree : tree == Tree::Small ? smallTree : nullptr;
     if (!picture || !drag::touchOnNode(picture, touch))
         return;
     setTheTouchEnabled(false);
-    if (tree == BIG_TREE)
+    if (tree == Tree::Big)
         touchBigTreeCall();
     else
         touchSmallTreeCall();

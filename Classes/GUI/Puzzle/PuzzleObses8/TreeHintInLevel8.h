@@ -22,7 +22,8 @@ public:
         lookneeds::Event<"endBigShake1">, lookneeds::Event<"endBigShake2">, lookneeds::Event<"endBigShake3">,
         lookneeds::Event<"endBigShake4">, lookneeds::Event<"endSmallShake1">>;
 
-    enum Tree { NO_TREE = 0, BIG_TREE = 1, SMALL_TREE = 2 };
+    // The tree a finger went down on, until it lifts.
+    enum class Tree { None = 0, Big = 1, Small = 2 };
 
     static constexpr const char* kSmallTreeLayout = "Map/map8/TishiXiaodaoSmallTreeNodeLevel8.csb";
     static constexpr const char* kBigTreeLayout = "Map/map8/TishiXiaodaoBigTreeNodeLevel8.csb";
@@ -36,6 +37,7 @@ public:
     void initWithValueArr(engine::ValueMap& values) override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* /*touch*/) override { touchedTree = Tree::None; }
 
     void touchBigTreeCall();
     void touchSmallTreeCall();
@@ -60,5 +62,5 @@ private:
     std::array<engine::Node*, kSymbolCount> symbols{};
     int bigTreeShakes = 0;
     int smallTreeShakes = 0;
-    Tree touchedTree = NO_TREE;
+    Tree touchedTree = Tree::None;
 };
