@@ -89,14 +89,14 @@ TEST_F(Level7MechanismsTest, TheClockOpensForItsCoverHourHandAndTimeInTurnAndRai
     press(finger, hinge + Vec2(80, 0));
     turnAbout(finger, hinge, 80, 0, 40, 5);
     lift(finger++, circles::around(hinge, 80, 40));
-    EXPECT_EQ(clock->getStage(), ZhongBiaoPuzzleInLevel7ObsControl::Stage::Cover);
+    EXPECT_EQ(clock->getStep(), ZhongBiaoPuzzleInLevel7ObsControl::Step::Cover);
     EXPECT_FALSE(clock->isCoverCreaking());
     press(finger, circles::around(hinge, 80, 40));
     turnAbout(finger, hinge, 80, 40, 70, 5);
     EXPECT_TRUE(clock->isCoverCreaking());
     lift(finger++, circles::around(hinge, 80, 70));
     EXPECT_LE(clock->getCover()->getRotation(), -63);
-    ASSERT_EQ(clock->getStage(), ZhongBiaoPuzzleInLevel7ObsControl::Stage::LooseHand);
+    ASSERT_EQ(clock->getStep(), ZhongBiaoPuzzleInLevel7ObsControl::Step::LooseHand);
 
     // The loose hand dropped 16 from the hour hand goes home; 15 away it is placed.
     engine::Node* loose = clock->getLooseHand();
@@ -112,7 +112,7 @@ TEST_F(Level7MechanismsTest, TheClockOpensForItsCoverHourHandAndTimeInTurnAndRai
     pull(finger, grip, grip + (Vec2(15, 15) - looseStart));
     lift(finger++, grip + (Vec2(15, 15) - looseStart));
     wait(0.2f);
-    ASSERT_EQ(clock->getStage(), ZhongBiaoPuzzleInLevel7ObsControl::Stage::MinuteHand);
+    ASSERT_EQ(clock->getStep(), ZhongBiaoPuzzleInLevel7ObsControl::Step::MinuteHand);
     EXPECT_TRUE(clock->getHourHand()->isVisible());
     EXPECT_FALSE(loose->isVisible());
 
@@ -124,7 +124,7 @@ TEST_F(Level7MechanismsTest, TheClockOpensForItsCoverHourHandAndTimeInTurnAndRai
     press(finger, hub + Vec2(0, 60));
     turnAbout(finger, hub, 60, 90, 90 - 3 * 360 + 3, 4);
     lift(finger, circles::around(hub, 60, 90 - 3 * 360 + 3));
-    EXPECT_EQ(clock->getStage(), ZhongBiaoPuzzleInLevel7ObsControl::Stage::Solved) << "released near 3 o'clock";
+    EXPECT_EQ(clock->getStep(), ZhongBiaoPuzzleInLevel7ObsControl::Step::Solved) << "released near 3 o'clock";
     EXPECT_FALSE(clock->isTouchEnabled());
     wait(0.3f);
     EXPECT_FLOAT_EQ(clock->getMinuteHand()->getRotation(), 1080) << "crept onto the exact time";
@@ -159,7 +159,7 @@ TEST_F(Level7MechanismsTest, TheMinuteHandKeepsWithinTwelveTurnsAndIsJudgedWitho
         auto* fresh = place<ZhongBiaoPuzzleInLevel7ObsControl>("emptyClock");
         fresh->setTheFenZhenRotation(reading.minute);
         fresh->judgeFenZhenIsToAidRota();
-        EXPECT_EQ(fresh->getStage() == ZhongBiaoPuzzleInLevel7ObsControl::Stage::Solved, reading.solved)
+        EXPECT_EQ(fresh->getStep() == ZhongBiaoPuzzleInLevel7ObsControl::Step::Solved, reading.solved)
             << reading.minute;
     }
 }
@@ -520,8 +520,8 @@ TEST_F(Level7MechanismsTest, TheFrameGearTurnsWithinItsLimitsAndItsPlatformFollo
     for (float radius : {9.f, 71.f}) {
         press(2, hub + Vec2(radius, 0));
         moveFinger(2, circles::around(hub, radius, -20));
-        lift(2, circles::around(hub, radius, -20));
         EXPECT_FALSE(frame->isGripped()) << radius;
+        lift(2, circles::around(hub, radius, -20));
     }
     // Counter-clockwise is held at its smallest angle; a clockwise quarter lowers the platform about 9.
     press(3, hub + Vec2(40, 0));
@@ -536,7 +536,9 @@ TEST_F(Level7MechanismsTest, TheFrameGearTurnsWithinItsLimitsAndItsPlatformFollo
     EXPECT_NEAR(deck->getPositionY(), 400 - 9, 0.05f);
     // Far past its largest angle it holds there, and so does the platform.
     turnAbout(3, hub, 40, -45, -400, 5);
+    EXPECT_TRUE(frame->isGripped());
     lift(3, circles::around(hub, 40, -400));
+    EXPECT_FALSE(frame->isGripped()) << "let go with the finger";
     EXPECT_FALSE(frame->isGearSoundOn());
     EXPECT_FLOAT_EQ(frame->getGear()->getRotation(), 300);
     EXPECT_FLOAT_EQ(deck->getPositionY(), 400 - 30);

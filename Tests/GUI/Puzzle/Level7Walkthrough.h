@@ -243,7 +243,7 @@ private:
         // The cover plate turned aside.
         const engine::Vec2 hinge = clock->getCover()->getParent()->convertToWorldSpace({0, 0});
         turnAbout(hinge, 80, 0, 70, 5);
-        ASSERT_EQ(clock->getStage(), ZhongBiaoPuzzleInLevel7ObsControl::Stage::LooseHand);
+        ASSERT_EQ(clock->getStep(), ZhongBiaoPuzzleInLevel7ObsControl::Step::LooseHand);
         shot("level7_loose_hand");
         // The loose hour hand onto the clock's pivot.
         engine::Node* hands = clock->getHands();
@@ -252,12 +252,12 @@ private:
             - hands->convertToWorldSpace(loose->getPosition());
         play.dragFrom(play.centreOf(loose), by, 20);
         ASSERT_TRUE(
-            play.waitUntil([&] { return clock->getStage() == ZhongBiaoPuzzleInLevel7ObsControl::Stage::MinuteHand; },
+            play.waitUntil([&] { return clock->getStep() == ZhongBiaoPuzzleInLevel7ObsControl::Step::MinuteHand; },
                 kFramesPerSecond, "the hour hand placed"));
         // Three turns of the minute hand, clockwise: three o'clock, as the note shows.
         const engine::Vec2 hub = hands->convertToWorldSpace({0, 0});
         turnAbout(hub, 60, 90, -3 * 360 + 3, 4);
-        ASSERT_EQ(clock->getStage(), ZhongBiaoPuzzleInLevel7ObsControl::Stage::Solved);
+        ASSERT_EQ(clock->getStep(), ZhongBiaoPuzzleInLevel7ObsControl::Step::Solved);
         ASSERT_TRUE(play.waitUntil([&] { return clock->isHoldingTheStage(); }, kFramesPerSecond * 3, "it opens"));
         shot("level7_clock_open");
         ASSERT_TRUE(play.waitUntil([&] { return !clock->isHoldingTheStage(); }, kFramesPerSecond * 4, "the chests up"));

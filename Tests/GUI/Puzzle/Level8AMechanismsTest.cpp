@@ -3,6 +3,7 @@
 // the bubble bases and the torpedo launcher.
 
 #include "MechanismStageSupport.h"
+#include "RecordingStage.h"
 
 #include "Audio/AudioEngine.h"
 #include "Common/SoundManage.h"
@@ -18,7 +19,10 @@
 #include "Ui/ImageView.h"
 #include "Ui/TimelineAction.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -706,6 +710,63 @@ TEST_F(Level8AMechanismsTest, ALauncherWithNoIntervalOrATemplateThatCannotFlyIsL
     EXPECT_EQ(copiesOf<YuLeiInLevel8ObsControl>("torpedo").size(), 1u);
     EXPECT_TRUE(copiesOf<YuLeiInLevel8ObsControl>("stillTorpedo").empty());
     EXPECT_EQ(still->getLaunchCount(), 2) << "it keeps its rhythm";
+}
+
+} // namespace
+
+namespace {
+
+// The level's mechanisms sound through the stage: asked once the result form is up, a sound stays silent, and
+// asked in play it is heard.
+// Each asker keeps its recording stage for good: a hold it took gives the controls back to it when it goes.
+class Level8ASoundRoadTest : public Level8AMechanismsTest {
+protected:
+    std::list<obstest::RecordingStage> recordings;
+};
+
+TEST_F(Level8ASoundRoadTest, TheMechanismsSoundsAreSilentOnceTheResultFormIsUp)
+{
+    struct Row {
+        const char* mechanism;
+        std::string sound;
+        std::function<BaseObsControl*(obstest::RecordingStage&)> make;
+        std::function<void(BaseObsControl*)> ask;
+    };
+    const Row rows[] = {
+        {"turret rising", PaoTaiInLevel8ObsControl::kRiseSound,
+            [&](obstest::RecordingStage&) { return place<PaoTaiInLevel8ObsControl>("turret"); },
+            [](BaseObsControl* turret) { static_cast<PaoTaiInLevel8ObsControl*>(turret)->paoTaiMoveUp(); }},
+        {"cannon firing", DaPaoInLevel8ObsControl::kShotSound,
+            [&](obstest::RecordingStage& recording) {
+                recording.triggers["shell"] = place<PaoDanInLevel8ObsControl>("shell");
+                return place<DaPaoInLevel8ObsControl>("cannon");
+            },
+            [](BaseObsControl* obstacle) {
+                auto* cannon = static_cast<DaPaoInLevel8ObsControl*>(obstacle);
+                cannon->setCanPlaySound(true);
+                cannon->startKaiPao();
+            }},
+        {"bubble base blowing", "paopaoLevel8_1",
+            [&](obstest::RecordingStage&) { return place<TuPaoPaoJiZuoInLevel8ObsControl>("bubbleBase"); },
+            [](BaseObsControl* obstacle) {
+                auto* base = static_cast<TuPaoPaoJiZuoInLevel8ObsControl*>(obstacle);
+                base->setCanPlaySound(true);
+                base->startTuPaoPao();
+            }},
+    };
+    for (const Row& row : rows) {
+        for (bool resultShown : {false, true}) {
+            SCOPED_TRACE(std::string(row.mechanism) + (resultShown ? ", result form up" : ", in play"));
+            obstest::RecordingStage& recording = recordings.emplace_back();
+            BaseObsControl* asker = row.make(recording);
+            ASSERT_NE(asker, nullptr);
+            asker->setStage(recording);
+            asker->setHaveShowResultForm(resultShown);
+            row.ask(asker);
+            const bool heard = std::count(recording.sounds.begin(), recording.sounds.end(), row.sound) > 0;
+            EXPECT_EQ(heard, !resultShown);
+        }
+    }
 }
 
 } // namespace

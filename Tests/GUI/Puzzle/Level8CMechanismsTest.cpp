@@ -551,14 +551,13 @@ TEST_F(Level8CLampPostTest, TheFirstLampLightsItsRuneFromMinus25ToMinus17BothEnd
     lift(1, circles::around(kLampFoot[0], kArmGrip, 90));
 }
 
-// A lamp let go leaves the drag on with no lamp selected; a finger the post never took that then moves must
-// turn nothing.
+// A lamp let go ends its drag with the touch; a finger the post never took that then moves must turn nothing.
 TEST_F(Level8CLampPostTest, AMovementAfterALampIsLetGoTurnsNoLamp)
 {
     auto* post = postWithBulbs();
     turnLampAndLetGo(1, 1, -6);
     ASSERT_EQ(post->getSelectedLamp(), 0);
-    ASSERT_TRUE(post->isDragging());
+    EXPECT_FALSE(post->isDragging());
     wait(0.15f);
     float before[3];
     for (int n = 1; n <= 3; ++n)

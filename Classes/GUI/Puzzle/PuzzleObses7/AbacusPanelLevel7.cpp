@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses7/AbacusPanelLevel7.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/PuzzleObses7/AbacusInLevel7.h"
@@ -89,7 +88,7 @@ void SphereItem::moveToTole(const engine::Vec2& step)
 {
     canMove = false;
     slidingInto = mapPos + step;
-    SoundManage::instance()->playSound(kSlideSound);
+    SuanPanGameLevel7::playSound(kSlideSound);
     const float side = SuanPanGameLevel7::kCellSide;
     runAction(engine::sequence(
         engine::moveBy(kSlideSeconds, {step.x * side, -step.y * side}), engine::call([this, step] { slid(step); })));
@@ -207,7 +206,7 @@ void SuanPanGameLevel7::setCountItem(int delta)
 void SuanPanGameLevel7::onCloseClicked(engine::Widget* /*sender*/, engine::Widget::TouchEventType event)
 {
     if (event == engine::Widget::TouchEventType::Began) {
-        SoundManage::instance()->playSound("button");
+        playSound("button");
         return;
     }
     if (event != engine::Widget::TouchEventType::Ended || finished)

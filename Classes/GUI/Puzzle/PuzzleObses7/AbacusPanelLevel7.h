@@ -72,6 +72,8 @@ public:
     static constexpr float kCellSide = 64;
 
     explicit SuanPanGameLevel7(SuanZhuGameInLevel7ObsControl* owner);
+    // The board's sounds, its beads' included, are heard under the result form too.
+    using MiniGamePanel::playSound;
 
     bool init() override;
     void initProp();

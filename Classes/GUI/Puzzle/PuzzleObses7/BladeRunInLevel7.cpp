@@ -4,6 +4,7 @@
 #include "Common/ES_PubFunc.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
@@ -166,8 +167,7 @@ void StartDaDaoRunGameInLevel7ObsControl::dropRune()
     setTheTouchEnabled(false);
     if (!square.containsPoint(rune->getPosition())) {
         playTheSound(kWrongSound);
-        rune->runAction(engine::sequence(
-            engine::moveTo(kRuneMoveSeconds, runeStarts[i]), engine::call([this] { setTheTouchEnabled(true); })));
+        goHome(this, rune, runeStarts[i], kRuneMoveSeconds);
         return;
     }
     playTheSound(kRightSound);

@@ -2,18 +2,15 @@
 
 #include "Actions/Actions.h"
 #include "Common/ES_PubFunc.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FingerTurn.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Input/Touch.h"
 
@@ -28,9 +25,9 @@ void ZhongBiaoBaoXiangUpInLevel7ObsControl::initWithValueArr(engine::ValueMap& v
 
 void ZhongBiaoBaoXiangUpInLevel7ObsControl::startMoveUp()
 {
-    if (moving || arrived)
+    if (rise != Rise::Waiting)
         return;
-    moving = true;
+    rise = Rise::Moving;
     // Only a single pass ends and reports; anything else would hold the stage for ever.
     if (getMoveType() != MOVE_TYPE_ONCE || !canMove()) {
         logMapFault("cannot rise: it needs a single pass (move type 4) with a path and a speed");
@@ -42,8 +39,7 @@ void ZhongBiaoBaoXiangUpInLevel7ObsControl::startMoveUp()
 
 void ZhongBiaoBaoXiangUpInLevel7ObsControl::moveEnded()
 {
-    moving = false;
-    arrived = true;
+    rise = Rise::Arrived;
     if (auto* clock = findTrigger<ZhongBiaoPuzzleInLevel7ObsControl>(clockName))
         clock->oneJiaJuMoveUpCall(this);
 }
@@ -93,36 +89,32 @@ void ZhongBiaoPuzzleInLevel7ObsControl::initWithValueArr(engine::ValueMap& value
 
 bool ZhongBiaoPuzzleInLevel7ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    switch (stage) {
-    case Stage::Cover:
+    if (std::holds_alternative<Cover>(step))
         return beganOnCover(touch);
-    case Stage::LooseHand:
+    if (std::holds_alternative<LooseHand>(step))
         return beganOnLooseHand(touch);
-    case Stage::MinuteHand:
+    if (std::holds_alternative<MinuteHand>(step))
         return beganOnMinuteHand(touch);
-    case Stage::Solved:
-        break;
-    }
     return false;
 }
 
 void ZhongBiaoPuzzleInLevel7ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (stage == Stage::Cover && dragging)
+    if (auto* turning = std::get_if<Cover>(&step); turning && turning->turning)
         turnCover(touch);
-    else if (stage == Stage::LooseHand)
+    else if (std::holds_alternative<LooseHand>(step))
         looseHand->setPosition(looseHand->getPosition() + touch->getDelta());
-    else if (stage == Stage::MinuteHand && dragging)
+    else if (turnsMinuteHand())
         turnMinuteHand(touch);
 }
 
 void ZhongBiaoPuzzleInLevel7ObsControl::onTouchEnded(engine::Touch* /*touch*/)
 {
-    if (stage == Stage::Cover)
+    if (std::holds_alternative<Cover>(step))
         endCoverDrag();
-    else if (stage == Stage::LooseHand)
+    else if (std::holds_alternative<LooseHand>(step))
         dropLooseHand();
-    else if (stage == Stage::MinuteHand && dragging)
+    else if (turnsMinuteHand())
         endMinuteDrag();
 }
 
@@ -130,15 +122,15 @@ void ZhongBiaoPuzzleInLevel7ObsControl::onTouchCancelled(engine::Touch* /*touch*
 {
     // The window took the finger away: the cover and the hand stay where they were turned to, unjudged, and a
     // loose hand in the finger goes home.
-    if (stage == Stage::Cover) {
+    if (std::holds_alternative<Cover>(step)) {
         coverTurn.stopCreak();
         unscheduleUpdate();
-        dragging = false;
-    } else if (stage == Stage::LooseHand) {
+        step = Cover{};
+    } else if (std::holds_alternative<LooseHand>(step)) {
         looseHand->setPosition(looseHandStart);
         looseHand->setRotation(looseHandRotation);
-    } else if (stage == Stage::MinuteHand) {
-        dragging = false;
+    } else if (std::holds_alternative<MinuteHand>(step)) {
+        step = MinuteHand{};
         stopTheSound(kTickSound);
     }
 }
@@ -149,7 +141,7 @@ bool ZhongBiaoPuzzleInLevel7ObsControl::beganOnCover(engine::Touch* touch)
     if (!drag::touchOnNode(cover, touch))
         return false;
     coverTurn.startFrom(cover->getRotation());
-    dragging = true;
+    step = Cover{true};
     scheduleUpdate();
     return true;
 }
@@ -161,12 +153,12 @@ void ZhongBiaoPuzzleInLevel7ObsControl::turnCover(engine::Touch* touch)
     coverTurn.want(dial::wrap(cover->getRotation() + turned, dial::HalfTurn::AtMinus180));
     const engine::Size size = cover->getContentSize();
     if (!drag::touchInRect(cover, {0, -size.height / 2, size.width, 2 * size.height}, touch))
-        dragging = false;
+        step = Cover{};
 }
 
 void ZhongBiaoPuzzleInLevel7ObsControl::update(float /*dt*/)
 {
-    if (stage == Stage::Cover)
+    if (std::holds_alternative<Cover>(step))
         coverTurn.show(cover);
 }
 
@@ -174,10 +166,10 @@ void ZhongBiaoPuzzleInLevel7ObsControl::endCoverDrag()
 {
     coverTurn.stopCreak();
     unscheduleUpdate();
-    dragging = false;
+    step = Cover{};
     const float rotation = cover->getRotation();
     if (rotation <= -kCoverThreshold || rotation >= kCoverThreshold)
-        stage = Stage::LooseHand;
+        step = LooseHand{};
 }
 
 bool ZhongBiaoPuzzleInLevel7ObsControl::beganOnLooseHand(engine::Touch* touch)
@@ -190,24 +182,20 @@ bool ZhongBiaoPuzzleInLevel7ObsControl::beganOnLooseHand(engine::Touch* touch)
 
 void ZhongBiaoPuzzleInLevel7ObsControl::dropLooseHand()
 {
-    const engine::Vec2 at = hourHand->getPosition();
-    const engine::Rect square{at.x - kDropReach, at.y - kDropReach, 2 * kDropReach, 2 * kDropReach};
     setTheTouchEnabled(false);
-    if (square.containsPoint(looseHand->getPosition())) {
-        playTheSound(kHandRightSound);
-        looseHand->runAction(engine::sequence({engine::moveTo(kDropSeconds, at), engine::call([this] {
-                                                   looseHand->setVisible(false);
-                                                   hourHand->setVisible(true);
-                                                   stage = Stage::MinuteHand;
-                                                   setTheTouchEnabled(true);
-                                               })}));
-        return;
-    }
-    playTheSound(kHandWrongSound);
-    looseHand->runAction(engine::sequence({engine::moveTo(kDropSeconds, looseHandStart), engine::call([this] {
-                                               looseHand->setRotation(looseHandRotation);
-                                               setTheTouchEnabled(true);
-                                           })}));
+    const bool placed = drop::settle(
+        looseHand, hourHand->getPosition(), looseHandStart, kDropReach, kDropSeconds,
+        [this] {
+            looseHand->setVisible(false);
+            hourHand->setVisible(true);
+            step = MinuteHand{};
+            setTheTouchEnabled(true);
+        },
+        [this] {
+            looseHand->setRotation(looseHandRotation);
+            setTheTouchEnabled(true);
+        });
+    playTheSound(placed ? kHandRightSound : kHandWrongSound);
 }
 
 // The minute hand is taken anywhere on it but near its pivot, the middle of its lower edge.
@@ -218,7 +206,7 @@ bool ZhongBiaoPuzzleInLevel7ObsControl::beganOnMinuteHand(engine::Touch* touch)
     const engine::Vec2 local = drag::touchIn(minuteHand, touch);
     if (local.distance({minuteHand->getContentSize().width / 2, 0}) < kPivotDeadZone)
         return false;
-    dragging = true;
+    step = MinuteHand{true};
     return true;
 }
 
@@ -226,7 +214,7 @@ void ZhongBiaoPuzzleInLevel7ObsControl::turnMinuteHand(engine::Touch* touch)
 {
     const engine::Size size = minuteHand->getContentSize();
     if (!drag::touchInRect(minuteHand, {0, -size.height, size.width, 3 * size.height}, touch)) {
-        dragging = false;
+        step = MinuteHand{};
         judgeFenZhenIsToAidRota();
         stopTheSound(kTickSound);
         return;
@@ -241,8 +229,8 @@ void ZhongBiaoPuzzleInLevel7ObsControl::turnMinuteHand(engine::Touch* touch)
 
 void ZhongBiaoPuzzleInLevel7ObsControl::endMinuteDrag()
 {
+    step = MinuteHand{};
     judgeFenZhenIsToAidRota();
-    dragging = false;
     stopTheSound(kTickSound);
 }
 
@@ -255,12 +243,10 @@ void ZhongBiaoPuzzleInLevel7ObsControl::setTheFenZhenRotation(float rotation)
         r = std::isfinite(r) ? r + kFullDial : 0;
     if (r >= kFullDial)
         r -= kFullDial;
-    if (std::fabs(minuteHand->getRotation() - r) > 0.5f && dragging) {
-        if (!SoundManage::instance()->findPlaySound(kTickSound))
-            playTheSound(kTickSound);
-    } else {
+    if (std::fabs(minuteHand->getRotation() - r) > 0.5f && turnsMinuteHand())
+        playUnlessPlaying(SoundRoad::Stage, kTickSound);
+    else
         stopTheSound(kTickSound);
-    }
     minuteHand->setRotation(r);
     hourHand->setRotation(r / kHourRatio);
 }
@@ -271,7 +257,7 @@ void ZhongBiaoPuzzleInLevel7ObsControl::judgeFenZhenIsToAidRota()
     const float m = minuteHand->getRotation();
     if (!(std::fabs(m - minuteTarget) <= kTargetSlack))
         return;
-    stage = Stage::Solved;
+    step = Solved{};
     setTheTouchEnabled(false);
     const bool down = m >= minuteTarget;
     callAfter(minuteHand, kSnapStepSeconds, ACTION_TAG_CLOCK_SNAP, [this, down] { rotateToCorrecteRotaAct(down); });
@@ -306,16 +292,12 @@ void ZhongBiaoPuzzleInLevel7ObsControl::opened()
 
 void ZhongBiaoPuzzleInLevel7ObsControl::passTheZhongBiaoJieMiCall()
 {
-    if (holding)
+    if (isHoldingTheStage())
         return;
-    holding = true;
-    if (PuzzleBaseGame* runner = puzzleRunner()) {
-        runner->startSceneShake(true);
-        if (PuzzleRole* role = runner->getRole())
-            role->stopWalkAndBeControled();
-    }
-    if (PuzzleGameForm* form = puzzleForm())
-        form->setWinTouchEnabel(false);
+    stage().startShaking(true);
+    step = Solved{stage().holdControls(::Stage::Held::Controls)};
+    if (PuzzleRole* role = stage().heroine())
+        role->stopWalkAndBeControled();
     const auto& names = furniture.names();
     for (size_t i = 0; i < names.size(); ++i) {
         auto* piece = findSolid<ZhongBiaoBaoXiangUpInLevel7ObsControl>(names[i]);
@@ -339,17 +321,26 @@ void ZhongBiaoPuzzleInLevel7ObsControl::oneJiaJuMoveUpCall(const BaseObsControl*
     if (!piece)
         return;
     furniture.arrived(piece->getName());
-    if (holding && furniture.allArrived())
+    if (isHoldingTheStage() && furniture.allArrived())
         releaseTheStage();
 }
 
 void ZhongBiaoPuzzleInLevel7ObsControl::releaseTheStage()
 {
-    if (!holding)
+    if (!isHoldingTheStage())
         return;
-    holding = false;
-    if (PuzzleGameForm* form = puzzleForm())
-        form->setWinTouchEnabel(true);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->stopSceneShake();
+    std::get<Solved>(step).rising.release();
+    stage().stopShaking();
+}
+
+bool ZhongBiaoPuzzleInLevel7ObsControl::isHoldingTheStage() const
+{
+    const auto* solved = std::get_if<Solved>(&step);
+    return solved && solved->rising.holds();
+}
+
+bool ZhongBiaoPuzzleInLevel7ObsControl::turnsMinuteHand() const
+{
+    const auto* minute = std::get_if<MinuteHand>(&step);
+    return minute && minute->turning;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "GUI/Puzzle/Mechanisms/Arrivals.h"
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/DialTurn.h"
 #include "GUI/Puzzle/Mechanisms/DippingPlatform.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/MoveObsControl.h"
 
 #include <string>
+#include <variant>
 
 class ZhongBiaoPuzzleInLevel7ObsControl;
 
@@ -22,20 +24,36 @@ public:
     // Sets off along its path; one whose path cannot run in a single pass is logged and counts as arrived.
     void startMoveUp();
 
-    bool hasArrived() const { return arrived; }
+    bool hasArrived() const { return rise == Rise::Arrived; }
     // The clock it tells when it has arrived.
     const std::string& getClockName() const { return clockName; }
 
 protected:
-    bool canDip() const override { return arrived; }
+    bool canDip() const override { return hasArrived(); }
 
 private:
     void moveEnded();
 
+    enum class Rise { Waiting, Moving, Arrived };
+
     std::string clockName;
-    bool moving = false;
-    bool arrived = false;
+    Rise rise = Rise::Waiting;
 };
+
+// The wall clock's steps. A finger turns the cover or the minute hand only while it stays near it; once solved,
+// the controls are held while the furniture rises.
+namespace clocksteps {
+struct Cover {
+    bool turning = false;
+};
+struct LooseHand { };
+struct MinuteHand {
+    bool turning = false;
+};
+struct Solved {
+    ControlsHold rising;
+};
+} // namespace clocksteps
 
 // The wall clock that keeps the way shut. The player turns the cover plate aside (63 degrees either way),
 // drops the loose hour hand found behind it onto the clock, and turns the minute hand (the hour hand follows
@@ -52,9 +70,10 @@ public:
         lookneeds::Child<"coverShiZhenNode/coverShiZhenImag">, lookneeds::Animation<"normalAnim">,
         lookneeds::Animation<"openAnim">, lookneeds::Event<"zhuziEndOut">, lookneeds::Event<"endOpenAnim">>;
 
-    enum class Stage { Cover, LooseHand, MinuteHand, Solved };
+    enum class Step { Cover, LooseHand, MinuteHand, Solved };
 
     static constexpr float kCoverThreshold = 63;
+    // The loose hand snaps on when dropped within this of the hour hand along each axis.
     static constexpr float kDropReach = 15;
     static constexpr float kPivotDeadZone = 10;
     static constexpr float kTargetSlack = 5;
@@ -84,15 +103,13 @@ public:
     // A piece of furniture has arrived at the end of its path.
     void oneJiaJuMoveUpCall(const BaseObsControl* furniture);
 
-    Stage getStage() const { return stage; }
-    float getTarget() const { return minuteTarget; }
+    Step getStep() const { return static_cast<Step>(step.index()); }
     engine::Node* getCover() const { return cover; }
     engine::Node* getLooseHand() const { return looseHand; }
     engine::Node* getHourHand() const { return hourHand; }
     engine::Node* getMinuteHand() const { return minuteHand; }
     engine::Node* getHands() const { return hands; }
-    const PartnerArrivals& getArrivals() const { return furniture; }
-    bool isHoldingTheStage() const { return holding; }
+    bool isHoldingTheStage() const;
     bool isCoverCreaking() const { return coverTurn.isCreaking(); }
 
 private:
@@ -110,8 +127,14 @@ private:
     void rotateToTheCorrectRotateCall();
     void opened();
     void releaseTheStage();
+    bool turnsMinuteHand() const;
 
-    Stage stage = Stage::Cover;
+    using Cover = clocksteps::Cover;
+    using LooseHand = clocksteps::LooseHand;
+    using MinuteHand = clocksteps::MinuteHand;
+    using Solved = clocksteps::Solved;
+    // In the order the player meets them, as `Step` names them.
+    std::variant<Cover, LooseHand, MinuteHand, Solved> step;
     engine::Node* hands = nullptr;
     engine::Node* hourHand = nullptr;
     engine::Node* minuteHand = nullptr;
@@ -120,12 +143,9 @@ private:
     engine::Node* looseHand = nullptr;
     engine::Node* coverNode = nullptr;
     engine::Node* cover = nullptr;
-    bool dragging = false;
     float looseHandRotation = 0;
     engine::Vec2 looseHandStart;
     float minuteTarget = 0;
     PartnerArrivals furniture;
-    // Input off and the stage shaking while furniture is on its way.
-    bool holding = false;
     DialTurn coverTurn{this, SoundRoad::Stage, kCoverSound};
 };

@@ -59,7 +59,7 @@ bool HuaKuangJiGuanInLevel7ObsControl::onTouchBegan(engine::Touch* touch)
     const float d = gearNode->convertToNodeSpace(touch->getLocation()).length();
     if (d < kGripMin || d > kGripMax)
         return false;
-    gripped = true;
+    state = State::Gripped;
     turn.startFrom(gearImage->getRotation());
     scheduleUpdate();
     return true;
@@ -67,16 +67,17 @@ bool HuaKuangJiGuanInLevel7ObsControl::onTouchBegan(engine::Touch* touch)
 
 void HuaKuangJiGuanInLevel7ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    if (state != State::Open || !gripped)
+    if (state != State::Gripped)
         return;
     const engine::Vec2 p = gearNode->convertToNodeSpace(touch->getLocation());
     const float d = p.length();
     if (d < kGripMin || d > kReachMax) {
-        gripped = false;
+        state = State::Open;
         return;
     }
     // Measured from where the finger was to where it is now: the vector angle grows counter-clockwise, the
-    // gear's rotation clockwise.
+    // gear's rotation clockwise. The limits are the map's own, not one range about 0, and the largest is
+    // applied last.
     const engine::Vec2 before = p - touch->getDelta();
     float angle = gearImage->getRotation() + fingerturn::turnOf(before, touch->getDelta(), dial::HalfTurn::AtPlus180);
     if (angle <= minAngle)
@@ -97,6 +98,8 @@ void HuaKuangJiGuanInLevel7ObsControl::letGo()
 {
     unscheduleUpdate();
     turn.stopCreak();
+    if (state == State::Gripped)
+        state = State::Open;
 }
 
 void HuaKuangJiGuanInLevel7ObsControl::onTouchEnded(engine::Touch* /*touch*/)

@@ -31,7 +31,9 @@ public:
     using LookNeeds = lookneeds::Needs<lookneeds::Child<"chiLunNode/chiLunImag">, lookneeds::Child<"coverImag">,
         lookneeds::Animation<"coverOpenAnim">, lookneeds::Event<"endCoverOpenAnim">>;
 
-    enum class State { Covered, Opening, Open };
+    // Open for good once the cover has swung aside; a finger holds the gear from a grip until it strays too
+    // near or too far, or lifts.
+    enum class State { Covered, Opening, Open, Gripped };
 
     static constexpr float kGripMin = 10;
     static constexpr float kGripMax = 70;
@@ -48,7 +50,7 @@ public:
     State getState() const { return state; }
     engine::Node* getGear() const { return gearImage; }
     engine::Node* getGearNode() const { return gearNode; }
-    bool isGripped() const { return gripped; }
+    bool isGripped() const { return state == State::Gripped; }
     bool isGearSoundOn() const { return turn.isCreaking(); }
 
 private:
@@ -59,7 +61,6 @@ private:
     engine::Node* gearImage = nullptr;
     engine::Node* cover = nullptr;
     std::string platformName;
-    bool gripped = false;
     float minAngle = 0;
     float maxAngle = 0;
     DialTurn turn{this, SoundRoad::Stage, kGearSound};

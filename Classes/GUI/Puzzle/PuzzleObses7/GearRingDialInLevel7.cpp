@@ -2,13 +2,10 @@
 
 #include "Actions/Actions.h"
 #include "Common/ES_PubFunc.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
-#include "GUI/Puzzle/PuzzleGame.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Input/Touch.h"
 
@@ -21,15 +18,16 @@ void ZhuanLunPinTuGamePingTaiInLevel7ObsControl::initWithValueArr(engine::ValueM
         mapvalue::readFloat(values, "upPosy") + getCollisionSize().height, getTmxMapSize().height));
     dialName = mapvalue::readText(values, "controlName");
     startPos = getPosition();
-    setCollisionCallListener([this](int kind) { speedY = kind == COLLISION_TOP && arrived ? -sinkSpeed : riseSpeed; });
+    setCollisionCallListener(
+        [this](int kind) { speedY = kind == COLLISION_TOP && hasArrived() ? -sinkSpeed : riseSpeed; });
     setOnCheckCallListener([this](int /*tag*/) { speedY = riseSpeed; });
 }
 
 void ZhuanLunPinTuGamePingTaiInLevel7ObsControl::beEffectedCall()
 {
-    if (raised)
+    if (rise != Rise::Down)
         return;
-    raised = true;
+    rise = Rise::Rising;
     speedY = riseSpeed;
     if (!(riseSpeed > 0)) {
         logMapFault("has a moveUpSpeedy that is not above 0; it stands at its top at once");
@@ -40,7 +38,7 @@ void ZhuanLunPinTuGamePingTaiInLevel7ObsControl::beEffectedCall()
 
 void ZhuanLunPinTuGamePingTaiInLevel7ObsControl::updateChange(float dt)
 {
-    if (!raised)
+    if (rise == Rise::Down)
         return;
     float y = getPositionY() + speedY * dt;
     if (y > topY) {
@@ -61,9 +59,9 @@ void ZhuanLunPinTuGamePingTaiInLevel7ObsControl::notCollisionWithRoleCall(float 
 
 void ZhuanLunPinTuGamePingTaiInLevel7ObsControl::reachedTop()
 {
-    if (arrived)
+    if (hasArrived())
         return;
-    arrived = true;
+    rise = Rise::Up;
     if (auto* dial = findTrigger<ZhunLunPinTuGameInLevel7ObsControl>(dialName))
         dial->pingTaiMoveEndCall(this);
 }
@@ -159,28 +157,20 @@ void ZhunLunPinTuGameInLevel7ObsControl::onTouchCancelled(engine::Touch* touch)
 void ZhunLunPinTuGameInLevel7ObsControl::gemHome()
 {
     gemState = GemState::Showing;
-    setTheTouchEnabled(false);
-    gem->runAction(engine::sequence(engine::moveTo(kGemMoveSeconds, kGemRest), engine::call([this] {
-        gemState = GemState::Ready;
-        setTheTouchEnabled(true);
-    })));
+    goHome(this, gem, kGemRest, kGemMoveSeconds, [this] { gemState = GemState::Ready; });
 }
 
 void ZhunLunPinTuGameInLevel7ObsControl::passThePinTuGameCall()
 {
-    if (holding)
+    if (rising.holds())
         return;
-    holding = true;
     gemState = GemState::Set;
     setTheTouchEnabled(false);
-    if (PuzzleRole* role = puzzleRole())
+    if (PuzzleRole* role = stage().heroine())
         role->stopWalkAndBeControled();
-    if (PuzzleGameForm* form = puzzleForm())
-        form->setWinTouchEnabel(false);
-    if (!SoundManage::instance()->findPlaySound(kRiseSound))
-        playTheSound(kRiseSound);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->startSceneShake(false);
+    rising = stage().holdControls(Stage::Held::Controls);
+    playUnlessPlaying(SoundRoad::Stage, kRiseSound);
+    stage().startShaking(false);
     const auto& names = platforms.names();
     for (size_t i = 0; i < names.size(); ++i) {
         auto* platform = findSolid<ZhuanLunPinTuGamePingTaiInLevel7ObsControl>(names[i]);
@@ -204,18 +194,15 @@ void ZhunLunPinTuGameInLevel7ObsControl::pingTaiMoveEndCall(const BaseObsControl
     if (!platform)
         return;
     platforms.arrived(platform->getName());
-    if (holding && platforms.allArrived())
+    if (rising.holds() && platforms.allArrived())
         releaseTheStage();
 }
 
 void ZhunLunPinTuGameInLevel7ObsControl::releaseTheStage()
 {
-    if (!holding)
+    if (!rising.holds())
         return;
-    holding = false;
     stopTheSound(kRiseSound);
-    if (PuzzleGameForm* form = puzzleForm())
-        form->setWinTouchEnabel(true);
-    if (PuzzleBaseGame* runner = puzzleRunner())
-        runner->stopSceneShake();
+    rising.release();
+    stage().stopShaking();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI/Puzzle/Mechanisms/Arrivals.h"
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Mechanisms/RingPicture.h"
 
@@ -24,8 +25,7 @@ public:
     void beEffectedCall();
     void setUpdateSpeedy(float speed) { speedY = speed; }
 
-    bool isRaised() const { return raised; }
-    bool hasArrived() const { return arrived; }
+    bool hasArrived() const { return rise == Rise::Up; }
     // The dial it tells when it is up.
     const std::string& getDialName() const { return dialName; }
     float getTopY() const { return topY; }
@@ -34,13 +34,15 @@ public:
 private:
     void reachedTop();
 
+    // Down until the dial raises it; once up for the first time it sinks under her and climbs back.
+    enum class Rise { Down, Rising, Up };
+
     engine::Vec2 startPos;
     float sinkSpeed = 0;
     float riseSpeed = 0;
     float topY = 0;
     float speedY = 0;
-    bool raised = false;
-    bool arrived = false;
+    Rise rise = Rise::Down;
     std::string dialName;
 };
 
@@ -78,8 +80,7 @@ public:
 
     engine::Node* getGem() const { return gem; }
     GemState getGemState() const { return gemState; }
-    const PartnerArrivals& getArrivals() const { return platforms; }
-    bool isHoldingTheStage() const { return holding; }
+    bool isHoldingTheStage() const { return rising.holds(); }
 
 protected:
     const Look& look() const override { return kLook; }
@@ -94,5 +95,6 @@ private:
     engine::Node* gem = nullptr;
     GemState gemState = GemState::Hidden;
     PartnerArrivals platforms;
-    bool holding = false;
+    // Once the gem is set, the controls are held until the last platform is up.
+    ControlsHold rising;
 };

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses7/LeverPlatformInLevel7.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "Input/Touch.h"
@@ -70,7 +69,6 @@ void JiGuanDownPingTaiInLevel7ObsControl::isBeEffectedCall()
         // The move has logged why its path cannot run; the platform stays, silent.
         return;
     }
-    if (!SoundManage::instance()->findPlaySound(kRunSound))
-        playTheSound(kRunSound);
+    playUnlessPlaying(SoundRoad::Stage, kRunSound);
     startMove();
 }

@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses8/BubblesInLevel8.h"
 
-#include "Common/SoundManage.h"
 #include "Core/Clock.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Launcher.h"
@@ -84,8 +83,8 @@ void TuPaoPaoJiZuoInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
 void TuPaoPaoJiZuoInLevel8ObsControl::startTuPaoPao()
 {
     leftPaoPaoNum = engine::Random::instance().rand() % kBurstSpread + kFewestInBurst - 1;
-    if (canPlaySound && !SoundManage::instance()->findPlaySound(soundName))
-        playTheSound(soundName);
+    if (canPlaySound)
+        playUnlessPlaying(SoundRoad::Stage, soundName);
     if (!swell())
         tuPaoPaoCall();
 }

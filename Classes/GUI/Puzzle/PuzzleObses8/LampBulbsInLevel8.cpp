@@ -3,6 +3,7 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
@@ -55,7 +56,7 @@ void LampBulbObsControl::dropBulb(engine::Node* bulb, const engine::Vec2& home)
             chosen = n;
     }
     if (chosen == 0) {
-        drop::slideTo(bulb, home, drop::kSettleSeconds, [this] { setTheTouchEnabled(true); });
+        goHome(this, bulb, home, drop::kSettleSeconds);
         return;
     }
     placed = true;

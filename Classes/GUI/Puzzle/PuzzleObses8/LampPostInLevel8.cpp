@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses8/LampPostInLevel8.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
@@ -11,13 +10,10 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses8/SeahorsesInLevel8.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Input/Touch.h"
-#include "Ui/Button.h"
 #include "Ui/ImageView.h"
 
 #include <algorithm>
@@ -69,17 +65,9 @@ void DengGuangJiGuanInLevel8ObsControl::initWithValueArr(engine::ValueMap& value
     fishPicture = childByPath(root, "daYuNode/daYuImag");
     dealTheBoard();
     frameEvents = byFrameEvent({
-        {"startMoveDown",
-            [this] {
-                if (!SoundManage::instance()->findPlaySound(kFishDownSound))
-                    playTheSound(kFishDownSound);
-            }},
+        {"startMoveDown", [this] { playUnlessPlaying(SoundRoad::Stage, kFishDownSound); }},
         {"endShowDaYu", [this] { fishDown(); }},
-        {"startMoveUp",
-            [this] {
-                if (!SoundManage::instance()->findPlaySound(kFishUpSound))
-                    playTheSound(kFishUpSound);
-            }},
+        {"startMoveUp", [this] { playUnlessPlaying(SoundRoad::Stage, kFishUpSound); }},
         {"endHideDaYu", [this] { fishUp(); }},
     });
     setActionTimeLineCallLinstener([this](engine::Frame* frame) { AnimFrameCall(frame); });
@@ -197,8 +185,8 @@ bool DengGuangJiGuanInLevel8ObsControl::onTouchBegan(engine::Touch* touch)
     if (step == Step::TurningLamps) {
         for (int n = 1; n <= kLampCount; ++n)
             if (touchOnLamp(n, touch)) {
-                dragging = true;
                 selectedLamp = n;
+                followedLamp = n;
                 return true;
             }
         return false;
@@ -215,12 +203,11 @@ bool DengGuangJiGuanInLevel8ObsControl::onTouchBegan(engine::Touch* touch)
 
 void DengGuangJiGuanInLevel8ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    // A drag left on by an earlier touch has no lamp to turn until a touch selects one.
-    if (step != Step::TurningLamps || !dragging || selectedLamp <= 0)
+    if (step != Step::TurningLamps || followedLamp <= 0)
         return;
     Lamp& each = lamp(selectedLamp);
     if (!touchOnLamp(selectedLamp, touch) || !each.holder || !each.handle) {
-        dragging = false;
+        followedLamp = 0;
         return;
     }
     const engine::Vec2 d = touch->getDelta();
@@ -230,8 +217,7 @@ void DengGuangJiGuanInLevel8ObsControl::onTouchMoved(engine::Touch* touch)
     const float old = each.handle->getRotation();
     const float r = std::clamp(old - delta, -kLampStop, kLampStop);
     if (std::fabs(r - old) > kCreakThreshold) {
-        if (!SoundManage::instance()->findPlaySound(kLampSound))
-            playTheSound(kLampSound);
+        playUnlessPlaying(SoundRoad::Stage, kLampSound);
         callAfter(this, kCreakTail, ACTION_TAG_LAMP_CREAK, [this] { stopTheSound(kLampSound); });
     }
     each.handle->setRotation(r);
@@ -264,6 +250,7 @@ void DengGuangJiGuanInLevel8ObsControl::onTouchEnded(engine::Touch* touch)
     if (step == Step::TurningLamps) {
         const bool selected = selectedLamp > 0;
         selectedLamp = 0;
+        followedLamp = 0;
         if (selected && judgeDianLiangAllFuWen()) {
             setTheTouchEnabled(false);
             roleRunToTheCorrectPos();
@@ -283,14 +270,9 @@ void DengGuangJiGuanInLevel8ObsControl::onTouchEnded(engine::Touch* touch)
 void DengGuangJiGuanInLevel8ObsControl::roleRunToTheCorrectPos()
 {
     step = Step::Walking;
-    if (PuzzleGameForm* form = puzzleForm()) {
-        form->setWinTouchEnabel(false);
-        if (engine::Button* up = form->getUpBtn())
-            up->setTouchEnabled(false);
-        if (engine::Node* blocker = form->getStopTouchLayer())
-            blocker->setVisible(false);
-    }
-    PuzzleRole* role = puzzleRole();
+    controls = stage().holdControls(Stage::Held::ControlsAndUpButton);
+    stage().setTouchBlockerShown(false);
+    PuzzleRole* role = stage().heroine();
     if (!role) {
         dianLiangAllFuWenCall();
         return;
@@ -310,7 +292,7 @@ void DengGuangJiGuanInLevel8ObsControl::roleRunToTheCorrectPos()
 void DengGuangJiGuanInLevel8ObsControl::walkEnded()
 {
     stopTheSound(PuzzleRole::kWalkSound);
-    if (PuzzleRole* role = puzzleRole()) {
+    if (PuzzleRole* role = stage().heroine()) {
         role->setBaseSpeed({role->getInitBaseSpeed().x, role->getBaseSpeed().y});
         role->SetDirection(DIRECTION_RIGHT);
     }
@@ -370,10 +352,8 @@ int DengGuangJiGuanInLevel8ObsControl::getTheRondKongPos(int cell)
         return -1;
     const int emptyCell = slots[empty].cell;
     const engine::Vec2 at = cellNodes[cell]->getPosition();
-    for (int other = 0; other < kCellCount; ++other)
-        if (other != cell && other == emptyCell && at.distance(cellNodes[other]->getPosition()) <= kNeighbourReach)
-            return empty;
-    return -1;
+    const bool next = emptyCell != cell && at.distance(cellNodes[emptyCell]->getPosition()) <= kNeighbourReach;
+    return next ? empty : -1;
 }
 
 void DengGuangJiGuanInLevel8ObsControl::changeTheLinPian(int i, int j)
@@ -408,18 +388,8 @@ void DengGuangJiGuanInLevel8ObsControl::fishUp()
     if (step != Step::Solved)
         return;
     stopTheSound(kFishUpSound);
-    giveControlsBack();
+    controls.release();
     passJiGuanCall();
-}
-
-void DengGuangJiGuanInLevel8ObsControl::giveControlsBack()
-{
-    PuzzleGameForm* form = puzzleForm();
-    if (!form)
-        return;
-    form->setWinTouchEnabel(true);
-    if (engine::Button* up = form->getUpBtn())
-        up->setTouchEnabled(true);
 }
 
 void DengGuangJiGuanInLevel8ObsControl::passJiGuanCall()

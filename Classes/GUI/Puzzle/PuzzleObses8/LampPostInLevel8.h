@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
@@ -111,7 +112,7 @@ public:
 
     Step getStep() const { return step; }
     int getSelectedLamp() const { return selectedLamp; }
-    bool isDragging() const { return dragging; }
+    bool isDragging() const { return followedLamp > 0; }
     engine::Node* getHandle(int n) const { return lamp(n).handle; }
     engine::Node* getBulbPicture(int n) const { return lamp(n).bulb; }
     bool lightsItsRune(int n) const { return lamp(n).lightsRune; }
@@ -141,18 +142,21 @@ private:
     void walkEnded();
     void fishDown();
     void fishUp();
-    void giveControlsBack();
 
     Step step = Step::WaitingForBulbs;
     std::string seahorseName;
     float heroineTargetX = 0;
     std::array<Lamp, kLampCount> lamps{};
     std::array<engine::Node*, kLampCount> glowingRunes{};
-    bool dragging = false;
+    // The lamp the present touch took, and the same lamp while it still follows the finger (0: none); both end
+    // with the touch.
     int selectedLamp = 0;
+    int followedLamp = 0;
     engine::Node* fishPicture = nullptr;
     std::vector<engine::Node*> cellNodes;
     std::vector<LinPianImagStruct> slots;
     int touchedSlot = 0;
     FrameCall frameEvents;
+    // Her controls and the up button, held from the walk to the spot until the fish has risen again.
+    ControlsHold controls;
 };

@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses8/LockBoxGameLevel8.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/PuzzleObses8/LockBoxInLevel8.h"
 #include "Input/Touch.h"
@@ -48,6 +47,12 @@ void LockBoxGameInLevel8Class::playSound(const char* name)
         box->playTheSound(name);
 }
 
+void LockBoxGameInLevel8Class::playUnlessPlaying(const char* name)
+{
+    if (ShowPaoTaiJiGuanInLevel8ObsControl* box = owner.get())
+        box->playUnlessPlaying(SoundRoad::Stage, name);
+}
+
 void LockBoxGameInLevel8Class::stopSound(const char* name)
 {
     if (ShowPaoTaiJiGuanInLevel8ObsControl* box = owner.get())
@@ -56,15 +61,13 @@ void LockBoxGameInLevel8Class::stopSound(const char* name)
 
 void LockBoxGameInLevel8Class::showGameCall()
 {
-    if (!SoundManage::instance()->findPlaySound(kDownSound))
-        playSound(kDownSound);
+    playUnlessPlaying(kDownSound);
     playPanel("showAnim", "endShow");
 }
 
 void LockBoxGameInLevel8Class::hideGameCall()
 {
-    if (!SoundManage::instance()->findPlaySound(kUpSound))
-        playSound(kUpSound);
+    playUnlessPlaying(kUpSound);
     playPanel("hideAnim", "endHide");
 }
 

@@ -51,6 +51,7 @@ private:
     int wheelUnder(const engine::Touch* touch) const;
     bool onTouchArea(const engine::Touch* touch) const;
     void playSound(const char* name);
+    void playUnlessPlaying(const char* name);
     void stopSound(const char* name);
 
     engine::WeakPtr<ShowPaoTaiJiGuanInLevel8ObsControl> owner;

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses8/LockBoxInLevel8.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
@@ -85,8 +84,7 @@ void ShowPaoTaiJiGuanInLevel8ObsControl::lockBoxGameResultCall(bool opened)
         return;
     }
     state = State::LidOpening;
-    if (!SoundManage::instance()->findPlaySound(kLidSound))
-        playTheSound(kLidSound);
+    playUnlessPlaying(SoundRoad::Stage, kLidSound);
     if (!playLookUntil(this, "openCoverAnim", "endOpenCover"))
         lidOpened();
 }

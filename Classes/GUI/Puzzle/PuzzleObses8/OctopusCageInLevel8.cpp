@@ -1,6 +1,5 @@
 #include "GUI/Puzzle/PuzzleObses8/OctopusCageInLevel8.h"
 
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
@@ -8,12 +7,9 @@
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/PanelHandshake.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleObses8/NineGridGameLevel8.h"
 #include "Input/Touch.h"
-#include "Ui/Button.h"
 
 void ZhangYuJiGuanInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
 {
@@ -33,16 +29,6 @@ void ZhangYuJiGuanInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
     // The runner never tests it: the cage is only touched.
     setCanCol(false);
     setTheTouchEnabled(true);
-}
-
-void ZhangYuJiGuanInLevel8ObsControl::handControls(bool on) const
-{
-    PuzzleGameForm* form = puzzleForm();
-    if (!form)
-        return;
-    form->setWinTouchEnabel(on);
-    if (engine::Button* up = form->getUpBtn())
-        up->setTouchEnabled(on);
 }
 
 bool ZhangYuJiGuanInLevel8ObsControl::inGemReach(engine::Touch* touch) const
@@ -80,9 +66,8 @@ void ZhangYuJiGuanInLevel8ObsControl::onTouchEnded(engine::Touch* touch)
         // A touch that slid off the octopus starts nothing; without its talk the cage stays as it is.
         if (!drag::touchOnNode(octopus, touch) || !playLookUntil(this, "startDuiHuaAnim", "endStartDuiHua"))
             return;
-        handControls(false);
-        if (PuzzleGameForm* form = puzzleForm(); form && form->getStopTouchLayer())
-            form->getStopTouchLayer()->setVisible(false);
+        controls = stage().holdControls(Stage::Held::ControlsAndUpButton);
+        stage().setTouchBlockerShown(false);
         setTheTouchEnabled(false);
         playTheSound(kTapSound);
         state = State::Talking;
@@ -139,7 +124,7 @@ void ZhangYuJiGuanInLevel8ObsControl::waitForTapAgain()
 {
     state = State::Waiting;
     setTheTouchEnabled(true);
-    handControls(true);
+    controls.release();
 }
 
 // The board closes only when solved; an unsolved report hands the octopus back to a tap.
@@ -153,8 +138,7 @@ void ZhangYuJiGuanInLevel8ObsControl::jiuGongGameResultCall(bool solved)
         return;
     }
     state = State::Rising;
-    if (!SoundManage::instance()->findPlaySound(kRiseSound))
-        playTheSound(kRiseSound);
+    playUnlessPlaying(SoundRoad::Stage, kRiseSound);
     // Without its rising the gem is free at once, so the controls never stay off.
     if (!playLookUntil(this, "liuBaoZhuAnim", "endLiuBaoZhu"))
         gemDropped();
@@ -170,7 +154,7 @@ void ZhangYuJiGuanInLevel8ObsControl::gemDropped()
         gemHome = gem->getPosition();
         gemTarget = positionIn(mark, gem->getParent());
     }
-    handControls(true);
+    controls.release();
     setTheTouchEnabled(gem != nullptr);
 }
 

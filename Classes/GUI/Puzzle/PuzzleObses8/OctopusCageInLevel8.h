@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/PuzzleObses8/RuneShellInLevel8.h"
 
@@ -49,8 +50,6 @@ private:
     void talked();
     void openPanel();
     void gemDropped();
-    // The player's walking, jumping and the stage's own touches.
-    void handControls(bool on) const;
     // Back to a tap on the octopus, the controls handed back.
     void waitForTapAgain();
     bool inGemReach(engine::Touch* touch) const;
@@ -63,4 +62,7 @@ private:
     engine::Node* mark = nullptr;
     engine::Vec2 gemHome;
     engine::Vec2 gemTarget;
+    // Her walking and jumping and the up button, held from the tap through the talk, the board and the cage's
+    // rise, until the gem is free or the octopus waits for a tap again.
+    ControlsHold controls;
 };

@@ -7,7 +7,6 @@
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 
 #include <algorithm>
@@ -63,7 +62,7 @@ void ShaRenYuInLevel8ObsControl::sharenyuStartMove()
 {
     if (state == State::Dead)
         return;
-    quarry = puzzleRole();
+    quarry = stage().heroine();
     setVisible(true);
     state = State::Chasing;
     setCanCol(true);

@@ -1,7 +1,6 @@
 #include "GUI/Puzzle/PuzzleObses8/SummonedFishInLevel8.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
@@ -126,8 +125,7 @@ void ChiRenZhiWuInLevel8ObsControl::initWithValueArr(engine::ValueMap& values)
 void ChiRenZhiWuInLevel8ObsControl::theFishMoveToCall()
 {
     const float seconds = legSeconds(std::fabs(startPos.y - restingPos.y), moveSpeed);
-    if (!SoundManage::instance()->findPlaySound(kMoveSound))
-        playTheSound(kMoveSound);
+    playUnlessPlaying(SoundRoad::Stage, kMoveSound);
     runAction(
         engine::sequence(engine::moveTo(seconds, restingPos), engine::call([this] { stopTheSound(kMoveSound); })));
 }

@@ -1,16 +1,13 @@
 #include "GUI/Puzzle/PuzzleObses8/TurretInLevel8.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundManage.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
-#include "GUI/Puzzle/Mechanisms/StageAccess.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
-#include "GUI/Puzzle/PuzzleGameForm.h"
 #include "GUI/Puzzle/PuzzleRole.h"
 #include "Input/Touch.h"
 
@@ -65,12 +62,10 @@ void PaoTaiInLevel8ObsControl::paoTaiMoveUp()
         risen();
         return;
     }
-    if (!SoundManage::instance()->findPlaySound(kRiseSound))
-        playTheSound(kRiseSound);
-    if (PuzzleRole* role = puzzleRole())
+    playUnlessPlaying(SoundRoad::Stage, kRiseSound);
+    if (PuzzleRole* role = stage().heroine())
         role->stopWalkAndBeControled();
-    if (PuzzleGameForm* form = puzzleForm())
-        form->setWinTouchEnabel(false);
+    rising = stage().holdControls(Stage::Held::Controls);
 }
 
 void PaoTaiInLevel8ObsControl::risen()
@@ -80,8 +75,7 @@ void PaoTaiInLevel8ObsControl::risen()
     stopTheSound(kRiseSound);
     state = State::Aiming;
     setTheTouchEnabled(barrel && barrelPicture);
-    if (PuzzleGameForm* form = puzzleForm())
-        form->setWinTouchEnabel(true);
+    rising.release();
 }
 
 bool PaoTaiInLevel8ObsControl::onTouchBegan(engine::Touch* touch)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/Puzzle/Mechanisms/ControlsHold.h"
 #include "GUI/Puzzle/Mechanisms/LookNeeds.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 
@@ -63,4 +64,6 @@ private:
     engine::Node* barrelPicture = nullptr;
     engine::Vec2 barrelStart;
     std::string wallName;
+    // Her controls, held while the turret rises.
+    ControlsHold rising;
 };
