@@ -54,6 +54,7 @@ public:
     void update(float dt) override;
 
     int getStepNum() const { return static_cast<int>(state.index()); }
+    // The game's name for what the hourglass does to the frog: its touch goes on or off; the step stays.
     void setStepNum(bool enabled) { setTheTouchEnabled(enabled); }
     void startBaiDongAnim();
     void pauseBaiDongAnim();
