@@ -230,6 +230,7 @@ TEST_F(BatsTest, AFallingBallIsTakenOnlyOnceItRestsAndADropAwayFromTheSocketSend
     EXPECT_NE(ball->getPosition(), rest);
     lift(kFinger, centreOf(ball));
     EXPECT_EQ(bats->getPickedBall(), nullptr) << "the drop is handled once";
+    EXPECT_TRUE(bats->isTouchEnabled()) << "the bats take touches while the ball glides back";
     wait(0.2f);
     EXPECT_EQ(ball->getPosition(), rest) << "away from the socket it glides back to where it rested";
 

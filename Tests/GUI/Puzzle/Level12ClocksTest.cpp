@@ -338,8 +338,10 @@ TEST_F(Level12ClocksTest, TheWhaleClockCallsTheBirdWhoseEggStopsTheSpoutAndSends
     const Vec2 eggHome = whale->getEgg()->getPosition();
     slide(centreOf(whale->getEgg()), centreOf(whale->getEgg()) + Vec2{20, 0});
     EXPECT_FALSE(whale->isTouchEnabled());
-    wait(0.25f);
+    wait(0.15f);
     EXPECT_EQ(whale->getEgg()->getPosition(), eggHome);
+    EXPECT_FALSE(whale->isTouchEnabled()) << "home, the egg rests a moment before a touch is taken";
+    wait(0.1f);
     EXPECT_TRUE(whale->isTouchEnabled());
 
     slide(centreOf(whale->getEgg()), centreOf(whale->getEggTarget()), false);

@@ -363,8 +363,10 @@ TEST_F(Level12MechanismsTest, TheBalloonBoardRisesGoesLeftAndSinksAStepAPop)
     const Vec2 place = worldOf(board->getBalloon(2));
     slide(loose, place + Vec2{30, 0});
     EXPECT_FALSE(board->isTouchEnabled());
-    wait(0.25f);
+    wait(0.15f);
     EXPECT_EQ(worldOf(board->getLooseBalloon()), loose);
+    EXPECT_FALSE(board->isTouchEnabled()) << "home, the balloon rests a moment before a touch is taken";
+    wait(0.1f);
     EXPECT_TRUE(board->isTouchEnabled());
 
     // The loose picture's own place, not the finger, must come within 25 of the empty place while moving.

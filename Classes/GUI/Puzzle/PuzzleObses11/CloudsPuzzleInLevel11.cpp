@@ -3,8 +3,8 @@
 #include "Actions/Actions.h"
 #include "GUI/Puzzle/Mechanisms/ActionTags.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
-#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/Hazards.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
@@ -249,8 +249,7 @@ void YaoRenMingJiGuanInLevel11ObsControl::flowerFruitDropped(Feeding& feeding)
     }
     if (grew)
         return;
-    setTheTouchEnabled(false);
-    drop::slideTo(flowerFruit, flowerFruitHome, kHomeSeconds, [this] { setTheTouchEnabled(true); });
+    goHome(this, flowerFruit, flowerFruitHome, kHomeSeconds);
 }
 
 void YaoRenMingJiGuanInLevel11ObsControl::fruitDropped(Feeding& feeding, engine::Node* fruit)
@@ -263,8 +262,7 @@ void YaoRenMingJiGuanInLevel11ObsControl::fruitDropped(Feeding& feeding, engine:
     const engine::Rect drop{p.x - zone.width / 5, p.y - zone.height / 5, zone.width, zone.height};
     const int tag = fruit->getTag();
     if (!own.intersectsRect(drop)) {
-        setTheTouchEnabled(false);
-        drop::slideTo(fruit, fruitHomes[tag - 1], kHomeSeconds, [this] { setTheTouchEnabled(true); });
+        goHome(this, fruit, fruitHomes[tag - 1], kHomeSeconds);
         return;
     }
     fruit->setOpacity(0);

@@ -121,12 +121,10 @@ public:
     const Feeding* feeding() const { return std::get_if<Feeding>(&phase); }
     bool isGrown(int fruit) const { return feeding() && feeding()->grown[fruit - 1]; }
     engine::Node* getFruit(int fruit) const { return fruits[fruit - 1]; }
-    const engine::Vec2& getFruitHome(int fruit) const { return fruitHomes[fruit - 1]; }
     engine::Node* getFlowerFruit() const { return flowerFruit; }
     const engine::Vec2& getFlowerFruitHome() const { return flowerFruitHome; }
     engine::Node* getDropZone() const { return dropZone; }
     engine::Node* getFireHint(int i) const { return fireHints[i - 1]; }
-    engine::Node* getIceHint(int i) const { return iceHints[i - 1]; }
     engine::Node* node(const char* name) const;
     engine::ParticleSystem* getFirstRain() const { return firstRain; }
     engine::ParticleSystem* getFireRain() const { return fireRain; }

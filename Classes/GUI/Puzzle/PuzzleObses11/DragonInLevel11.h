@@ -111,19 +111,11 @@ public:
     }
     engine::Node* getLeftCloud() const { return leftCloud; }
     engine::Node* getMiddleCloud() const { return middleCloud; }
-    engine::Node* getCloudNode() const { return cloudNode; }
-    engine::Node* getTree() const { return tree; }
     engine::Node* getLeaf(int tag) const { return leaves[tag - 1]; }
-    engine::Node* getFire() const { return fire.root; }
     engine::Node* getFirePicture() const { return firePicture; }
-    engine::Node* getFruitNode() const { return fruitNode; }
     engine::Node* getJaw() const { return jaw; }
     engine::Node* getBall() const { return ball; }
     engine::Node* getColumn() const { return column; }
-    engine::Node* getDragonNode() const { return dragonNode; }
-    engine::Node* getWater() const { return water; }
-    const LayoutWithTimeline& getDragon() const { return dragon; }
-    const LayoutWithTimeline& getCrocodile() const { return crocodile; }
 
 private:
     void pillarRisen();

@@ -60,10 +60,8 @@ public:
     virtual void zhaoziDown();
     virtual void zhaoziUp();
 
-    int getNumber() const { return oneSelfNum; }
     bool isCoverDown() const { return coverDown; }
     engine::Node* getTapPicture() const { return tapPicture; }
-    engine::Node* getFlame() const { return flame.root; }
 
 private:
     void coverCameDown();

@@ -6,6 +6,7 @@
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
@@ -190,7 +191,7 @@ void ShenXiangJiGuanInLevel11ObsControl::endPieceDrag(engine::Node* piece)
             break;
         }
     if (!hit || hit->getTag() != tag) {
-        drop::slideTo(piece, homes[tag - 1], kSettleSeconds, [this] { setTheTouchEnabled(true); });
+        goHome(this, piece, homes[tag - 1], kSettleSeconds);
         return;
     }
     piece->setTag(tag + kPlacedMark);
@@ -218,7 +219,7 @@ void ShenXiangJiGuanInLevel11ObsControl::endRuneDrag(engine::Node* rune)
         }
     }
     if (!hit || hit->getTag() != tag) {
-        drop::slideTo(rune, runeHome, kSettleSeconds, [this] { setTheTouchEnabled(true); });
+        goHome(this, rune, runeHome, kSettleSeconds);
         return;
     }
     rune->setTag(tag + kPlacedMark);

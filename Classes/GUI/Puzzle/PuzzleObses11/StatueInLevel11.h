@@ -74,7 +74,6 @@ public:
     engine::Node* getRune(int number) const { return runes[number - 1]; }
     engine::Node* getTarget(int number) const { return targets[number - 1]; }
     const std::vector<engine::Node*>& getShownRunes() const { return shownRunes; }
-    engine::Node* getSelected() const { return selected; }
 
 private:
     static bool isPickable(const engine::Node* node);

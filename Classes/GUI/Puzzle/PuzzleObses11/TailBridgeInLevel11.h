@@ -91,7 +91,6 @@ public:
     engine::Node* getFlower() const { return flower; }
     engine::Node* getFlowerTarget() const { return flowerTarget; }
     engine::Node* getEggTop() const { return eggTop; }
-    engine::Node* getWaterAndEgg() const { return waterAndEgg; }
     const engine::Vec2& getFlowerHome() const { return flowerHome; }
 
 private:

@@ -4,6 +4,7 @@
 #include "GUI/Puzzle/Mechanisms/DialMath.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/LookTimeline.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Pop.h"
@@ -82,11 +83,11 @@ void QingWaInLevel12ObsControl::resumeBaiDongAnim()
 
 bool QingWaInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 {
-    switch (step) {
+    switch (getStep()) {
     case Step::BallWithFrog:
         if (!ball || !drag::touchOnNode(ball, touch))
             return false;
-        step = Step::Dial;
+        state = Dial{};
         setTheTouchEnabled(false);
         ball->runAction(engine::sequence(engine::delayTime(kBallWaitSeconds),
             engine::moveTo(kBallRollSeconds, ballRest), engine::call([this] { setTheTouchEnabled(true); })));
@@ -98,7 +99,7 @@ bool QingWaInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
     case Step::BallToSocket:
         if (!ball || !drag::touchOnNode(ball, touch))
             return false;
-        touching = true;
+        std::get<BallToSocket>(state).held = true;
         return true;
     case Step::Ropes:
         return beginRope(touch);
@@ -110,37 +111,29 @@ bool QingWaInLevel12ObsControl::onTouchBegan(engine::Touch* touch)
 
 void QingWaInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
 {
-    switch (step) {
-    case Step::Dial:
+    if (std::holds_alternative<Dial>(state)) {
         if (face.turnDial(touch)) {
-            step = Step::MinuteHand;
+            state = MinuteHand{};
             biaoZhiZhenChuXian();
         }
-        break;
-    case Step::MinuteHand:
+    } else if (std::holds_alternative<MinuteHand>(state)) {
         if (const std::optional<float> turned
             = face.handTurnedBy(face.minuteHand(), touch, ClockFace::Direction::CounterClockwise))
             setTheFenZhenRotation(*turned);
-        break;
-    case Step::BallToSocket:
-        if (!touching || !ball)
-            break;
+    } else if (auto* socket = std::get_if<BallToSocket>(&state)) {
+        if (!socket->held || !ball)
+            return;
         ball->setPosition(ball->getPosition() + touch->getDelta());
         // The finger, not the ball, must reach the socket.
         if (socketBall && drag::touchOnNode(socketBall, touch)) {
-            step = Step::Ropes;
-            touching = false;
+            state = Ropes{};
             setTheTouchEnabled(false);
             jiZuoGuangChuXian();
             ball->setVisible(false);
             socketBall->runAction(engine::fadeIn(kSocketFadeSeconds));
         }
-        break;
-    case Step::Ropes:
-        drawRope(touch);
-        break;
-    default:
-        break;
+    } else if (auto* ropes = std::get_if<Ropes>(&state)) {
+        drawRope(*ropes, touch);
     }
 }
 
@@ -148,31 +141,18 @@ void QingWaInLevel12ObsControl::onTouchMoved(engine::Touch* touch)
 // the dial keeps being shown at its target.
 void QingWaInLevel12ObsControl::onTouchEnded(engine::Touch* touch)
 {
-    switch (step) {
-    case Step::Dial:
+    if (std::holds_alternative<Dial>(state)) {
         face.setTouching(false);
-        break;
-    case Step::BallToSocket:
-        if (!std::exchange(touching, false) || !ball)
-            break;
+    } else if (auto* socket = std::get_if<BallToSocket>(&state)) {
+        if (!std::exchange(socket->held, false) || !ball)
+            return;
         ball->setPosition(ball->getPosition() + touch->getDelta());
         if (!socketBall || !drag::touchOnNode(socketBall, touch))
-            ballHome();
-        break;
-    case Step::Ropes:
-        if (touching)
-            dropRope();
-        break;
-    default:
-        break;
+            goHome(this, ball, ballRest, kBallHomeSeconds);
+    } else if (auto* ropes = std::get_if<Ropes>(&state)) {
+        if (ropes->drawing)
+            dropRope(*std::exchange(ropes->drawing, std::nullopt));
     }
-}
-
-void QingWaInLevel12ObsControl::ballHome()
-{
-    setTheTouchEnabled(false);
-    ball->runAction(engine::sequence(
-        engine::moveTo(kBallHomeSeconds, ballRest), engine::call([this] { setTheTouchEnabled(true); })));
 }
 
 void QingWaInLevel12ObsControl::update(float /*dt*/)
@@ -187,11 +167,11 @@ void QingWaInLevel12ObsControl::biaoZhiZhenChuXian()
 
 void QingWaInLevel12ObsControl::setTheFenZhenRotation(float rotation)
 {
-    if (step == Step::MinuteHand) {
+    if (std::holds_alternative<MinuteHand>(state)) {
         // Light 2 dims over the first half turn back; then it is out and light 1 brightens over the second.
         if (rotation < kFullCircleBack) {
             face.setTouching(false);
-            step = Step::BallToSocket;
+            state = BallToSocket{};
             rotation = kFullCircleBack;
         } else {
             ClockFace::handOverWhileTurnedBack(rotation, light2, light1);
@@ -222,57 +202,48 @@ bool QingWaInLevel12ObsControl::beginRope(engine::Touch* touch)
     for (int pair = 0; pair < kPairCount; ++pair) {
         if (joined[pair])
             continue;
-        RopeSide side = RopeSide::None;
+        std::optional<RopeSide> side;
         if (leftPoints[pair] && drag::touchOnNode(leftPoints[pair], touch))
             side = RopeSide::FromLeft;
         else if (rightPoints[pair] && drag::touchOnNode(rightPoints[pair], touch))
             side = RopeSide::FromRight;
-        if (side == RopeSide::None)
+        if (!side)
             continue;
-        ropeSide = side;
-        ropePair = pair;
-        engine::Node* rope = drawnRope();
+        engine::Node* rope = (*side == RopeSide::FromLeft ? leftRopes : rightRopes)[pair];
         if (!rope || !ropeHead)
             return false;
-        touching = true;
-        savedRopeRotation = rope->getRotation();
-        savedRopeSize = rope->getContentSize();
-        savedRopePosition = rope->getPosition();
-        ropeHead->setPosition(savedRopePosition);
+        const RopeDrag drawing{*side, pair, rope->getRotation(), rope->getContentSize(), rope->getPosition()};
+        ropeHead->setPosition(drawing.position);
+        std::get<Ropes>(state).drawing = drawing;
         return true;
     }
     return false;
 }
 
-engine::Node* QingWaInLevel12ObsControl::drawnRope() const
+engine::Node* QingWaInLevel12ObsControl::drawnRope(const RopeDrag& drawing) const
 {
-    if (ropeSide == RopeSide::FromLeft)
-        return leftRopes[ropePair];
-    if (ropeSide == RopeSide::FromRight)
-        return rightRopes[ropePair];
-    return nullptr;
+    return (drawing.side == RopeSide::FromLeft ? leftRopes : rightRopes)[drawing.pair];
 }
 
-engine::Node* QingWaInLevel12ObsControl::ropeTarget() const
+engine::Node* QingWaInLevel12ObsControl::ropeTarget(const RopeDrag& drawing) const
 {
-    if (ropeSide == RopeSide::FromLeft)
-        return rightPoints[ropePair];
-    if (ropeSide == RopeSide::FromRight)
-        return leftPoints[ropePair];
-    return nullptr;
+    return (drawing.side == RopeSide::FromLeft ? rightPoints : leftPoints)[drawing.pair];
 }
 
-void QingWaInLevel12ObsControl::drawRope(engine::Touch* touch)
+void QingWaInLevel12ObsControl::drawRope(Ropes& ropes, engine::Touch* touch)
 {
-    engine::Node* rope = drawnRope();
-    engine::Node* target = ropeTarget();
-    if (!touching || joined[ropePair] || !rope || !target || !ropeHead)
+    if (!ropes.drawing)
+        return;
+    const RopeDrag drawing = *ropes.drawing;
+    engine::Node* rope = drawnRope(drawing);
+    engine::Node* target = ropeTarget(drawing);
+    if (joined[drawing.pair] || !rope || !target || !ropeHead)
         return;
     engine::Vec2 head = ropeHead->getPosition() + touch->getDelta();
     bool allJoined = false;
     if (drag::touchOnNode(target, touch)) {
-        touching = false;
-        joined[ropePair] = true;
+        ropes.drawing.reset();
+        joined[drawing.pair] = true;
         head = target->getPosition();
         allJoined = lianXianWanCheng();
     }
@@ -285,16 +256,14 @@ void QingWaInLevel12ObsControl::drawRope(engine::Touch* touch)
             platform->MyStartMove();
 }
 
-void QingWaInLevel12ObsControl::dropRope()
+void QingWaInLevel12ObsControl::dropRope(const RopeDrag& drawing)
 {
-    if (engine::Node* rope = drawnRope()) {
-        rope->setRotation(savedRopeRotation);
-        rope->setContentSize(savedRopeSize);
+    if (engine::Node* rope = drawnRope(drawing)) {
+        rope->setRotation(drawing.rotation);
+        rope->setContentSize(drawing.size);
     }
     if (ropeHead)
-        ropeHead->setPosition(savedRopePosition);
-    touching = false;
-    ropeSide = RopeSide::None;
+        ropeHead->setPosition(drawing.position);
 }
 
 bool QingWaInLevel12ObsControl::lianXianWanCheng()
@@ -302,7 +271,7 @@ bool QingWaInLevel12ObsControl::lianXianWanCheng()
     for (bool pair : joined)
         if (!pair)
             return false;
-    step = Step::Done;
+    state = Done{};
     setTheTouchEnabled(false);
     return true;
 }

@@ -9,7 +9,9 @@
 #include "GUI/Puzzle/PuzzleObses12/HourglassInLevel12.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <variant>
 
 // A frog playing with a ball beside a pedestal, a clock with hidden hands and an energy pillar. Once the
 // hourglass has stopped time, the ball tapped rolls away from the frog; the dial turned back uncovers the
@@ -23,9 +25,10 @@ public:
         lookneeds::Child<"BaseNode/JiZuoNode/JiZuoImg2">, lookneeds::Child<"BaseNode/ZhongBiaoNode">,
         lookneeds::Child<"BaseNode/NengLiangZhuNode">, lookneeds::Animation<"wanqiuqiuAnim">>;
 
+    // The steps, numbered as the game counts them (`getStepNum`).
     enum class Step { BallWithFrog, Dial, MinuteHand, BallToSocket, Ropes, Done };
     // Which end of a pair a rope is being drawn from.
-    enum class RopeSide { None, FromLeft, FromRight };
+    enum class RopeSide { FromLeft, FromRight };
 
     static constexpr int kPairCount = 4;
     static constexpr const char* kPillarLayout = "Map/map12/0.QingWaNengLiangZhuInLevel12Node.csb";
@@ -50,7 +53,8 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void update(float dt) override;
 
-    int getStepNum() const { return static_cast<int>(step); }
+    int getStepNum() const { return static_cast<int>(state.index()); }
+    // The game's name for what the hourglass does to the frog: its touch goes on or off; the step stays.
     void setStepNum(bool enabled) { setTheTouchEnabled(enabled); }
     void startBaiDongAnim();
     void pauseBaiDongAnim();
@@ -60,7 +64,7 @@ public:
     void jiZuoGuangChuXian();
     bool lianXianWanCheng();
 
-    Step getStep() const { return step; }
+    Step getStep() const { return static_cast<Step>(state.index()); }
     bool isJoined(int pair) const { return joined.at(pair); }
     const ClockFace& getFace() const { return face; }
     engine::Node* getBall() const { return ball; }
@@ -74,22 +78,37 @@ public:
     const engine::Vec2& getBallRest() const { return ballRest; }
 
 private:
+    // A rope being drawn: from which point of which pair, and how its picture stood when the drag began.
+    struct RopeDrag {
+        RopeSide side = RopeSide::FromLeft;
+        int pair = 0;
+        float rotation = 0;
+        engine::Size size;
+        engine::Vec2 position;
+    };
+    struct BallWithFrog { };
+    struct Dial { };
+    struct MinuteHand { };
+    struct BallToSocket {
+        bool held = false;
+    };
+    struct Ropes {
+        std::optional<RopeDrag> drawing;
+    };
+    struct Done { };
+    // The alternatives stand in the order of `Step`.
+    using State = std::variant<BallWithFrog, Dial, MinuteHand, BallToSocket, Ropes, Done>;
+    static_assert(std::variant_size_v<State> == static_cast<size_t>(Step::Done) + 1);
+
     bool beginRope(engine::Touch* touch);
-    void drawRope(engine::Touch* touch);
-    void dropRope();
-    engine::Node* drawnRope() const;
-    engine::Node* ropeTarget() const;
-    void ballHome();
+    void drawRope(Ropes& ropes, engine::Touch* touch);
+    void dropRope(const RopeDrag& drawing);
+    engine::Node* drawnRope(const RopeDrag& drawing) const;
+    engine::Node* ropeTarget(const RopeDrag& drawing) const;
 
     ClockFace face;
-    Step step = Step::BallWithFrog;
-    bool touching = false;
-    RopeSide ropeSide = RopeSide::None;
-    int ropePair = 0;
+    State state;
     std::array<bool, kPairCount> joined{};
-    float savedRopeRotation = 0;
-    engine::Size savedRopeSize;
-    engine::Vec2 savedRopePosition;
     std::string platformName;
     LayoutWithTimeline clock;
     LayoutWithTimeline pillar;

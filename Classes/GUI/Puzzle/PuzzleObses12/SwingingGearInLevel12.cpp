@@ -36,9 +36,9 @@ void BaiDongChiLunInLevel12ObsControl::startBaiDongAnim()
 
 void BaiDongChiLunInLevel12ObsControl::pauseBaiDongAnim()
 {
-    if (held)
+    if (motion == Motion::Held)
         return;
-    held = true;
+    motion = Motion::Held;
     pauseLook(this);
     if (spinner)
         spinner->stopAllActionsByTag(ACTION_TAG_GEAR_SPIN);
@@ -46,9 +46,9 @@ void BaiDongChiLunInLevel12ObsControl::pauseBaiDongAnim()
 
 void BaiDongChiLunInLevel12ObsControl::resumeBaiDongAnim()
 {
-    if (!held)
+    if (motion == Motion::Going)
         return;
-    held = false;
+    motion = Motion::Going;
     resumeLook(this);
     // A turn by a whole circle goes on from the angle the gear stopped at.
     spin();

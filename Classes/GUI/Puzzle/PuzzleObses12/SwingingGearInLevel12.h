@@ -27,15 +27,18 @@ public:
     void pauseBaiDongAnim();
     void resumeBaiDongAnim();
 
-    bool isHeld() const { return held; }
+    bool isHeld() const { return motion == Motion::Held; }
     engine::Node* getSpinner() const { return spinner; }
 
 private:
+    // Going: it swings and spins as its look and its delay say; held by its hourglass: both stand still.
+    enum class Motion { Going, Held };
+
     void spin();
 
     // The spinning picture of the gear's own look.
     engine::Node* spinner = nullptr;
-    bool held = false;
+    Motion motion = Motion::Going;
 };
 
 // An hourglass whose tap stops its sand and every gear it names, and whose next tap sets them all going

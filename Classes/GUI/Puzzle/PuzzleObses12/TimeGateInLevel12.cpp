@@ -3,8 +3,8 @@
 #include "Actions/Actions.h"
 #include "Animation/SkeletonAnimation.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
-#include "GUI/Puzzle/Mechanisms/DropOnTarget.h"
 #include "GUI/Puzzle/Mechanisms/FrameEvents.h"
+#include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "GUI/Puzzle/Mechanisms/Timing.h"
 #include "GUI/Puzzle/PuzzleRole.h"
@@ -195,8 +195,7 @@ void ShiKongMenInLevel12ObsControl::endedPicture(Picture& picture)
     const std::optional<int> held = std::exchange(picture.held, std::nullopt);
     if (!held || !pieces[*held])
         return;
-    setTheTouchEnabled(false);
-    drop::slideTo(pieces[*held], pieceStarts[*held], kBackSeconds, [this] { setTheTouchEnabled(true); });
+    goHome(this, pieces[*held], pieceStarts[*held], kBackSeconds);
 }
 
 bool ShiKongMenInLevel12ObsControl::isPinHeWanChen()
@@ -258,8 +257,7 @@ void ShiKongMenInLevel12ObsControl::endedLock(Lock& held, engine::Touch* touch)
     lock->setPosition(lock->getPosition() + touch->getDelta());
     if (lockSlot && drag::touchOnNode(lockSlot, touch))
         return;
-    setTheTouchEnabled(false);
-    drop::slideTo(lock, lockStart, kBackSeconds, [this] { setTheTouchEnabled(true); });
+    goHome(this, lock, lockStart, kBackSeconds);
 }
 
 void ShiKongMenInLevel12ObsControl::NvWuChuXian()

@@ -4,10 +4,13 @@
 #include "Animation/SkeletonAnimation.h"
 #include "Common/VuqSingleton.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
+#include "GUI/Puzzle/Mechanisms/GoHome.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "Input/Touch.h"
 #include "Render/Sprite.h"
 #include "Spine/SpineCache.h"
+
+#include <utility>
 
 namespace {
 
@@ -80,7 +83,7 @@ void WitchGroup::stopFollow(engine::Node* owner)
 
 void WitchGroup::skeletUpData(float /*dt*/)
 {
-    if (gemFollows && gem)
+    if (std::holds_alternative<GemFollows>(gemState) && gem)
         gem->setPosition(placeOf(gemBone));
     if (girl)
         girl->setPosition(placeOf(cageBone) - engine::Vec2{0, kGirlBelowCage});
@@ -114,13 +117,13 @@ engine::Node* WitchGroup::getGem()
 
 void WitchGroup::dropGem(const engine::Vec2& at, float seconds, std::function<void()> landed)
 {
-    gemFollows = false;
+    gemState = GemFalling{};
     engine::Node* fallen = getGem();
     if (!fallen)
         return;
     fallen->runAction(engine::sequence(engine::moveTo(seconds, at), engine::delayTime(kGemRestSeconds),
         engine::call([this, at, landed = std::move(landed)] {
-            gemReturn = at;
+            gemState = GemLies{at};
             if (landed)
                 landed();
         })));
@@ -128,18 +131,22 @@ void WitchGroup::dropGem(const engine::Vec2& at, float seconds, std::function<vo
 
 bool WitchGroup::grabGem(const engine::Touch* touch)
 {
-    gemHeld = drag::touchOnNode(getGem(), touch);
-    return gemHeld;
+    auto* lying = std::get_if<GemLies>(&gemState);
+    if (!lying)
+        return false;
+    lying->held = drag::touchOnNode(getGem(), touch);
+    return lying->held;
 }
 
 bool WitchGroup::dragGem(BaseObsControl* owner, engine::Node* place, const engine::Touch* touch)
 {
-    if (!gemHeld || !gem)
+    auto* lying = std::get_if<GemLies>(&gemState);
+    if (!lying || !lying->held || !gem)
         return false;
     gem->setPosition(gem->getPosition() + touch->getDelta());
     if (!place || !drag::touchOnNode(place, touch))
         return false;
-    gemHeld = false;
+    gemState = GemPlaced{};
     owner->setTheTouchEnabled(false);
     gem->setVisible(false);
     place->setVisible(true);
@@ -148,12 +155,10 @@ bool WitchGroup::dragGem(BaseObsControl* owner, engine::Node* place, const engin
 
 void WitchGroup::releaseGem(BaseObsControl* owner, const engine::Node* place, const engine::Touch* touch)
 {
-    if (!gemHeld || !gem || (place && drag::touchOnNode(place, touch)))
+    auto* lying = std::get_if<GemLies>(&gemState);
+    if (!lying || !std::exchange(lying->held, false) || !gem || (place && drag::touchOnNode(place, touch)))
         return;
-    gemHeld = false;
-    owner->setTheTouchEnabled(false);
-    gem->runAction(engine::sequence(
-        engine::moveTo(kGemBackSeconds, gemReturn), engine::call([owner] { owner->setTheTouchEnabled(true); })));
+    goHome(owner, gem, lying->at, kGemBackSeconds);
 }
 
 engine::Vec2 WitchGroup::talkPoint(const engine::Node* owner) const

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <variant>
 
 class BaseObsControl;
 
@@ -51,8 +52,6 @@ public:
     void stopFollow(engine::Node* owner);
     // One step of the follow: the gem to its bone while it still follows, the girl below hers.
     void skeletUpData(float dt);
-    void setGemFollows(bool on) { gemFollows = on; }
-    bool gemFollowing() const { return gemFollows; }
 
     // The gem leaves her hand: it stops following, falls to `at` (in the witch's space) in `seconds` and
     // rests there a moment; then `landed` runs. From then on a gem let go off its place glides back there.
@@ -65,7 +64,6 @@ public:
     // The held gem let go with the finger off `place` glides back to where it fell, `owner` taking no
     // touches until it is there.
     void releaseGem(BaseObsControl* owner, const engine::Node* place, const engine::Touch* touch);
-    bool holdingGem() const { return gemHeld; }
 
     // Where the owner's talks stand: the host's place, read in `owner`'s own space, in the space of
     // `owner`'s parent.
@@ -83,6 +81,16 @@ public:
     engine::Node* getHost() const { return host; }
 
 private:
+    // The gem rides the witch's bone until it falls; once it lies where it fell, a finger may hold it, and
+    // it goes back there when let go off its place, until it is put on its place.
+    struct GemFollows { };
+    struct GemFalling { };
+    struct GemLies {
+        engine::Vec2 at;
+        bool held = false;
+    };
+    struct GemPlaced { };
+
     GirlIn girlIn;
     // The host is a node of the owner's look; the figures are its descendants, so all outlive the group's
     // use of them.
@@ -92,7 +100,5 @@ private:
     engine::Node* gem = nullptr;
     engine::Bone* gemBone = nullptr;
     engine::Bone* cageBone = nullptr;
-    bool gemFollows = true;
-    bool gemHeld = false;
-    engine::Vec2 gemReturn;
+    std::variant<GemFollows, GemFalling, GemLies, GemPlaced> gemState;
 };
