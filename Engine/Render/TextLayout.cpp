@@ -29,7 +29,8 @@ bool standsAlone(char32_t c)
 bool closesBefore(char32_t c)
 {
     static const std::u32string closing = U",.!?;:)]}%\u3001\u3002\uff0c\uff0e\uff01\uff1f\uff1b\uff1a\uff09"
-                                          U"\u300d\u300f\u300b\u3009\u3011\u201d\u2019\u2026\u30fc";
+                                          U"\uff3d\uff5d\u300d\u300f\u300b\u3009\u3011\u3015\u3017\u201d\u2019"
+                                          U"\u2026\u30fc";
     return closing.find(c) != std::u32string::npos;
 }
 
@@ -43,6 +44,135 @@ struct Piece {
     char32_t code = 0;
     float advance = 0;
 };
+
+// What a line may not be broken inside: one space, one character that stands alone with the closing marks after
+// it, or a word. An explicit break is a run of its own, without pieces.
+struct Run {
+    std::vector<Piece> pieces;
+    bool space = false;
+    bool lineBreak = false;
+    float width = 0;
+
+    // A character that stands alone, alone but for its closing marks.
+    bool isOneCharacter() const
+    {
+        if (pieces.empty() || !standsAlone(pieces.front().code))
+            return false;
+        return std::all_of(pieces.begin() + 1, pieces.end(), [](const Piece& p) { return closesBefore(p.code); });
+    }
+};
+
+std::vector<Run> runsOf(FontSource& font, const std::u32string& text)
+{
+    std::vector<Run> runs;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\n') {
+            runs.push_back({{}, false, true, 0});
+            ++i;
+            continue;
+        }
+        Run run;
+        size_t end = i;
+        do {
+            char32_t code = text[end];
+            if (const Glyph* g = font.glyph(code)) {
+                run.pieces.push_back({g, code, g->advance});
+                run.width += g->advance;
+            }
+            ++end;
+        } while (end < text.size() && !isSpace(text[end - 1]) && text[end] != '\n' && !isSpace(text[end])
+            && (closesBefore(text[end]) || (!standsAlone(text[end - 1]) && !standsAlone(text[end]))));
+        run.space = isSpace(text[i]);
+        i = end;
+        if (!run.pieces.empty())
+            runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+struct Line {
+    std::vector<std::pair<Piece, float>> pieces; // With each piece's pen position.
+    std::vector<size_t> runs; // The runs that went on the line, whole or in part.
+    float width = 0; // Up to the end of the last character that is not a space.
+    bool wrapped = false; // Begun by wrapping, not by an explicit break.
+};
+
+// Places the runs on lines of `maxWidth` (0: no wrapping), breaking also before each run of `breakBefore`.
+std::vector<Line> placeRuns(
+    FontSource& font, const std::vector<Run>& runs, float maxWidth, const std::vector<size_t>& breakBefore)
+{
+    std::vector<Line> lines(1);
+    float pen = 0;
+    char32_t previous = 0;
+    auto newLine = [&](bool byWrapping) {
+        lines.emplace_back();
+        lines.back().wrapped = byWrapping;
+        pen = 0;
+        previous = 0;
+    };
+    auto place = [&](const Piece& piece) {
+        if (previous)
+            pen += font.kerning(previous, piece.code);
+        lines.back().pieces.emplace_back(piece, pen);
+        pen += piece.advance;
+        if (!isSpace(piece.code))
+            lines.back().width = pen;
+        previous = piece.code;
+    };
+
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        if (run.lineBreak) {
+            newLine(false);
+            continue;
+        }
+        if (maxWidth > 0 && !run.space) {
+            const bool forced = std::find(breakBefore.begin(), breakBefore.end(), r) != breakBefore.end();
+            if (pen > 0 && (forced || pen + run.width > maxWidth) && lines.back().width > 0)
+                newLine(true);
+            lines.back().runs.push_back(r);
+            for (const Piece& p : run.pieces) {
+                // A word wider than the line goes on letter by letter.
+                if (pen > 0 && pen + p.advance > maxWidth && lines.back().width > 0 && run.width > maxWidth) {
+                    newLine(true);
+                    lines.back().runs.push_back(r);
+                }
+                place(p);
+            }
+        } else {
+            // Spaces never start a wrapped line.
+            if (run.space && lines.back().wrapped && lines.back().pieces.empty())
+                continue;
+            lines.back().runs.push_back(r);
+            for (const Piece& p : run.pieces)
+                place(p);
+        }
+    }
+    return lines;
+}
+
+// A paragraph does not end on a line of one character when the character before it, at the end of the line
+// above, can come down with it: the runs before which the lines break for that.
+std::vector<size_t> carriedDown(const std::vector<Run>& runs, const std::vector<Line>& lines, float maxWidth)
+{
+    std::vector<size_t> breaks;
+    for (size_t n = 1; n < lines.size(); ++n) {
+        const Line& last = lines[n];
+        const bool endsParagraph = n + 1 == lines.size() || !lines[n + 1].wrapped;
+        if (!endsParagraph || !last.wrapped || last.runs.size() != 1)
+            continue;
+        const size_t lone = last.runs.front();
+        const Line& above = lines[n - 1];
+        if (!runs[lone].isOneCharacter() || above.runs.empty() || above.runs.back() + 1 != lone)
+            continue;
+        const Run& before = runs[lone - 1];
+        // The two must fit a line; a character that already starts the line above changes nothing by coming down.
+        if (before.isOneCharacter() && before.width + runs[lone].width <= maxWidth)
+            breaks.push_back(lone - 1);
+    }
+    return breaks;
+}
 
 } // namespace
 
@@ -87,73 +217,12 @@ TextLayout TextLayout::make(FontSource& font, const std::u32string& text, const 
     float lineHeight = font.lineHeight();
     float maxWidth = settings.maxWidth > 0 ? settings.maxWidth : 0;
 
-    // Lines of pieces, with each piece's pen position.
-    struct Line {
-        std::vector<std::pair<Piece, float>> pieces;
-        float width = 0; // Up to the end of the last character that is not a space.
-    };
-    std::vector<Line> lines(1);
-    float pen = 0;
-    char32_t previous = 0;
-    bool wrapped = false; // The current line began by wrapping, so spaces may not start it.
-    auto newLine = [&](bool byWrapping) {
-        lines.emplace_back();
-        pen = 0;
-        previous = 0;
-        wrapped = byWrapping;
-    };
-    auto place = [&](const Piece& piece) {
-        if (previous)
-            pen += font.kerning(previous, piece.code);
-        lines.back().pieces.emplace_back(piece, pen);
-        pen += piece.advance;
-        if (!isSpace(piece.code))
-            lines.back().width = pen;
-        previous = piece.code;
-    };
-
-    size_t i = 0;
-    while (i < text.size()) {
-        char32_t c = text[i];
-        if (c == '\n') {
-            newLine(false);
-            ++i;
-            continue;
-        }
-        // The next unbreakable run: one space, one character that stands alone, or a word.
-        std::vector<Piece> word;
-        size_t end = i;
-        do {
-            char32_t code = text[end];
-            const Glyph* g = font.glyph(code);
-            if (g)
-                word.push_back({g, code, g->advance});
-            ++end;
-        } while (end < text.size() && !isSpace(text[end - 1]) && text[end] != '\n' && !isSpace(text[end])
-            && (closesBefore(text[end]) || (!standsAlone(text[end - 1]) && !standsAlone(text[end]))));
-        i = end;
-        if (word.empty())
-            continue;
-        bool space = isSpace(word.front().code);
-        if (maxWidth > 0 && !space) {
-            float wordWidth = 0;
-            for (const Piece& p : word)
-                wordWidth += p.advance;
-            if (pen > 0 && pen + wordWidth > maxWidth && lines.back().width > 0)
-                newLine(true);
-            for (const Piece& p : word) {
-                // A word wider than the line goes on letter by letter.
-                if (pen > 0 && pen + p.advance > maxWidth && lines.back().width > 0 && wordWidth > maxWidth)
-                    newLine(true);
-                place(p);
-            }
-        } else {
-            // Spaces never start a wrapped line.
-            if (space && wrapped && lines.back().pieces.empty())
-                continue;
-            for (const Piece& p : word)
-                place(p);
-        }
+    const std::vector<Run> runs = runsOf(font, text);
+    std::vector<Line> lines = placeRuns(font, runs, maxWidth, {});
+    if (maxWidth > 0) {
+        const std::vector<size_t> breaks = carriedDown(runs, lines, maxWidth);
+        if (!breaks.empty())
+            lines = placeRuns(font, runs, maxWidth, breaks);
     }
 
     layout.lineCount = static_cast<int>(lines.size());

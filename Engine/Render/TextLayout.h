@@ -20,8 +20,9 @@ std::u32string decodeUtf8(const std::string& text);
 // `maxWidth` (when it is above 0). A word is a run of letters between spaces, Hangul included, so Korean
 // and English break between words; Chinese and Japanese characters each stand alone, so those texts break
 // between any two of them.
-// Closing punctuation keeps to what it follows. A word longer than a whole line is broken between its
-// letters.
+// Closing punctuation keeps to what it follows, so no line starts with it. A paragraph does not end on a
+// line of one such character when the character before it can come down with it. A word longer than a whole
+// line is broken between its letters.
 struct TextLayout {
     struct Placed {
         const Glyph* glyph = nullptr;

@@ -25,7 +25,7 @@ protected:
             "info face=cells\ncommon lineHeight=12 base=10\npage id=0 file=\"cells.png\"\n"
             "strip x=0 y=0 width=10 height=10 chars=\"abcdefghij\"\n"
             "char id=32 x=0 y=0 width=0 height=0 xadvance=10\n"
-            "char id=65292 x=0 y=0 width=10 height=10\n" // A full-width comma.
+            "char id=65292 x=0 y=0 width=10 height=10\nchar id=12290 x=0 y=0 width=10 height=10\n" // "，" "。"
             "char id=44032 x=0 y=0 width=10 height=10\nchar id=45208 x=0 y=0 width=10 height=10\n" // Hangul
             "char id=20013 x=0 y=0 width=10 height=10\nchar id=25991 x=0 y=0 width=10 height=10\n"); // Chinese
     }
@@ -83,6 +83,12 @@ TEST_F(RenderLabelTest, LinesBreakBetweenWordsAndBetweenCharactersThatStandAlone
         // Chinese breaks between any two characters.
         {"\u4e2d\u6587\u4e2d\u6587\u4e2d", 35, 2, 30},
         {"\u4e2d\u6587 \u4e2d\u6587\u4e2d", 45, 2, 40}, // "中文 中" fills the line; a space does not hold a word.
+        {"\u4e2d\u6587\uff0c\u4e2d", 25, 3, 20}, // "中", "文，", "中": the comma never starts a line.
+        // A paragraph does not end on one character: the one before it comes down, when the two fit a line.
+        {"\u4e2d\u6587\u4e2d\u6587", 35, 2, 20}, // "中文", "中文", not "中文中", "文".
+        {"\u4e2d\u6587\u4e2d\u6587\u4e2d\u3002", 55, 2, 30}, // "中文中", "文中。", not "中文中文", "中。".
+        {"\u4e2d\u6587\u4e2d\u6587\n\u4e2d", 35, 3, 20}, // "中文", "中文", then the explicit line "中".
+        {"\u4e2d\u6587\u4e2d\u3002", 25, 2, 20}, // "中文", "中。": "文中。" would not fit.
     };
     for (const Row& row : rows) {
         auto* label = Label::createWithBMFont("fonts/cells.fnt", row.text, TextHAlignment::Left, row.width);

@@ -106,6 +106,8 @@ inline std::vector<engine::Vec2> strokeFor(int sign, float size = 280)
 // The real game with a gesture battle opened from the play scene's load form, as the selection opens it.
 class DispelStageTest : public guitest::GameRunTest {
 protected:
+    using GameRunTest::GameRunTest;
+
     // Reaches the home scene, then opens level `level`'s battle with the first-play guide at `guide`.
     void openStage(ELevelID level, int guide)
     {
@@ -141,12 +143,15 @@ protected:
 };
 
 // Plays a battle as a player would: it taps talks on, and strokes the sign of a shown balloon on the monster
-// nearest the heroine, one stroke after another.
+// nearest the heroine, one stroke after another; a player who takes more care picks the sign to draw, or -1.
 class DispelAutopilot {
 public:
-    DispelAutopilot(driver::GameDriver& play, std::function<DisForm*()> form)
+    using Chooser = std::function<int(DisForm*)>;
+
+    DispelAutopilot(driver::GameDriver& play, std::function<DisForm*()> form, Chooser choose = signToDraw)
         : play(play)
         , form(std::move(form))
+        , choose(std::move(choose))
     { }
 
     // The sign of a shown balloon on the monster nearest her, or -1.
@@ -217,7 +222,7 @@ private:
         }
         if (!f->getGestureLayer())
             return;
-        const int sign = signToDraw(f);
+        const int sign = choose(f);
         if (sign < 0)
             return;
         play.stroke(strokeFor(sign));
@@ -228,6 +233,7 @@ private:
 
     driver::GameDriver& play;
     std::function<DisForm*()> form;
+    Chooser choose;
     int talkTaps = 0;
 };
 

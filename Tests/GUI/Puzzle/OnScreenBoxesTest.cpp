@@ -1,5 +1,6 @@
 // Every speech bubble, every tip box and the letterbox of level 1's tutorial, played whole on a fresh save,
-// and the first battle's tip, are read whole inside the screen at each window size a player may have.
+// the first battle's tip, and every balloon of every battle's monsters are read whole inside the screen at each
+// window size a player may have; a balloon also stays clear of the counters and the pause button.
 
 #include "../Dispel/DispelStageSupport.h"
 #include "Level1Walkthrough.h"
@@ -9,13 +10,18 @@
 #include "Core/Director.h"
 #include "Core/Scheduler.h"
 #include "GUI/Controls/BlackEdgeControl.h"
+#include "GUI/Controls/GoldControl.h"
+#include "GUI/Controls/ReviveControl.h"
 #include "GUI/Controls/TouchTiShiControl.h"
 #include "Platform/LaunchSettings.h"
 #include "Render/Label.h"
 #include "Ui/ImageView.h"
 #include "Ui/Text.h"
 
+#include <functional>
+#include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 
 using namespace puzzletest;
@@ -271,5 +277,300 @@ TYPED_TEST(BattleTipOnScreenTest, TheFirstBattlesTalkAndVHintAreReadWholeInEvery
         EXPECT_TRUE(watcher.faults.empty()) << language << "\n" << watcher.report();
     }
 }
+
+// Watches a battle at every step. A shown balloon, its picture and its sign together, stands inside the 640
+// high band of the stage, which the black bars frame in a taller window: only the left edge, which monsters
+// come in by, may cut it, and only while its monster is coming in. It never covers anything of the head-up
+// display. A balloon wholly inside and clear is readable; the watcher counts how long each has been, and how
+// long the player waited, talks aside, before the first monster's sign could be read.
+class BalloonWatcher {
+public:
+    static constexpr int kComingInFrames = 3 * 60;
+    static constexpr float kStageHeight = 640;
+
+    explicit BalloonWatcher(std::function<DisForm*()> form)
+        : form(std::move(form))
+    {
+        engine::Director::instance().getScheduler().scheduleUpdate(
+            this, 0, [this](float) { look(); }, false);
+    }
+    ~BalloonWatcher() { engine::Director::instance().getScheduler().unscheduleUpdate(this); }
+    BalloonWatcher(const BalloonWatcher&) = delete;
+    BalloonWatcher& operator=(const BalloonWatcher&) = delete;
+
+    int balloonsRead = 0; // Balloons that came readable.
+    int firstWait = -1; // Frames from the start, talks aside, until the first monster's sign was readable.
+    float firstLeft = -1; // Frames that monster then still had to fly before it reached her.
+    std::vector<std::string> faults;
+
+    std::string report() const
+    {
+        std::string all;
+        for (const std::string& fault : faults)
+            all += fault + "\n";
+        return all;
+    }
+
+    // The sign of a balloon readable for `frames` at least, on the living monster nearest her; -1 when none.
+    int signReadFor(int frames) const
+    {
+        DisForm* f = form();
+        if (!f)
+            return -1;
+        int sign = -1;
+        float nearest = -std::numeric_limits<float>::max();
+        for (DisMonster* monster : f->getMonsters()) {
+            if (monster->getMonsterState() == DIS_MONSTER_DIE || monster->getPositionX() <= nearest)
+                continue;
+            for (const auto& [id, balloon] : monster->getBalloons()) {
+                auto seen = balloons.find(balloon);
+                if (seen != balloons.end() && seen->second.readFrames >= frames) {
+                    nearest = monster->getPositionX();
+                    sign = id;
+                    break;
+                }
+            }
+        }
+        return sign;
+    }
+
+private:
+    struct Balloon {
+        int readFrames = 0;
+        bool seenNow = false;
+    };
+    struct Monster {
+        int age = 0;
+        bool seenNow = false;
+    };
+
+    void look()
+    {
+        DisForm* f = form();
+        if (!f || !f->getRole() || !f->getRootNode())
+            return;
+        const engine::Size screen = engine::Director::instance().getWinSize();
+        band = {0, (screen.height - kStageHeight) / 2, screen.width, kStageHeight};
+        lookAtDisplay(f);
+        if (!f->getChildByTag(DisForm::kDialogueTag) && firstWait < 0)
+            ++waited;
+        for (DisMonster* monster : f->getMonsters()) {
+            if (!first)
+                first = monster;
+            Monster& m = monsters[monster];
+            m.seenNow = true;
+            ++m.age;
+            for (const auto& [sign, balloon] : monster->getBalloons())
+                if (shown(balloon))
+                    lookAtBalloon(f, monster, m, sign, balloon);
+        }
+        forgetUnseen(monsters);
+        forgetUnseen(balloons);
+    }
+
+    // Everything the layout's root holds is the head-up display: the pause button, the round counter and its
+    // monster icon, the gold and revive counters.
+    void lookAtDisplay(DisForm* f)
+    {
+        display.clear();
+        for (engine::Node* item : f->getRootNode()->getChildren()) {
+            engine::Rect box;
+            if (shown(item) && extent(item, box))
+                display.emplace_back(nameOf(f, item), box);
+        }
+    }
+
+    void lookAtBalloon(DisForm* f, DisMonster* monster, const Monster& m, int sign, BalloonControl* balloon)
+    {
+        Balloon& b = balloons[balloon];
+        b.seenNow = true;
+        engine::Rect box = screenBox(balloon->getSignImg());
+        if (balloon->getBgImg())
+            box = box.unionWith(screenBox(balloon->getBgImg()));
+        const std::string what = "monster " + std::to_string(monster->getId()) + "'s balloon of sign "
+            + std::to_string(sign) + " stands at " + describe(box);
+        bool readable = true;
+        if (box.getMaxY() > band.getMaxY() || box.getMinY() < band.getMinY() || box.getMaxX() > band.getMaxX()) {
+            remember(monster, "edge", what + ", cut by the top, bottom or right of the screen");
+            readable = false;
+        }
+        if (box.getMinX() < band.getMinX()) {
+            if (m.age > kComingInFrames)
+                remember(monster, "left", what + ", cut by the left edge " + std::to_string(m.age) + " steps in");
+            readable = false;
+        }
+        for (const auto& [name, item] : display) {
+            if (box.intersectsRect(item)) {
+                remember(monster, name, what + ", over " + name + " at " + describe(item));
+                readable = false;
+            }
+        }
+        if (!readable) {
+            b.readFrames = 0;
+            return;
+        }
+        if (b.readFrames++ == 0)
+            ++balloonsRead;
+        if (monster == first && firstWait < 0) {
+            firstWait = waited;
+            const float speed = monster->getXSpeed();
+            const float reach = f->getRole()->getRolePosition().x - monster->getMonsterBox().getMaxX();
+            firstLeft = speed > 0 ? reach / speed : 0;
+        }
+    }
+
+    // The box of a node and everything shown under it that has a size; false when none has.
+    static bool extent(engine::Node* node, engine::Rect& box)
+    {
+        bool found = false;
+        if (node->getContentSize().width > 0 && node->getContentSize().height > 0) {
+            box = screenBox(node);
+            found = true;
+        }
+        for (engine::Node* child : node->getChildren()) {
+            engine::Rect inner;
+            if (child->isVisible() && extent(child, inner)) {
+                box = found ? box.unionWith(inner) : inner;
+                found = true;
+            }
+        }
+        return found;
+    }
+
+    static std::string nameOf(DisForm* f, engine::Node* item)
+    {
+        if (item == f->getRoundLabel())
+            return "the round counter";
+        if (dynamic_cast<GoldControl*>(item))
+            return "the gold counter";
+        if (dynamic_cast<ReviveControl*>(item))
+            return "the revive counter";
+        if (dynamic_cast<engine::Button*>(item))
+            return "the button " + item->getName();
+        return "the round counter's monster icon";
+    }
+
+    // Once for each kind of monster and each way it goes wrong.
+    void remember(const DisMonster* monster, const std::string& kind, const std::string& fault)
+    {
+        if (told.insert({monster->getId(), kind}).second)
+            faults.push_back(fault);
+    }
+
+    template <class Seen> static void forgetUnseen(std::map<const void*, Seen>& seen)
+    {
+        for (auto it = seen.begin(); it != seen.end();)
+            it = it->second.seenNow ? std::next(it) : seen.erase(it);
+        for (auto& [key, entry] : seen)
+            entry.seenNow = false;
+    }
+
+    std::function<DisForm*()> form;
+    engine::Rect band;
+    std::vector<std::pair<std::string, engine::Rect>> display;
+    // Keyed by node, and forgotten the step a node is not seen, before its memory can serve another.
+    std::map<const void*, Monster> monsters;
+    std::map<const void*, Balloon> balloons;
+    const DisMonster* first = nullptr;
+    int waited = 0;
+    std::set<std::pair<int, std::string>> told;
+};
+
+struct BattleWindow {
+    int level; // As the ring counts, 1 to 10.
+    int width;
+    int height;
+};
+
+void PrintTo(const BattleWindow& battle, std::ostream* out)
+{
+    *out << "battle " << battle.level << " at " << battle.width << "x" << battle.height;
+}
+
+std::string battleName(const ::testing::TestParamInfo<BattleWindow>& info)
+{
+    return "Battle" + std::to_string(info.param.level) + "At" + std::to_string(info.param.width) + "x"
+        + std::to_string(info.param.height);
+}
+
+class BattleBalloonsOnScreenTest : public dispeltest::DispelStageTest,
+                                   public ::testing::WithParamInterface<BattleWindow> {
+protected:
+    BattleBalloonsOnScreenTest()
+        : DispelStageTest(windowSetup())
+    { }
+    static driver::GameDriver::Setup windowSetup()
+    {
+        driver::GameDriver::Setup s = sampleSetup();
+        s.width = GetParam().width;
+        s.height = GetParam().height;
+        return s;
+    }
+
+    // The battle of the ring's level, its guide done, in the parameter's window.
+    void openBattle()
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            launchToHome({static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}));
+        player()->setCurrLevel(static_cast<ELevelID>(GetParam().level - 1));
+        player()->setCurrLevelType(LEVEL_TYPE_DISPEL);
+        player()->initCurrData();
+        SaveManager::instance()->SaveDataIntegerForKey(DisForm::kGuideKey, DisForm::GUIDE_DONE);
+        SceneManager::instance()->onStatusChanged(SCENE_PLAY);
+        ASSERT_TRUE(play.waitUntil([&] { return role() != nullptr; }, kFramesPerSecond * 6, "the battle form"));
+    }
+};
+
+// Each battle in each of the windows.
+std::vector<BattleWindow> everyBattleIn(std::initializer_list<std::pair<int, int>> windows)
+{
+    std::vector<BattleWindow> all;
+    for (int level = 1; level <= 10; ++level)
+        for (const auto& [width, height] : windows)
+            all.push_back({level, width, height});
+    return all;
+}
+
+// A careful player reads each sign for a second before drawing it; every balloon must let her, to the end.
+TEST_P(BattleBalloonsOnScreenTest, EveryMonstersBalloonsAreReadWholeClearOfTheCountersAndThePauseButton)
+{
+    constexpr int kReadingFrames = kFramesPerSecond;
+    ASSERT_NO_FATAL_FAILURE(openBattle());
+    BalloonWatcher watcher([&] { return form(); });
+    dispeltest::DispelAutopilot pilot(
+        play, [&] { return form(); }, [&](DisForm*) { return watcher.signReadFor(kReadingFrames); });
+    EXPECT_TRUE(pilot.playToTheEnd(kFramesPerSecond * 240))
+        << pilot.deaths << " deaths after " << pilot.strokes << " strokes";
+    EXPECT_GT(watcher.balloonsRead, 0);
+    EXPECT_TRUE(watcher.faults.empty()) << watcher.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, BattleBalloonsOnScreenTest,
+    ::testing::ValuesIn(everyBattleIn({{1136, 640}, {1280, 800}, {1024, 768}, {2340, 1080}})), battleName);
+
+class BattleFirstMonsterTest : public BattleBalloonsOnScreenTest { };
+
+// The walk to the battle point and the first spawn are short, and the first monster's sign, once it can be
+// read, leaves time to draw it without hurry.
+TEST_P(BattleFirstMonsterTest, ComesSoonAndLeavesTimeToDrawItsSign)
+{
+    constexpr int kLongestWait = 6 * kFramesPerSecond;
+    constexpr float kTimeToDraw = 4 * kFramesPerSecond;
+    ASSERT_NO_FATAL_FAILURE(openBattle());
+    BalloonWatcher watcher([&] { return form(); });
+    int frames = 0;
+    ASSERT_TRUE(play.waitUntil(
+        [&] {
+            if (form()->getChildByTag(DisForm::kDialogueTag) && ++frames % 30 == 0)
+                play.tapAt({568, 420});
+            return watcher.firstWait >= 0;
+        },
+        kFramesPerSecond * 30, "a readable sign"));
+    EXPECT_LE(watcher.firstWait, kLongestWait);
+    EXPECT_GE(watcher.firstLeft, kTimeToDraw);
+    EXPECT_TRUE(watcher.faults.empty()) << watcher.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, BattleFirstMonsterTest, ::testing::ValuesIn(everyBattleIn({{1136, 640}})), battleName);
 
 } // namespace
