@@ -2,10 +2,13 @@
 
 #include "Actions/Actions.h"
 #include "Core/Clock.h"
+#include "Core/Log.h"
 #include "GUI/Puzzle/Mechanisms/DragMath.h"
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
 #include "GUI/Puzzle/Mechanisms/MapValues.h"
 #include "Ui/ImageView.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -81,9 +84,14 @@ void ControlDownIceGameInLevel6ObsControl::createPonitStruct(
 
 void ControlDownIceGameInLevel6ObsControl::createPonitImagStruct(int index, int state, const engine::Vec2& position)
 {
-    // Every cell but the gap holds a ball of one of the two colours.
-    if (state != Cell::FIRST_COLOUR && state != Cell::SECOND_COLOUR)
+    if (state == Cell::EMPTY)
         return;
+    if (state != Cell::FIRST_COLOUR && state != Cell::SECOND_COLOUR) {
+        char message[96];
+        std::snprintf(message, sizeof message, "createPonitImagStruct: have get wrong ponitstate %d", state);
+        engine::logAssert(false, message);
+        return;
+    }
     auto* ball = engine::ImageView::create(kBallPictures[state]);
     ball->setPosition(position);
     if (getImageNode())
