@@ -163,7 +163,8 @@ private:
             counts.push_back(count);
         else if (engine::SkeletonAnimation* heroine = heroineSkeleton(node); heroine && shown(heroine))
             heroines.push_back({formOf(node), drawnBox(heroine)});
-        // Children in the order they are drawn: those below the node, the node, those above it.
+        // Children in the order they are drawn: those below the node, the node, those above it. Hidden ones
+        // count too, which keeps the order of the shown ones.
         std::vector<engine::Node*> children(node->getChildren().begin(), node->getChildren().end());
         std::stable_sort(children.begin(), children.end(),
             [](const engine::Node* a, const engine::Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
@@ -290,6 +291,7 @@ private:
     std::map<const TouchTiShiControl*, Age> tipAge;
     // What this step shows.
     std::vector<engine::Button*> buttons;
+    // The numbers drawn from digit pictures and bitmap fonts: every label widget but plain text.
     std::vector<engine::LabelWidget*> counts;
     std::vector<std::pair<const Form*, engine::Rect>> heroines;
     std::vector<TouchTiShiControl*> tips;
