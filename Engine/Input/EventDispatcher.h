@@ -37,6 +37,8 @@ public:
 
     void dispatchQueued();
     size_t getActiveTouchCount() const { return touches.size(); }
+    // The keys held down now, in the order they went down, whether or not a listener heard them.
+    const std::vector<KeyCode>& getKeysDown() const { return keysDown; }
     void clear();
 
 private:

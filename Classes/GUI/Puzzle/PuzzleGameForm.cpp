@@ -18,6 +18,8 @@
 #include "Ui/ImageView.h"
 #include "Ui/LayoutLoader.h"
 
+#include <algorithm>
+
 namespace {
 
 // The play-flow broadcasts the form answers, and its answer to each.
@@ -193,6 +195,7 @@ engine::ImageView* PuzzleGameForm::getArrowPicture(bool left, bool pressed) cons
 
 void PuzzleGameForm::setWinTouchEnabel(bool on)
 {
+    const bool wasOn = winTouch;
     winTouch = on;
     if (keyboard)
         keyboard->setEnabled(on);
@@ -201,7 +204,20 @@ void PuzzleGameForm::setWinTouchEnabel(bool on)
     if (!on) {
         setRightBtnTouchedState(false);
         setLeftBtnTouchedState(false);
+    } else if (!wasOn) {
+        walkByHeldKey();
     }
+}
+
+void PuzzleGameForm::walkByHeldKey()
+{
+    // A walk key pressed while input was off, or held through a death and its revive, went unheard: the one
+    // held now, the later if both are, walks her as soon as input is back.
+    const std::vector<engine::KeyCode>& held = engine::Director::instance().getEventDispatcher().getKeysDown();
+    auto walkKey = std::find_if(held.rbegin(), held.rend(),
+        [](engine::KeyCode key) { return key == engine::KeyCode::A || key == engine::KeyCode::D; });
+    if (walkKey != held.rend())
+        onKeyPressed111(*walkKey);
 }
 
 void PuzzleGameForm::setLeftBtnVisible(bool visible)

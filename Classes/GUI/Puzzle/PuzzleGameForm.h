@@ -141,6 +141,7 @@ private:
     bool inArrow(bool left, const engine::Vec2& world) const;
     void holdArrow(ArrowHold hold);
     void releaseArrows();
+    void walkByHeldKey();
     void showGrayThen(std::function<void()> call);
     void stopStage();
     void showResult(bool won, int z);

@@ -16,6 +16,7 @@ using namespace parkourtest;
 namespace {
 
 // Where things stand on the first map (Resources/res/Map/paoku_map_01.strip), in points.
+constexpr float kStart = 8 * 32;
 constexpr float kGround = 64;
 constexpr float kFirstPitLeft = 30 * 32;
 constexpr float kFirstPitRight = 33 * 32;
@@ -294,7 +295,7 @@ TEST_F(ParkourRunnerTest, AgainForgetsTheRunnerAtOnceAndRebuildsTheRun)
     EXPECT_FALSE(UIManager::instance()->findForm(WINDOW_ID_PAUSE));
     ASSERT_TRUE(play.waitUntil([&] { return role() && form()->isStepping(); }, kFramesPerSecond, "the rebuild"));
     EXPECT_EQ(EntityMgr::instance()->pPlayer()->getCurrGold(), 0);
-    EXPECT_LT(at().x, 100);
+    EXPECT_LT(at().x, kStart + 2 * PKRole::kRunSpeed) << "she runs again from her start";
     EXPECT_EQ(state(), ROLE_STATE_RUN);
 
     engine::Notifications::instance().post("Not_Pause_Game");

@@ -21,18 +21,18 @@ class ParkourStageTest : public guitest::GameRunTest {
 protected:
     using guitest::GameRunTest::GameRunTest;
 
-    // Starts the game, reaches the home scene, and opens the run of `level` in a new runner form with the
-    // guide at `guideStep` (−1: done).
-    void openStage(ELevelID level, int guideStep)
+    // Starts the game, reaches the home scene laid out for `window`, and opens the run of `level` in a new runner
+    // form with the guide at `guideStep` (−1: done).
+    void openStage(ELevelID level, int guideStep, engine::Size window = {1136, 640})
     {
-        ASSERT_NO_FATAL_FAILURE(openForm(level, guideStep));
+        ASSERT_NO_FATAL_FAILURE(openForm(level, guideStep, window));
         ASSERT_TRUE(play.waitUntil([&] { return role() && form()->isStepping(); }, kFramesPerSecond * 2, "the runner"));
     }
 
     // The same up to the new form on the play scene, without waiting for its runner.
-    void openForm(ELevelID level, int guideStep)
+    void openForm(ELevelID level, int guideStep, engine::Size window = {1136, 640})
     {
-        ASSERT_NO_FATAL_FAILURE(launchToHome());
+        ASSERT_NO_FATAL_FAILURE(launchToHome(window));
         SaveManager::instance()->SaveDataIntegerForKey(PKForm::kGuideKey, guideStep);
         ASSERT_TRUE(
             stages::prepare(play, {"Runner" + std::to_string(level + 1), LEVEL_TYPE_PARKOUR, level, LEVEL_PART_FIRST}));

@@ -90,7 +90,7 @@ public:
         EXPECT_TRUE(tablet->isTouchEnabled());
         ASSERT_TRUE(runner()->touchHint.get());
         TouchTiShiControl* hand = runner()->touchHint.get();
-        EXPECT_LT(hand->getParent()->convertToWorldSpace(hand->getPosition()).distance(play.centreOf(tablet)), 1)
+        EXPECT_TRUE(onScreen(tablet).containsPoint(hand->getParent()->convertToWorldSpace(hand->getPosition())))
             << "the hand points at the tablet";
         shoot("level1_tablet");
         tapOn("shibei1");

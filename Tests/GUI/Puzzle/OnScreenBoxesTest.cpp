@@ -1,20 +1,30 @@
 // Every speech bubble, every tip box and the letterbox of level 1's tutorial, played whole on a fresh save,
 // the first battle's tip, and every balloon of every battle's monsters are read whole inside the screen at each
-// window size a player may have; a balloon also stays clear of the counters and the pause button.
+// window size a player may have; a balloon also stays clear of the counters and the pause button. A hint's label
+// covers no button but its own, no count, no other hint and not the heroine, on every screen a hint shows on.
 
 #include "../Dispel/DispelStageSupport.h"
+#include "../Parkour/ParkourGuideWalkthrough.h"
+#include "../Parkour/ParkourStageSupport.h"
 #include "Level1Walkthrough.h"
 #include "PuzzleStageSupport.h"
 #include "Stages.h"
 
+#include "Animation/SkeletonAnimation.h"
 #include "Core/Director.h"
 #include "Core/Scheduler.h"
 #include "GUI/Controls/BlackEdgeControl.h"
 #include "GUI/Controls/GoldControl.h"
 #include "GUI/Controls/ReviveControl.h"
 #include "GUI/Controls/TouchTiShiControl.h"
+#include "GUI/Form.h"
+#include "GUI/Menu/ReviveForm.h"
+#include "GUI/Play/StageHeroine.h"
+#include "GUI/Puzzle/PuzzleRole.h"
+#include "Map/TMXLayer.h"
 #include "Platform/LaunchSettings.h"
 #include "Render/Label.h"
+#include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Text.h"
 
@@ -45,6 +55,41 @@ bool shown(const engine::Node* node)
     return true;
 }
 
+// What a skeleton draws, on the screen.
+engine::Rect drawnBox(const engine::SkeletonAnimation* skeleton)
+{
+    const engine::Rect box = skeleton->getBoundingBox();
+    const engine::Vec2 a = skeleton->getParent()->convertToWorldSpace(box.origin);
+    const engine::Vec2 b = skeleton->getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// More than a shared edge.
+bool overlap(const engine::Rect& a, const engine::Rect& b)
+{
+    constexpr float kTouching = 0.5f;
+    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > kTouching
+        && std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > kTouching;
+}
+
+bool within(const engine::Node* node, const engine::Node* ancestor)
+{
+    for (; node; node = node->getParent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+// The screen or dialog a node belongs to: a hint is read against what its own screen shows, not against a
+// stage that lies dimmed under its dialog.
+const Form* formOf(const engine::Node* node)
+{
+    for (; node; node = node->getParent())
+        if (auto* form = dynamic_cast<const Form*>(node))
+            return form;
+    return nullptr;
+}
+
 std::string describe(const engine::Rect& box)
 {
     std::ostringstream out;
@@ -54,7 +99,8 @@ std::string describe(const engine::Rect& box)
 
 // Looks at every step for speech bubbles ready to be read, tip boxes and letterbox bars, and remembers each
 // that stands partly off the screen. A tip box is judged in its first second with its spot on the screen,
-// before the camera may have followed her away from it.
+// before the camera may have followed her away from it: whole on the screen, and clear of what the player
+// must see or press there. Its own button is the one it stands on, or the one whose face holds its spot.
 class ScreenWatcher {
 public:
     static constexpr int kTipFrames = 60;
@@ -70,6 +116,8 @@ public:
 
     int bubbles = 0; // Frames with a bubble ready.
     int tipBoxes = 0; // Frames with a tip box judged.
+    int tipBoxesOverHer = 0; // Tip boxes judged against the heroine on their screen, a step each.
+    int bubblesOverCoins = 0; // Ready bubbles judged against the runner's coins, a step each.
     int barsIn = 0; // Frames with the letterbox in.
     std::vector<std::string> faults;
 
@@ -85,8 +133,20 @@ private:
     void look()
     {
         screen = engine::Director::instance().getWinSize();
+        buttons.clear();
+        counts.clear();
+        heroines.clear();
+        tips.clear();
+        readyBubbles.clear();
+        drawn = 0;
+        coinsDrawnAt.clear();
+        bubbleDrawnAt.clear();
         if (engine::Node* scene = engine::Director::instance().getRunningScene())
             walk(scene);
+        for (PuzzleDialogue* bubble : readyBubbles)
+            lookAtBubbleOverCoins(bubble);
+        for (TouchTiShiControl* tip : tips)
+            lookAtTip(tip);
         for (auto it = tipAge.begin(); it != tipAge.end();)
             it = it->second.seenNow ? std::next(it) : tipAge.erase(it);
         for (auto& [tip, age] : tipAge)
@@ -98,11 +158,41 @@ private:
         if (auto* bubble = dynamic_cast<PuzzleDialogue*>(node))
             lookAtBubble(bubble);
         else if (auto* tip = dynamic_cast<TouchTiShiControl*>(node))
-            lookAtTip(tip);
+            tips.push_back(tip);
         else if (auto* bars = dynamic_cast<BlackEdgeControl*>(node))
             lookAtBars(bars);
-        for (engine::Node* child : node->getChildren())
-            walk(child);
+        else if (auto* button = dynamic_cast<engine::Button*>(node); button && shown(button))
+            buttons.push_back(button);
+        else if (auto* count = dynamic_cast<engine::LabelWidget*>(node);
+                 count && !dynamic_cast<engine::Text*>(node) && shown(count) && !count->getString().empty())
+            counts.push_back(count);
+        else if (engine::SkeletonAnimation* heroine = heroineSkeleton(node); heroine && shown(heroine))
+            heroines.push_back({formOf(node), drawnBox(heroine)});
+        // Children in the order they are drawn: those below the node, the node, those above it. Hidden ones
+        // count too, which keeps the order of the shown ones.
+        std::vector<engine::Node*> children(node->getChildren().begin(), node->getChildren().end());
+        std::stable_sort(children.begin(), children.end(),
+            [](const engine::Node* a, const engine::Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+        auto above = std::find_if(
+            children.begin(), children.end(), [](const engine::Node* child) { return child->getLocalZOrder() >= 0; });
+        std::for_each(children.begin(), above, [this](engine::Node* child) { walk(child); });
+        ++drawn;
+        if (auto* layer = dynamic_cast<engine::TMXLayer*>(node);
+            layer && layer->getLayerName() == "coin" && shown(layer))
+            coinsDrawnAt.push_back(drawn);
+        if (auto* bubble = dynamic_cast<PuzzleDialogue*>(node))
+            bubbleDrawnAt[bubble] = drawn;
+        std::for_each(above, children.end(), [this](engine::Node* child) { walk(child); });
+    }
+
+    // A bubble is drawn over the coins of the runner's track, which may stand where it shows.
+    void lookAtBubbleOverCoins(PuzzleDialogue* bubble)
+    {
+        for (int coins : coinsDrawnAt) {
+            ++bubblesOverCoins;
+            if (coins > bubbleDrawnAt[bubble])
+                remember("the bubble \"" + bubble->getDialogueText()->getString() + "\" is drawn under the coins");
+        }
     }
 
     void lookAtBubble(PuzzleDialogue* bubble)
@@ -111,6 +201,7 @@ private:
             return;
         ++bubbles;
         judge(screenBox(bubble->getDialogueBG()), "the bubble \"" + bubble->getDialogueText()->getString() + "\"");
+        readyBubbles.push_back(bubble);
     }
 
     void lookAtTip(TouchTiShiControl* tip)
@@ -124,7 +215,46 @@ private:
         if (++age.frames > kTipFrames)
             return;
         ++tipBoxes;
-        judge(screenBox(box), "the tip box \"" + tip->getTextLabel()->getString() + "\"");
+        const std::string what = "the tip box \"" + tip->getTextLabel()->getString() + "\"";
+        const engine::Rect area = screenBox(box);
+        judge(area, what);
+        const Form* screenOfTip = formOf(tip);
+        for (engine::Button* button : buttons)
+            if (formOf(button) == screenOfTip && !within(tip, button) && !screenBox(button).containsPoint(spot)
+                && overlap(area, screenBox(button)))
+                remember(what + " at " + describe(area) + " covers the button " + button->getName() + " at "
+                    + describe(screenBox(button)));
+        for (engine::LabelWidget* count : counts)
+            if (formOf(count) == screenOfTip && !within(count, tip) && overlap(area, screenBox(count)))
+                remember(what + " at " + describe(area) + " covers the count " + count->getName() + " at "
+                    + describe(screenBox(count)));
+        for (TouchTiShiControl* other : tips) {
+            if (other == tip || formOf(other) != screenOfTip)
+                continue;
+            engine::Node* otherBox = other->getTextBox() ? other->getTextBox()->getChildByName("Panel_1") : nullptr;
+            if (otherBox && shown(otherBox) && overlap(area, screenBox(otherBox)))
+                remember(
+                    what + " at " + describe(area) + " covers another hint's box at " + describe(screenBox(otherBox)));
+            if (shown(other->getHand()) && overlap(area, screenBox(other->getHand())))
+                remember(what + " at " + describe(area) + " covers another hint's hand at "
+                    + describe(screenBox(other->getHand())));
+        }
+        for (const auto& [screenOfHer, heroine] : heroines) {
+            if (screenOfHer != screenOfTip)
+                continue;
+            ++tipBoxesOverHer;
+            if (overlap(area, heroine))
+                remember(what + " at " + describe(area) + " covers the heroine at " + describe(heroine));
+        }
+    }
+
+    static engine::SkeletonAnimation* heroineSkeleton(engine::Node* node)
+    {
+        if (auto* adventure = dynamic_cast<PuzzleRole*>(node))
+            return adventure->getSkeleton();
+        if (auto* stage = dynamic_cast<StageHeroine*>(node))
+            return stage->getSkeleton();
+        return nullptr;
     }
 
     void lookAtBars(BlackEdgeControl* bars)
@@ -164,6 +294,17 @@ private:
     };
     engine::Size screen;
     std::map<const TouchTiShiControl*, Age> tipAge;
+    // What this step shows.
+    std::vector<engine::Button*> buttons;
+    // The numbers drawn from digit pictures and bitmap fonts: every label widget but plain text.
+    std::vector<engine::LabelWidget*> counts;
+    std::vector<std::pair<const Form*, engine::Rect>> heroines;
+    std::vector<TouchTiShiControl*> tips;
+    std::vector<PuzzleDialogue*> readyBubbles;
+    // Where things stand in this step's drawing, counted node by node from the first drawn.
+    int drawn = 0;
+    std::vector<int> coinsDrawnAt;
+    std::map<const PuzzleDialogue*, int> bubbleDrawnAt;
 };
 
 template <int Width, int Height> struct Window {
@@ -193,6 +334,7 @@ protected:
         EXPECT_GT(watcher.barsIn, 0);
         EXPECT_GT(watcher.bubbles, 0);
         EXPECT_GT(watcher.tipBoxes, 0);
+        EXPECT_GT(watcher.tipBoxesOverHer, 0);
         EXPECT_TRUE(watcher.faults.empty()) << watcher.report();
     }
 };
@@ -276,6 +418,78 @@ TYPED_TEST(BattleTipOnScreenTest, TheFirstBattlesTalkAndVHintAreReadWholeInEvery
         EXPECT_GT(watcher.tipBoxes, 0) << language;
         EXPECT_TRUE(watcher.faults.empty()) << language << "\n" << watcher.report();
     }
+}
+
+// The runner on a fresh save: her first run's guide, whose bubbles stand over the coins of the track and whose
+// hints point at the jump and slide buttons, and the hint on the result's next button; then a later run's
+// deaths, whose revive dialogs point at the free revive.
+template <class Size> class RunnerHintsOnScreenTest : public parkourtest::ParkourStageTest {
+protected:
+    RunnerHintsOnScreenTest()
+        : ParkourStageTest(windowSetup())
+    { }
+    static driver::GameDriver::Setup windowSetup()
+    {
+        driver::GameDriver::Setup s = sampleSetup();
+        s.width = static_cast<int>(Size::width);
+        s.height = static_cast<int>(Size::height);
+        return s;
+    }
+    static constexpr engine::Size window{Size::width, Size::height};
+
+    Player* player() const { return EntityMgr::instance()->pPlayer(); }
+    ReviveForm* reviveForm() const { return UIManager::instance()->findForm<ReviveForm>(WINDOW_ID_REVIVE); }
+
+    // She runs without a press into the first hazard; the dialog that opens is read for a second.
+    void dieAndLookAtTheDialog()
+    {
+        ASSERT_TRUE(this->play.waitUntil(
+            [&] { return reviveForm() != nullptr; }, kFramesPerSecond * 20, "her death and the revive dialog"));
+        this->play.step(kFramesPerSecond);
+    }
+    // Revives by a button of the dialog, and waits until she runs again.
+    void reviveBy(const char* button)
+    {
+        this->play.tap(button);
+        ASSERT_TRUE(this->play.waitUntil(
+            [&] { return !reviveForm() && this->state() == ROLE_STATE_RUN; }, kFramesPerSecond * 5, "the revive"));
+    }
+};
+
+TYPED_TEST_SUITE(RunnerHintsOnScreenTest, Windows, WindowNames);
+
+TYPED_TEST(RunnerHintsOnScreenTest, TheGuidesBubblesStandOverTheCoinsAndNoHintCoversAnotherButtonOrHer)
+{
+    ASSERT_NO_FATAL_FAILURE(this->openStage(LEVEL_ID_1, 0, TestFixture::window));
+    ScreenWatcher watcher;
+    parkourtest::ParkourGuideWalkthrough guide(this->play);
+    ASSERT_NO_FATAL_FAILURE(guide.run());
+    const int guideBoxes = watcher.tipBoxes;
+    EXPECT_GT(watcher.tipBoxesOverHer, 0);
+    EXPECT_GT(watcher.bubblesOverCoins, 0);
+    // The result's hint comes four seconds after the form.
+    this->play.step(TestFixture::kFramesPerSecond * 6);
+    EXPECT_GT(watcher.tipBoxes, guideBoxes) << "the result's hint was read";
+    EXPECT_TRUE(watcher.faults.empty()) << watcher.report();
+}
+
+TYPED_TEST(RunnerHintsOnScreenTest, TheReviveDialogsHintCoversNoOtherButtonAtAnyDeath)
+{
+    ASSERT_NO_FATAL_FAILURE(this->openStage(LEVEL_ID_5, -1, TestFixture::window));
+    ScreenWatcher watcher;
+    // The run's first dialog offers the video revive, which keeps the free revive for later.
+    ASSERT_NO_FATAL_FAILURE(this->dieAndLookAtTheDialog());
+    ASSERT_TRUE(this->reviveForm()->isVideoReviveOffered());
+    ASSERT_NO_FATAL_FAILURE(this->reviveBy("reviveVideoBtn"));
+    // The second offers it again by chance; the third does not, and points at the free revive.
+    for (int chance : {100, 0}) {
+        this->player()->setReviveVideoRate(chance);
+        ASSERT_NO_FATAL_FAILURE(this->dieAndLookAtTheDialog());
+        ASSERT_EQ(this->reviveForm()->isVideoReviveOffered(), chance > 0);
+        ASSERT_NO_FATAL_FAILURE(this->reviveBy(chance > 0 ? "reviveVideoBtn" : "reviveBtn"));
+    }
+    EXPECT_GT(watcher.tipBoxes, 0);
+    EXPECT_TRUE(watcher.faults.empty()) << watcher.report();
 }
 
 // Watches a battle at every step. A shown balloon, its picture and its sign together, stands inside the 640

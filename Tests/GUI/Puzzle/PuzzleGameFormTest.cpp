@@ -110,6 +110,42 @@ TEST_F(PuzzleGameFormTest, WithInputOffTheArrowsTheUpButtonAndTheKeysDoNothingBu
     EXPECT_EQ(pause.count, 1);
 }
 
+// Input stays off from her death until 2.5 s after the carry back; a walk key let go meanwhile is forgotten,
+// and one still held when input is back walks her without a second press.
+TEST_F(PuzzleGameFormTest, AWalkKeyStillHeldWhenTheReviveGivesInputBackWalksHer)
+{
+    Player* player = EntityMgr::instance()->pPlayer();
+    // The dialog without the video revive, whose first item revive is free.
+    player->setIsFirst(false);
+    player->setReviveVideoRate(0);
+    for (bool heldThrough : {false, true}) {
+        SCOPED_TRACE(heldThrough ? "held through" : "let go");
+        runner()->roleDiedColImmediatelyObs(0.5f);
+        ASSERT_TRUE(play.waitUntil(
+            [] { return UIManager::instance()->findForm(WINDOW_ID_REVIVE); }, kFramesPerSecond * 2, "the dialog"));
+        play.step(kFramesPerSecond / 2);
+        play.pressKey(engine::KeyCode::D);
+        play.step(5);
+        EXPECT_EQ(walk(), 0) << "she lies dead";
+        if (!heldThrough)
+            play.releaseKey(engine::KeyCode::D);
+        player->setGameRevive(1);
+        play.tap("reviveBtn");
+        ASSERT_TRUE(play.waitUntil([&] { return form()->isWinTouchEnabled(); }, kFramesPerSecond * 8, "input"));
+        const float x = at().x;
+        play.step(10);
+        if (heldThrough) {
+            EXPECT_EQ(walk(), heroine()->getZouSpeedx());
+            EXPECT_GT(at().x, x);
+            play.releaseKey(engine::KeyCode::D);
+            play.step();
+        } else {
+            EXPECT_EQ(at().x, x) << "she stands";
+        }
+        EXPECT_EQ(walk(), heroine()->getInitBaseSpeed().x);
+    }
+}
+
 TEST_F(PuzzleGameFormTest, PauseStopsTheStageUntilItIsResumedAndIsRefusedOnceTheStageIsWon)
 {
     engine::Notifications::instance().post("Not_Pause_Game");
