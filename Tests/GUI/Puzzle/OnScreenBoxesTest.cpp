@@ -38,6 +38,14 @@ using namespace puzzletest;
 
 namespace {
 
+// The driver's setup for a window of that size.
+driver::GameDriver::Setup inWindow(driver::GameDriver::Setup setup, float width, float height)
+{
+    setup.width = static_cast<int>(width);
+    setup.height = static_cast<int>(height);
+    return setup;
+}
+
 // A node's box on the screen, from two opposite corners of its content.
 engine::Rect screenBox(const engine::Node* node)
 {
@@ -373,13 +381,7 @@ protected:
     BattleTipOnScreenTest()
         : GameRunTest(windowSetup())
     { }
-    static driver::GameDriver::Setup windowSetup()
-    {
-        driver::GameDriver::Setup s = sampleSetup();
-        s.width = static_cast<int>(Size::width);
-        s.height = static_cast<int>(Size::height);
-        return s;
-    }
+    static driver::GameDriver::Setup windowSetup() { return inWindow(sampleSetup(), Size::width, Size::height); }
     void TearDown() override
     {
         GameRunTest::TearDown();
@@ -428,13 +430,7 @@ protected:
     RunnerHintsOnScreenTest()
         : ParkourStageTest(windowSetup())
     { }
-    static driver::GameDriver::Setup windowSetup()
-    {
-        driver::GameDriver::Setup s = sampleSetup();
-        s.width = static_cast<int>(Size::width);
-        s.height = static_cast<int>(Size::height);
-        return s;
-    }
+    static driver::GameDriver::Setup windowSetup() { return inWindow(sampleSetup(), Size::width, Size::height); }
     static constexpr engine::Size window{Size::width, Size::height};
 
     Player* player() const { return EntityMgr::instance()->pPlayer(); }
@@ -715,10 +711,7 @@ protected:
     { }
     static driver::GameDriver::Setup windowSetup()
     {
-        driver::GameDriver::Setup s = sampleSetup();
-        s.width = GetParam().width;
-        s.height = GetParam().height;
-        return s;
+        return inWindow(sampleSetup(), GetParam().width, GetParam().height);
     }
 
     // The battle of the ring's level, its guide done, in the parameter's window.
