@@ -40,6 +40,14 @@ protected:
                 errors.push_back(line);
         });
     }
+    // The store's file opened as another program opens it, with `sql` run on it; the caller closes it.
+    sqlite3* openAsAnotherProgram(const char* sql) const
+    {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        return db;
+    }
     void TearDown() override
     {
         testfiles::setImmutable(directory, false);
@@ -218,13 +226,8 @@ class StoreDamageTest : public StoreTest, public ::testing::WithParamInterface<H
 protected:
     void damage(const HiddenDamage& how) const
     {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                      "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value);"
-                      "INSERT INTO store VALUES('Screen',1),('GameGold',4321),('GameGolx',5);",
-                      nullptr, nullptr, nullptr),
-            SQLITE_OK);
+        sqlite3* db = openAsAnotherProgram("CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value);"
+                                           "INSERT INTO store VALUES('Screen',1),('GameGold',4321),('GameGolx',5);");
         const long long pageSize = number(db, "PRAGMA page_size");
         const long long page
             = number(db, "SELECT rootpage FROM sqlite_master WHERE name = '" + std::string(how.btree) + "'");
@@ -367,13 +370,8 @@ TEST_F(StoreTest, AStoreAnotherProgramHoldsLockedIsLeftAsItIsWithTheHoldersCommi
         store.setBoolForKey("Screen", true);
         ASSERT_TRUE(store.flush());
     }
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder,
-                  "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
-                  "INSERT OR REPLACE INTO store VALUES('GameGold', 9999);",
-                  nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    sqlite3* holder = openAsAnotherProgram("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                                           "INSERT OR REPLACE INTO store VALUES('GameGold', 9999);");
 
     UserDefault store(file);
     EXPECT_EQ(store.getIntegerForKey("GameGold", 7), 7) << "nothing can be read while it is held";
@@ -460,14 +458,9 @@ TEST_F(StoreTest, AStoreFileThatCannotBeWrittenIsReadAndSaysOnceThatNothingIsSav
 TEST_F(StoreTest, ANumberOutsideTheIntRangeIsLoggedAndReadsAsTheDefault)
 {
     writeStoreOfAnotherProgram();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                  "INSERT INTO store VALUES('big',3000000000),('low',-2147483649),('huge',1e30),('top',2147483647),"
-                  "('bottom',-2147483648),('bigText','3000000000')",
-                  nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    sqlite3_close(db);
+    sqlite3_close(openAsAnotherProgram(
+        "INSERT INTO store VALUES('big',3000000000),('low',-2147483649),('huge',1e30),('top',2147483647),"
+        "('bottom',-2147483648),('bigText','3000000000')"));
 
     UserDefault store(file);
     const std::pair<const char*, int> cases[] = {{"big", 7}, {"low", 7}, {"huge", 7}, {"bigText", 7},

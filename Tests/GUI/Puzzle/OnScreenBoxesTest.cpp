@@ -98,6 +98,15 @@ const Form* formOf(const engine::Node* node)
     return nullptr;
 }
 
+// The faults a watcher found, a line each.
+std::string linesOf(const std::vector<std::string>& faults)
+{
+    std::string all;
+    for (const std::string& fault : faults)
+        all += fault + "\n";
+    return all;
+}
+
 std::string describe(const engine::Rect& box)
 {
     std::ostringstream out;
@@ -129,13 +138,7 @@ public:
     int barsIn = 0; // Frames with the letterbox in.
     std::vector<std::string> faults;
 
-    std::string report() const
-    {
-        std::string all;
-        for (const std::string& fault : faults)
-            all += fault + "\n";
-        return all;
-    }
+    std::string report() const { return linesOf(faults); }
 
 private:
     void look()
@@ -513,13 +516,7 @@ public:
     float firstLeft = -1; // Frames that monster then still had to fly before it reached her.
     std::vector<std::string> faults;
 
-    std::string report() const
-    {
-        std::string all;
-        for (const std::string& fault : faults)
-            all += fault + "\n";
-        return all;
-    }
+    std::string report() const { return linesOf(faults); }
 
     // The sign of a balloon readable for `frames` at least, on the living monster nearest her; -1 when none.
     int signReadFor(int frames) const
