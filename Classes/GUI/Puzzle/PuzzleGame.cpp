@@ -10,6 +10,7 @@
 #include "GUI/Puzzle/PuzzleGameLevels.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
 #include "GUI/Puzzle/PuzzleRole.h"
+#include "GUI/Puzzle/RunningStage.h"
 #include "GUI/UIManager.h"
 #include "Map/TMXTiledMap.h"
 #include "Ui/LayoutLoader.h"
@@ -97,6 +98,13 @@ PuzzleBaseGame* PuzzleBaseGame::create(int levelNumber, int part)
     }
     game->init(levelNumber, part);
     return game;
+}
+
+PuzzleBaseGame::PuzzleBaseGame()
+{
+    // Said here rather than by a static object of the stage core, which the linker leaves out of the program
+    // when nothing else there names it.
+    Stage::setRunning(RunningStage::instance());
 }
 
 PuzzleBaseGame::~PuzzleBaseGame()

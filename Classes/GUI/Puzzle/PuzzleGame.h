@@ -171,7 +171,8 @@ public:
     engine::WeakPtr<TouchTiShiControl> touchHint;
 
 protected:
-    PuzzleBaseGame() = default;
+    // Makes the running stage the one every obstacle of this adventure stands in from its making.
+    PuzzleBaseGame();
 
     // What the level's runner does its own way, each at its place in building a part.
     // Whether the far planes of a part move with the world (factor 1) in place of their parallax factors.

@@ -22,12 +22,6 @@ void switchUpButton(PuzzleGameForm& form, bool on)
         up->setTouchEnabled(on);
 }
 
-// Every obstacle stands in the running adventure from its making, wherever it is made.
-[[maybe_unused]] const bool kRegistered = [] {
-    Stage::setRunning(RunningStage::instance());
-    return true;
-}();
-
 } // namespace
 
 RunningStage& RunningStage::instance()

@@ -39,6 +39,15 @@ TEST_F(StageHandleTest, EveryObstacleStandsInTheRunningStageFromItsMakingAndACop
     EXPECT_EQ(&byHand->stage(), &recording);
 }
 
+TEST_F(StageHandleTest, AnAdventureBeingMadeMakesTheRunningStageTheOneItsObstaclesStandIn)
+{
+    // Nothing but the making of a runner may say it: the program leaves out what no code of it names.
+    Stage::setRunning(Stage::none());
+    EXPECT_EQ(&make<GrondObsControl>("generics", "plain")->stage(), &Stage::none());
+    const obstest::DeathRecordingRunner adventure;
+    EXPECT_EQ(&make<GrondObsControl>("generics", "plain")->stage(), &RunningStage::instance());
+}
+
 TEST_F(StageHandleTest, PartnersAreFoundOnTheObstaclesOwnStage)
 {
     BaseObsControl* seeker = make<GrondObsControl>("generics", "plain");
