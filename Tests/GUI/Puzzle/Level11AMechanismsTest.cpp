@@ -359,6 +359,11 @@ TEST_F(Level11AMechanismsTest, ThreeTurnsOfTheRockDropTheFruitForTheCrocodileAnd
     shots::save(play, "level11-fed-crocodile");
     wait(1.2f);
     EXPECT_FALSE(fruit->getFruit()->isVisible()) << "eaten";
+    // Fed, it still kills until its mouth is tapped, and its spikes show it.
+    ASSERT_FALSE(croc->areSpikesDown());
+    auto* spikes = croc->getImageNode()->getChildByName("CiEYuNode")->getChildByName("spikes");
+    ASSERT_TRUE(spikes);
+    EXPECT_FLOAT_EQ(spikes->getScaleY(), 1) << "raised, as they are";
 
     rock->CollisionWithRole(COLLISION_CONTACT);
     EXPECT_EQ(deaths().size(), 1u) << "the rock burns at a touch";
