@@ -4,6 +4,7 @@
 #include "Shots.h"
 
 #include "GUI/Puzzle/Mechanisms/LayoutParts.h"
+#include "GUI/Puzzle/Obstacles/SavePoint.h"
 #include "GUI/Puzzle/PuzzleObses11/BigOctopusInLevel11.h"
 #include "GUI/Puzzle/PuzzleObses11/CloudsPuzzleInLevel11.h"
 #include "GUI/Puzzle/PuzzleObses11/CrocodilesInLevel11.h"
@@ -191,6 +192,10 @@ private:
         ASSERT_TRUE(jumpTo(island1->getPositionX() - 20)) << "onto the first island" << where();
         shot("level11_islands");
         ASSERT_TRUE(jumpTo(island2->getPositionX() - 20)) << "onto the second" << where();
+        auto* farSave = trigger<SaveNodeObsControl>("save7");
+        ASSERT_TRUE(farSave);
+        play.step(kFramesPerSecond / 2);
+        EXPECT_TRUE(play.isOnScreen(farSave)) << "from the second island she sees where she lands" << where();
         ASSERT_TRUE(jumpTo(6140)) << "onto the far shore" << where();
         EXPECT_TRUE(standing()) << where();
     }
