@@ -7,6 +7,7 @@
 #include "Core/Log.h"
 #include "GUI/Puzzle/Obstacles/BaseObsControl.h"
 #include "GUI/Puzzle/PuzzlePublic.h"
+#include "GUI/Puzzle/RunningStage.h"
 #include "Input/EventDispatcher.h"
 #include "Io/FileUtils.h"
 #include "Map/TMXTiledMap.h"
@@ -48,6 +49,8 @@ protected:
         ControlTest::SetUp();
         ASSERT_FALSE(resources().empty()) << "the test maps build";
         engine::FileUtils::instance().setResourceRoot(resources());
+        // They stand in the running stage, as the obstacles of an adventure do once its runner is made.
+        Stage::setRunning(RunningStage::instance());
         layer = engine::Layer::create();
         stage->addChild(layer);
     }
