@@ -102,8 +102,8 @@ PuzzleBaseGame* PuzzleBaseGame::create(int levelNumber, int part)
 
 PuzzleBaseGame::PuzzleBaseGame()
 {
-    // Said here rather than by a static object of the stage core, which the linker leaves out of the program
-    // when nothing else there names it.
+    // Said here, where the program always runs it: a static object in RunningStage.cpp would be left out of the
+    // program by the linker when nothing there names that file.
     Stage::setRunning(RunningStage::instance());
 }
 

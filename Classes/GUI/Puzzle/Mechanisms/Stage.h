@@ -32,7 +32,7 @@ public:
 
     // The stage that answers nothing.
     static Stage& none();
-    // The stage every obstacle stands in from its making: the one the game registers as it starts (the
+    // The stage every obstacle stands in from its making: the one an adventure's runner sets as it is made (the
     // adventure that runs now), else `none`.
     static Stage& running();
     static void setRunning(Stage& stage);
