@@ -5,6 +5,7 @@
 #include "Core/Director.h"
 #include "GUI/Controls/TouchTiShiControl.h"
 #include "GUI/Form.h"
+#include "GUI/Puzzle/PuzzleGame.h"
 #include "Ui/ImageView.h"
 #include "Ui/LayoutLoader.h"
 #include "Ui/Panel.h"
@@ -142,6 +143,8 @@ void PuzzleDialogue::resetTheTextAndBgSizeAndPos()
 void PuzzleDialogue::keepOnScreen()
 {
     constexpr float kMargin = 8;
+    // The pause button and the counters along the top of the stage, which are drawn over a bubble.
+    constexpr float kTopBand = 95;
     if (!getParent())
         return;
     // The paper as the show leaves it, at its full size, whatever the show's first frames have scaled it to.
@@ -151,15 +154,17 @@ void PuzzleDialogue::keepOnScreen()
     const engine::Vec2 high
         = layout->convertToWorldSpace(home + paper.origin + engine::Vec2{paper.size.width, paper.size.height});
     const engine::Size screen = engine::Director::instance().getWinSize();
-    auto shiftInto = [](float from, float to, float size) {
-        if (from < kMargin)
-            return kMargin - from;
-        if (to > size - kMargin)
-            return std::max(size - kMargin - to, kMargin - from);
+    auto shiftInto = [](float from, float to, float lowest, float highest) {
+        if (from < lowest)
+            return lowest - from;
+        if (to > highest)
+            return std::max(highest - to, lowest - from);
         return 0.f;
     };
-    const engine::Vec2 shift{shiftInto(std::min(low.x, high.x), std::max(low.x, high.x), screen.width),
-        shiftInto(std::min(low.y, high.y), std::max(low.y, high.y), screen.height)};
+    const float top = screen.height - PuzzleBaseGame::tallWindowMargin(screen.height) - kTopBand;
+    const engine::Vec2 shift{
+        shiftInto(std::min(low.x, high.x), std::max(low.x, high.x), kMargin, screen.width - kMargin),
+        shiftInto(std::min(low.y, high.y), std::max(low.y, high.y), kMargin, top)};
     if (shift.x == 0 && shift.y == 0)
         return;
     // The shift is in the window's units; the paper moves in the bubble's, at the scale the show ends at.

@@ -152,6 +152,29 @@ TEST_F(PuzzleDialogueTest, ABubbleGrowsToItsTextAndShiftsTheTextAwayFromItsTail)
     EXPECT_EQ(touchLayersOnScene(), 0u) << "a bubble that leaves takes its touch layer along";
 }
 
+TEST_F(PuzzleDialogueTest, ABubbleByTheTopLeftCornerStaysUnderThePauseButtonAndTheCounters)
+{
+    PuzzleDialogue* bubble = PuzzleDialogue::createInst(DIALOGUE_BUBBLE_LEFT);
+    ASSERT_TRUE(bubble);
+    engine::Node* world = heroine()->getParent();
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    bubble->setPosition(world->convertToNodeSpace({40, screen.height - 40}));
+    world->addChild(bubble);
+    bubble->showDialogue("A witch's line, spoken from high up at the left");
+    play.step(kFramesPerSecond);
+    auto* pause = play.find("Button_pause");
+    ASSERT_TRUE(pause);
+    const engine::Node* bg = bubble->getDialogueBG();
+    const engine::Rect box = bg->getBoundingBox();
+    const engine::Vec2 low = bg->getParent()->convertToWorldSpace(box.origin);
+    const engine::Vec2 high
+        = bg->getParent()->convertToWorldSpace(box.origin + engine::Vec2{box.size.width, box.size.height});
+    const float pauseBottom = pause->convertToWorldSpace({0, 0}).y;
+    EXPECT_LE(std::max(low.y, high.y), pauseBottom + 1) << "its top is at " << std::max(low.y, high.y);
+    EXPECT_GE(std::min(low.x, high.x), 0);
+    bubble->removeFromParent();
+}
+
 TEST_F(PuzzleDialogueTest, AMissingSectionStillEndsAndAnEndCallbackMayReplaceItself)
 {
     play.expectLog("the dialogue section no_such_section is missing");
