@@ -5,7 +5,9 @@
 #include "Core/Director.h"
 #include "GUI/Controls/TouchTiShiControl.h"
 #include "GUI/Form.h"
-#include "GUI/Puzzle/PuzzleGame.h"
+#include "GUI/Puzzle/PuzzleGameForm.h"
+#include "GUI/UIManager.h"
+#include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/LayoutLoader.h"
 #include "Ui/Panel.h"
@@ -143,8 +145,6 @@ void PuzzleDialogue::resetTheTextAndBgSizeAndPos()
 void PuzzleDialogue::keepOnScreen()
 {
     constexpr float kMargin = 8;
-    // The pause button and the counters along the top of the stage, which are drawn over a bubble.
-    constexpr float kTopBand = 95;
     if (!getParent())
         return;
     // The paper as the show leaves it, at its full size, whatever the show's first frames have scaled it to.
@@ -161,7 +161,11 @@ void PuzzleDialogue::keepOnScreen()
             return std::max(highest - to, lowest - from);
         return 0.f;
     };
-    const float top = screen.height - PuzzleBaseGame::tallWindowMargin(screen.height) - kTopBand;
+    // The pause button, and the counters in its row, are drawn over a bubble: it stays under them.
+    float top = screen.height - kMargin;
+    auto* form = UIManager::instance()->findForm<PuzzleGameForm>(WINDOW_ID_PUZZLE_GAME);
+    if (auto* pause = form ? findWidget<engine::Button>(form, "Button_pause") : nullptr)
+        top = std::min(top, pause->convertToWorldSpace({0, 0}).y - kMargin);
     const engine::Vec2 shift{
         shiftInto(std::min(low.x, high.x), std::max(low.x, high.x), kMargin, screen.width - kMargin),
         shiftInto(std::min(low.y, high.y), std::max(low.y, high.y), kMargin, top)};
