@@ -353,6 +353,12 @@ private:
         const int launches = launcher->getLaunchCount();
         ASSERT_TRUE(play.waitUntil([&] { return launcher->getLaunchCount() > launches; }, kFramesPerSecond * 8, "one"));
         shot("level8_torpedo");
+        // She sees where each torpedo comes from: the tube it leaves, whose mouth is at its tail.
+        ASSERT_TRUE(launcher->getImageNode());
+        EXPECT_TRUE(play.isOnScreen(launcher->getImageNode()));
+        engine::Node* torpedo = trigger<YuLeiInLevel8ObsControl>("torpedo1")->getImageNode();
+        const float tail = torpedo->convertToWorldSpace({torpedo->getContentSize().width, 0}).x;
+        EXPECT_NEAR(launcher->getImageNode()->convertToWorldSpace({0, 0}).x, tail, 20);
         ASSERT_TRUE(play.waitUntil([&] { return copiesGone("torpedo1_"); }, kFramesPerSecond * 4, "it bursts"));
         ASSERT_TRUE(walkRightTo(5860, kFramesPerSecond * 4)) << "past the launcher" << where();
         EXPECT_TRUE(standing()) << where();
