@@ -137,4 +137,68 @@ INSTANTIATE_TEST_SUITE_P(Languages, Level12PlaythroughTest,
         Language{FONT_TYPE_KOREAN, "Korean", "결국 시간의 문을 찾아냈구나, 꼬마야."}),
     [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
+// The time gate as new players met it: the picture put together from left of the doors, the clock woken and
+// wound back from right of them, and the padlock, held by its body, laid over the keyhole plate that the shut
+// doors show. The gate opens, and the witch comes when she walks on.
+class TimeGateAsMet : public Level12Walkthrough {
+public:
+    using Level12Walkthrough::Level12Walkthrough;
+    using Gate = ShiKongMenInLevel12ObsControl;
+
+    // The keyhole plate in the shut doors' picture, in its own points.
+    static constexpr engine::Vec2 kKeyholePlate{130, 110};
+    // Where a player holds the padlock: low on its body, off its middle.
+    static constexpr engine::Vec2 kHeldAt{15, 14};
+
+    void playTheGate()
+    {
+        auto* gate = trigger<Gate>("shikongmenObj1");
+        ASSERT_TRUE(gate);
+        ASSERT_TRUE(walkRightTo(10230, kSecond * 2)) << where();
+        play.step(kSecond / 2);
+        for (int piece = 0; piece < Gate::kPieces; ++piece) {
+            dragOnto(gate->getPiece(piece), gate->getSlot(piece));
+            play.step(kSecond / 4);
+        }
+        ASSERT_TRUE(gate->isIn<Gate::Dial>());
+        ASSERT_TRUE(walkRightTo(10550, kSecond * 2)) << "right of the doors" << where();
+        play.step(kSecond / 2);
+        const ClockFace& face = gate->getFace();
+        openDial(face);
+        play.step(kSecond / 2);
+        turnHand(face, 50, 0, -370);
+        ASSERT_TRUE(gate->isIn<Gate::Lock>());
+        ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond * 4, "the snail walks off"));
+
+        engine::Node* lock = gate->getLock();
+        engine::Node* doors = childByPath(gate->getLockSlot()->getParent(), "Img1");
+        ASSERT_TRUE(doors && play.isOnScreen(lock) && play.isOnScreen(doors));
+        const engine::Vec2 plate = doors->convertToWorldSpace(kKeyholePlate);
+        play.dragFrom(lock->convertToWorldSpace(kHeldAt), plate - play.centreOf(lock), 40);
+        ASSERT_TRUE(gate->isIn<Gate::WitchAwaited>()) << "the padlock laid over the keyhole plate goes in";
+        ASSERT_TRUE(play.waitUntil([&] { return gate->getOpenGate()->getOpacity() == 255; }, kSecond * 4, "open"));
+        shot("level12_gate_opened_as_met");
+        // Walking on to the clock face, she meets the witch before the doors.
+        play.pressKey(engine::KeyCode::D);
+        EXPECT_TRUE(play.waitUntil([&] { return readyBubble() != nullptr; }, kSecond * 8, "the witch's first talk"))
+            << where();
+        play.releaseKey(engine::KeyCode::D);
+    }
+};
+
+class Level12TimeGateTest : public Level12PlaythroughTest { };
+
+TEST_P(Level12TimeGateTest, ThePadlockHeldByItsBodyGoesInOverTheKeyholePlateTheDoorsShow)
+{
+    ASSERT_NO_FATAL_FAILURE(startStage());
+    player()->setGameTips(1);
+    TimeGateAsMet walk(play);
+    ASSERT_NO_FATAL_FAILURE(walk.toTheTimeGate());
+    ASSERT_NO_FATAL_FAILURE(walk.playTheGate());
+}
+
+INSTANTIATE_TEST_SUITE_P(English, Level12TimeGateTest,
+    ::testing::Values(Language{FONT_TYPE_ENGLISH, "English", "So you found the time gate, little one."}),
+    [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
 } // namespace

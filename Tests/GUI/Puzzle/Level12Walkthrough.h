@@ -43,6 +43,15 @@ public:
 
     void run()
     {
+        ASSERT_NO_FATAL_FAILURE(toTheTimeGate());
+        ASSERT_NO_FATAL_FAILURE(timeGate());
+        ASSERT_NO_FATAL_FAILURE(finale());
+        ASSERT_NO_FATAL_FAILURE(altar());
+    }
+
+    // From her start over every puzzle before the time gate, to the ledge left of its doors.
+    void toTheTimeGate()
+    {
         play.step(10);
         ASSERT_TRUE(form()->isWinTouchEnabled());
         ASSERT_NO_FATAL_FAILURE(brokenGearAndTeapot());
@@ -53,12 +62,9 @@ public:
         ASSERT_NO_FATAL_FAILURE(balloonBoard());
         ASSERT_NO_FATAL_FAILURE(clockAndChick());
         ASSERT_NO_FATAL_FAILURE(frog());
-        ASSERT_NO_FATAL_FAILURE(timeGate());
-        ASSERT_NO_FATAL_FAILURE(finale());
-        ASSERT_NO_FATAL_FAILURE(altar());
     }
 
-private:
+protected:
     static constexpr int kSecond = kFramesPerSecond;
 
     // The broken gear, passed while its tooth goes up the far side; the timed teapot, walked into once while it
