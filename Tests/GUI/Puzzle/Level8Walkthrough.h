@@ -524,6 +524,15 @@ private:
         ASSERT_TRUE(play.waitUntil([&] { return post->getStep() == PostStep::ScalePuzzle && post->isTouchEnabled(); },
             kFramesPerSecond * 6, "the scale board"));
         shot("level8_scaleboard");
+        // The board's every scale lies below the row of the pause button and the counters.
+        engine::Node* pause = play.find("Button_pause");
+        ASSERT_TRUE(pause);
+        const float row = pause->convertToWorldSpace({0, 0}).y;
+        for (const auto& slot : post->getSlots()) {
+            if (const engine::Node* scale = slot.picture) {
+                EXPECT_LT(scale->convertToWorldSpace({0, scale->getContentSize().height}).y, row);
+            }
+        }
         ASSERT_NO_FATAL_FAILURE(solveScaleBoard(post));
         play.step(12);
         shot("level8_scaleboard_striped");
