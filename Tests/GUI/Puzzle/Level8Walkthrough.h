@@ -512,7 +512,11 @@ private:
         ASSERT_EQ(post->getStep(), PostStep::TurningLamps);
         shot("level8_lamps");
 
-        // Each lamp turned until its light falls on its rune.
+        // Each lamp turned until its light falls on its rune, from near the post, where every rune is in sight.
+        ASSERT_TRUE(walkRightTo(9750, kFramesPerSecond * 2)) << where();
+        play.step(kFramesPerSecond);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_TRUE(play.isOnScreen(post->getGlowingRune(k)->getParent())) << "rune " << k;
         const std::array<float, 3> turns{-21, -18, 35};
         for (int n = 1; n <= 3; ++n) {
             const engine::Vec2 foot = worldOf(post->getHandle(n));
