@@ -178,11 +178,29 @@ public:
         ASSERT_TRUE(gate->isIn<Gate::WitchAwaited>()) << "the padlock laid over the keyhole plate goes in";
         ASSERT_TRUE(play.waitUntil([&] { return gate->getOpenGate()->getOpacity() == 255; }, kSecond * 4, "open"));
         shot("level12_gate_opened_as_met");
-        // Walking on to the clock face, she meets the witch before the doors.
+        // Walking on, she is stopped for the witch's talk only once she stands on the clock face, so that it
+        // carries her off when the gem is in its place.
+        auto* ride = solid<ZhongBiaoLuDiInLevel12ObsControl>("clockRide3");
+        ASSERT_TRUE(ride);
         play.pressKey(engine::KeyCode::D);
-        EXPECT_TRUE(play.waitUntil([&] { return readyBubble() != nullptr; }, kSecond * 8, "the witch's first talk"))
+        ASSERT_TRUE(play.waitUntil([&] { return readyBubble() != nullptr; }, kSecond * 8, "the witch's first talk"))
             << where();
         play.releaseKey(engine::KeyCode::D);
+        const engine::Rect top = ride->getCollisionRectByPosition(ride->getNowPos());
+        const float half = heroine()->getCollisionSize().width / 2;
+        EXPECT_GE(at().x - half, top.getMinX()) << "on the clock face" << where();
+        EXPECT_LE(at().x + half, top.getMaxX()) << "on the clock face" << where();
+        ASSERT_TRUE(readStory()) << "the first talk";
+        ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond, "the gem to tap"));
+        engine::Node* gem = gate->getWitchGroup().getGem();
+        play.tap(gem);
+        ASSERT_TRUE(play.waitUntil([&] { return readyBubble() != nullptr; }, kSecond * 3, "the second talk"));
+        ASSERT_TRUE(readStory()) << "the second talk";
+        ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond, "the gem to drag"));
+        dragOnto(gem, gate->getGemPlace());
+        ASSERT_TRUE(gate->isIn<Gate::Done>());
+        ASSERT_NO_FATAL_FAILURE(rideOver(ride, "level12_gate_ride_as_met"));
+        EXPECT_GT(at().x, top.getMaxX()) << "carried over the pit" << where();
     }
 };
 

@@ -383,7 +383,7 @@ protected:
         auto* finale = trigger<Finale>("theendObj1");
         auto* ride = solid<ZhongBiaoLuDiInLevel12ObsControl>("clockRide4");
         ASSERT_TRUE(finale && ride);
-        ASSERT_NO_FATAL_FAILURE(standOn(ride, 12740));
+        ASSERT_NO_FATAL_FAILURE(standOn(ride, 12820));
         ASSERT_TRUE(finale->isTouchEnabled()) << "she has stepped into the finale";
         play.step(kSecond * 2 + 10);
         shot("level12_finale");
