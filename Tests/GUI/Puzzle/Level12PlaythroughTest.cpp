@@ -190,15 +190,7 @@ public:
         const float half = heroine()->getCollisionSize().width / 2;
         EXPECT_GE(at().x - half, top.getMinX()) << "on the clock face" << where();
         EXPECT_LE(at().x + half, top.getMaxX()) << "on the clock face" << where();
-        ASSERT_TRUE(readStory()) << "the first talk";
-        ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond, "the gem to tap"));
-        engine::Node* gem = gate->getWitchGroup().getGem();
-        play.tap(gem);
-        ASSERT_TRUE(play.waitUntil([&] { return readyBubble() != nullptr; }, kSecond * 3, "the second talk"));
-        ASSERT_TRUE(readStory()) << "the second talk";
-        ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond, "the gem to drag"));
-        dragOnto(gem, gate->getGemPlace());
-        ASSERT_TRUE(gate->isIn<Gate::Done>());
+        ASSERT_NO_FATAL_FAILURE(witchsGem(gate));
         ASSERT_NO_FATAL_FAILURE(rideOver(ride, "level12_gate_ride_as_met"));
         EXPECT_GT(at().x, top.getMaxX()) << "carried over the pit" << where();
     }

@@ -362,6 +362,15 @@ protected:
         // She stands in the gate's trigger: the witch comes at once.
         ASSERT_TRUE(play.waitUntil([&] { return readyBubble() != nullptr; }, kSecond * 5, "the witch's first talk"));
         shot("level12_gate_witch");
+        ASSERT_NO_FATAL_FAILURE(witchsGem(gate));
+        ASSERT_NO_FATAL_FAILURE(rideOver(ride, "level12_gate_ride"));
+        ASSERT_TRUE(walkRightTo(11700, kSecond * 3)) << where();
+    }
+    // At the time gate, from the witch's first talk on: the talk read, her gem tapped out of her hand, the
+    // second talk read and the gem laid in its place above the doors, which sends the clock face off.
+    void witchsGem(ShiKongMenInLevel12ObsControl* gate)
+    {
+        using Gate = ShiKongMenInLevel12ObsControl;
         ASSERT_TRUE(readStory()) << "the first talk";
         ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond, "the gem to tap"));
         engine::Node* gem = gate->getWitchGroup().getGem();
@@ -372,8 +381,6 @@ protected:
         ASSERT_TRUE(gate->isIn<Gate::Gem>());
         dragOnto(gem, gate->getGemPlace());
         ASSERT_TRUE(gate->isIn<Gate::Done>());
-        ASSERT_NO_FATAL_FAILURE(rideOver(ride, "level12_gate_ride"));
-        ASSERT_TRUE(walkRightTo(11700, kSecond * 3)) << where();
     }
 
     // The finale: on the last clock face the witch is there; the clock, the gem and the story's last talks.
