@@ -126,7 +126,7 @@ protected:
 };
 
 constexpr Vec2 kGateClock{928, 480};
-constexpr Vec2 kFinaleClock{268, 460};
+constexpr Vec2 kFinaleClock{308, 400};
 
 TEST_F(Level12MechanismsTest, TheBrokenGearsBoxOrbitsUprightAndKillsInEitherListUntilACheckPoint)
 {
