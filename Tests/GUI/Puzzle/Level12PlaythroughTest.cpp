@@ -156,19 +156,10 @@ public:
         ASSERT_TRUE(gate);
         ASSERT_TRUE(walkRightTo(10230, kSecond * 2)) << where();
         play.step(kSecond / 2);
-        for (int piece = 0; piece < Gate::kPieces; ++piece) {
-            dragOnto(gate->getPiece(piece), gate->getSlot(piece));
-            play.step(kSecond / 4);
-        }
-        ASSERT_TRUE(gate->isIn<Gate::Dial>());
+        ASSERT_NO_FATAL_FAILURE(gatePicture(gate));
         ASSERT_TRUE(walkRightTo(10550, kSecond * 2)) << "right of the doors" << where();
         play.step(kSecond / 2);
-        const ClockFace& face = gate->getFace();
-        openDial(face);
-        play.step(kSecond / 2);
-        turnHand(face, 50, 0, -370);
-        ASSERT_TRUE(gate->isIn<Gate::Lock>());
-        ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond * 4, "the snail walks off"));
+        ASSERT_NO_FATAL_FAILURE(gateClock(gate));
 
         engine::Node* lock = gate->getLock();
         engine::Node* doors = childByPath(gate->getLockSlot()->getParent(), "Img1");

@@ -340,22 +340,9 @@ protected:
         ASSERT_TRUE(gate && ride);
         ASSERT_NO_FATAL_FAILURE(standOn(ride, 11130));
         shot("level12_gate");
-        for (int piece = 0; piece < Gate::kPieces; ++piece) {
-            ASSERT_TRUE(play.isOnScreen(gate->getPiece(piece)));
-            dragOnto(gate->getPiece(piece), gate->getSlot(piece));
-            play.step(kSecond / 4);
-            ASSERT_EQ(gate->getPiece(piece)->getTag(), piece + Gate::kPlacedTag) << "piece " << piece;
-        }
-        ASSERT_TRUE(gate->isIn<Gate::Dial>());
+        ASSERT_NO_FATAL_FAILURE(gatePicture(gate));
         shot("level12_gate_picture");
-        const ClockFace& face = gate->getFace();
-        ASSERT_TRUE(play.isOnScreen(face.dialPicture()));
-        openDial(face);
-        ASSERT_TRUE(gate->isIn<Gate::MinuteHand>());
-        play.step(kSecond / 2);
-        turnHand(face, 50, 0, -370);
-        ASSERT_TRUE(gate->isIn<Gate::Lock>());
-        ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond * 4, "the snail walks off"));
+        ASSERT_NO_FATAL_FAILURE(gateClock(gate));
         shot("level12_gate_lock");
         dragOnto(gate->getLock(), gate->getLockSlot());
         ASSERT_TRUE(gate->isIn<Gate::WitchAwaited>());
@@ -365,6 +352,32 @@ protected:
         ASSERT_NO_FATAL_FAILURE(witchsGem(gate));
         ASSERT_NO_FATAL_FAILURE(rideOver(ride, "level12_gate_ride"));
         ASSERT_TRUE(walkRightTo(11700, kSecond * 3)) << where();
+    }
+    // The time gate's six pieces dragged into their slots, from where she stands.
+    void gatePicture(ShiKongMenInLevel12ObsControl* gate)
+    {
+        using Gate = ShiKongMenInLevel12ObsControl;
+        for (int piece = 0; piece < Gate::kPieces; ++piece) {
+            ASSERT_TRUE(play.isOnScreen(gate->getPiece(piece)));
+            dragOnto(gate->getPiece(piece), gate->getSlot(piece));
+            play.step(kSecond / 4);
+            ASSERT_EQ(gate->getPiece(piece)->getTag(), piece + Gate::kPlacedTag) << "piece " << piece;
+        }
+        ASSERT_TRUE(gate->isIn<Gate::Dial>());
+    }
+    // The time gate's clock woken and its minute hand wound back a full circle, until the snail has walked off
+    // the lock and the gate takes touches again.
+    void gateClock(ShiKongMenInLevel12ObsControl* gate)
+    {
+        using Gate = ShiKongMenInLevel12ObsControl;
+        const ClockFace& face = gate->getFace();
+        ASSERT_TRUE(play.isOnScreen(face.dialPicture()));
+        openDial(face);
+        ASSERT_TRUE(gate->isIn<Gate::MinuteHand>());
+        play.step(kSecond / 2);
+        turnHand(face, 50, 0, -370);
+        ASSERT_TRUE(gate->isIn<Gate::Lock>());
+        ASSERT_TRUE(play.waitUntil([&] { return gate->isTouchEnabled(); }, kSecond * 4, "the snail walks off"));
     }
     // At the time gate, from the witch's first talk on: the talk read, her gem tapped out of her hand, the
     // second talk read and the gem laid in its place above the doors, which sends the clock face off.
